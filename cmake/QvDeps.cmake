@@ -1,0 +1,24 @@
+# Third-party code for the Windows build: SQLite's amalgamation and minizip, both from
+# Debian's source packages (prepared by scripts/setup), and MinGW's zlib.
+find_package(ZLIB REQUIRED)
+
+set(sqlite_dir "${QV_DEPS_DIR}/sqlite")
+set(minizip_dir "${QV_DEPS_DIR}/minizip")
+foreach(f "${sqlite_dir}/sqlite3.c" "${minizip_dir}/unzip.c")
+  if(NOT EXISTS "${f}")
+    message(FATAL_ERROR "${f} is missing: run scripts/setup first")
+  endif()
+endforeach()
+
+add_library(sqlite3 STATIC "${sqlite_dir}/sqlite3.c")
+target_include_directories(sqlite3 SYSTEM PUBLIC "${sqlite_dir}")
+target_compile_definitions(sqlite3 PRIVATE
+  SQLITE_THREADSAFE=1 SQLITE_DQS=0 SQLITE_DEFAULT_WAL_SYNCHRONOUS=1 SQLITE_OMIT_DEPRECATED)
+target_compile_options(sqlite3 PRIVATE -w)
+add_library(SQLite::SQLite3 ALIAS sqlite3)
+
+add_library(minizip STATIC
+  "${minizip_dir}/ioapi.c" "${minizip_dir}/iowin32.c" "${minizip_dir}/unzip.c" "${minizip_dir}/zip.c")
+target_include_directories(minizip SYSTEM PUBLIC "${minizip_dir}")
+target_link_libraries(minizip PUBLIC ZLIB::ZLIB)
+target_compile_options(minizip PRIVATE -w)

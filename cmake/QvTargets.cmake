@@ -1,0 +1,32 @@
+# qv_library(<name> [sources...] [LIBS <targets...>])
+#   One library per folder. A folder without sources yet gets an interface target,
+#   so that others can already name it.
+function(qv_library name)
+  cmake_parse_arguments(arg "" "" "LIBS" ${ARGN})
+  if(arg_UNPARSED_ARGUMENTS)
+    add_library(${name} STATIC ${arg_UNPARSED_ARGUMENTS})
+    target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+    target_link_libraries(${name} PUBLIC ${arg_LIBS})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${arg_LIBS})
+  endif()
+endfunction()
+
+# qv_test(<name> SOURCES <files...> [LIBS <targets...>] [DISPLAY])
+#   A GoogleTest executable whose cases CTest discovers when the tests run.
+#   DISPLAY marks tests that use the shared Xvfb display: they run one at a time.
+function(qv_test name)
+  cmake_parse_arguments(arg "DISPLAY" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${arg_SOURCES})
+  target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock ${arg_LIBS})
+  set(props TIMEOUT 120)
+  if(arg_DISPLAY)
+    list(APPEND props RESOURCE_LOCK display)
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    WORKING_DIRECTORY "$<TARGET_FILE_DIR:${name}>"
+    PROPERTIES ${props})
+endfunction()

@@ -1,0 +1,53 @@
+# Sourced by every script: where the build lives and how Wine runs.
+# Nothing here depends on the developer's own display, home folder or Wine prefix.
+: "${QV_ROOT:=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
+: "${BUILD_ROOT:=$QV_ROOT/build}"
+: "${DEPS_DIR:=$BUILD_ROOT/deps}"
+export QV_ROOT BUILD_ROOT DEPS_DIR
+export WINEPREFIX="$BUILD_ROOT/wineprefix"
+export WINEDEBUG=-all
+export WINEARCH=win64
+# Keep Wine from offering its Mono and Gecko installers.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+qv_jobs() { nproc 2>/dev/null || echo 2; }
+
+# Configures (once) and builds both builds: Windows under build/win, native engine under build/native.
+qv_build() {
+  local win="$BUILD_ROOT/win" native="$BUILD_ROOT/native"
+  [ -f "$win/CMakeCache.txt" ] || cmake -S "$QV_ROOT" -B "$win" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_TOOLCHAIN_FILE="$QV_ROOT/cmake/mingw-w64-x86_64.cmake" -DQV_DEPS_DIR="$DEPS_DIR" >/dev/null
+  cmake --build "$win" -j "$(qv_jobs)"
+  [ -f "$native/CMakeCache.txt" ] || cmake -S "$QV_ROOT" -B "$native" -DCMAKE_BUILD_TYPE=Debug >/dev/null
+  cmake --build "$native" -j "$(qv_jobs)"
+}
+
+# Starts an Xvfb display of our own and a persistent wineserver for our prefix.
+# qv_wine_down undoes both; callers trap it.
+qv_wine_up() {
+  mkdir -p "$BUILD_ROOT"
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "wine: creating the prefix $WINEPREFIX"
+    wineboot --init >/dev/null 2>&1 || { echo "wine: wineboot failed" >&2; return 1; }
+    wineserver -w
+  fi
+  local n=90
+  while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  QV_XVFB_PID=$!
+  export DISPLAY=":$n"
+  local i
+  for i in $(seq 1 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+  [ -e "/tmp/.X11-unix/X$n" ] || { echo "wine: Xvfb did not start on $DISPLAY" >&2; return 1; }
+  wineserver -p
+  # Start Wine's own services now, detached from our output: started by a test, they would
+  # inherit its pipes and keep CTest waiting for an end of output that never comes.
+  wine cmd /c exit </dev/null >/dev/null 2>&1
+  echo "wine: prefix $WINEPREFIX, display $DISPLAY"
+}
+
+qv_wine_down() {
+  wineserver -k 2>/dev/null || true
+  if [ -n "${QV_XVFB_PID:-}" ]; then kill "$QV_XVFB_PID" 2>/dev/null || true; wait "$QV_XVFB_PID" 2>/dev/null || true; fi
+  QV_XVFB_PID=
+}
