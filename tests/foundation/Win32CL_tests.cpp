@@ -1,0 +1,305 @@
+#include "Win32CL.h"
+
+#include "gitrev.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <vector>
+
+namespace {
+
+String ComputerNameUpper()
+{
+    wchar_t buffer[MAX_COMPUTERNAME_LENGTH + 1];
+    DWORD size = MAX_COMPUTERNAME_LENGTH + 1;
+    EXPECT_TRUE(GetComputerNameW(buffer, &size));
+    return UpperCase(Trim(String(buffer, size)));
+}
+
+// Sets or removes an environment variable of this process for the life of the object.
+class ScopedVariable {
+public:
+    ScopedVariable(const wchar_t* name, std::optional<String> value) : FName(name)
+    {
+        SetEnvironmentVariableW(FName, value ? value->c_str() : nullptr);
+    }
+    ~ScopedVariable() { SetEnvironmentVariableW(FName, nullptr); }
+
+private:
+    const wchar_t* FName;
+};
+
+String FolderOfTest(const wchar_t* name)
+{
+    String folder = TWin32CL::TempPath() + name + L"\\";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    return folder;
+}
+
+std::vector<String> FilesIn(const String& folder)
+{
+    std::vector<String> names;
+    WIN32_FIND_DATAW data;
+    HANDLE find = FindFirstFileW((folder + L"*").c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        if (String(data.cFileName) != L"." && String(data.cFileName) != L"..")
+            names.push_back(data.cFileName);
+    } while (FindNextFileW(find, &data));
+    FindClose(find);
+    return names;
+}
+
+HWND CreateTestWindow(const wchar_t* caption)
+{
+    static bool registered = false;
+    const wchar_t* className = L"Win32CLTestWindow";
+    if (!registered) {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = className;
+        registered = RegisterClassW(&windowClass) != 0;
+    }
+    HWND window = CreateWindowExW(0, className, caption, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 200, 120,
+                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&message);
+    return window;
+}
+
+TEST(Win32CL, TerminalNameComesFromLoginThenClientThenComputer)
+{
+    const String computer = ComputerNameUpper();
+    struct Case {
+        const wchar_t* Login;
+        const wchar_t* Library;
+        std::optional<String> ClientName;  // what the fake library answers; none: the call fails
+        String Expected;
+    } cases[] = {
+        {L"Kasse 3", L"fake_services.dll", String(L"client-7"), L"Kasse 3"},
+        {L"", L"fake_services.dll", String(L"  client-7 "), L"CLIENT-7"},
+        {L"", L"fake_services.dll", String(L""), computer},
+        {L"", L"fake_services.dll", std::nullopt, computer},
+        {L"", L"kernel32.dll", std::nullopt, computer},
+        {L"", L"no_such_services.dll", std::nullopt, L"DEFAULT"},
+    };
+    for (const Case& c : cases) {
+        ScopedVariable client(L"FAKE_WTS_CLIENT", c.ClientName);
+        EXPECT_EQ(TWin32CL::GetTerminal(c.Login, c.Library), c.Expected) << c.Library << " " << c.Login;
+    }
+
+    HMODULE fake = LoadLibraryW(L"fake_services.dll");
+    ASSERT_NE(fake, nullptr);
+    auto outstanding = reinterpret_cast<long (*)()>(
+        reinterpret_cast<void*>(GetProcAddress(fake, "FakeServicesOutstandingBuffers")));
+    ASSERT_NE(outstanding, nullptr);
+    EXPECT_EQ(outstanding(), 0) << "every client-name buffer is given back";
+    FreeLibrary(fake);
+}
+
+TEST(Win32CL, TerminalNameOfALocalSessionIsTheComputerName)
+{
+    EXPECT_EQ(TWin32CL::GetTerminal(L""), ComputerNameUpper());
+}
+
+TEST(Win32CL, NamesOfUserComputerModuleAndTempFolder)
+{
+    wchar_t user[257];
+    DWORD userSize = 257;
+    ASSERT_TRUE(GetUserNameW(user, &userSize));
+    EXPECT_EQ(TWin32CL::GetUser(), String(user));
+
+    wchar_t computer[MAX_COMPUTERNAME_LENGTH + 1];
+    DWORD computerSize = MAX_COMPUTERNAME_LENGTH + 1;
+    ASSERT_TRUE(GetComputerNameW(computer, &computerSize));
+    EXPECT_EQ(TWin32CL::GetCompName(), String(computer));
+
+    EXPECT_TRUE(SameText(ExtractFileName(TWin32CL::GetModuleName()), L"foundation_win32cl_tests.exe"));
+    EXPECT_TRUE(FileExists(TWin32CL::GetModuleName()));
+
+    const String temp = TWin32CL::TempPath();
+    ASSERT_FALSE(temp.empty());
+    EXPECT_EQ(temp.back(), L'\\');
+    EXPECT_TRUE(DirectoryExists(temp));
+}
+
+TEST(Win32CL, ColorDepthIsTheDisplays)
+{
+    HDC screen = GetDC(nullptr);
+    const int expected = GetDeviceCaps(screen, BITSPIXEL);
+    ReleaseDC(nullptr, screen);
+    EXPECT_GT(expected, 0);
+    EXPECT_EQ(TWin32CL::GetColorDepth(), expected);
+}
+
+TEST(Win32CL, FileVersionOfOwnExecutableAndOfFilesWithoutOne)
+{
+    const String plain = TWin32CL::TempPath() + L"win32cl_no_version.txt";
+    std::ofstream(plain.c_str()) << "no version resource here";
+
+    struct Case {
+        String File;
+        uint16_t V1, V2, V3, V4;
+        String Comments, Revision;
+    } cases[] = {
+        {TWin32CL::GetModuleName(), QV_VERSION_MAJOR, QV_VERSION_MINOR, QV_VERSION_PATCH, 0,
+         L"Built from revision " QV_GIT_REVISION, L"" QV_GIT_REVISION},
+        {plain, 0, 0, 0, 0, L"", L""},
+        {TWin32CL::TempPath() + L"win32cl_missing.exe", 0, 0, 0, 0, L"", L""},
+    };
+    for (const Case& c : cases) {
+        const TVersionNumber version = TWin32CL::GetFileVersion(c.File);
+        EXPECT_EQ(version.V1, c.V1) << c.File;
+        EXPECT_EQ(version.V2, c.V2) << c.File;
+        EXPECT_EQ(version.V3, c.V3) << c.File;
+        EXPECT_EQ(version.V4, c.V4) << c.File;
+        EXPECT_EQ(version.Comments, c.Comments) << c.File;
+        EXPECT_EQ(version.SubVersionRevision, c.Revision) << c.File;
+    }
+    DeleteFileW(plain.c_str());
+}
+
+TEST(Win32CL, EnvironmentVariableIsStoredForTheUserAndVisibleAtOnce)
+{
+    const wchar_t* name = L"QV_WIN32CL_TEST";
+    const String value(300, L'v');  // longer than the first expansion buffer
+    ASSERT_TRUE(TWin32CL::SetEnvironmentVariable(name, value, true));
+
+    EXPECT_EQ(GetEnvironmentVariable(name), value);
+    wchar_t stored[512];
+    DWORD bytes = sizeof(stored);
+    ASSERT_EQ(RegGetValueW(HKEY_CURRENT_USER, L"Environment", name, RRF_RT_REG_SZ, nullptr, stored, &bytes),
+              ERROR_SUCCESS);
+    EXPECT_EQ(String(stored), value);
+
+    struct Case {
+        const wchar_t* Text;
+        String Expected;
+    } cases[] = {
+        {L"%QV_WIN32CL_TEST%\\x", value + L"\\x"},
+        {L"%QV_WIN32CL_NOT_SET%", L"%QV_WIN32CL_NOT_SET%"},
+        {L"plain", L"plain"},
+        {L"", L""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TWin32CL::ExpandEnvironmentVars(c.Text), c.Expected) << c.Text;
+
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Environment", name);
+    SetEnvironmentVariableW(name, nullptr);
+}
+
+TEST(Win32CL, WriteAccessProbesTheFolderAndLeavesNothingBehind)
+{
+    const String folder = FolderOfTest(L"win32cl_write_access");
+    const String existing = folder + L"existing.txt";
+    std::ofstream(existing.c_str()) << "keep me";
+
+    struct Case {
+        String Path;
+        bool Expected;
+    } cases[] = {
+        {folder, true},
+        {existing, true},  // only the folder part counts
+        {folder + L"missing\\", false},
+        {L"Q:\\no\\such\\drive\\", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TWin32CL::HasWriteAccess(c.Path), c.Expected) << c.Path;
+
+    EXPECT_EQ(FilesIn(folder), std::vector<String>{L"existing.txt"});
+    std::ifstream kept(existing.c_str());
+    std::string content;
+    std::getline(kept, content);
+    EXPECT_EQ(content, "keep me");
+    kept.close();
+    DeleteFileW(existing.c_str());
+    RemoveDirectoryW(folder.c_str());
+}
+
+TEST(Win32CL, ProcessAndWindowOfAnExecutable)
+{
+    HWND window = CreateTestWindow(L"Win32CL process test");
+    ASSERT_NE(window, nullptr);
+    const String exeName = ExtractFileName(TWin32CL::GetModuleName());
+
+    const PROCESSENTRY32W entry = TWin32CL::ProcessEntryFromHandle(window);
+    EXPECT_EQ(entry.th32ProcessID, GetCurrentProcessId());
+    EXPECT_TRUE(SameText(ExtractFileName(entry.szExeFile), exeName));
+
+    const PROCESSENTRY32W none = TWin32CL::ProcessEntryFromHandle(reinterpret_cast<HWND>(0x7FFF0001));
+    EXPECT_EQ(none.th32ProcessID, 0u);
+    EXPECT_EQ(none.szExeFile[0], L'\0');
+
+    HWND found = TWin32CL::HandleFromExeFileName(UpperCase(exeName));
+    ASSERT_NE(found, nullptr);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(found, &owner);
+    EXPECT_EQ(owner, GetCurrentProcessId());
+    EXPECT_EQ(TWin32CL::HandleFromExeFileName(L"no_such_program.exe"), nullptr);
+    DestroyWindow(window);
+}
+
+TEST(Win32CL, ForegroundWindowIsForcedAndReported)
+{
+    HWND first = CreateTestWindow(L"Win32CL first");
+    HWND second = CreateTestWindow(L"Win32CL second");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    for (HWND target : {first, second, first}) {
+        EXPECT_TRUE(TWin32CL::ForceForegroundWindow(target));
+        EXPECT_EQ(GetForegroundWindow(), target);
+    }
+    DestroyWindow(second);
+    EXPECT_FALSE(TWin32CL::ForceForegroundWindow(second));
+    DestroyWindow(first);
+}
+
+// Runs the debugger probe, optionally as its debugger, and answers its exit code.
+DWORD RunDebuggerProbe(bool debugged)
+{
+    String command = ExtractFilePath(TWin32CL::GetModuleName()) + L"win32cl_debugger_probe.exe";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(command.c_str(), nullptr, nullptr, nullptr, FALSE,
+                        debugged ? DEBUG_ONLY_THIS_PROCESS : 0, nullptr, nullptr, &startup, &process))
+        return 99;
+    if (debugged) {
+        for (bool running = true; running;) {
+            DEBUG_EVENT event;
+            if (!WaitForDebugEvent(&event, 60000))
+                break;
+            DWORD status = DBG_CONTINUE;
+            if (event.dwDebugEventCode == CREATE_PROCESS_DEBUG_EVENT && event.u.CreateProcessInfo.hFile)
+                CloseHandle(event.u.CreateProcessInfo.hFile);
+            else if (event.dwDebugEventCode == LOAD_DLL_DEBUG_EVENT && event.u.LoadDll.hFile)
+                CloseHandle(event.u.LoadDll.hFile);
+            else if (event.dwDebugEventCode == EXCEPTION_DEBUG_EVENT &&
+                     event.u.Exception.ExceptionRecord.ExceptionCode != EXCEPTION_BREAKPOINT)
+                status = DBG_EXCEPTION_NOT_HANDLED;
+            else if (event.dwDebugEventCode == EXIT_PROCESS_DEBUG_EVENT)
+                running = false;
+            ContinueDebugEvent(event.dwProcessId, event.dwThreadId, status);
+        }
+    }
+    WaitForSingleObject(process.hProcess, 60000);
+    DWORD exitCode = 98;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return exitCode;
+}
+
+TEST(Win32CL, DebuggerIsSeenOnlyWhenAttached)
+{
+    EXPECT_EQ(TWin32CL::IsDebuggerAttached(), IsDebuggerPresent() != FALSE);
+    EXPECT_EQ(RunDebuggerProbe(false), 0u);
+    EXPECT_EQ(RunDebuggerProbe(true), 1u);
+}
+
+}  // namespace
