@@ -1,5 +1,11 @@
 # Third-party code for the Windows build: SQLite's amalgamation and minizip, both from
 # Debian's source packages (prepared by scripts/setup), and MinGW's zlib.
+# zlib is linked statically like the run-times; a build folder that found the import library
+# before looks again.
+set(ZLIB_USE_STATIC_LIBS ON)
+if(ZLIB_LIBRARY_RELEASE MATCHES "\\.dll\\.a$")
+  unset(ZLIB_LIBRARY_RELEASE CACHE)
+endif()
 find_package(ZLIB REQUIRED)
 
 set(sqlite_dir "${QV_DEPS_DIR}/sqlite")

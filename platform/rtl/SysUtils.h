@@ -199,7 +199,8 @@ QV_RTL_EXCEPTION(EReadError, EStreamError);
 QV_RTL_EXCEPTION(EWriteError, EStreamError);
 QV_RTL_EXCEPTION(EZLibError, Exception);
 QV_RTL_EXCEPTION(EZCompressionError, EZLibError);
-QV_RTL_EXCEPTION(EZDecompressionError, EZLibError);
+// A damaged stream is reported as a compression error too, so one handler serves both.
+QV_RTL_EXCEPTION(EZDecompressionError, EZCompressionError);
 QV_RTL_EXCEPTION(EVariantError, Exception);
 QV_RTL_EXCEPTION(EVariantTypeCastError, EVariantError);
 QV_RTL_EXCEPTION(EVariantOverflowError, EVariantError);
