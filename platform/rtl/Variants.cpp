@@ -94,7 +94,14 @@ Currency& Currency::operator/=(Currency other)
 
 String CurrToStr(Currency value, const TFormatSettings& settings)
 {
-    return ScaledCurrencyToStrF(value.Scaled(), ffGeneral, 0, settings);
+    // Every digit of the amount, without trailing zeros of the fraction.
+    const std::int64_t scaled = value.Scaled();
+    const auto magnitude = scaled < 0 ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
+    String text = std::to_wstring(magnitude / Currency::Scale);
+    String fraction = std::to_wstring(magnitude % Currency::Scale + Currency::Scale).substr(1);
+    while (!fraction.empty() && fraction.back() == L'0') fraction.pop_back();
+    if (!fraction.empty()) text += settings.DecimalSeparator + fraction;
+    return scaled < 0 ? L"-" + text : text;
 }
 
 String CurrToStr(Currency value)
