@@ -1,0 +1,110 @@
+#pragma once
+// The ordered start-up and clean-up of the program's modules, and the hook through which
+// non-visual code lets the message loop process pending messages.
+
+#include "SysUtils.h"
+
+#include <functional>
+#include <vector>
+
+// The fixed start-up order: a module starts after the modules it uses. Clean-up runs in reverse.
+enum class TModulePlace {
+    // The run time and the platform stand-ins; the crash reporter watches everything after the
+    // run-time core.
+    RtlCore,
+    CrashReporter,
+    Forms,
+    Dbx,
+    DataSet,
+    Report,
+    Zip,
+    // Foundation
+    QuorvelBroadcaster,
+    Poolable,
+    FileCL,
+    FileLog,
+    ReservationTL,
+    WareTL,
+    DateTimeKL,
+    ComTaskMemory,
+    // Constant modules, schema and data access, interleaved as their users need them
+    SystemKL,
+    QuorvelFX,
+    PersonelKL,
+    DataComponents,
+    ReportAutomationKL,
+    CustomerKL,
+    FolioKL,
+    HotelSetupKL,
+    // Domain modules
+    HistoryLogger,
+    CustomerFX,
+    EurekaLogHandler,
+    HotelSetupFX,
+    HotelSetupTX,
+    PersonnelFX,
+    PersonelAccessFX,
+    DepartmentFX,
+    CashBoxFX,
+    TerminalFX,
+    ColorCL,
+    IdentityFX,
+    ProjectCodesFX,
+    NotificationSMX,
+    LoginSMX,
+    // Data access after the domain modules
+    ConnectionPoolComponent,
+    // Application
+    FormQuorvelUnit,
+    Count
+};
+
+String ModulePlaceName(TModulePlace place);
+
+using TModuleStep = void (*)();
+
+// Holds each module's steps by place. Registration may happen at any time before RunStartup,
+// also from static initialisers of any file; nothing depends on their order.
+class TModuleRegistry {
+public:
+    // Either step may be nil. A second registration at the same place is reported by RunStartup.
+    void Register(TModulePlace place, TModuleStep startup, TModuleStep cleanup);
+
+    // Runs the start-up steps not yet run, in the order of their places. When a step raises, the
+    // modules before it stay started (RunCleanup ends them), and the exception passes on.
+    void RunStartup();
+    // Runs the clean-up steps of the started modules in reverse order. Every clean-up step
+    // runs even when one raises; the first exception is passed on afterwards.
+    void RunCleanup();
+
+    bool Started(TModulePlace place) const;
+
+private:
+    struct TEntry {
+        TModulePlace Place;
+        TModuleStep Startup;
+        TModuleStep Cleanup;
+        bool Started = false;
+    };
+    std::vector<TEntry> FEntries;  // kept sorted by place
+    std::vector<TModulePlace> FStartOrder;
+};
+
+// The program's registry, created on first use.
+TModuleRegistry& ModuleRegistry();
+void RegisterModule(TModulePlace place, TModuleStep startup, TModuleStep cleanup);
+void RunStartup();
+void RunCleanup();
+
+// Registers at static initialisation: a module's .cpp holds
+//   const TModuleRegistration registration(TModulePlace::FileCL, &Startup, &Cleanup);
+struct TModuleRegistration {
+    TModuleRegistration(TModulePlace place, TModuleStep startup, TModuleStep cleanup)
+    {
+        RegisterModule(place, startup, cleanup);
+    }
+};
+
+// Lets the message loop process what is pending; does nothing until the forms layer sets it.
+void SetProcessMessagesHook(std::function<void()> hook);
+void ProcessMessages();
