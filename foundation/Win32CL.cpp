@@ -58,7 +58,7 @@ String ClientNameFrom(HMODULE library)
         return String();
     String name;
     try {
-        name = UpperCase(Trim(TextOfBuffer(buffer, bytes / sizeof(wchar_t))));
+        name = AnsiUpperCase(Trim(TextOfBuffer(buffer, bytes / sizeof(wchar_t))));
     } catch (...) {
         name.clear();
     }
@@ -73,7 +73,7 @@ String ComputerNameForTerminal()
     DWORD size = MAX_COMPUTERNAME_LENGTH + 1;
     if (!GetComputerNameW(buffer, &size))
         return String();
-    return UpperCase(Trim(String(buffer, size)));
+    return AnsiUpperCase(Trim(String(buffer, size)));
 }
 
 // The executable file name (without folder) of each process, by process id.

@@ -1,5 +1,6 @@
 #include "Win32CL.h"
 
+#include "FoundationTestWindows.h"
 #include "gitrev.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ String ComputerNameUpper()
     wchar_t buffer[MAX_COMPUTERNAME_LENGTH + 1];
     DWORD size = MAX_COMPUTERNAME_LENGTH + 1;
     EXPECT_TRUE(GetComputerNameW(buffer, &size));
-    return UpperCase(Trim(String(buffer, size)));
+    return AnsiUpperCase(Trim(String(buffer, size)));
 }
 
 // Sets or removes an environment variable of this process for the life of the object.
@@ -51,25 +52,6 @@ std::vector<String> FilesIn(const String& folder)
     } while (FindNextFileW(find, &data));
     FindClose(find);
     return names;
-}
-
-HWND CreateTestWindow(const wchar_t* caption)
-{
-    static bool registered = false;
-    const wchar_t* className = L"Win32CLTestWindow";
-    if (!registered) {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = DefWindowProcW;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = className;
-        registered = RegisterClassW(&windowClass) != 0;
-    }
-    HWND window = CreateWindowExW(0, className, caption, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 200, 120,
-                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-        DispatchMessageW(&message);
-    return window;
 }
 
 TEST(Win32CL, TerminalNameComesFromLoginThenClientThenComputer)
@@ -223,7 +205,7 @@ TEST(Win32CL, WriteAccessProbesTheFolderAndLeavesNothingBehind)
 
 TEST(Win32CL, ProcessAndWindowOfAnExecutable)
 {
-    HWND window = CreateTestWindow(L"Win32CL process test");
+    HWND window = CreateTestWindow(L"Win32CL process test", WS_OVERLAPPEDWINDOW);
     ASSERT_NE(window, nullptr);
     const String exeName = ExtractFileName(TWin32CL::GetModuleName());
 
@@ -246,8 +228,8 @@ TEST(Win32CL, ProcessAndWindowOfAnExecutable)
 
 TEST(Win32CL, ForegroundWindowIsForcedAndReported)
 {
-    HWND first = CreateTestWindow(L"Win32CL first");
-    HWND second = CreateTestWindow(L"Win32CL second");
+    HWND first = CreateTestWindow(L"Win32CL first", WS_OVERLAPPEDWINDOW);
+    HWND second = CreateTestWindow(L"Win32CL second", WS_OVERLAPPEDWINDOW);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     for (HWND target : {first, second, first}) {
