@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cwctype>
 
+#include "ModuleRegistry.h"
+
 namespace {
 
 // 1970-01-01 as a TDateTime.
@@ -927,6 +929,18 @@ TFormatSettings LocaleFormatSettings(LCID locale)
     GetLocaleFormatSettings(locale, settings);
     return settings;
 }
+
+namespace {
+
+// The process-wide settings are the user's regional settings from the start on.
+void LoadUserFormatSettings()
+{
+    GetLocaleFormatSettings(GetUserDefaultLCID(), FormatSettings);
+}
+
+const TModuleRegistration registration(TModulePlace::RtlCore, &LoadUserFormatSettings, nullptr);
+
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // SQL time stamps.

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "DateUtils.h"
+#include "ModuleRegistry.h"
 
 namespace {
 
@@ -289,6 +290,20 @@ TEST(LocaleSettings, DanishDatesAndTimesAreWrittenAsWindowsWritesThemAndReadBack
         EXPECT_DOUBLE_EQ(StrToTime(time, da), EncodeTime(c.hour, c.minute, c.second, 0));
         EXPECT_DOUBLE_EQ(StrToDateTime(DateTimeToStr(moment, da), da), moment);
     }
+}
+
+TEST(LocaleSettings, StartUpGivesTheProcessTheUsersRegionalSettings)
+{
+    const TFormatSettings before = FormatSettings;
+    FormatSettings = TFormatSettings();
+    FormatSettings.DateSeparator = L'#';
+    RunStartup();
+    const TFormatSettings user = LocaleFormatSettings(GetUserDefaultLCID());
+    EXPECT_EQ(FormatSettings.DateSeparator, user.DateSeparator);
+    EXPECT_EQ(FormatSettings.ShortDateFormat, user.ShortDateFormat);
+    EXPECT_EQ(FormatSettings.LongMonthNames, user.LongMonthNames);
+    RunCleanup();
+    FormatSettings = before;
 }
 
 TEST(SQLTimeStamp, ConvertsToAndFromDateTime)
