@@ -4,16 +4,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "Classes.h"
 #include "SysUtils.h"
 
 enum TSeekOrigin { soBeginning, soCurrent, soEnd };
 
-class TStream {
+class TStream : public TObject {
 public:
-    virtual ~TStream() = default;
-    TStream() = default;
-    TStream(const TStream&) = delete;
-    TStream& operator=(const TStream&) = delete;
 
     // Read and Write move up to `count` bytes and answer how many they moved.
     virtual std::int64_t Read(void* buffer, std::int64_t count) = 0;
