@@ -39,6 +39,8 @@ qv_wine_up() {
   local i
   for i in $(seq 1 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
   [ -e "/tmp/.X11-unix/X$n" ] || { echo "wine: Xvfb did not start on $DISPLAY" >&2; return 1; }
+  # A wineserver left over from an earlier run of this prefix would refuse "-p".
+  wineserver -k 2>/dev/null || true
   wineserver -p
   # Start Wine's own services now, detached from our output: started by a test, they would
   # inherit its pipes and keep CTest waiting for an end of output that never comes.
