@@ -1,5 +1,7 @@
 #include "Win32CL.h"
 
+#include "Registry.h"
+
 #include <objbase.h>
 
 #include <memory>
@@ -17,11 +19,6 @@ struct HandleCloser {
     void operator()(HANDLE handle) const { CloseHandle(handle); }
 };
 using KernelHandle = std::unique_ptr<void, HandleCloser>;
-
-struct KeyCloser {
-    void operator()(HKEY key) const { RegCloseKey(key); }
-};
-using KeyHandle = std::unique_ptr<std::remove_pointer_t<HKEY>, KeyCloser>;
 
 struct DcDeleter {
     void operator()(HDC dc) const { DeleteDC(dc); }
@@ -225,18 +222,16 @@ TVersionNumber TWin32CL::GetFileVersion(const String& AFileName)
 
 bool TWin32CL::SetEnvironmentVariable(const String& AName, const String& AValue, bool User)
 {
-    HKEY root = User ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
-    const wchar_t* path =
-        User ? L"Environment" : L"System\\CurrentControlSet\\Control\\Session Manager\\Environment";
-    HKEY opened = nullptr;
-    if (RegCreateKeyExW(root, path, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &opened, nullptr) !=
-        ERROR_SUCCESS)
+    try {
+        TRegistry registry(KEY_SET_VALUE);
+        registry.SetRootKey(User ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE);
+        if (!registry.OpenKey(User ? L"Environment" : L"System\\CurrentControlSet\\Control\\Session Manager\\Environment",
+                              true))
+            return false;
+        registry.WriteString(AName, AValue);
+    } catch (const Exception&) {
         return false;
-    KeyHandle key(opened);
-    const DWORD bytes = static_cast<DWORD>((AValue.size() + 1) * sizeof(wchar_t));
-    if (RegSetValueExW(key.get(), AName.c_str(), 0, REG_SZ,
-                       reinterpret_cast<const BYTE*>(AValue.c_str()), bytes) != ERROR_SUCCESS)
-        return false;
+    }
     return ::SetEnvironmentVariableW(AName.c_str(), AValue.c_str()) != FALSE;
 }
 

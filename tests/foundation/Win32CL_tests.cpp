@@ -146,33 +146,46 @@ TEST(Win32CL, FileVersionOfOwnExecutableAndOfFilesWithoutOne)
     DeleteFileW(plain.c_str());
 }
 
-TEST(Win32CL, EnvironmentVariableIsStoredForTheUserAndVisibleAtOnce)
+TEST(Win32CL, EnvironmentVariableIsStoredAndVisibleAtOnce)
 {
     const wchar_t* name = L"QV_WIN32CL_TEST";
+    struct Store {
+        bool User;
+        HKEY Root;
+        const wchar_t* Key;
+    } stores[] = {
+        {true, HKEY_CURRENT_USER, L"Environment"},
+        {false, HKEY_LOCAL_MACHINE, L"System\\CurrentControlSet\\Control\\Session Manager\\Environment"},
+    };
+    for (const Store& store : stores) {
+        const String value = store.User ? L"for the user" : L"for the machine";
+        ASSERT_TRUE(TWin32CL::SetEnvironmentVariable(name, value, store.User)) << store.Key;
+        EXPECT_EQ(GetEnvironmentVariable(name), value);
+        wchar_t stored[64];
+        DWORD bytes = sizeof(stored);
+        ASSERT_EQ(RegGetValueW(store.Root, store.Key, name, RRF_RT_REG_SZ, nullptr, stored, &bytes), ERROR_SUCCESS);
+        EXPECT_EQ(String(stored), value);
+        RegDeleteKeyValueW(store.Root, store.Key, name);
+    }
+    SetEnvironmentVariableW(name, nullptr);
+}
+
+TEST(Win32CL, EnvironmentReferencesAreExpanded)
+{
     const String value(300, L'v');  // longer than the first expansion buffer
-    ASSERT_TRUE(TWin32CL::SetEnvironmentVariable(name, value, true));
-
-    EXPECT_EQ(GetEnvironmentVariable(name), value);
-    wchar_t stored[512];
-    DWORD bytes = sizeof(stored);
-    ASSERT_EQ(RegGetValueW(HKEY_CURRENT_USER, L"Environment", name, RRF_RT_REG_SZ, nullptr, stored, &bytes),
-              ERROR_SUCCESS);
-    EXPECT_EQ(String(stored), value);
-
+    SetEnvironmentVariableW(L"QV_WIN32CL_LONG", value.c_str());
     struct Case {
         const wchar_t* Text;
         String Expected;
     } cases[] = {
-        {L"%QV_WIN32CL_TEST%\\x", value + L"\\x"},
+        {L"%QV_WIN32CL_LONG%\\x", value + L"\\x"},
         {L"%QV_WIN32CL_NOT_SET%", L"%QV_WIN32CL_NOT_SET%"},
         {L"plain", L"plain"},
         {L"", L""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TWin32CL::ExpandEnvironmentVars(c.Text), c.Expected) << c.Text;
-
-    RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Environment", name);
-    SetEnvironmentVariableW(name, nullptr);
+    SetEnvironmentVariableW(L"QV_WIN32CL_LONG", nullptr);
 }
 
 TEST(Win32CL, WriteAccessProbesTheFolderAndLeavesNothingBehind)
