@@ -17,3 +17,17 @@ struct TVersionNumber {
 // Options of TString::CompareStr.
 enum TCompareOption { coCaseInsensitive, coRemoveInvalidChars, coByChar };
 using TCompareOptionSet = TSet<TCompareOption>;
+
+// The framework's own exception: its message always names the class and the method that raised it.
+class EQuorvelException : public Exception {
+public:
+    // Message "<AClassName>.<ProcName>: <Msg>"; the three texts are taken as they stand.
+    EQuorvelException(const String& AClassName, const String& ProcName, const String& Msg);
+
+    // As above, with Msg as a format string filled with Args. Only Msg is read as a format:
+    // the class and method names enter as plain text.
+    static EQuorvelException CreateFmt(const String& AClassName, const String& ProcName,
+                                       const String& Msg, std::initializer_list<TVarRec> Args);
+
+    String ClassName() const override { return L"EQuorvelException"; }
+};
