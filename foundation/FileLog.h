@@ -1,0 +1,53 @@
+#pragma once
+// The framework's one place for diagnostic log lines. No logger is attached in this program:
+// FileLogger stays unset, and callers skip their logging while it is.
+#include "SysUtils.h"
+#include "SyncObjs.h"
+
+#include <array>
+#include <cstdint>
+
+using TLogLevel = uint8_t;
+
+enum : TLogLevel { llNone = 0, llInfo = 1, llDebug = 2, llWarn = 3, llError = 4 };
+
+// Prefix of each level, indexed by level.
+extern const std::array<const wchar_t*, 5> LogLevelPrefixes;
+// Names of the kinds a value list may hold, in the order of the kind codes 0 to 17.
+extern const std::array<const wchar_t*, 18> LogValueKindNames;
+// Names of the Boolean values, false first.
+extern const std::array<const wchar_t*, 2> LogBooleanNames;
+
+// Keeps the id of the logged-in user under its own lock.
+class TFileLogWriter {
+public:
+    void SetUserId(int UserId);
+    int UserId();
+
+private:
+    TCriticalSection FLock;
+    int FUserId = 0;
+};
+
+class TFileLog {
+public:
+    void Log(TLogLevel Level, const String& Msg);
+    void LogFrom(TLogLevel Level, const String& Source, const String& Msg);
+    void LogValues(TLogLevel Level, const String& Msg, const String& Names, std::initializer_list<TVarRec> Values,
+                   bool Option);
+    void LogSourceValues(TLogLevel Level, const String& Source, const String& Msg, const String& Names,
+                         std::initializer_list<TVarRec> Values, bool Option);
+    void EnterMethod(const String& Name);
+    void ExitMethod();
+    void SetUserId(int UserId);
+
+    TFileLogWriter& Writer() { return FWriter; }
+
+private:
+    TFileLogWriter FWriter;
+};
+
+// The process-wide logger; unset for the whole run of this program.
+extern TFileLog* FileLogger;
+
+void FileLogStartup();
