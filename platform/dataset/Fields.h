@@ -1,0 +1,271 @@
+#pragma once
+// Fields of a dataset: the value of one column in the current row, with its conversions, and
+// the field definitions a dataset describes its columns with.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes.h"
+#include "DateUtils.h"
+#include "SysUtils.h"
+#include "Variants.h"
+
+// In the class library's order: the ordinal is part of some error texts.
+enum TFieldType {
+  ftUnknown, ftString, ftSmallint, ftInteger, ftWord, ftBoolean, ftFloat, ftCurrency, ftBCD, ftDate,
+  ftTime, ftDateTime, ftBytes, ftVarBytes, ftAutoInc, ftBlob, ftMemo, ftGraphic, ftFmtMemo,
+  ftParadoxOle, ftDBaseOle, ftTypedBinary, ftCursor, ftFixedChar, ftWideString, ftLargeint, ftADT,
+  ftArray, ftReference, ftDataSet, ftOraBlob, ftOraClob, ftVariant, ftInterface, ftIDispatch, ftGuid,
+  ftTimeStamp, ftFMTBcd
+};
+String FieldTypeName(TFieldType type);  // "ftInteger"
+
+enum TFieldKind { fkData, fkCalculated, fkLookup, fkInternalCalc, fkAggregate };
+enum TProviderFlag { pfInUpdate, pfInWhere, pfInKey, pfHidden };
+using TProviderFlags = TSet<TProviderFlag>;
+
+class TDataSet;
+
+// A field holds the value of its column in the dataset's current row. Each class keeps the
+// value in its own kind (an integer field an integer, a date-time field a date) and converts
+// on reading; reading a value the class cannot give raises EConvertError.
+class TField : public TComponent {
+ public:
+  explicit TField(TComponent* owner);
+  ~TField() override;
+
+  const String& FieldName() const { return FFieldName; }
+  void SetFieldName(const String& name) { FFieldName = name; }
+  TFieldType DataType() const { return FDataType; }
+  TDataSet* DataSet() const { return FDataSet; }
+  // Adds the field to the dataset's fields (removing it from its former one).
+  void SetDataSet(TDataSet* dataSet);
+  int Size() const { return FSize; }
+  void SetSize(int size) { FSize = size; }
+  bool Required() const { return FRequired; }
+  void SetRequired(bool required) { FRequired = required; }
+  bool Visible() const { return FVisible; }
+  void SetVisible(bool visible) { FVisible = visible; }
+  TProviderFlags ProviderFlags() const { return FProviderFlags; }
+  void SetProviderFlags(TProviderFlags flags) { FProviderFlags = flags; }
+  TFieldKind FieldKind() const { return FFieldKind; }
+  void SetFieldKind(TFieldKind kind) { FFieldKind = kind; }
+  int FieldNo() const { return FFieldNo; }  // 1-based position in the result, 0 when unbound
+  void SetFieldNo(int no) { FFieldNo = no; }
+
+  bool IsNull() const { return FValue.IsNull() || FValue.IsEmpty(); }
+  void Clear() { FValue = Variant::MakeNull(); }
+  virtual Variant Value() const { return IsNull() ? Variant::MakeNull() : FValue; }
+  // Stores a value converted to the field's kind; Null and Unassigned clear it.
+  void SetValue(const Variant& value);
+
+  virtual String AsString() const;
+  virtual int AsInteger() const;
+  virtual std::int64_t AsLargeInt() const;
+  virtual bool AsBoolean() const;
+  virtual double AsFloat() const;
+  virtual Currency AsCurrency() const;
+  virtual TDateTime AsDateTime() const;
+  virtual TSQLTimeStamp AsSQLTimeStamp() const;
+  void SetAsString(const String& value) { SetValue(Variant(value)); }
+  void SetAsInteger(int value) { SetValue(Variant(value)); }
+  void SetAsBoolean(bool value) { SetValue(Variant(value)); }
+  void SetAsFloat(double value) { SetValue(Variant(value)); }
+  void SetAsCurrency(Currency value) { SetValue(Variant(value)); }
+  void SetAsDateTime(TDateTime value) { SetValue(Variant::FromDateTime(value)); }
+  void SetAsSQLTimeStamp(const TSQLTimeStamp& value) { SetValue(Variant::FromDateTime(SQLTimeStampToDateTime(value))); }
+
+  // Binary values are held as text of one character per byte.
+  std::string AsBytes() const;
+  void SetAsBytes(const std::string& bytes);
+
+ protected:
+  void SetDataType(TFieldType type) { FDataType = type; }
+  // The value in the field's own kind; descendants convert.
+  virtual Variant Convert(const Variant& value) const { return value; }
+  const Variant& RawValue() const { return FValue; }
+
+ private:
+  friend class TDataSet;  // moves each row's values in without converting them again
+  String FFieldName;
+  TFieldType FDataType = ftUnknown;
+  TDataSet* FDataSet = nullptr;
+  int FSize = 0;
+  bool FRequired = false;
+  bool FVisible = true;
+  TProviderFlags FProviderFlags{pfInUpdate, pfInWhere};
+  TFieldKind FFieldKind = fkData;
+  int FFieldNo = 0;
+  Variant FValue;
+};
+
+class TStringField : public TField {
+ public:
+  explicit TStringField(TComponent* owner);
+ protected:
+  Variant Convert(const Variant& value) const override { return Variant(value.ToString()); }
+};
+
+class TWideStringField : public TStringField {
+ public:
+  explicit TWideStringField(TComponent* owner);
+};
+
+class TNumericField : public TField {
+ public:
+  using TField::TField;
+};
+
+class TIntegerField : public TNumericField {
+ public:
+  explicit TIntegerField(TComponent* owner);
+ protected:
+  Variant Convert(const Variant& value) const override { return Variant(value.ToInteger()); }
+};
+
+class TSmallintField : public TIntegerField {
+ public:
+  explicit TSmallintField(TComponent* owner);
+};
+
+class TWordField : public TIntegerField {
+ public:
+  explicit TWordField(TComponent* owner);
+};
+
+class TAutoIncField : public TIntegerField {
+ public:
+  explicit TAutoIncField(TComponent* owner);
+};
+
+class TLargeintField : public TNumericField {
+ public:
+  explicit TLargeintField(TComponent* owner);
+ protected:
+  Variant Convert(const Variant& value) const override { return Variant(static_cast<long long>(value.ToInt64())); }
+};
+
+class TBooleanField : public TField {
+ public:
+  explicit TBooleanField(TComponent* owner);
+  String AsString() const override;
+ protected:
+  Variant Convert(const Variant& value) const override { return Variant(value.ToBoolean()); }
+};
+
+class TFloatField : public TNumericField {
+ public:
+  explicit TFloatField(TComponent* owner);
+  bool IsCurrency() const { return FCurrency; }
+  void SetCurrency(bool value) { FCurrency = value; }
+  int Precision() const { return FPrecision; }
+  void SetPrecision(int value) { FPrecision = value; }
+ protected:
+  Variant Convert(const Variant& value) const override { return Variant(value.ToDouble()); }
+ private:
+  bool FCurrency = false;
+  int FPrecision = 15;
+};
+
+class TCurrencyField : public TFloatField {
+ public:
+  explicit TCurrencyField(TComponent* owner);
+};
+
+// Exact decimals, held as Currency (four decimals).
+class TBCDField : public TNumericField {
+ public:
+  explicit TBCDField(TComponent* owner);
+  int Precision() const { return FPrecision; }
+  void SetPrecision(int value) { FPrecision = value; }
+  bool IsCurrency() const { return FCurrency; }
+  void SetCurrency(bool value) { FCurrency = value; }
+ protected:
+  Variant Convert(const Variant& value) const override { return Variant(value.ToCurrency()); }
+ private:
+  int FPrecision = 0;
+  bool FCurrency = false;
+};
+
+class TFMTBCDField : public TBCDField {
+ public:
+  explicit TFMTBCDField(TComponent* owner);
+};
+
+class TDateTimeField : public TField {
+ public:
+  explicit TDateTimeField(TComponent* owner);
+  String AsString() const override;
+ protected:
+  Variant Convert(const Variant& value) const override { return Variant::FromDateTime(value.ToDateTime()); }
+};
+
+class TDateField : public TDateTimeField {
+ public:
+  explicit TDateField(TComponent* owner);
+  String AsString() const override;
+};
+
+class TTimeField : public TDateTimeField {
+ public:
+  explicit TTimeField(TComponent* owner);
+  String AsString() const override;
+};
+
+class TSQLTimeStampField : public TDateTimeField {
+ public:
+  explicit TSQLTimeStampField(TComponent* owner);
+};
+
+class TBlobField : public TField {
+ public:
+  explicit TBlobField(TComponent* owner);
+ protected:
+  Variant Convert(const Variant& value) const override { return Variant(value.ToString()); }
+};
+
+class TMemoField : public TBlobField {
+ public:
+  explicit TMemoField(TComponent* owner);
+};
+
+// The field class the class library makes for a data type; null for types without one.
+TField* CreateFieldOfType(TFieldType type, TComponent* owner);
+
+// The fields of a dataset, in column order; the dataset owns none of them (their owner does).
+class TFields {
+ public:
+  int Count() const { return static_cast<int>(FList.size()); }
+  TField* Fields(int index) const;
+  TField* operator[](int index) const { return Fields(index); }
+  TField* FindField(const String& name) const;  // case ignored; null when missing
+  void Add(TField* field) { FList.push_back(field); }
+  void Remove(TField* field);
+  void Clear() { FList.clear(); }
+  int IndexOf(const TField* field) const;
+
+ private:
+  std::vector<TField*> FList;
+};
+
+struct TFieldDef {
+  String Name;
+  TFieldType DataType = ftUnknown;
+  int Size = 0;
+  int Precision = 0;
+  bool Required = false;
+  int FieldNo = 0;
+};
+
+class TFieldDefs {
+ public:
+  int Count() const { return static_cast<int>(FList.size()); }
+  const TFieldDef& Items(int index) const;
+  const TFieldDef* Find(const String& name) const;  // case ignored
+  int IndexOf(const String& name) const;
+  void Add(TFieldDef def) { FList.push_back(std::move(def)); }
+  void Clear() { FList.clear(); }
+
+ private:
+  std::vector<TFieldDef> FList;
+};

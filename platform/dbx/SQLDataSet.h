@@ -1,0 +1,68 @@
+#pragma once
+// What queries and stored procedures share: a dataset whose rows come from a statement run
+// through the connection's driver, with its parameters, preparation and direct execution.
+#include <vector>
+
+#include "DataSet.h"
+#include "DriverApi.h"
+#include "Params.h"
+#include "SQLConnection.h"
+
+// The field type the class library makes for a result column of a SQL Server type.
+TFieldType FieldTypeOfColumn(const dbxapi::DbxColumn& column);
+// The value the driver receives for a parameter of a field type.
+int32_t DriverValueType(TFieldType type, const Variant& value);
+
+class TCustomSQLDataSet : public TDataSet {
+ public:
+  explicit TCustomSQLDataSet(TComponent* owner);
+  ~TCustomSQLDataSet() override;
+
+  TSQLConnection* SQLConnection() const { return FConnection; }
+  virtual void SetSQLConnection(TSQLConnection* connection);
+  TParams& Params() { return FParams; }
+  const TParams& Params() const { return FParams; }
+  TParam* ParamByName(const String& name) const { return FParams.ParamByName(name); }
+
+  bool Prepared() const { return FCommand != nullptr; }
+  void SetPrepared(bool value);
+  // Whether the dataset asks the server for metadata; kept for callers, the driver needs none.
+  bool GetMetadata() const { return FGetMetadata; }
+  void SetGetMetadata(bool value) { FGetMetadata = value; }
+  // Rows changed by the last execution (-1 when unknown).
+  int RowsAffected() const { return FRowsAffected; }
+
+ protected:
+  // The preparation hook: makes the driver's command for the current statement.
+  virtual void PrepareStatement();
+  // The statement text with '?' markers and, for each marker, its parameter name; or, for a
+  // procedure, its name (CommandIsProcedure).
+  virtual String CommandText() const = 0;
+  virtual std::vector<String> CommandMarkers() const { return {}; }
+  virtual bool CommandIsProcedure() const { return false; }
+  // Runs the prepared command; answers the rows changed.
+  int ExecuteCommand();
+  TSQLConnection& CheckConnection() const;
+  // Copies output parameter values back from the command.
+  void ReadOutputParams();
+
+  void InternalOpen() override;
+  void InternalClose() override;
+  bool FetchRow(std::vector<Variant>& values) override;
+
+ private:
+  void BindParams();
+  void ReleaseCommand();
+
+  TSQLConnection* FConnection = nullptr;
+  TParams FParams;
+  dbxapi::IDbxCommand* FCommand = nullptr;
+  dbxapi::IDbxCursor* FCursor = nullptr;
+  bool FPreparedByOpen = false;  // prepared only for this opening
+  bool FGetMetadata = true;
+  int FRowsAffected = -1;
+  std::vector<dbxapi::DbxColumn> FColumns;
+  std::vector<TFieldType> FColumnTypes;
+  std::vector<TParam*> FBoundParams;
+  String FText;
+};
