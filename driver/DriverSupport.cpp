@@ -33,24 +33,6 @@ void CopyName(const std::wstring& name, wchar_t (&target)[DbxNameCapacity]) {
   CopyText(name, target, DbxNameCapacity, nullptr);
 }
 
-std::wstring Utf8ToWide(const std::string& text) {
-  if (text.empty()) return {};
-  const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring out(n, L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n);
-  return out;
-}
-
-std::string WideToUtf8(const std::wstring& text) {
-  if (text.empty()) return {};
-  const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                    nullptr, nullptr);
-  std::string out(n, '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr,
-                      nullptr);
-  return out;
-}
-
 static bool SameName(const wchar_t* a, const wchar_t* b) { return a && _wcsicmp(a, b) == 0; }
 
 ConnectParams ConnectParams::From(const wchar_t* const* names, const wchar_t* const* values,

@@ -16,9 +16,6 @@ DbxResult CopyText(const std::wstring& text, wchar_t* buffer, int32_t capacity, 
 DbxResult CopyBytes(const std::string& bytes, uint8_t* buffer, int32_t capacity, int32_t* length);
 void CopyName(const std::wstring& name, wchar_t (&target)[dbxapi::DbxNameCapacity]);
 
-std::wstring Utf8ToWide(const std::string& text);
-std::string WideToUtf8(const std::wstring& text);
-
 // The connection parameters the driver understands; names are matched without regard to case.
 struct ConnectParams {
   std::wstring HostName;

@@ -95,8 +95,10 @@ void TParams::AssignValues(const TParams& source) {
   for (const auto& p : FItems)
     if (const TParam* from = source.FindParam(p->Name())) {
       const TParamType direction = p->ParamType();
+      const String name = p->Name();
       p->Assign(*from);
       p->SetParamType(direction);
+      p->SetName(name);
     }
 }
 

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "Params.h"
+
+TEST(Params, NamesAreFoundWithoutRegardToCaseOrTheServersAt) {
+  TParams params;
+  params.CreateParam(ftInteger, L"@Increase", ptInput);
+  params.CreateParam(ftInteger, L"Identity", ptOutput);
+  EXPECT_EQ(params.FindParam(L"increase"), params[0]);
+  EXPECT_EQ(params.FindParam(L"@IDENTITY"), params[1]);
+  try {
+    params.ParamByName(L"Missing");
+    FAIL();
+  } catch (const EDatabaseError& e) {
+    EXPECT_EQ(e.Message(), L"Parameter 'Missing' not found");
+  }
+}
+
+TEST(Params, TypedSettersAndNullOfAType) {
+  TParams params;
+  TParam* p = params.CreateParam(ftUnknown, L"P", ptInput);
+  const struct { void (*set)(TParam*); TFieldType type; } cases[] = {
+      {[](TParam* x) { x->SetAsString(L"a"); }, ftString},
+      {[](TParam* x) { x->SetAsInteger(1); }, ftInteger},
+      {[](TParam* x) { x->SetAsSmallInt(1); }, ftSmallint},
+      {[](TParam* x) { x->SetAsBoolean(true); }, ftBoolean},
+      {[](TParam* x) { x->SetAsFloat(1.5); }, ftFloat},
+      {[](TParam* x) { x->SetAsCurrency(Currency(2)); }, ftCurrency},
+      {[](TParam* x) { x->SetAsBCD(Currency(2)); }, ftBCD},
+      {[](TParam* x) { x->SetAsFMTBCD(Currency(2)); }, ftFMTBcd},
+      {[](TParam* x) { x->SetAsDate(45000); }, ftDate},
+      {[](TParam* x) { x->SetAsTime(0.5); }, ftTime},
+      {[](TParam* x) { x->SetAsDateTime(45000.5); }, ftDateTime},
+      {[](TParam* x) { x->SetAsSQLTimeStamp(DateTimeToSQLTimeStamp(45000.5)); }, ftTimeStamp},
+      {[](TParam* x) { x->SetAsMemo(L"m"); }, ftMemo},
+      {[](TParam* x) { x->SetAsBlob(std::string("\x01\x02", 2)); }, ftBlob},
+  };
+  for (const auto& c : cases) {
+    c.set(p);
+    EXPECT_EQ(p->DataType(), c.type) << FieldTypeName(c.type);
+    EXPECT_FALSE(p->IsNull());
+    p->Clear();
+    EXPECT_TRUE(p->IsNull());
+    EXPECT_EQ(p->DataType(), c.type) << "a NULL keeps its type";
+  }
+}
+
+TEST(Params, AssignValuesKeepsTheValuesOfNamesThatStay) {
+  TParams before, after;
+  before.CreateParam(ftUnknown, L"Id", ptInput)->SetAsInteger(5);
+  before.CreateParam(ftUnknown, L"Gone", ptInput)->SetAsString(L"x");
+  after.CreateParam(ftUnknown, L"ID", ptInput);
+  after.CreateParam(ftUnknown, L"New", ptInput);
+  after.AssignValues(before);
+  EXPECT_EQ(after[0]->AsInteger(), 5);
+  EXPECT_EQ(after[0]->Name(), L"ID");
+  EXPECT_TRUE(after[1]->IsNull());
+  EXPECT_EQ(after.Count(), 2);
+}

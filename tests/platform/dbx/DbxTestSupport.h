@@ -1,0 +1,40 @@
+#pragma once
+// Connections for the tests: the driver library as the system names it.
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "SQLConnection.h"
+
+inline void NameTheDriver(TSQLConnection& connection) {
+  connection.SetDriverName(L"DevartSQLServer");
+  connection.SetGetDriverFunc(L"getSQLDriverSQLServer");
+  connection.SetLibraryName(L"dbexpsda40.dll");
+  connection.SetVendorLib(L"sqloledb.dll");
+  connection.SetLoginPrompt(false);
+}
+
+// A database file of the SQLite ODBC driver, removed again by the destructor. The ODBC
+// driver runs natively, so it gets the Unix path; Wine sees it under Z:.
+struct TOdbcScratchDatabase {
+  std::wstring UnixPath;
+  std::wstring WindowsPath;
+  explicit TOdbcScratchDatabase(const std::wstring& tag) {
+    UnixPath = L"/tmp/qv-" + tag + L"-" + std::to_wstring(GetCurrentProcessId()) + L".db";
+    WindowsPath = L"Z:" + UnixPath;
+    for (auto& c : WindowsPath)
+      if (c == L'/') c = L'\\';
+    DeleteFileW(WindowsPath.c_str());
+  }
+  ~TOdbcScratchDatabase() { DeleteFileW(WindowsPath.c_str()); }
+  std::unique_ptr<TSQLConnection> Connect() const {
+    auto connection = std::make_unique<TSQLConnection>(nullptr);
+    NameTheDriver(*connection);
+    connection->Params()->Add(L"HostName=localhost");
+    connection->Params()->Add(L"Database=" + UnixPath);
+    connection->Params()->Add(L"ODBCDriver=SQLite3");
+    connection->Open();
+    return connection;
+  }
+};
