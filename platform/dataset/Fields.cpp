@@ -35,21 +35,23 @@ void TField::SetValue(const Variant& value) {
   FValue = Convert(value);
 }
 
-void TField::SetAsBytes(const std::string& bytes) {
+String BytesToText(const std::string& bytes) {
   String text;
   text.reserve(bytes.size());
   for (unsigned char b : bytes) text += static_cast<wchar_t>(b);
-  FValue = Variant(std::move(text));
+  return text;
 }
 
-std::string TField::AsBytes() const {
-  if (IsNull()) return {};
-  const String text = FValue.ToString();
+std::string TextToBytes(const String& text) {
   std::string bytes;
   bytes.reserve(text.size());
   for (wchar_t c : text) bytes += static_cast<char>(c & 0xFF);
   return bytes;
 }
+
+void TField::SetAsBytes(const std::string& bytes) { FValue = Variant(BytesToText(bytes)); }
+
+std::string TField::AsBytes() const { return IsNull() ? std::string() : TextToBytes(FValue.ToString()); }
 
 // Reading a NULL field gives the class library's empty values: "", 0, false.
 String TField::AsString() const { return IsNull() ? String() : FValue.ToString(); }

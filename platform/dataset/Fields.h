@@ -26,6 +26,10 @@ using TProviderFlags = TSet<TProviderFlag>;
 
 class TDataSet;
 
+// Binary values travel as text of one character per byte.
+String BytesToText(const std::string& bytes);
+std::string TextToBytes(const String& text);
+
 // A field holds the value of its column in the dataset's current row. Each class keeps the
 // value in its own kind (an integer field an integer, a date-time field a date) and converts
 // on reading; reading a value the class cannot give raises EConvertError.
@@ -75,7 +79,6 @@ class TField : public TComponent {
   void SetAsDateTime(TDateTime value) { SetValue(Variant::FromDateTime(value)); }
   void SetAsSQLTimeStamp(const TSQLTimeStamp& value) { SetValue(Variant::FromDateTime(SQLTimeStampToDateTime(value))); }
 
-  // Binary values are held as text of one character per byte.
   std::string AsBytes() const;
   void SetAsBytes(const std::string& bytes);
 

@@ -39,19 +39,9 @@ void TParam::Set(TFieldType type, Variant value) {
   FBound = true;
 }
 
-void TParam::SetAsBlob(const std::string& bytes) {
-  String text;
-  text.reserve(bytes.size());
-  for (unsigned char b : bytes) text += static_cast<wchar_t>(b);
-  Set(ftBlob, Variant(std::move(text)));
-}
+void TParam::SetAsBlob(const std::string& bytes) { Set(ftBlob, Variant(BytesToText(bytes))); }
 
-std::string TParam::AsBlob() const {
-  std::string bytes;
-  if (IsNull()) return bytes;
-  for (wchar_t c : FValue.ToString()) bytes += static_cast<char>(c & 0xFF);
-  return bytes;
-}
+std::string TParam::AsBlob() const { return IsNull() ? std::string() : TextToBytes(FValue.ToString()); }
 
 void TParam::Assign(const TParam& source) {
   FName = source.FName;

@@ -57,7 +57,6 @@ class TParam {
   void SetAsSQLTimeStamp(const TSQLTimeStamp& value) {
     Set(ftTimeStamp, Variant::FromDateTime(SQLTimeStampToDateTime(value)));
   }
-  // Binary values travel as text of one character per byte.
   void SetAsBlob(const std::string& bytes);
 
   String AsString() const { return IsNull() ? String() : FValue.ToString(); }

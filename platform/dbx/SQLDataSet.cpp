@@ -194,13 +194,6 @@ String ReadText(int32_t length, Read read) {
   return text;
 }
 
-String BytesAsText(const std::string& bytes) {
-  String text;
-  text.reserve(bytes.size());
-  for (unsigned char b : bytes) text += static_cast<wchar_t>(b);
-  return text;
-}
-
 }  // namespace
 
 TCustomSQLDataSet::TCustomSQLDataSet(TComponent* owner) : TDataSet(owner) {}
@@ -327,7 +320,7 @@ void TCustomSQLDataSet::ReadOutputParams() {
       case DbxTypeBlob: {
         std::string bytes(static_cast<size_t>(v.ByteLength), '\0');
         FCommand->GetParamBytes(i, reinterpret_cast<uint8_t*>(bytes.data()), v.ByteLength, nullptr);
-        param->SetValue(Variant(BytesAsText(bytes)));
+        param->SetValue(Variant(BytesToText(bytes)));
         break;
       }
       default: {
@@ -415,7 +408,7 @@ bool TCustomSQLDataSet::FetchRow(std::vector<Variant>& values) {
       case ftBlob: {
         std::string bytes(static_cast<size_t>(v.ByteLength), '\0');
         FCursor->GetBytes(static_cast<int32_t>(i), reinterpret_cast<uint8_t*>(bytes.data()), v.ByteLength, nullptr);
-        values[i] = Variant(BytesAsText(bytes));
+        values[i] = Variant(BytesToText(bytes));
         break;
       }
       case ftBCD:
