@@ -327,6 +327,196 @@ String ScaledCurrencyToStrF(std::int64_t scaledBy10000, TFloatFormat format, int
 }
 
 // ---------------------------------------------------------------------------------------------
+// Format pictures
+
+namespace {
+
+// Splits a picture into its sections at ";" outside quotes.
+std::vector<String> PictureSections(const String& format)
+{
+    std::vector<String> sections(1);
+    wchar_t quote = 0;
+    for (wchar_t c : format) {
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == L'"' || c == L'\'') {
+            quote = c;
+        } else if (c == L';') {
+            sections.emplace_back();
+            continue;
+        }
+        sections.back() += c;
+    }
+    return sections;
+}
+
+struct TPictureLayout {
+    int IntegerPlaceholders = 0;
+    int IntegerZeros = 0; // placeholders from the first "0" up to the decimal point
+    int FractionPlaceholders = 0;
+    int FractionZeros = 0; // placeholders up to and including the last "0" after the point
+    bool Thousands = false;
+    bool Scientific = false;
+    int ExponentZeros = 0;
+};
+
+TPictureLayout LayoutOf(const String& picture)
+{
+    TPictureLayout layout;
+    wchar_t quote = 0;
+    bool afterPoint = false;
+    bool seenZero = false;
+    for (std::size_t i = 0; i < picture.size(); ++i) {
+        const wchar_t c = picture[i];
+        if (quote) {
+            if (c == quote) quote = 0;
+            continue;
+        }
+        if (c == L'"' || c == L'\'') {
+            quote = c;
+        } else if ((c == L'E' || c == L'e') && i + 1 < picture.size() && (picture[i + 1] == L'+' || picture[i + 1] == L'-')) {
+            if (layout.Scientific) continue;
+            layout.Scientific = true;
+            for (i += 2; i < picture.size() && picture[i] == L'0'; ++i) ++layout.ExponentZeros;
+            --i;
+        } else if (c == L'.' && !afterPoint && !layout.Scientific) {
+            afterPoint = true;
+        } else if (c == L',' && !afterPoint) {
+            layout.Thousands = true;
+        } else if ((c == L'0' || c == L'#') && !layout.Scientific) {
+            if (afterPoint) {
+                ++layout.FractionPlaceholders;
+                if (c == L'0') layout.FractionZeros = layout.FractionPlaceholders;
+            } else {
+                ++layout.IntegerPlaceholders;
+                if (c == L'0') seenZero = true;
+                if (seenZero) ++layout.IntegerZeros;
+            }
+        }
+    }
+    return layout;
+}
+
+String RenderPicture(const String& picture, TDecimal d, const TFormatSettings& fs, bool withSign)
+{
+    const TPictureLayout layout = LayoutOf(picture);
+    int exponent = 0;
+    if (layout.Scientific && !d.Digits.empty()) {
+        // As many digits before the point as the picture has placeholders there (at least one).
+        const int integerDigits = std::max(layout.IntegerPlaceholders, 1);
+        exponent = d.Exponent - integerDigits;
+        d.Exponent = integerDigits;
+    }
+    RoundDigits(d, d.Exponent + layout.FractionPlaceholders);
+
+    String integerDigits, fractionDigits;
+    if (d.Exponent > 0) {
+        const std::size_t e = static_cast<std::size_t>(d.Exponent);
+        integerDigits = Widen(std::string_view(d.Digits).substr(0, std::min(e, d.Digits.size())));
+        integerDigits.resize(e, L'0');
+        if (d.Digits.size() > e) fractionDigits = Widen(std::string_view(d.Digits).substr(e));
+    } else {
+        fractionDigits = String(static_cast<std::size_t>(-d.Exponent), L'0') + Widen(d.Digits);
+    }
+    if (static_cast<int>(integerDigits.size()) < layout.IntegerZeros)
+        integerDigits.insert(0, static_cast<std::size_t>(layout.IntegerZeros) - integerDigits.size(), L'0');
+    fractionDigits.resize(static_cast<std::size_t>(layout.FractionPlaceholders), L'0');
+    while (static_cast<int>(fractionDigits.size()) > layout.FractionZeros && fractionDigits.back() == L'0')
+        fractionDigits.pop_back();
+
+    String out;
+    if (withSign && d.Negative) out += L'-';
+    const int integerCount = static_cast<int>(integerDigits.size());
+    int nextInteger = 0;  // digits of integerDigits written so far
+    int placeholder = 0;  // integer placeholders passed so far
+    std::size_t nextFraction = 0;
+    auto putInteger = [&](int count) {
+        for (int k = 0; k < count; ++k) {
+            out += integerDigits[static_cast<std::size_t>(nextInteger++)];
+            const int left = integerCount - nextInteger;
+            if (layout.Thousands && left > 0 && left % 3 == 0 && fs.ThousandSeparator) out += fs.ThousandSeparator;
+        }
+    };
+    wchar_t quote = 0;
+    bool afterPoint = false;
+    for (std::size_t i = 0; i < picture.size(); ++i) {
+        const wchar_t c = picture[i];
+        if (quote) {
+            if (c == quote) quote = 0;
+            else out += c;
+            continue;
+        }
+        if (c == L'"' || c == L'\'') {
+            quote = c;
+        } else if ((c == L'E' || c == L'e') && i + 1 < picture.size() && (picture[i + 1] == L'+' || picture[i + 1] == L'-')) {
+            if (!afterPoint && nextInteger < integerCount) putInteger(integerCount - nextInteger);
+            const wchar_t sign = picture[i + 1];
+            std::size_t zeros = 0;
+            for (i += 2; i < picture.size() && picture[i] == L'0'; ++i) ++zeros;
+            --i;
+            String digits = std::to_wstring(exponent < 0 ? -exponent : exponent);
+            if (digits.size() < zeros) digits.insert(0, zeros - digits.size(), L'0');
+            out += c;
+            if (exponent < 0) out += L'-';
+            else if (sign == L'+') out += L'+';
+            out += digits;
+        } else if (c == L'.' && !afterPoint) {
+            afterPoint = true;
+            if (nextInteger < integerCount) putInteger(integerCount - nextInteger);
+            if (!fractionDigits.empty()) out += fs.DecimalSeparator;
+        } else if (c == L',' && !afterPoint) {
+            // Thousand separators come with the digits.
+        } else if (c == L'0' || c == L'#') {
+            if (afterPoint) {
+                if (nextFraction < fractionDigits.size()) out += fractionDigits[nextFraction++];
+            } else {
+                // Digits beyond the placeholders all go out at the first one.
+                const int remainingPlaceholders = layout.IntegerPlaceholders - placeholder++;
+                const int remainingDigits = integerCount - nextInteger;
+                if (remainingDigits >= remainingPlaceholders) putInteger(remainingDigits - remainingPlaceholders + 1);
+            }
+        } else {
+            out += c;
+        }
+    }
+    if (!afterPoint && nextInteger < integerCount) putInteger(integerCount - nextInteger);
+    return out;
+}
+
+String FormatDecimal(const String& format, const TDecimal& value, const TFormatSettings& fs)
+{
+    const std::vector<String> sections = PictureSections(format);
+    const String& positive = sections[0];
+    String picture = positive;
+    bool withSign = true;
+    if (value.Negative && sections.size() > 1 && !sections[1].empty()) {
+        picture = sections[1];
+        withSign = false;
+    }
+    TDecimal rounded = value;
+    RoundDigits(rounded, rounded.Exponent + LayoutOf(picture).FractionPlaceholders);
+    if (rounded.Digits.empty() && sections.size() > 2 && !sections[2].empty()) return RenderPicture(sections[2], rounded, fs, false);
+    return RenderPicture(picture, value, fs, withSign);
+}
+
+} // namespace
+
+String FormatFloat(const String& format, double value, const TFormatSettings& settings)
+{
+    if (!std::isfinite(value)) return SpecialFloatText(value);
+    if (format.empty()) return FloatToStr(value, settings);
+    return FormatDecimal(format, DecimalOf(value), settings);
+}
+
+String FormatFloat(const String& format, double value) { return FormatFloat(format, value, FormatSettings); }
+
+String FormatScaledCurrency(const String& format, std::int64_t scaledBy10000, const TFormatSettings& settings)
+{
+    if (format.empty()) return ScaledCurrencyToStrF(scaledBy10000, ffGeneral, 0, settings);
+    return FormatDecimal(format, DecimalOfScaled(scaledBy10000), settings);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Format
 
 namespace {

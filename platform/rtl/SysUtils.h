@@ -340,6 +340,12 @@ String FloatToStrF(double value, TFloatFormat format, int precision, int digits,
 // A currency amount given as its value times 10,000, formatted exactly.
 String ScaledCurrencyToStrF(std::int64_t scaledBy10000, TFloatFormat format, int digits,
                             const TFormatSettings& settings);
+// Format pictures: up to three sections "positive;negative;zero" of the placeholders 0 and #,
+// one "." for the decimal separator, "," anywhere before it for thousand separators, E+ E- e+ e-
+// for an exponent, and text in quotes; other characters stand as they are.
+String FormatFloat(const String& format, double value);
+String FormatFloat(const String& format, double value, const TFormatSettings& settings);
+String FormatScaledCurrency(const String& format, std::int64_t scaledBy10000, const TFormatSettings& settings);
 double StrToFloat(const String& s);
 double StrToFloat(const String& s, const TFormatSettings& settings);
 double StrToFloatDef(const String& s, double defaultValue);

@@ -258,6 +258,42 @@ TEST(Numbers, FloatTexts)
     EXPECT_EQ(ScaledCurrencyToStrF(-1234567, ffFixed, 2, FormatSettings), L"-123.46");
 }
 
+TEST(Numbers, FormatPictures)
+{
+    struct Case {
+        const wchar_t* format;
+        double value;
+        const wchar_t* text;
+    };
+    const std::vector<Case> cases = {
+        {L"#,##0", 1234567.891, L"1,234,568"},
+        {L"#,##0.00", 1234.5, L"1,234.50"},
+        {L"#,##0.00", -0.004, L"0.00"},
+        {L"#,##0", -1234, L"-1,234"},
+        {L"0.00", 0.5, L"0.50"},
+        {L"0.00", 0.125, L"0.13"},
+        {L"#.##", 0.5, L".5"},
+        {L"#.##", 2, L"2"},
+        {L"000", 7, L"007"},
+        {L"#", 0, L""},
+        {L"0.0#", 1.25, L"1.25"},
+        {L"0.0#", 1.2, L"1.2"},
+        {L"#,##0;(#,##0)", -1234, L"(1,234)"},
+        {L"#,##0;(#,##0);'zero'", 0.2, L"zero"},
+        {L"0.00E+00", 12345, L"1.23E+04"},
+        {L"0.0E-0", 0.00012, L"1.2E-4"},
+        {L"\"Total: \"0 'kr.'", 42, L"Total: 42 kr."},
+        {L"", 1.5, L"1.5"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatFloat(c.format, c.value), c.text) << StringToUtf8(c.format);
+
+    TFormatSettings danish;
+    danish.DecimalSeparator = L',';
+    danish.ThousandSeparator = L'.';
+    EXPECT_EQ(FormatFloat(L"#,##0.00", 1234567.5, danish), L"1.234.567,50");
+    EXPECT_EQ(FormatScaledCurrency(L"#,##0.00", 123456789, danish), L"12.345,68");
+}
+
 TEST(Numbers, Booleans)
 {
     EXPECT_EQ(BoolToStr(true), L"-1");
