@@ -1,0 +1,83 @@
+#include "Catalog.h"
+
+#include <sqlite3.h>
+
+#include "TextRules.h"
+#include "Token.h"
+
+namespace engine {
+
+std::string QuoteName(const std::string& name) {
+  std::string s = "\"";
+  for (char c : name) {
+    if (c == '"') s += '"';
+    s += c;
+  }
+  return s + "\"";
+}
+
+const ColumnMeta* TableMeta::Find(const std::string& column) const {
+  for (const auto& c : columns)
+    if (EqualsNoCase(c.name, column)) return &c;
+  return nullptr;
+}
+
+const TableMeta* Catalog::Find(const std::string& schema, const std::string& table) {
+  std::string key = schema + '\x1f' + FoldCase(table);
+  auto it = cache_.find(key);
+  if (it != cache_.end()) return it->second.get();
+
+  std::string sqlText;
+  std::string storedName;
+  {
+    std::string q = "SELECT name, sql FROM " + QuoteName(schema) +
+                    ".sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE";
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, q.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+      sqlite3_finalize(st);
+      return nullptr;
+    }
+    sqlite3_bind_text(st, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(st) == SQLITE_ROW) {
+      storedName = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+      if (auto t = sqlite3_column_text(st, 1)) sqlText = reinterpret_cast<const char*>(t);
+    }
+    sqlite3_finalize(st);
+  }
+  if (storedName.empty()) return nullptr;
+
+  auto meta = std::make_unique<TableMeta>();
+  meta->schema = schema;
+  meta->name = storedName;
+  bool autoIncrement = ToUpperAscii(sqlText).find("AUTOINCREMENT") != std::string::npos;
+  std::string q = "PRAGMA " + QuoteName(schema) + ".table_info(" + QuoteName(storedName) + ")";
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db_, q.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      ColumnMeta c;
+      c.name = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+      std::string type = sqlite3_column_text(st, 2) ? reinterpret_cast<const char*>(sqlite3_column_text(st, 2)) : "";
+      c.type = ParseTypeName(type);
+      c.nullable = sqlite3_column_int(st, 3) == 0;
+      int pk = sqlite3_column_int(st, 5);
+      std::string upper = ToUpperAscii(type);
+      if (upper.find("IDENTITY") != std::string::npos || (pk == 1 && autoIncrement && upper == "INTEGER")) {
+        c.identity = true;
+        c.nullable = false;
+        meta->identityColumn = static_cast<int>(meta->columns.size());
+      }
+      if (pk > 0) {
+        c.nullable = false;
+        if (meta->primaryKey.size() < static_cast<size_t>(pk)) meta->primaryKey.resize(pk);
+        meta->primaryKey[pk - 1] = c.name;
+      }
+      meta->columns.push_back(std::move(c));
+    }
+  }
+  sqlite3_finalize(st);
+  auto* raw = meta.get();
+  cache_[key] = std::move(meta);
+  return raw;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// What the binder knows of the tables of the databases a session has attached:
+// columns with their SQL Server types, identity and keys. Read from SQLite's own
+// schema (the declared types are the T-SQL types) and cached until a DDL statement.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Value.h"
+
+struct sqlite3;
+
+namespace engine {
+
+struct ColumnMeta {
+  std::string name;
+  SqlType type;
+  bool nullable = true;
+  bool identity = false;
+};
+
+struct TableMeta {
+  std::string schema;  // SQLite schema alias: "main", "temp", or an attached database
+  std::string name;    // as stored
+  std::vector<ColumnMeta> columns;
+  int identityColumn = -1;
+  std::vector<std::string> primaryKey;
+  const ColumnMeta* Find(const std::string& column) const;
+};
+
+class Catalog {
+ public:
+  explicit Catalog(sqlite3* db) : db_(db) {}
+  // Null when the table does not exist.
+  const TableMeta* Find(const std::string& schema, const std::string& table);
+  void Invalidate() { cache_.clear(); }
+
+ private:
+  sqlite3* db_;
+  std::map<std::string, std::unique_ptr<TableMeta>> cache_;  // key: schema + '\x1f' + lower(table)
+};
+
+// Quotes a name for SQLite: "na""me".
+std::string QuoteName(const std::string& name);
+
+}  // namespace engine

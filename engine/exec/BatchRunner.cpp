@@ -1,0 +1,592 @@
+#include "BatchRunner.h"
+
+#include <sqlite3.h>
+
+#include "Convert.h"
+#include "ServerCore.h"
+#include "TextRules.h"
+#include "Token.h"
+
+namespace engine {
+
+namespace {
+Value ColumnValue(sqlite3_stmt* st, int k) {
+  switch (sqlite3_column_type(st, k)) {
+    case SQLITE_INTEGER: return Value::Int(sqlite3_column_int64(st, k));
+    case SQLITE_FLOAT: return Value::Float(sqlite3_column_double(st, k));
+    case SQLITE_TEXT:
+      return Value::Text(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, k)), sqlite3_column_bytes(st, k)));
+    case SQLITE_BLOB: {
+      const char* p = static_cast<const char*>(sqlite3_column_blob(st, k));
+      return Value::Blob(p ? std::string(p, sqlite3_column_bytes(st, k)) : std::string());
+    }
+    default: return Value::Null();
+  }
+}
+
+// Reads a column into an existing value, reusing its buffer (rows stream without allocating).
+void ReadInto(sqlite3_stmt* st, int k, Value& v) {
+  switch (sqlite3_column_type(st, k)) {
+    case SQLITE_INTEGER: v.kind = Value::Kind::Integer; v.integer = sqlite3_column_int64(st, k); break;
+    case SQLITE_FLOAT: v.kind = Value::Kind::Real; v.real = sqlite3_column_double(st, k); break;
+    case SQLITE_TEXT:
+      v.kind = Value::Kind::Text;
+      v.bytes.assign(reinterpret_cast<const char*>(sqlite3_column_text(st, k)), sqlite3_column_bytes(st, k));
+      break;
+    case SQLITE_BLOB: {
+      v.kind = Value::Kind::Blob;
+      const char* p = static_cast<const char*>(sqlite3_column_blob(st, k));
+      v.bytes.assign(p ? p : "", p ? sqlite3_column_bytes(st, k) : 0);
+      break;
+    }
+    default: v.kind = Value::Kind::Null; break;
+  }
+}
+
+SqlType TypeFromValue(const Value& v, sqlite3_stmt* st, int k) {
+  if (const char* decl = sqlite3_column_decltype(st, k)) {
+    SqlType t = ParseTypeName(decl);
+    if (t.id != TypeId::Unknown) return t;
+  }
+  switch (v.kind) {
+    case Value::Kind::Integer: return SqlType::Of(TypeId::Int);
+    case Value::Kind::Real: return SqlType::Of(TypeId::Float);
+    case Value::Kind::Text: return SqlType::Of(TypeId::VarChar, 8000);
+    case Value::Kind::Blob: return SqlType::Of(TypeId::VarBinary, 8000);
+    default: return SqlType::Of(TypeId::Int);
+  }
+}
+
+SqlType Declared(SqlType t) {
+  if ((t.IsString() || t.IsBinary()) && t.size == 0) t.size = 1;
+  return t;
+}
+
+const char* Verb(StmtKind k) {
+  return k == StmtKind::Update ? "UPDATE" : k == StmtKind::Delete ? "DELETE" : "INSERT";
+}
+}  // namespace
+
+BatchRunner::BatchRunner(SessionCore& session, std::shared_ptr<CompiledBatch> batch, std::vector<Param> params)
+    : s_(session), batch_(std::move(batch)), params_(std::move(params)) {
+  s_.variables.clear();
+  s_.params = &params_;
+  if (batch_->syntaxError) {
+    QueueError(*batch_->syntaxError, batch_->syntaxError->Line());
+    s_.error = batch_->syntaxError->Number();
+    done_ = true;
+  }
+}
+
+BatchRunner::~BatchRunner() {
+  Abandon();
+  if (s_.params == &params_) s_.params = nullptr;
+}
+
+void BatchRunner::Abandon() {
+  if (rows_) {
+    sqlite3_reset(rows_->stmt);
+    rows_ = nullptr;
+  }
+  rowsDone_ = true;
+  done_ = true;
+  queue_.clear();
+}
+
+void BatchRunner::QueueError(const SqlError& e, int line) {
+  Pending p;
+  p.item = e.Severity() > 10 ? Item::Error : Item::Message;
+  p.message = Message{e.Number(), e.Severity(), e.State(), e.Line() ? e.Line() : line, e.what()};
+  queue_.push_back(std::move(p));
+}
+
+void BatchRunner::QueueMessage(int number, int severity, const std::string& text, int line) {
+  Pending p;
+  p.item = Item::Message;
+  p.message = Message{number, severity, 1, line, text};
+  queue_.push_back(std::move(p));
+}
+
+void BatchRunner::QueueCount(int64_t n) {
+  if (s_.noCount) return;
+  Pending p;
+  p.item = Item::RowCount;
+  p.rowCount = n;
+  queue_.push_back(std::move(p));
+}
+
+Batch::Item BatchRunner::Next() {
+  FinishRows();
+  for (;;) {
+    if (!queue_.empty()) {
+      Pending p = std::move(queue_.front());
+      queue_.pop_front();
+      message_ = p.message;
+      rowCountItem_ = p.rowCount;
+      return p.item;
+    }
+    if (rows_) return Item::ResultSet;  // opened by the statement just run
+    if (done_ || pc_ >= batch_->program.size()) {
+      done_ = true;
+      return Item::End;
+    }
+    const Instr& in = batch_->program[pc_++];
+    Run(in);
+    if (rows_ && queue_.empty()) return Item::ResultSet;
+    if (rows_) {
+      // Messages raised before the rows come first; the result set follows them.
+      Pending p = std::move(queue_.front());
+      queue_.pop_front();
+      message_ = p.message;
+      rowCountItem_ = p.rowCount;
+      return p.item;
+    }
+  }
+}
+
+void BatchRunner::ReadRow() {
+  int n = static_cast<int>(columns_.size());
+  row_.resize(n);
+  for (int k = 0; k < n; ++k) ReadInto(rows_->stmt, k, row_[k]);
+}
+
+bool BatchRunner::Fetch() {
+  if (!rows_ || rowsDone_) return false;
+  if (firstRowReady_) {
+    firstRowReady_ = false;
+    return true;
+  }
+  try {
+    if (s_.Step(*rows_) == SQLITE_ROW) {
+      ++rowsRead_;
+      ReadRow();
+      return true;
+    }
+  } catch (const SqlError& e) {
+    QueueError(e, 0);
+    s_.error = e.Number();
+    if (e.AbortsBatch()) done_ = true;
+  }
+  rowsDone_ = true;
+  return false;
+}
+
+const Value& BatchRunner::Get(size_t column) const {
+  static const Value null;
+  return column < row_.size() ? row_[column] : null;
+}
+
+void BatchRunner::FinishRows() {
+  if (!rows_) return;
+  if (firstRowReady_) firstRowReady_ = false;
+  while (!rowsDone_) {
+    int rc = sqlite3_step(rows_->stmt);
+    if (rc == SQLITE_ROW) ++rowsRead_;
+    else rowsDone_ = true;
+  }
+  sqlite3_reset(rows_->stmt);
+  s_.rowCount = rowsRead_;
+  rows_ = nullptr;
+}
+
+StatementPlan& BatchRunner::Plan(const Stmt& s) {
+  auto& slot = batch_->plans[&s];
+  if (!slot || slot->generation != s_.generation_) {
+    slot = std::make_unique<StatementPlan>();
+    slot->generation = s_.generation_;
+  }
+  return *slot;
+}
+
+PreparedSql& BatchRunner::Prepare(StatementPlan& plan, SqlText text) {
+  auto p = std::make_unique<PreparedSql>();
+  p->text = std::move(text);
+  int rc = sqlite3_prepare_v3(s_.db, p->text.sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &p->stmt, nullptr);
+  if (rc != SQLITE_OK) throw s_.MapError(sqlite3_extended_errcode(s_.db), nullptr, "INSERT");
+  plan.steps.push_back(std::move(p));
+  return *plan.steps.back();
+}
+
+Value BatchRunner::Evaluate(const Stmt& s, const Expr& e, SqlType* type) {
+  // Expressions of SET, PRINT, IF, WHILE and DECLARE run as "SELECT <expr>" on SQLite,
+  // so they mean exactly what they mean inside a query.
+  auto& slot = batch_->plans[reinterpret_cast<const Stmt*>(&e)];
+  if (!slot || slot->generation != s_.generation_) {
+    slot = std::make_unique<StatementPlan>();
+    slot->generation = s_.generation_;
+    Translator t(s_);
+    Prepare(*slot, t.Scalar(e, &slot->exprType));
+  }
+  (void)s;
+  PreparedSql& p = *slot->steps[0];
+  s_.BindAll(p);
+  Value v;
+  int rc = s_.Step(p);
+  if (rc == SQLITE_ROW) v = ColumnValue(p.stmt, 0);
+  sqlite3_reset(p.stmt);
+  if (type) *type = slot->exprType;
+  return v;
+}
+
+void BatchRunner::Assign(const std::string& name, const Value& v, const SqlType& from, int line) {
+  auto it = s_.variables.find(name);
+  if (it == s_.variables.end()) throw BindError(137, 15, "Must declare the scalar variable \"@" + name + "\".", line);
+  it->second.value = ConvertValue(v, it->second.type, -1, from, false);
+}
+
+void BatchRunner::Run(const Instr& in) {
+  const Stmt* s = in.stmt;
+  if (in.op == Op::Jump) {
+    pc_ = in.target;
+    return;
+  }
+  try {
+    if (in.op == Op::JumpIfFalse) {
+      Value v = Evaluate(*s, *s->expr, nullptr);
+      if (v.IsNull() || v.AsInt() == 0) pc_ = in.target;
+      return;
+    }
+    Execute(*s);
+  } catch (const SqlError& e) {
+    if (rows_) {
+      sqlite3_reset(rows_->stmt);
+      rows_ = nullptr;
+    }
+    QueueError(e, s ? s->pos.line : 0);
+    s_.error = e.Number();
+    if (e.AbortsBatch()) done_ = true;
+  }
+}
+
+void BatchRunner::Execute(const Stmt& s) {
+  bool resetsError = true;
+  switch (s.kind) {
+    case StmtKind::Select: RunSelect(s); break;
+    case StmtKind::Insert: case StmtKind::Update: case StmtKind::Delete: RunWrite(s); break;
+    case StmtKind::CreateTable: case StmtKind::DropTable: case StmtKind::TruncateTable:
+    case StmtKind::CreateIndex: case StmtKind::DropIndex:
+      RunDdl(s);
+      break;
+    case StmtKind::Declare:
+      resetsError = false;
+      for (const auto& d : s.declarations) {
+        std::string name = ToLowerAscii(d.name);
+        if (s_.variables.count(name))
+          throw BindError(134, 15, "The variable name '@" + d.name + "' has already been declared. Variable names must be unique within a query batch or stored procedure.", s.pos.line);
+        s_.variables[name] = Variable{Declared(d.type), Value()};
+        if (d.init) {
+          SqlType t;
+          Value v = Evaluate(s, *d.init, &t);
+          Assign(name, v, t, s.pos.line);
+        }
+      }
+      break;
+    case StmtKind::SetVariable: {
+      const Assignment& a = s.assignments[0];
+      std::string name = ToLowerAscii(a.variable);
+      if (!s_.variables.count(name))
+        throw BindError(137, 15, "Must declare the scalar variable \"@" + a.variable + "\".", s.pos.line);
+      SqlType t;
+      Value v = Evaluate(s, *a.value, &t);
+      if (a.op != "=") {
+        Variable& var = s_.variables[name];
+        Value cur = var.value;
+        if (cur.IsNull() || v.IsNull()) v = Value();
+        else if (a.op == "+=" && var.type.IsString()) v = Value::Text(cur.AsText() + ConvertValue(v, SqlType::Of(TypeId::VarChar, 8000), -1, t).bytes);
+        else {
+          double x = cur.AsDouble(), y = v.AsDouble();
+          double r = a.op == "+=" ? x + y : a.op == "-=" ? x - y : a.op == "*=" ? x * y : (y == 0 ? throw ExecutionError(8134, 16, "Divide by zero error encountered.", s.pos.line, true) : x / y);
+          v = var.type.IsInteger() && a.op != "/=" ? Value::Int(static_cast<int64_t>(r)) : Value::Float(r);
+          if (var.type.IsInteger() && a.op == "/=") v = Value::Int(cur.AsInt() / v.AsInt());
+        }
+        t = var.type;
+      }
+      Assign(name, v, t, s.pos.line);
+      s_.rowCount = 1;
+      break;
+    }
+    case StmtKind::SetOption: RunSetOption(s); break;
+    case StmtKind::Print: {
+      SqlType t;
+      Value v = Evaluate(s, *s.expr, &t);
+      std::string text = v.IsNull() ? "" : ConvertValue(v, SqlType::Of(TypeId::VarChar, 8000), -1, t).bytes;
+      QueueMessage(0, 0, text, s.pos.line);
+      s_.rowCount = 0;
+      break;
+    }
+    case StmtKind::Return: done_ = true; break;
+    case StmtKind::BeginTran: case StmtKind::CommitTran: case StmtKind::RollbackTran: case StmtKind::SaveTran:
+      RunTransaction(s);
+      break;
+    case StmtKind::Use:
+      if (s_.tranCount > 0 && !EqualsNoCase(s.name, s_.database_))
+        throw NotImplementedError("USE inside a transaction", s.pos.line);
+      s_.Use(s.name);
+      QueueMessage(5701, 0, "Changed database context to '" + s_.database_ + "'.", s.pos.line);
+      break;
+    case StmtKind::Raiserror: RunRaiserror(s); resetsError = false; break;
+    case StmtKind::Extension: {
+      const auto& handler = s_.server.Extension();
+      if (!handler || !handler(s_, s))
+        throw NotImplementedError(ToUpperAscii(s.tokens.empty() ? std::string("?") : s.tokens[0].text), s.pos.line);
+      break;
+    }
+    case StmtKind::Block: case StmtKind::If: case StmtKind::While: case StmtKind::Break: case StmtKind::Continue:
+      break;  // compiled into jumps
+  }
+  if (resetsError) s_.error = 0;
+}
+
+void BatchRunner::TakeWriteLock() {
+  // UPDLOCK inside a transaction: take the database's write lock now, as the update that
+  // follows would; rewriting the header's user version to its own value does that.
+  if (s_.tranCount == 0) return;
+  std::string schema = QuoteName(s_.SchemaFor(""));
+  sqlite3_stmt* st = nullptr;
+  int version = 0;
+  if (sqlite3_prepare_v2(s_.db, ("PRAGMA " + schema + ".user_version").c_str(), -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW)
+    version = sqlite3_column_int(st, 0);
+  sqlite3_finalize(st);
+  s_.ExecSimple("PRAGMA " + schema + ".user_version = " + std::to_string(version));
+}
+
+void BatchRunner::RunSelect(const Stmt& s) {
+  if (!s.select->into.parts.empty()) throw NotImplementedError("SELECT ... INTO", s.pos.line);
+  StatementPlan& plan = Plan(s);
+  if (plan.steps.empty()) {
+    Translator t(s_);
+    plan.query = t.Query(*s.select);
+    Prepare(plan, plan.query.text);
+  }
+  if (plan.query.writeLock) TakeWriteLock();
+  PreparedSql& p = *plan.steps[0];
+  s_.BindAll(p);
+  if (!plan.query.assignTo.empty()) {
+    int64_t n = 0;
+    try {
+      while (s_.Step(p) == SQLITE_ROW) {
+        ++n;
+        for (size_t k = 0; k < plan.query.assignTo.size(); ++k)
+          Assign(plan.query.assignTo[k], ColumnValue(p.stmt, static_cast<int>(k)), plan.query.columns[k].type, s.pos.line);
+      }
+    } catch (...) {
+      sqlite3_reset(p.stmt);
+      throw;
+    }
+    sqlite3_reset(p.stmt);
+    s_.rowCount = n;
+    return;
+  }
+  int rc = s_.Step(p);
+  columns_ = plan.query.columns;
+  int n = sqlite3_column_count(p.stmt);
+  if (static_cast<int>(columns_.size()) != n) {
+    columns_.resize(n);
+    for (int k = 0; k < n; ++k)
+      if (columns_[k].name.empty() && columns_[k].type.id == TypeId::Unknown) columns_[k].name = sqlite3_column_name(p.stmt, k);
+  }
+  rows_ = &p;
+  rowsRead_ = 0;
+  row_.assign(n, Value());
+  if (rc == SQLITE_ROW) {
+    rowsRead_ = 1;
+    ReadRow();
+    firstRowReady_ = true;
+    rowsDone_ = false;
+  } else {
+    firstRowReady_ = false;
+    rowsDone_ = true;
+  }
+  for (int k = 0; k < n; ++k)
+    if (columns_[k].type.id == TypeId::Unknown) columns_[k].type = TypeFromValue(row_[k], p.stmt, k);
+}
+
+void BatchRunner::RunWrite(const Stmt& s) {
+  StatementPlan& plan = Plan(s);
+  if (plan.steps.empty()) {
+    Translator t(s_);
+    plan.write = s.kind == StmtKind::Insert ? t.Insert(s) : s.kind == StmtKind::Update ? t.Update(s) : t.Delete(s);
+    Prepare(plan, plan.write.text);
+    if (s.kind == StmtKind::Insert && plan.write.table && plan.write.table->identityColumn >= 0) {
+      const TableMeta* m = plan.write.table;
+      SqlText q{"SELECT " + QuoteName(m->columns[m->identityColumn].name) + " FROM " + QuoteName(m->schema) + "." +
+                    QuoteName(m->name) + " WHERE rowid = last_insert_rowid()", {}};
+      Prepare(plan, q);
+    }
+  }
+  PreparedSql& p = *plan.steps[0];
+  s_.BindAll(p);
+  s_.Step(p, plan.write.table, Verb(s.kind));
+  sqlite3_reset(p.stmt);
+  int64_t changes = sqlite3_changes64(s_.db);
+  s_.rowCount = changes;
+  if (s.kind == StmtKind::Insert && changes > 0) {
+    if (plan.steps.size() > 1) {
+      PreparedSql& id = *plan.steps[1];
+      s_.identity = s_.Step(id) == SQLITE_ROW ? ColumnValue(id.stmt, 0) : Value();
+      sqlite3_reset(id.stmt);
+    } else {
+      s_.identity = Value();
+    }
+  }
+  QueueCount(changes);
+}
+
+void BatchRunner::RunDdl(const Stmt& s) {
+  Translator t(s_);
+  std::vector<SqlText> steps;
+  switch (s.kind) {
+    case StmtKind::CreateTable: steps = t.CreateTable(s); break;
+    case StmtKind::DropTable:
+      for (const auto& n : s.names) {
+        if (s.ifExists) {
+          const TableMeta* m = nullptr;
+          t.TableSql(n, &m);
+          if (!m) continue;
+        }
+        steps.push_back(t.DropTable(n));
+      }
+      break;
+    case StmtKind::TruncateTable: steps = t.Truncate(s); break;
+    case StmtKind::CreateIndex: steps.push_back(t.CreateIndex(s)); break;
+    case StmtKind::DropIndex: steps.push_back(t.DropIndex(s)); break;
+    default: break;
+  }
+  bool wrap = steps.size() > 1;
+  if (wrap) s_.ExecSimple("SAVEPOINT qv_statement");
+  try {
+    for (const auto& st : steps) s_.ExecSimple(st.sql);
+  } catch (...) {
+    if (wrap) {
+      sqlite3_exec(s_.db, "ROLLBACK TO qv_statement", nullptr, nullptr, nullptr);
+      sqlite3_exec(s_.db, "RELEASE qv_statement", nullptr, nullptr, nullptr);
+    }
+    s_.InvalidatePlans();
+    throw;
+  }
+  if (wrap) s_.ExecSimple("RELEASE qv_statement");
+  s_.InvalidatePlans();
+  s_.rowCount = 0;
+}
+
+void BatchRunner::RunTransaction(const Stmt& s) {
+  s_.rowCount = 0;
+  std::string name = s.name;
+  if (!name.empty() && name[0] == '@') {
+    auto it = s_.variables.find(ToLowerAscii(name.substr(1)));
+    if (it == s_.variables.end()) throw BindError(137, 15, "Must declare the scalar variable \"" + name + "\".", s.pos.line);
+    name = it->second.value.AsText();
+  }
+  switch (s.kind) {
+    case StmtKind::BeginTran:
+      if (s_.tranCount == 0) {
+        s_.ExecSimple("BEGIN");
+        s_.outerTranName = name;
+      }
+      ++s_.tranCount;
+      break;
+    case StmtKind::CommitTran:
+      if (s_.tranCount == 0)
+        throw ExecutionError(3902, 16, "The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION.", s.pos.line);
+      if (s_.tranCount == 1) {
+        s_.ExecSimple("COMMIT");
+        s_.savepoints.clear();
+        s_.outerTranName.clear();
+      }
+      --s_.tranCount;
+      break;
+    case StmtKind::RollbackTran: {
+      if (s_.tranCount == 0)
+        throw ExecutionError(3903, 16, "The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.", s.pos.line);
+      if (!name.empty() && !EqualsNoCase(name, s_.outerTranName)) {
+        auto it = std::find_if(s_.savepoints.rbegin(), s_.savepoints.rend(),
+                               [&](const std::string& sp) { return EqualsNoCase(sp, name); });
+        if (it == s_.savepoints.rend())
+          throw ExecutionError(6401, 16, "Cannot roll back " + name + ". No transaction or savepoint of that name was found.", s.pos.line);
+        s_.ExecSimple("ROLLBACK TO " + QuoteName(*it));
+        // Savepoints made after this one are gone.
+        s_.savepoints.erase(it.base(), s_.savepoints.end());
+        break;
+      }
+      s_.RollbackAll();
+      break;
+    }
+    case StmtKind::SaveTran:
+      if (s_.tranCount == 0)
+        throw ExecutionError(628, 16, "Cannot issue SAVE TRANSACTION when there is no active transaction.", s.pos.line);
+      s_.ExecSimple("SAVEPOINT " + QuoteName(name));
+      s_.savepoints.push_back(name);
+      break;
+    default: break;
+  }
+}
+
+void BatchRunner::RunSetOption(const Stmt& s) {
+  const std::string& o = s.option;
+  const std::string& v = s.optionValue;
+  if (o == "NOCOUNT") {
+    s_.noCount = v == "ON";
+  } else if (o == "LOCK_TIMEOUT") {
+    Value t = Evaluate(s, *s.expr, nullptr);
+    s_.lockTimeout = static_cast<int>(t.AsInt());
+  } else if (o == "TRANSACTION") {
+    s_.isolation = v;
+    sqlite3_exec(s_.db, v == "READ UNCOMMITTED" ? "PRAGMA read_uncommitted = 1" : "PRAGMA read_uncommitted = 0",
+                 nullptr, nullptr, nullptr);
+  } else if (o == "ROWCOUNT" || o == "TEXTSIZE" || o == "DEADLOCK_PRIORITY" || o == "DATEFIRST") {
+    if (s.expr) Evaluate(s, *s.expr, nullptr);
+  } else {
+    static const char* accepted[] = {"ANSI_NULLS", "ANSI_WARNINGS", "ANSI_PADDING", "QUOTED_IDENTIFIER", "ARITHABORT",
+                                     "CONCAT_NULL_YIELDS_NULL", "DATEFORMAT", "LANGUAGE", "XACT_ABORT",
+                                     "IMPLICIT_TRANSACTIONS", "NUMERIC_ROUNDABORT", "ANSI_NULL_DFLT_ON",
+                                     "CURSOR_CLOSE_ON_COMMIT", "IDENTITY_INSERT", "ANSI_DEFAULTS", "NOEXEC",
+                                     "FMTONLY", "ARITHIGNORE", "STATISTICS"};
+    bool known = false;
+    for (const char* a : accepted) known = known || o == a;
+    if (!known) throw SyntaxError(195, 15, "'" + o + "' is not a recognized SET option.", s.pos.line);
+  }
+}
+
+void BatchRunner::RunRaiserror(const Stmt& s) {
+  std::vector<Value> args;
+  for (const auto& a : s.args) args.push_back(Evaluate(s, *a, nullptr));
+  int severity = args.size() > 1 ? static_cast<int>(args[1].AsInt()) : 16;
+  int state = args.size() > 2 ? static_cast<int>(args[2].AsInt()) : 1;
+  int number = 50000;
+  std::string text;
+  if (!args.empty() && args[0].kind == Value::Kind::Integer) {
+    number = static_cast<int>(args[0].integer);
+    text = "Error " + std::to_string(number) + ".";
+  } else if (!args.empty()) {
+    std::string fmt = args[0].AsText();
+    size_t next = 3;
+    for (size_t k = 0; k < fmt.size(); ++k) {
+      if (fmt[k] != '%' || k + 1 >= fmt.size()) {
+        text += fmt[k];
+        continue;
+      }
+      size_t j = k + 1;
+      if (fmt[j] == '%') {
+        text += '%';
+        k = j;
+        continue;
+      }
+      while (j < fmt.size() && std::string("-+ #0123456789.lh").find(fmt[j]) != std::string::npos) ++j;
+      if (j < fmt.size() && std::string("sdiuxXoc").find(fmt[j]) != std::string::npos) {
+        text += next < args.size() ? (args[next].IsNull() ? "(null)" : args[next].AsText()) : "(null)";
+        ++next;
+        k = j;
+      } else {
+        text += fmt[k];
+      }
+    }
+  }
+  s_.error = severity > 10 ? number : 0;
+  Pending p;
+  p.item = severity > 10 ? Item::Error : Item::Message;
+  p.message = Message{number, severity, state, s.pos.line, text};
+  queue_.push_back(std::move(p));
+}
+
+}  // namespace engine

@@ -1,0 +1,167 @@
+#include "ServerCore.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <random>
+
+#include "SqlError.h"
+#include "Sha256.h"
+#include "TextRules.h"
+
+namespace engine {
+
+namespace {
+const char* kEngineVersion = "Quorvel embedded server 1.0 (T-SQL over SQLite " SQLITE_VERSION ")";
+
+void Exec(sqlite3* db, const std::string& sql) {
+  char* err = nullptr;
+  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+    std::string text = err ? err : "unknown error";
+    sqlite3_free(err);
+    throw InternalError("master catalog: " + text);
+  }
+}
+
+// A statement on the master catalog, finalized on every path.
+struct MasterQuery {
+  sqlite3_stmt* st = nullptr;
+  MasterQuery(sqlite3* db, const char* sql) {
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
+      throw InternalError(std::string("master catalog: ") + sqlite3_errmsg(db));
+  }
+  ~MasterQuery() { sqlite3_finalize(st); }
+  MasterQuery& Text(int k, const std::string& v) {
+    sqlite3_bind_text(st, k, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+    return *this;
+  }
+  MasterQuery& Blob(int k, const std::string& v) {
+    sqlite3_bind_blob(st, k, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+    return *this;
+  }
+  int Step() { return sqlite3_step(st); }
+  std::string Column(int k) {
+    const char* p = static_cast<const char*>(sqlite3_column_blob(st, k));
+    return p ? std::string(p, sqlite3_column_bytes(st, k)) : std::string();
+  }
+};
+
+std::string HashPassword(const std::string& salt, const std::string& password) {
+  std::string h = salt + password;
+  for (int k = 0; k < 4096; ++k) {
+    auto d = Sha256(h + salt);
+    h.assign(reinterpret_cast<const char*>(d.data()), d.size());
+  }
+  return h;
+}
+}  // namespace
+
+ServerCore::ServerCore(std::string folder) : folder_(std::move(folder)) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder_, ec);
+  if (sqlite3_open_v2(MasterFile().c_str(), &master_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                      nullptr) != SQLITE_OK) {
+    std::string text = master_ ? sqlite3_errmsg(master_) : "out of memory";
+    sqlite3_close(master_);
+    master_ = nullptr;
+    throw InternalError("Cannot open the server folder '" + folder_ + "': " + text);
+  }
+  sqlite3_busy_timeout(master_, 10000);
+  Exec(master_, "PRAGMA journal_mode = WAL");
+  Exec(master_,
+       "CREATE TABLE IF NOT EXISTS qv_databases (dbid INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE COLLATE NOCASE, "
+       "filename TEXT NOT NULL);"
+       "CREATE TABLE IF NOT EXISTS qv_logins (name TEXT PRIMARY KEY COLLATE NOCASE, salt BLOB, hash BLOB);"
+       "CREATE TABLE IF NOT EXISTS qv_options (name TEXT PRIMARY KEY COLLATE NOCASE, value TEXT);"
+       "INSERT OR IGNORE INTO qv_databases (dbid, name, filename) VALUES (1, 'master', 'master.mdf');");
+}
+
+ServerCore::~ServerCore() { sqlite3_close_v2(master_); }
+
+void ServerCore::CreateLogin(const std::string& login, const std::string& password) {
+  std::random_device rd;
+  std::string salt;
+  for (int k = 0; k < 16; ++k) salt += static_cast<char>(rd() & 0xFF);
+  std::lock_guard<std::mutex> lock(mutex_);
+  MasterQuery s(master_, "INSERT OR REPLACE INTO qv_logins (name, salt, hash) VALUES (?1, ?2, ?3)");
+  s.Text(1, login).Blob(2, salt).Blob(3, HashPassword(salt, password));
+  if (s.Step() != SQLITE_DONE) throw InternalError(std::string("master catalog: ") + sqlite3_errmsg(master_));
+}
+
+bool ServerCore::CheckLogin(const std::string& login, const std::string& password) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  MasterQuery s(master_, "SELECT salt, hash FROM qv_logins WHERE name = ?1");
+  s.Text(1, login);
+  if (s.Step() != SQLITE_ROW) return false;
+  std::string salt = s.Column(0), hash = s.Column(1);
+  std::string given = HashPassword(salt, password);
+  // Compare every byte, so the time does not tell how much matched.
+  unsigned diff = given.size() ^ hash.size();
+  for (size_t k = 0; k < given.size() && k < hash.size(); ++k) diff |= static_cast<unsigned char>(given[k] ^ hash[k]);
+  return diff == 0;
+}
+
+void ServerCore::CreateDatabase(const std::string& name) {
+  if (name.empty() || name.find_first_of("/\\:*?\"<>|") != std::string::npos || name.size() > 123)
+    throw ExecutionError(15001, 16, "The database name '" + name + "' is not valid.", 0, true);
+  std::lock_guard<std::mutex> lock(mutex_);
+  {
+    MasterQuery s(master_, "SELECT 1 FROM qv_databases WHERE name = ?1");
+    s.Text(1, name);
+    if (s.Step() == SQLITE_ROW)
+      throw ExecutionError(1801, 16, "Database '" + name + "' already exists. Choose a different database name.", 0, true);
+  }
+  std::string file = name + ".mdf";
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2((folder_ + "/" + file).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+  std::string err = rc == SQLITE_OK ? "" : (db ? sqlite3_errmsg(db) : "out of memory");
+  sqlite3_close(db);
+  if (rc != SQLITE_OK) throw InternalError("Cannot create the file of database '" + name + "': " + err);
+  MasterQuery s(master_, "INSERT INTO qv_databases (name, filename) VALUES (?1, ?2)");
+  s.Text(1, name).Text(2, file);
+  if (s.Step() != SQLITE_DONE) throw InternalError(std::string("master catalog: ") + sqlite3_errmsg(master_));
+}
+
+bool ServerCore::FindDatabase(const std::string& name, DatabaseEntry* entry) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  MasterQuery s(master_, "SELECT dbid, name, filename FROM qv_databases WHERE name = ?1");
+  s.Text(1, name);
+  if (s.Step() != SQLITE_ROW) return false;
+  if (entry) {
+    entry->id = sqlite3_column_int(s.st, 0);
+    entry->name = s.Column(1);
+    entry->file = folder_ + "/" + s.Column(2);
+  }
+  return true;
+}
+
+std::vector<DatabaseEntry> ServerCore::Databases() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  MasterQuery s(master_, "SELECT dbid, name, filename FROM qv_databases ORDER BY dbid");
+  std::vector<DatabaseEntry> out;
+  while (s.Step() == SQLITE_ROW) out.push_back({s.Column(1), folder_ + "/" + s.Column(2), sqlite3_column_int(s.st, 0)});
+  return out;
+}
+
+int ServerCore::NextSpid() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return nextSpid_++;
+}
+
+std::string ServerCore::VersionText() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return version_.empty() ? kEngineVersion : version_;
+}
+
+void ServerCore::SetVersionText(const std::string& text) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  version_ = text;
+}
+
+void ServerCore::SetExtensionHandler(ExtensionHandler handler) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  extension_ = std::move(handler);
+}
+
+}  // namespace engine

@@ -1,0 +1,340 @@
+#include "SessionCore.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <cstring>
+
+#include "ServerCore.h"
+#include "TextRules.h"
+#include "Token.h"
+
+namespace engine {
+
+PreparedSql::~PreparedSql() { sqlite3_finalize(stmt); }
+
+namespace {
+std::string SchemaAlias(const std::string& name) {
+  std::string lower = ToLowerAscii(name);
+  if (lower == "master") return "main";
+  if (lower == "main" || lower == "temp") return "db_" + lower;
+  return lower;
+}
+
+// Compiles a statement tree into a flat program, so a batch can pause at every result.
+void CompileStatement(const Stmt& s, std::vector<Instr>& out, std::vector<size_t>* breaks, size_t loopStart) {
+  switch (s.kind) {
+    case StmtKind::Block:
+      for (const auto& child : s.body) CompileStatement(*child, out, breaks, loopStart);
+      return;
+    case StmtKind::If: {
+      size_t jumpFalse = out.size();
+      out.push_back({Op::JumpIfFalse, &s, 0});
+      CompileStatement(*s.body[0], out, breaks, loopStart);
+      if (s.body.size() > 1) {
+        size_t jumpEnd = out.size();
+        out.push_back({Op::Jump, nullptr, 0});
+        out[jumpFalse].target = out.size();
+        CompileStatement(*s.body[1], out, breaks, loopStart);
+        out[jumpEnd].target = out.size();
+      } else {
+        out[jumpFalse].target = out.size();
+      }
+      return;
+    }
+    case StmtKind::While: {
+      size_t start = out.size();
+      out.push_back({Op::JumpIfFalse, &s, 0});
+      std::vector<size_t> myBreaks;
+      CompileStatement(*s.body[0], out, &myBreaks, start);
+      out.push_back({Op::Jump, nullptr, start});
+      out[start].target = out.size();
+      for (size_t b : myBreaks) out[b].target = out.size();
+      return;
+    }
+    case StmtKind::Break:
+      if (!breaks) throw SyntaxError(135, 15, "Cannot use a BREAK statement outside the scope of a WHILE statement.", s.pos.line);
+      breaks->push_back(out.size());
+      out.push_back({Op::Jump, nullptr, 0});
+      return;
+    case StmtKind::Continue:
+      if (!breaks) throw SyntaxError(136, 15, "Cannot use a CONTINUE statement outside the scope of a WHILE statement.", s.pos.line);
+      out.push_back({Op::Jump, nullptr, loopStart});
+      return;
+    default:
+      out.push_back({Op::Exec, &s, 0});
+      return;
+  }
+}
+
+int BusyWait(void* arg, int count) {
+  auto* self = static_cast<SessionCore*>(arg);
+  // Waits in growing steps up to the session's lock time-out (-1: for ever, 0: not at all).
+  static const int steps[] = {1, 2, 5, 10, 15, 20, 25, 25, 50, 50, 100};
+  int timeout = self->lockTimeout;
+  if (timeout == 0) return 0;
+  int waited = 0;
+  for (int k = 0; k < count; ++k) waited += k < 11 ? steps[k] : 100;
+  int next = count < 11 ? steps[count] : 100;
+  if (timeout > 0 && waited >= timeout) return 0;
+  if (timeout > 0 && waited + next > timeout) next = timeout - waited;
+  sqlite3_sleep(next);
+  return 1;
+}
+}  // namespace
+
+SessionCore::SessionCore(ServerCore& s, const LoginInfo& info) : server(s), login(info) {
+  if (!server.CheckLogin(info.login, info.password))
+    throw ExecutionError(18456, 14, "Login failed for user '" + info.login + "'.", 1, true);
+  std::string database = info.database.empty() ? "master" : info.database;
+  DatabaseEntry entry;
+  if (!server.FindDatabase(database, &entry))
+    throw ExecutionError(4060, 11, "Cannot open database \"" + database + "\" requested by the login. The login failed.", 1, true);
+  if (sqlite3_open_v2(server.MasterFile().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    std::string text = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close(db);
+    db = nullptr;
+    throw InternalError("Cannot open the master database: " + text);
+  }
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_handler(db, BusyWait, this);
+  RegisterSqlFunctions(db, &pending);
+  catalog_ = std::make_unique<Catalog>(db);
+  spid = server.NextSpid();
+  Use(entry.name);
+}
+
+SessionCore::~SessionCore() { Close(); }
+
+void SessionCore::Close() {
+  if (!db) return;
+  RollbackAll();
+  batches_.clear();
+  sqlite3_close_v2(db);
+  db = nullptr;
+}
+
+void SessionCore::RollbackAll() {
+  if (db && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  tranCount = 0;
+  savepoints.clear();
+  outerTranName.clear();
+}
+
+std::string SessionCore::SchemaFor(const std::string& database) {
+  if (database.empty()) return SchemaFor(database_);
+  std::string key = ToLowerAscii(database);
+  auto it = attached_.find(key);
+  if (it != attached_.end()) return it->second;
+  DatabaseEntry entry;
+  if (!server.FindDatabase(database, &entry))
+    throw BindError(911, 16, "Database '" + database + "' does not exist. Make sure that the name is entered correctly.");
+  std::string alias = SchemaAlias(entry.name);
+  if (alias != "main") {
+    if (!sqlite3_get_autocommit(db))
+      throw NotImplementedError("reaching a further database inside a transaction");
+    sqlite3_stmt* st = nullptr;
+    std::string sql = "ATTACH DATABASE ?1 AS " + QuoteName(alias);
+    int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+      sqlite3_bind_text(st, 1, entry.file.c_str(), -1, SQLITE_TRANSIENT);
+      rc = sqlite3_step(st);
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) throw InternalError("Cannot attach database '" + entry.name + "': " + sqlite3_errmsg(db));
+  }
+  attached_[key] = alias;
+  return alias;
+}
+
+void SessionCore::Use(const std::string& database) {
+  DatabaseEntry entry;
+  if (!server.FindDatabase(database, &entry))
+    throw BindError(911, 16, "Database '" + database + "' does not exist. Make sure that the name is entered correctly.");
+  SchemaFor(entry.name);
+  database_ = entry.name;
+  ++generation_;
+}
+
+const SqlType* SessionCore::VariableType(const std::string& name) {
+  auto it = variables.find(name);
+  return it == variables.end() ? nullptr : &it->second.type;
+}
+
+std::shared_ptr<CompiledBatch> SessionCore::Compile(const std::string& text) {
+  auto it = batches_.find(text);
+  if (it != batches_.end()) return it->second;
+  auto batch = std::make_shared<CompiledBatch>();
+  try {
+    batch->parsed = ParseBatch(text);
+    for (const auto& s : batch->parsed.statements) CompileStatement(*s, batch->program, nullptr, 0);
+  } catch (const SqlError& e) {
+    batch->program.clear();
+    batch->syntaxError = std::make_unique<SqlError>(e);
+    return batch;  // not cached: a wrong batch is not worth keeping
+  }
+  if (batches_.size() > 256) batches_.clear();
+  batches_[text] = batch;
+  return batch;
+}
+
+namespace {
+void BindValue(sqlite3_stmt* st, int k, const Value& v) {
+  switch (v.kind) {
+    case Value::Kind::Null: sqlite3_bind_null(st, k); break;
+    case Value::Kind::Integer: sqlite3_bind_int64(st, k, v.integer); break;
+    case Value::Kind::Real: sqlite3_bind_double(st, k, v.real); break;
+    case Value::Kind::Text: sqlite3_bind_text(st, k, v.bytes.data(), static_cast<int>(v.bytes.size()), SQLITE_TRANSIENT); break;
+    case Value::Kind::Blob: sqlite3_bind_blob(st, k, v.bytes.data(), static_cast<int>(v.bytes.size()), SQLITE_TRANSIENT); break;
+  }
+}
+}  // namespace
+
+void SessionCore::BindAll(PreparedSql& p) {
+  const auto& b = p.text.bindings;
+  for (size_t k = 0; k < b.size(); ++k) {
+    int slot = static_cast<int>(k + 1);
+    const Binding& x = b[k];
+    switch (x.kind) {
+      case Binding::Kind::NamedParam: {
+        Value v;
+        if (params)
+          for (const auto& prm : *params)
+            if (!prm.name.empty() && EqualsNoCase(prm.name, x.name)) { v = prm.value; break; }
+        BindValue(p.stmt, slot, v);
+        break;
+      }
+      case Binding::Kind::PositionalParam: {
+        Value v;
+        int n = 0;
+        if (params)
+          for (const auto& prm : *params)
+            if (prm.name.empty() && ++n == x.index) { v = prm.value; break; }
+        BindValue(p.stmt, slot, v);
+        break;
+      }
+      case Binding::Kind::Variable: {
+        auto it = variables.find(x.name);
+        BindValue(p.stmt, slot, it == variables.end() ? Value() : it->second.value);
+        break;
+      }
+      case Binding::Kind::SystemVariable: {
+        const std::string& n = x.name;
+        Value v;
+        if (n == "SPID") v = Value::Int(spid);
+        else if (n == "TRANCOUNT") v = Value::Int(tranCount);
+        else if (n == "IDENTITY") v = identity;
+        else if (n == "ROWCOUNT") v = Value::Int(rowCount);
+        else if (n == "ERROR") v = Value::Int(error);
+        else if (n == "FETCH_STATUS") v = Value::Int(fetchStatus);
+        else if (n == "VERSION") v = Value::Text(server.VersionText());
+        else if (n == "LOCK_TIMEOUT") v = Value::Int(lockTimeout);
+        else if (n == "SERVERNAME" || n == "SERVICENAME") v = Value::Text("QUORVEL");
+        else if (n == "LANGUAGE") v = Value::Text("us_english");
+        else if (n == "MAX_PRECISION") v = Value::Int(38);
+        else if (n == "OPTIONS") v = Value::Int(noCount ? 512 : 0);
+        else if (n == "NESTLEVEL") v = Value::Int(0);
+        else throw BindError(137, 15, "Must declare the scalar variable \"@@" + n + "\".");
+        BindValue(p.stmt, slot, v);
+        break;
+      }
+      case Binding::Kind::SessionValue: {
+        const std::string& n = x.name;
+        Value v;
+        if (n == "DB_NAME") v = Value::Text(database_);
+        else if (n == "XACT_STATE") v = Value::Int(tranCount > 0 ? 1 : 0);
+        else if (n == "HOST_NAME") v = Value::Text(login.hostName);
+        else if (n == "APP_NAME") v = Value::Text(login.programName);
+        else if (n == "SUSER_SNAME" || n == "SUSER_NAME") v = Value::Text(login.login);
+        else if (n == "USER_NAME" || n == "CURRENT_USER") v = Value::Text("dbo");
+        else if (n == "USER_ID") v = Value::Int(1);
+        else if (n == "DB_ID") {
+          DatabaseEntry e;
+          v = server.FindDatabase(database_, &e) ? Value::Int(e.id) : Value();
+        }
+        BindValue(p.stmt, slot, v);
+        break;
+      }
+    }
+  }
+}
+
+SqlError SessionCore::MapError(int rc, const TableMeta* table, const char* verb) {
+  if (pending.error) {
+    SqlError e = *pending.error;
+    pending.error.reset();
+    return e;
+  }
+  std::string msg = sqlite3_errmsg(db);
+  int primary = rc & 0xFF;
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+    return ExecutionError(1222, 16, "Lock request time out period exceeded.");
+  std::string tableName = table ? table->name : "";
+  std::string full = database_ + ".dbo." + tableName;
+  if (rc == SQLITE_CONSTRAINT_NOTNULL) {
+    size_t dot = msg.rfind('.');
+    std::string col = dot == std::string::npos ? msg : msg.substr(dot + 1);
+    return ExecutionError(515, 16, "Cannot insert the value NULL into column '" + col + "', table '" + full +
+                                       "'; column does not allow nulls. " + verb + " fails.");
+  }
+  if (rc == SQLITE_CONSTRAINT_PRIMARYKEY || rc == SQLITE_CONSTRAINT_ROWID)
+    return ExecutionError(2627, 14, "Violation of PRIMARY KEY constraint 'PK_" + tableName +
+                                        "'. Cannot insert duplicate key in object 'dbo." + tableName + "'.");
+  if (rc == SQLITE_CONSTRAINT_UNIQUE) {
+    // Which index: the one whose columns the message names.
+    std::string index = "UQ_" + tableName;
+    if (table) {
+      std::string sql = "SELECT name FROM " + QuoteName(table->schema) + ".sqlite_master WHERE type = 'index' AND tbl_name = ?1 AND sql IS NOT NULL";
+      sqlite3_stmt* st = nullptr;
+      if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, table->name.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(st) == SQLITE_ROW) {
+          std::string n = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+          size_t dot = n.find('.');
+          index = dot == std::string::npos ? n : n.substr(dot + 1);
+        }
+      }
+      sqlite3_finalize(st);
+    }
+    return ExecutionError(2601, 14, "Cannot insert duplicate key row in object 'dbo." + tableName +
+                                        "' with unique index '" + index + "'.");
+  }
+  if (msg.rfind("no such table: ", 0) == 0) {
+    std::string name = msg.substr(14);
+    size_t dot = name.find('.');
+    if (dot != std::string::npos) name = name.substr(dot + 1);
+    return BindError(208, 16, "Invalid object name '" + name + "'.");
+  }
+  if (msg.rfind("no such column: ", 0) == 0) {
+    std::string name = msg.substr(16);
+    size_t dot = name.rfind('.');
+    if (dot != std::string::npos) name = name.substr(dot + 1);
+    return BindError(207, 16, "Invalid column name '" + name + "'.");
+  }
+  if (msg.rfind("ambiguous column name: ", 0) == 0)
+    return BindError(209, 16, "Ambiguous column name '" + msg.substr(23) + "'.");
+  if (primary == SQLITE_CONSTRAINT) return ExecutionError(547, 16, "The " + std::string(verb) + " statement conflicted with a constraint: " + msg + ".");
+  return InternalError("The embedded server failed: " + msg);
+}
+
+int SessionCore::Step(PreparedSql& p, const TableMeta* table, const char* verb) {
+  pending.error.reset();
+  int rc = sqlite3_step(p.stmt);
+  if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
+  SqlError e = MapError(rc, table, verb);
+  sqlite3_reset(p.stmt);
+  if (e.Number() == 1222 || e.Number() == 515 || e.Number() == 2627 || e.Number() == 2601 || e.Number() == 547 ||
+      e.Number() == 8152)
+    throw ExecutionError(e.Number(), e.Severity(), e.what());
+  throw e;
+}
+
+void SessionCore::ExecSimple(const std::string& sql) {
+  char* err = nullptr;
+  pending.error.reset();
+  int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
+  sqlite3_free(err);
+  if (rc != SQLITE_OK) throw MapError(sqlite3_extended_errcode(db), nullptr, "INSERT");
+}
+
+}  // namespace engine

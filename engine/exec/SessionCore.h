@@ -1,0 +1,112 @@
+#pragma once
+// One session: its SQLite connection (master as "main", other databases attached under
+// their names), its @@ values, transaction count, options, and its cache of translated batches.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Catalog.h"
+#include "Parser.h"
+#include "Server.h"
+#include "SqlFunctions.h"
+#include "Translator.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class ServerCore;
+class BatchRunner;
+
+// A prepared SQLite statement, finalized with its owner.
+struct PreparedSql {
+  SqlText text;
+  sqlite3_stmt* stmt = nullptr;
+  PreparedSql() = default;
+  PreparedSql(const PreparedSql&) = delete;
+  PreparedSql& operator=(const PreparedSql&) = delete;
+  ~PreparedSql();
+};
+
+// What one statement of a batch became, for the database and catalog it was bound against.
+struct StatementPlan {
+  uint64_t generation = 0;
+  TranslatedQuery query;                       // SELECT
+  TranslatedWrite write;                       // INSERT / UPDATE / DELETE
+  std::vector<std::unique_ptr<PreparedSql>> steps;  // the SQLite statements, in order
+  SqlType exprType;                            // SET / PRINT / DECLARE: the expression's type
+};
+
+enum class Op { Exec, JumpIfFalse, Jump };
+struct Instr {
+  Op op;
+  const Stmt* stmt = nullptr;
+  size_t target = 0;
+};
+
+struct CompiledBatch {
+  ParsedBatch parsed;
+  std::vector<Instr> program;
+  std::map<const Stmt*, std::unique_ptr<StatementPlan>> plans;
+  std::unique_ptr<SqlError> syntaxError;  // a batch that did not parse
+};
+
+struct Variable {
+  SqlType type;
+  Value value;
+};
+
+class SessionCore : public TranslationHost {
+ public:
+  SessionCore(ServerCore& server, const LoginInfo& info);
+  ~SessionCore() override;
+
+  // TranslationHost
+  std::string SchemaFor(const std::string& database) override;
+  Catalog& GetCatalog() override { return *catalog_; }
+  const SqlType* VariableType(const std::string& name) override;
+  std::string CurrentDatabaseName() override { return database_; }
+
+  std::shared_ptr<CompiledBatch> Compile(const std::string& text);
+  void Use(const std::string& database);
+  void Close();
+  void RollbackAll();
+
+  // Runs SQL prepared from a plan step: binds, and steps once. Throws mapped errors.
+  void BindAll(PreparedSql& p);
+  int Step(PreparedSql& p, const TableMeta* table = nullptr, const char* verb = "INSERT");  // SQLITE_ROW or SQLITE_DONE
+  void ExecSimple(const std::string& sql);  // no parameters, no rows
+  SqlError MapError(int rc, const TableMeta* table, const char* verb);
+  void InvalidatePlans() { ++generation_; catalog_->Invalidate(); }
+
+  ServerCore& server;
+  sqlite3* db = nullptr;
+  int spid = 0;
+  LoginInfo login;
+  std::string database_;  // current database name as the catalog spells it
+  int tranCount = 0;
+  std::vector<std::string> savepoints;
+  std::string outerTranName;
+  int lockTimeout = -1;
+  bool noCount = false;
+  std::string isolation = "READ COMMITTED";
+  Value identity;          // @@IDENTITY
+  int64_t rowCount = 0;    // @@ROWCOUNT
+  int error = 0;           // @@ERROR
+  int fetchStatus = -1;    // @@FETCH_STATUS
+  // The running batch's values
+  const std::vector<Param>* params = nullptr;
+  std::map<std::string, Variable> variables;
+  PendingError pending;
+  BatchRunner* activeBatch = nullptr;  // the batch a caller is reading
+  uint64_t generation_ = 1;
+
+ private:
+  std::map<std::string, std::string> attached_;  // lower-case name -> schema
+  std::unique_ptr<Catalog> catalog_;
+  std::map<std::string, std::shared_ptr<CompiledBatch>> batches_;
+};
+
+}  // namespace engine

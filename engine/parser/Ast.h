@@ -1,0 +1,175 @@
+#pragma once
+// The unbound tree of a batch, as the parser builds it. Names keep their spelling;
+// every node keeps its place in the batch.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Token.h"
+#include "Value.h"
+
+namespace engine {
+
+struct SelectStmt;
+struct Expr;
+using ExprPtr = std::unique_ptr<Expr>;
+
+enum class ExprKind {
+  Literal, Column, Variable, SystemVariable, Param, Unary, Binary, Like, Between, InList, InSelect,
+  Exists, IsNull, Case, Function, Cast, Subquery, Star
+};
+
+struct Expr {
+  ExprKind kind;
+  SourcePos pos;
+  // Literal: value and whether it was N'...'; a string literal is Value::Text.
+  Value literal;
+  bool unicode = false;
+  // Column: the parts of the name (db, schema, table, column); Star: qualifier parts.
+  // Variable/SystemVariable/Param: name (Param: empty for '?', index numbers '?' markers).
+  std::vector<std::string> names;
+  std::string name;
+  int paramIndex = 0;
+  // Unary/Binary: operator ("+", "AND", "NOT", "=", ...).
+  std::string op;
+  std::vector<ExprPtr> args;  // operands, function arguments, IN list, CASE pieces
+  bool negated = false;       // NOT LIKE, NOT BETWEEN, NOT IN, NOT EXISTS, IS NOT NULL
+  bool distinct = false;      // COUNT(DISTINCT x)
+  bool starArg = false;       // COUNT(*)
+  std::unique_ptr<SelectStmt> select;  // subquery, IN (select), EXISTS
+  // Case: args are [operand?] then when/then pairs then [else]; hasOperand/hasElse say which.
+  bool hasOperand = false, hasElse = false;
+  // Cast: target type and CONVERT style (-1 none); args[0] is the value.
+  SqlType castType;
+  int style = -1;
+
+  explicit Expr(ExprKind k, SourcePos p) : kind(k), pos(p) {}
+};
+
+struct TableName {
+  std::vector<std::string> parts;  // as written: [db, schema, table] with empty parts for db..t
+  SourcePos pos;
+  std::string Database() const { return parts.size() >= 3 ? parts[parts.size() - 3] : std::string(); }
+  const std::string& Table() const { return parts.back(); }
+  bool IsTemp() const { return !parts.empty() && !parts.back().empty() && parts.back()[0] == '#'; }
+  std::string Written() const;  // "dbo.T" as the batch wrote it
+};
+
+enum class TableRefKind { Named, Derived, Join };
+
+struct TableRef {
+  TableRefKind kind = TableRefKind::Named;
+  SourcePos pos;
+  TableName name;                       // Named
+  std::unique_ptr<SelectStmt> derived;  // Derived
+  std::string alias;
+  std::vector<std::string> hints;       // upper case: NOLOCK, UPDLOCK, ...
+  // Join: left and right, the kind ("INNER", "LEFT", "RIGHT", "FULL", "CROSS") and the condition.
+  std::unique_ptr<TableRef> left, right;
+  std::string joinKind;
+  ExprPtr on;
+};
+using TableRefPtr = std::unique_ptr<TableRef>;
+
+struct SelectItem {
+  ExprPtr expr;        // Star for * and T.*
+  std::string alias;   // empty when none
+  std::string assignTo;  // SELECT @v = expr
+};
+
+struct OrderItem {
+  ExprPtr expr;
+  bool descending = false;
+};
+
+struct SelectStmt {
+  SourcePos pos;
+  bool distinct = false;
+  ExprPtr top;
+  bool topPercent = false;
+  std::vector<SelectItem> items;
+  TableName into;  // SELECT ... INTO #t
+  std::vector<TableRefPtr> from;
+  ExprPtr where;
+  std::vector<ExprPtr> groupBy;
+  ExprPtr having;
+  // UNION chain: the next select and whether it is UNION ALL (also EXCEPT/INTERSECT by op).
+  std::unique_ptr<SelectStmt> next;
+  std::string setOp;  // "UNION", "UNION ALL", "EXCEPT", "INTERSECT"
+  std::vector<OrderItem> orderBy;  // of the whole chain (on the first select)
+};
+
+enum class StmtKind {
+  Select, Insert, Update, Delete, CreateTable, DropTable, TruncateTable, CreateIndex, DropIndex,
+  Declare, SetVariable, SetOption, If, While, Block, Print, Return, Break, Continue,
+  BeginTran, CommitTran, RollbackTran, SaveTran, Use, Raiserror, Extension
+};
+
+struct Stmt;
+using StmtPtr = std::unique_ptr<Stmt>;
+
+struct ColumnDef {
+  std::string name;
+  SqlType type;
+  bool notNull = false, explicitNull = false;
+  bool identity = false;
+  int64_t seed = 1, increment = 1;
+  bool primaryKey = false, unique = false;
+  ExprPtr defaultValue;
+  SourcePos pos;
+};
+
+struct TableConstraint {
+  std::string name;
+  bool primaryKey = false;  // else UNIQUE
+  std::vector<std::string> columns;
+};
+
+struct Declaration {
+  std::string name;
+  SqlType type;
+  ExprPtr init;
+  bool isTable = false;
+};
+
+struct Assignment {
+  std::vector<std::string> column;  // UPDATE SET column (parts) or empty
+  std::string variable;             // SET @v = or UPDATE ... SET @v =
+  std::string op = "=";             // = += -= ...
+  ExprPtr value;
+};
+
+struct Stmt {
+  StmtKind kind;
+  SourcePos pos;
+  std::string text;  // the statement's source text
+
+  std::unique_ptr<SelectStmt> select;  // Select; INSERT ... SELECT
+  // Insert/Update/Delete/Create/Drop/Truncate
+  TableRefPtr target;
+  std::vector<std::string> columns;          // INSERT column list
+  std::vector<std::vector<ExprPtr>> rows;    // INSERT VALUES rows
+  bool defaultValues = false;
+  std::vector<Assignment> assignments;       // UPDATE SET, SET @v
+  std::vector<TableRefPtr> from;             // UPDATE/DELETE ... FROM
+  ExprPtr where;
+  ExprPtr top;
+  std::vector<ColumnDef> columnDefs;         // CREATE TABLE
+  std::vector<TableConstraint> constraints;
+  std::vector<TableName> names;              // DROP TABLE a, b; CREATE INDEX on
+  bool ifExists = false;
+  std::string indexName;
+  bool uniqueIndex = false;
+  std::vector<Declaration> declarations;     // DECLARE
+  std::string option;                        // SET NOCOUNT ON: option "NOCOUNT", value expr/ word
+  std::string optionValue;
+  ExprPtr expr;                              // IF/WHILE condition, PRINT, RETURN, SET option value
+  std::vector<StmtPtr> body;                 // BEGIN..END; IF: body[0] then, body[1] else
+  std::string name;                          // transaction/savepoint name, USE database
+  std::vector<ExprPtr> args;                 // RAISERROR arguments
+  std::vector<Token> tokens;                 // Extension: the statement's tokens
+
+  explicit Stmt(StmtKind k, SourcePos p) : kind(k), pos(p) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,196 @@
+// CREATE TABLE / INDEX, DROP TABLE / INDEX, TRUNCATE TABLE.
+#include <cstdlib>
+
+#include "ParserCore.h"
+
+namespace engine {
+
+namespace {
+void SkipParenthesised(Parser& p) {
+  p.ExpectPunct('(');
+  int depth = 1;
+  while (depth > 0) {
+    if (p.AtEnd()) p.Fail();
+    const Token& t = p.Next();
+    if (t.IsPunct('(')) ++depth;
+    if (t.IsPunct(')')) --depth;
+  }
+}
+
+std::vector<std::string> ParseColumnList(Parser& p) {
+  std::vector<std::string> cols;
+  p.ExpectPunct('(');
+  do {
+    cols.push_back(p.ExpectName());
+    if (!p.AcceptWord("ASC")) p.AcceptWord("DESC");
+  } while (p.AcceptPunct(','));
+  p.ExpectPunct(')');
+  return cols;
+}
+
+void SkipReferences(Parser& p) {
+  p.ParseTableName();
+  if (p.Peek().IsPunct('(')) SkipParenthesised(p);
+  while (p.AcceptWord("ON")) {
+    p.Next();  // DELETE / UPDATE
+    if (p.AcceptWord("NO")) p.ExpectWord("ACTION");
+    else if (!p.AcceptWord("CASCADE") && p.AcceptWord("SET")) p.Next();
+  }
+}
+
+int64_t SignedInteger(Parser& p) {
+  bool negative = p.AcceptOp("-");
+  const Token& t = p.Next();
+  if (t.kind != TokenKind::Integer) p.FailAt(t);
+  int64_t v = std::strtoll(t.text.c_str(), nullptr, 10);
+  return negative ? -v : v;
+}
+
+ColumnDef ParseColumnDef(Parser& p) {
+  ColumnDef c;
+  c.pos = p.Peek().pos;
+  c.name = p.ExpectName();
+  c.type = p.ParseType();
+  for (;;) {
+    if (p.AcceptWord("IDENTITY")) {
+      c.identity = true;
+      if (p.AcceptPunct('(')) {
+        c.seed = SignedInteger(p);
+        p.ExpectPunct(',');
+        c.increment = SignedInteger(p);
+        p.ExpectPunct(')');
+      }
+    } else if (p.AcceptWord("NOT")) {
+      p.ExpectWord("NULL");
+      c.notNull = true;
+    } else if (p.AcceptWord("NULL")) {
+      c.explicitNull = true;
+    } else if (p.AcceptWord("CONSTRAINT")) {
+      p.ExpectName();
+    } else if (p.AcceptWord("PRIMARY")) {
+      p.ExpectWord("KEY");
+      if (!p.AcceptWord("CLUSTERED")) p.AcceptWord("NONCLUSTERED");
+      c.primaryKey = true;
+    } else if (p.AcceptWord("UNIQUE")) {
+      if (!p.AcceptWord("CLUSTERED")) p.AcceptWord("NONCLUSTERED");
+      c.unique = true;
+    } else if (p.AcceptWord("DEFAULT")) {
+      c.defaultValue = p.ParseUnary();
+    } else if (p.AcceptWord("COLLATE")) {
+      p.Next();
+    } else if (p.AcceptWord("REFERENCES")) {
+      SkipReferences(p);
+    } else if (p.AcceptWord("FOREIGN")) {
+      p.ExpectWord("KEY");
+      p.ExpectWord("REFERENCES");
+      SkipReferences(p);
+    } else if (p.AcceptWord("CHECK")) {
+      SkipParenthesised(p);
+    } else if (p.AcceptWord("ROWGUIDCOL")) {
+    } else {
+      return c;
+    }
+  }
+}
+}  // namespace
+
+StmtPtr Parser::ParseCreate() {
+  SourcePos pos = Next().pos;
+  bool unique = AcceptWord("UNIQUE");
+  if (!AcceptWord("CLUSTERED")) AcceptWord("NONCLUSTERED");
+  if (AcceptWord("INDEX")) {
+    auto s = std::make_unique<Stmt>(StmtKind::CreateIndex, pos);
+    s->uniqueIndex = unique;
+    s->indexName = ExpectName();
+    ExpectWord("ON");
+    auto ref = std::make_unique<TableRef>();
+    ref->name = ParseTableName();
+    s->target = std::move(ref);
+    s->columns = ParseColumnList(*this);
+    if (AcceptWord("WITH")) SkipParenthesised(*this);
+    if (AcceptWord("ON")) Next();
+    return s;
+  }
+  if (unique) Fail();
+  ExpectWord("TABLE");
+  auto s = std::make_unique<Stmt>(StmtKind::CreateTable, pos);
+  auto ref = std::make_unique<TableRef>();
+  ref->pos = Peek().pos;
+  ref->name = ParseTableName();
+  s->target = std::move(ref);
+  ExpectPunct('(');
+  do {
+    if (Peek().IsWord("CONSTRAINT") || Peek().IsWord("PRIMARY") || Peek().IsWord("UNIQUE") ||
+        Peek().IsWord("FOREIGN") || Peek().IsWord("CHECK")) {
+      TableConstraint tc;
+      if (AcceptWord("CONSTRAINT")) tc.name = ExpectName();
+      if (AcceptWord("PRIMARY")) {
+        ExpectWord("KEY");
+        tc.primaryKey = true;
+      } else if (AcceptWord("UNIQUE")) {
+      } else if (AcceptWord("FOREIGN")) {
+        ExpectWord("KEY");
+        ParseColumnList(*this);
+        ExpectWord("REFERENCES");
+        SkipReferences(*this);
+        continue;
+      } else if (AcceptWord("CHECK")) {
+        SkipParenthesised(*this);
+        continue;
+      } else {
+        Fail();
+      }
+      if (!AcceptWord("CLUSTERED")) AcceptWord("NONCLUSTERED");
+      tc.columns = ParseColumnList(*this);
+      if (AcceptWord("WITH")) SkipParenthesised(*this);
+      if (AcceptWord("ON")) Next();
+      s->constraints.push_back(std::move(tc));
+    } else {
+      s->columnDefs.push_back(ParseColumnDef(*this));
+    }
+  } while (AcceptPunct(','));
+  ExpectPunct(')');
+  if (AcceptWord("ON")) Next();
+  if (AcceptWord("TEXTIMAGE_ON")) Next();
+  return s;
+}
+
+StmtPtr Parser::ParseDrop() {
+  SourcePos pos = Next().pos;
+  if (AcceptWord("INDEX")) {
+    auto s = std::make_unique<Stmt>(StmtKind::DropIndex, pos);
+    auto parts = ParseMultiPartName();
+    if (AcceptWord("ON")) {
+      s->indexName = parts.back();
+      s->names.push_back(ParseTableName());
+    } else {
+      if (parts.size() < 2) Fail();
+      s->indexName = parts.back();
+      TableName tn;
+      tn.parts.assign(parts.begin(), parts.end() - 1);
+      s->names.push_back(tn);
+    }
+    return s;
+  }
+  ExpectWord("TABLE");
+  auto s = std::make_unique<Stmt>(StmtKind::DropTable, pos);
+  if (Peek().IsWord("IF") && Peek(1).IsWord("EXISTS")) {
+    Next();
+    Next();
+    s->ifExists = true;
+  }
+  do s->names.push_back(ParseTableName());
+  while (AcceptPunct(','));
+  return s;
+}
+
+StmtPtr Parser::ParseTruncate() {
+  auto s = std::make_unique<Stmt>(StmtKind::TruncateTable, Next().pos);
+  ExpectWord("TABLE");
+  auto ref = std::make_unique<TableRef>();
+  ref->name = ParseTableName();
+  s->target = std::move(ref);
+  return s;
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+// INSERT, UPDATE, DELETE.
+#include "ParserCore.h"
+
+namespace engine {
+
+namespace {
+ExprPtr ParseTopClause(Parser& p) {
+  if (!p.AcceptWord("TOP")) return nullptr;
+  p.ExpectPunct('(');
+  auto e = p.ParseExpr();
+  p.ExpectPunct(')');
+  return e;
+}
+
+TableRefPtr ParseTarget(Parser& p) {
+  auto ref = std::make_unique<TableRef>();
+  ref->pos = p.Peek().pos;
+  ref->name = p.ParseTableName();
+  p.ParseHints(ref->hints);
+  return ref;
+}
+}  // namespace
+
+StmtPtr Parser::ParseInsert() {
+  auto s = std::make_unique<Stmt>(StmtKind::Insert, Next().pos);
+  AcceptWord("INTO");
+  s->target = ParseTarget(*this);
+  if (Peek().IsPunct('(') && !Peek(1).IsWord("SELECT")) {
+    Next();
+    do s->columns.push_back(ExpectName());
+    while (AcceptPunct(','));
+    ExpectPunct(')');
+  }
+  if (AcceptWord("VALUES")) {
+    do {
+      ExpectPunct('(');
+      std::vector<ExprPtr> row;
+      do {
+        if (Peek().IsWord("DEFAULT")) {
+          auto d = MakeExpr(ExprKind::Function, Next().pos);
+          d->names = {"DEFAULT"};
+          row.push_back(std::move(d));
+        } else {
+          row.push_back(ParseExpr());
+        }
+      } while (AcceptPunct(','));
+      ExpectPunct(')');
+      s->rows.push_back(std::move(row));
+    } while (AcceptPunct(','));
+  } else if (AcceptWord("DEFAULT")) {
+    ExpectWord("VALUES");
+    s->defaultValues = true;
+  } else if (Peek().IsWord("SELECT") || Peek().IsPunct('(')) {
+    s->select = ParseSelectChain();
+  } else {
+    Fail();
+  }
+  return s;
+}
+
+StmtPtr Parser::ParseUpdate() {
+  auto s = std::make_unique<Stmt>(StmtKind::Update, Next().pos);
+  s->top = ParseTopClause(*this);
+  s->target = ParseTarget(*this);
+  ExpectWord("SET");
+  do {
+    Assignment a;
+    if (Peek().kind == TokenKind::Variable) {
+      a.variable = Next().text;
+    } else {
+      a.column = ParseMultiPartName();
+    }
+    const Token& op = Next();
+    if (!(op.IsOp("=") || op.IsOp("+=") || op.IsOp("-=") || op.IsOp("*=") || op.IsOp("/="))) FailAt(op);
+    a.op = op.text;
+    if (Peek().IsWord("DEFAULT")) {
+      auto d = MakeExpr(ExprKind::Function, Next().pos);
+      d->names = {"DEFAULT"};
+      a.value = std::move(d);
+    } else {
+      a.value = ParseExpr();
+    }
+    s->assignments.push_back(std::move(a));
+  } while (AcceptPunct(','));
+  if (AcceptWord("FROM")) {
+    do s->from.push_back(ParseTableRef());
+    while (AcceptPunct(','));
+  }
+  if (AcceptWord("WHERE")) s->where = ParseExpr();
+  ParseOptionClause();
+  return s;
+}
+
+StmtPtr Parser::ParseDelete() {
+  auto s = std::make_unique<Stmt>(StmtKind::Delete, Next().pos);
+  s->top = ParseTopClause(*this);
+  AcceptWord("FROM");
+  s->target = ParseTarget(*this);
+  if (AcceptWord("FROM")) {
+    do s->from.push_back(ParseTableRef());
+    while (AcceptPunct(','));
+  }
+  if (AcceptWord("WHERE")) s->where = ParseExpr();
+  ParseOptionClause();
+  return s;
+}
+
+}  // namespace engine

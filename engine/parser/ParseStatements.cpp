@@ -1,0 +1,287 @@
+// The batch: statement dispatch, variables, control flow, transactions, SET options.
+#include "Lexer.h"
+#include "Parser.h"
+#include "ParserCore.h"
+
+namespace engine {
+
+namespace {
+const char* const kReserved[] = {
+    "ADD", "ALL", "ALTER", "AND", "ANY", "AS", "ASC", "BACKUP", "BEGIN", "BETWEEN", "BREAK", "BY", "CASE",
+    "CHECK", "CLOSE", "COLLATE", "COMMIT", "CONSTRAINT", "CONTINUE", "CREATE", "CROSS", "DBCC", "DEALLOCATE",
+    "DECLARE", "DEFAULT", "DELETE", "DESC", "DISTINCT", "DROP", "ELSE", "END", "ESCAPE", "EXCEPT", "EXEC",
+    "EXECUTE", "EXISTS", "FETCH", "FOR", "FOREIGN", "FROM", "FULL", "GOTO", "GRANT", "GROUP", "HAVING", "IF",
+    "IN", "INNER", "INSERT", "INTERSECT", "INTO", "IS", "JOIN", "KEY", "LEFT", "LIKE", "NOT", "NULL", "ON",
+    "OPEN", "OPTION", "OR", "ORDER", "OUTER", "PRIMARY", "PRINT", "RAISERROR", "REFERENCES", "RESTORE",
+    "RETURN", "RIGHT", "ROLLBACK", "SAVE", "SELECT", "SET", "SOME", "TABLE", "THEN", "TOP", "TRAN",
+    "TRANSACTION", "TRUNCATE", "UNION", "UNIQUE", "UPDATE", "USE", "VALUES", "WHEN", "WHERE", "WHILE", "WITH"};
+
+const char* const kExtensions[] = {"EXEC",  "EXECUTE",    "DBCC",  "BACKUP", "RESTORE", "OPEN",  "FETCH",
+                                   "CLOSE", "DEALLOCATE", "ALTER", "GRANT",  "DENY",    "REVOKE", "GOTO",
+                                   "KILL",  "CHECKPOINT", "WAITFOR", "RECONFIGURE"};
+
+const char* const kStatementStarts[] = {"SELECT", "INSERT", "UPDATE",   "DELETE", "CREATE", "DROP",   "TRUNCATE",
+                                        "DECLARE", "SET",   "IF",       "WHILE",  "BEGIN",  "COMMIT", "ROLLBACK",
+                                        "SAVE",   "PRINT",  "RETURN",   "BREAK",  "CONTINUE", "USE",  "RAISERROR",
+                                        "END",    "ELSE"};
+}  // namespace
+
+bool IsReservedWord(const std::string& word) {
+  for (const char* r : kReserved)
+    if (EqualsNoCase(word, r)) return true;
+  return false;
+}
+
+bool IsExtensionKeyword(const Token& t) {
+  if (t.kind != TokenKind::Identifier) return false;
+  for (const char* w : kExtensions)
+    if (t.IsWord(w)) return true;
+  return false;
+}
+
+bool Parser::PeekName(size_t ahead) const {
+  const Token& t = Peek(ahead);
+  return t.kind == TokenKind::QuotedName || (t.kind == TokenKind::Identifier && !IsReservedWord(t.text));
+}
+
+std::string Parser::ExpectName() {
+  if (!PeekName()) Fail();
+  return Next().text;
+}
+
+void Parser::Fail() const { FailAt(Peek()); }
+
+void Parser::FailAt(const Token& t) const {
+  const Token* shown = &t;
+  if (t.kind == TokenKind::End) {
+    size_t k = &t - t_.data();
+    if (k > 0 && k <= t_.size()) shown = &t_[k - 1];
+  }
+  std::string near = shown->kind == TokenKind::End ? std::string() : shown->raw;
+  if (shown->kind == TokenKind::String || shown->kind == TokenKind::NString) near = shown->text;
+  throw SyntaxError(102, 15, "Incorrect syntax near '" + near + "'.", shown->pos.line);
+}
+
+bool Parser::PeekStatementStart() const {
+  const Token& t = Peek();
+  if (t.kind != TokenKind::Identifier) return false;
+  for (const char* w : kStatementStarts)
+    if (t.IsWord(w)) return true;
+  return IsExtensionKeyword(t);
+}
+
+std::string Parser::SourceFrom(size_t offset) const {
+  size_t end = i_ > 0 ? t_[i_ - 1].pos.offset + t_[i_ - 1].raw.size() : offset;
+  return end > offset ? text_.substr(offset, end - offset) : std::string();
+}
+
+std::vector<StmtPtr> Parser::ParseAll() {
+  std::vector<StmtPtr> out;
+  while (!AtEnd()) {
+    if (AcceptPunct(';')) continue;
+    out.push_back(ParseStatement());
+  }
+  return out;
+}
+
+StmtPtr Parser::ParseStatement() {
+  const Token& t = Peek();
+  size_t start = t.pos.offset;
+  StmtPtr s;
+  if (t.IsWord("SELECT") || (t.IsPunct('(') && Peek(1).IsWord("SELECT"))) {
+    s = std::make_unique<Stmt>(StmtKind::Select, t.pos);
+    s->select = ParseSelectChain();
+  } else if (t.IsWord("INSERT")) s = ParseInsert();
+  else if (t.IsWord("UPDATE")) s = ParseUpdate();
+  else if (t.IsWord("DELETE")) s = ParseDelete();
+  else if (t.IsWord("CREATE") && (Peek(1).IsWord("TABLE") || Peek(1).IsWord("INDEX") || Peek(1).IsWord("UNIQUE") ||
+                                  Peek(1).IsWord("CLUSTERED") || Peek(1).IsWord("NONCLUSTERED")))
+    s = ParseCreate();
+  else if (t.IsWord("DROP") && (Peek(1).IsWord("TABLE") || Peek(1).IsWord("INDEX"))) s = ParseDrop();
+  else if (t.IsWord("TRUNCATE")) s = ParseTruncate();
+  else if (t.IsWord("DECLARE")) s = ParseDeclare();
+  else if (t.IsWord("SET")) s = ParseSet();
+  else if (t.IsWord("IF")) s = ParseIf();
+  else if (t.IsWord("WHILE")) s = ParseWhile();
+  else if (t.IsWord("BEGIN")) s = ParseBegin();
+  else if (t.IsWord("COMMIT")) s = ParseTransaction(StmtKind::CommitTran);
+  else if (t.IsWord("ROLLBACK")) s = ParseTransaction(StmtKind::RollbackTran);
+  else if (t.IsWord("SAVE")) s = ParseTransaction(StmtKind::SaveTran);
+  else if (t.IsWord("PRINT")) {
+    s = std::make_unique<Stmt>(StmtKind::Print, Next().pos);
+    s->expr = ParseExpr();
+  } else if (t.IsWord("RETURN")) {
+    s = std::make_unique<Stmt>(StmtKind::Return, Next().pos);
+    if (!AtEnd() && !Peek().IsPunct(';') && !PeekStatementStart()) s->expr = ParseExpr();
+  } else if (t.IsWord("BREAK")) {
+    s = std::make_unique<Stmt>(StmtKind::Break, Next().pos);
+  } else if (t.IsWord("CONTINUE")) {
+    s = std::make_unique<Stmt>(StmtKind::Continue, Next().pos);
+  } else if (t.IsWord("USE")) {
+    s = std::make_unique<Stmt>(StmtKind::Use, Next().pos);
+    s->name = ExpectName();
+  } else if (t.IsWord("RAISERROR")) {
+    s = std::make_unique<Stmt>(StmtKind::Raiserror, Next().pos);
+    ExpectPunct('(');
+    do s->args.push_back(ParseExpr());
+    while (AcceptPunct(','));
+    ExpectPunct(')');
+    if (AcceptWord("WITH")) {
+      do Next();
+      while (AcceptPunct(','));
+    }
+  } else if (IsExtensionKeyword(t) || t.IsWord("CREATE") || t.IsWord("DROP")) {
+    s = ParseExtension();
+  } else {
+    Fail();
+  }
+  s->text = SourceFrom(start);
+  AcceptPunct(';');
+  return s;
+}
+
+// Statements served by other parts of the server keep their tokens. CREATE of a
+// procedure or function takes the rest of the batch; others end where the next statement starts.
+StmtPtr Parser::ParseExtension() {
+  auto s = std::make_unique<Stmt>(StmtKind::Extension, Peek().pos);
+  bool wholeBatch = Peek().IsWord("CREATE") || Peek().IsWord("ALTER");
+  s->tokens.push_back(Next());
+  int depth = 0;
+  while (!AtEnd()) {
+    if (!wholeBatch && depth == 0 && (Peek().IsPunct(';') || PeekStatementStart()) &&
+        !(Peek().IsWord("SELECT") && s->tokens.back().IsPunct('('))) {
+      // "EXEC sp @a = 1" has no statement words; INSERT ... EXEC is parsed by INSERT.
+      break;
+    }
+    const Token& t = Next();
+    if (t.IsPunct('(')) ++depth;
+    if (t.IsPunct(')')) --depth;
+    s->tokens.push_back(t);
+  }
+  Token end;
+  end.pos = Peek().pos;
+  s->tokens.push_back(end);
+  return s;
+}
+
+StmtPtr Parser::ParseDeclare() {
+  auto s = std::make_unique<Stmt>(StmtKind::Declare, Next().pos);
+  do {
+    const Token& v = Next();
+    if (v.kind != TokenKind::Variable) FailAt(v);
+    Declaration d;
+    d.name = v.text;
+    AcceptWord("AS");
+    if (Peek().IsWord("CURSOR") || Peek().IsWord("TABLE")) {
+      // Cursors and table variables are served elsewhere.
+      throw NotImplementedError("DECLARE ... " + ToUpperAscii(Peek().text), Peek().pos.line);
+    }
+    d.type = ParseType();
+    if (AcceptOp("=")) d.init = ParseExpr();
+    s->declarations.push_back(std::move(d));
+  } while (AcceptPunct(','));
+  return s;
+}
+
+StmtPtr Parser::ParseSet() {
+  SourcePos pos = Next().pos;
+  if (Peek().kind == TokenKind::Variable) {
+    auto s = std::make_unique<Stmt>(StmtKind::SetVariable, pos);
+    Assignment a;
+    a.variable = Next().text;
+    const Token& op = Next();
+    if (!(op.IsOp("=") || op.IsOp("+=") || op.IsOp("-=") || op.IsOp("*=") || op.IsOp("/="))) FailAt(op);
+    a.op = op.text;
+    a.value = ParseExpr();
+    s->assignments.push_back(std::move(a));
+    return s;
+  }
+  auto s = std::make_unique<Stmt>(StmtKind::SetOption, pos);
+  const Token& opt = Next();
+  if (opt.kind != TokenKind::Identifier) FailAt(opt);
+  s->option = ToUpperAscii(opt.text);
+  if (s->option == "TRANSACTION") {
+    ExpectWord("ISOLATION");
+    ExpectWord("LEVEL");
+    std::string level;
+    while (Peek().kind == TokenKind::Identifier && !PeekStatementStart()) {
+      if (!level.empty()) level += ' ';
+      level += ToUpperAscii(Next().text);
+    }
+    s->optionValue = level;
+  } else if (s->option == "IDENTITY_INSERT") {
+    s->names.push_back(ParseTableName());
+    s->optionValue = ToUpperAscii(Next().text);
+  } else if (s->option == "LOCK_TIMEOUT" || s->option == "ROWCOUNT" || s->option == "TEXTSIZE" ||
+             s->option == "DEADLOCK_PRIORITY" || s->option == "DATEFIRST") {
+    s->expr = ParseExpr();
+  } else {
+    // SET NOCOUNT ON, SET ANSI_NULLS OFF, SET DATEFORMAT dmy, SET XACT_ABORT ON ...
+    while (AcceptPunct(',')) Next();
+    const Token& v = Next();
+    if (v.kind != TokenKind::Identifier && v.kind != TokenKind::String) FailAt(v);
+    s->optionValue = ToUpperAscii(v.text);
+  }
+  return s;
+}
+
+StmtPtr Parser::ParseIf() {
+  auto s = std::make_unique<Stmt>(StmtKind::If, Next().pos);
+  s->expr = ParseExpr();
+  if (AtEnd()) Fail();
+  s->body.push_back(ParseStatement());
+  if (AcceptWord("ELSE")) s->body.push_back(ParseStatement());
+  return s;
+}
+
+StmtPtr Parser::ParseWhile() {
+  auto s = std::make_unique<Stmt>(StmtKind::While, Next().pos);
+  s->expr = ParseExpr();
+  if (AtEnd()) Fail();
+  s->body.push_back(ParseStatement());
+  return s;
+}
+
+StmtPtr Parser::ParseBegin() {
+  if (Peek(1).IsWord("TRAN") || Peek(1).IsWord("TRANSACTION") || Peek(1).IsWord("DISTRIBUTED"))
+    return ParseTransaction(StmtKind::BeginTran);
+  if (Peek(1).IsWord("TRY") || Peek(1).IsWord("CATCH")) throw NotImplementedError("BEGIN TRY", Peek().pos.line);
+  auto s = std::make_unique<Stmt>(StmtKind::Block, Next().pos);
+  for (;;) {
+    if (AtEnd()) Fail();
+    if (AcceptPunct(';')) continue;
+    if (AcceptWord("END")) break;
+    s->body.push_back(ParseStatement());
+  }
+  return s;
+}
+
+StmtPtr Parser::ParseTransaction(StmtKind kind) {
+  auto s = std::make_unique<Stmt>(kind, Next().pos);
+  if (kind == StmtKind::BeginTran) {
+    AcceptWord("DISTRIBUTED");
+    if (!AcceptWord("TRAN")) ExpectWord("TRANSACTION");
+  } else if (kind == StmtKind::SaveTran) {
+    if (!AcceptWord("TRAN")) ExpectWord("TRANSACTION");
+  } else if (!AcceptWord("TRAN") && !AcceptWord("TRANSACTION")) {
+    AcceptWord("WORK");
+    return s;
+  }
+  if (Peek().kind == TokenKind::Variable || Peek().kind == TokenKind::QuotedName ||
+      (Peek().kind == TokenKind::Identifier && !PeekStatementStart() && !IsReservedWord(Peek().text))) {
+    const Token& n = Next();
+    s->name = n.kind == TokenKind::Variable ? "@" + n.text : n.text;
+  }
+  if (kind == StmtKind::SaveTran && s->name.empty()) Fail();
+  return s;
+}
+
+ParsedBatch ParseBatch(const std::string& text) {
+  Parser p(text, Tokenize(text));
+  ParsedBatch b;
+  b.statements = p.ParseAll();
+  b.paramCount = p.ParamCount();
+  return b;
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#pragma once
+// The parser's cursor over the tokens and the helpers every grammar file uses.
+#include <string>
+#include <vector>
+
+#include "Ast.h"
+#include "SqlError.h"
+
+namespace engine {
+
+class Parser {
+ public:
+  Parser(const std::string& text, std::vector<Token> tokens) : text_(text), t_(std::move(tokens)) {}
+
+  std::vector<StmtPtr> ParseAll();
+  int ParamCount() const { return paramCount_; }
+
+  // Statements (ParseStatements.cpp)
+  StmtPtr ParseStatement();
+  StmtPtr ParseSet();
+  StmtPtr ParseDeclare();
+  StmtPtr ParseIf();
+  StmtPtr ParseWhile();
+  StmtPtr ParseBegin();
+  StmtPtr ParseTransaction(StmtKind kind);
+  StmtPtr ParseExtension();
+  // DML and DDL (ParseDml.cpp, ParseDdl.cpp)
+  StmtPtr ParseInsert();
+  StmtPtr ParseUpdate();
+  StmtPtr ParseDelete();
+  StmtPtr ParseCreate();
+  StmtPtr ParseDrop();
+  StmtPtr ParseTruncate();
+  // Queries (ParseSelect.cpp)
+  std::unique_ptr<SelectStmt> ParseSelectChain();
+  std::unique_ptr<SelectStmt> ParseSelectCore();
+  TableRefPtr ParseTableRef();
+  TableRefPtr ParseTablePrimary();
+  void ParseHints(std::vector<std::string>& hints);
+  void ParseOptionClause();
+  // Expressions (ParseExpr.cpp)
+  ExprPtr ParseExpr();
+  ExprPtr ParseAnd();
+  ExprPtr ParseNot();
+  ExprPtr ParsePredicate();
+  ExprPtr ParseAdditive();
+  ExprPtr ParseMultiplicative();
+  ExprPtr ParseUnary();
+  ExprPtr ParsePrimary();
+  ExprPtr ParseCase();
+  ExprPtr ParseFunction(std::vector<std::string> name, SourcePos pos);
+  SqlType ParseType();
+  TableName ParseTableName();
+  std::vector<std::string> ParseMultiPartName();
+
+  // Cursor
+  const Token& Peek(size_t ahead = 0) const {
+    size_t k = i_ + ahead;
+    return k < t_.size() ? t_[k] : t_.back();
+  }
+  const Token& Next() { return t_[i_ < t_.size() - 1 ? i_++ : i_]; }
+  bool AtEnd() const { return Peek().kind == TokenKind::End; }
+  bool AcceptWord(const char* w) {
+    if (Peek().IsWord(w)) { ++i_; return true; }
+    return false;
+  }
+  bool AcceptPunct(char c) {
+    if (Peek().IsPunct(c)) { ++i_; return true; }
+    return false;
+  }
+  bool AcceptOp(const char* op) {
+    if (Peek().IsOp(op)) { ++i_; return true; }
+    return false;
+  }
+  void ExpectWord(const char* w) { if (!AcceptWord(w)) Fail(); }
+  void ExpectPunct(char c) { if (!AcceptPunct(c)) Fail(); }
+  // A name: plain identifier that is not reserved, or a quoted name.
+  bool PeekName(size_t ahead = 0) const;
+  std::string ExpectName();
+  [[noreturn]] void Fail() const;
+  [[noreturn]] void FailAt(const Token& t) const;
+  bool PeekStatementStart() const;
+  std::string SourceFrom(size_t offset) const;
+
+ private:
+  const std::string& text_;
+  std::vector<Token> t_;
+  size_t i_ = 0;
+  int paramCount_ = 0;
+  friend ExprPtr MakeParam(Parser&, const Token&);
+};
+
+bool IsReservedWord(const std::string& word);
+ExprPtr MakeExpr(ExprKind kind, SourcePos pos);
+
+}  // namespace engine

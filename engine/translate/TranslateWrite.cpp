@@ -1,0 +1,308 @@
+// INSERT, UPDATE, DELETE and the DDL statements.
+#include "SqlError.h"
+#include "TextRules.h"
+#include "Translator.h"
+
+namespace engine {
+
+namespace {
+[[noreturn]] void InvalidObject(const TableName& n) {
+  throw BindError(208, 16, "Invalid object name '" + n.Written() + "'.", n.pos.line);
+}
+
+bool IsDefault(const Expr& e) {
+  return e.kind == ExprKind::Function && e.names.size() == 1 && e.names[0] == "DEFAULT";
+}
+}  // namespace
+
+TranslatedWrite Translator::Insert(const Stmt& s) {
+  TranslatedWrite w;
+  const TableMeta* meta = nullptr;
+  std::string table = TableSql(s.target->name, &meta);
+  if (!meta) InvalidObject(s.target->name);
+  w.table = meta;
+  std::vector<const ColumnMeta*> cols;
+  if (s.columns.empty()) {
+    for (const auto& c : meta->columns)
+      if (!c.identity) cols.push_back(&c);
+  } else {
+    for (const auto& name : s.columns) {
+      const ColumnMeta* c = meta->Find(name);
+      if (!c) throw BindError(207, 16, "Invalid column name '" + name + "'.", s.pos.line);
+      cols.push_back(c);
+    }
+  }
+  if (s.defaultValues) {
+    w.text = Finish("INSERT INTO " + table + " DEFAULT VALUES");
+    return w;
+  }
+  if (s.select) {
+    std::vector<ColumnInfo> selCols;
+    std::string sel = SelectSql(*s.select, nullptr, &selCols, nullptr);
+    if (selCols.size() != cols.size())
+      throw BindError(120, 15, "The select list for the INSERT statement contains " +
+                                   std::string(selCols.size() < cols.size() ? "fewer" : "more") +
+                                   " items than the insert list. The number of SELECT values must match the number of INSERT columns.", s.pos.line);
+    std::string list;
+    for (size_t k = 0; k < cols.size(); ++k) list += (k ? ", " : "") + QuoteName(cols[k]->name);
+    w.text = Finish("INSERT INTO " + table + " (" + list + ") " + sel);
+    return w;
+  }
+  // VALUES: a column given DEFAULT in every row is left out, so SQLite applies its default.
+  std::vector<bool> keep(cols.size(), true);
+  for (size_t k = 0; k < cols.size(); ++k) {
+    bool allDefault = !s.rows.empty();
+    for (const auto& row : s.rows) allDefault = allDefault && k < row.size() && IsDefault(*row[k]);
+    keep[k] = !allDefault;
+  }
+  std::string list, values;
+  for (size_t k = 0; k < cols.size(); ++k)
+    if (keep[k]) list += (list.empty() ? "" : ", ") + QuoteName(cols[k]->name);
+  for (size_t r = 0; r < s.rows.size(); ++r) {
+    const auto& row = s.rows[r];
+    if (row.size() != cols.size())
+      throw BindError(110, 15, "There are " + std::string(row.size() < cols.size() ? "fewer" : "more") +
+                                   " columns in the INSERT statement than values specified in the VALUES clause. The number of values in the VALUES clause must match the number of columns specified in the INSERT statement.", s.pos.line);
+    std::string v;
+    for (size_t k = 0; k < cols.size(); ++k) {
+      if (!keep[k]) continue;
+      if (IsDefault(*row[k])) throw NotImplementedError("DEFAULT in some rows of VALUES", s.pos.line);
+      std::string one = ExprSql(*row[k], nullptr);
+      SqlType from = TypeOf(*row[k], nullptr);
+      const SqlType& to = cols[k]->type;
+      bool same = from.id == to.id && (!to.IsString() || (to.size < 0 || (from.size > 0 && from.size <= to.size)));
+      bool intoInt = to.IsInteger() && from.IsInteger() && to.id != TypeId::Bit && TypeRank(from.id) <= TypeRank(to.id);
+      bool isNull = row[k]->kind == ExprKind::Literal && row[k]->literal.IsNull();
+      if (!same && !intoInt && !isNull) one = CastSql(one, from, to, -1, true);
+      v += (v.empty() ? "" : ", ") + one;
+    }
+    values += (r ? ", (" : "(") + v + ")";
+  }
+  if (list.empty()) {
+    w.text = Finish("INSERT INTO " + table + " DEFAULT VALUES");
+    return w;
+  }
+  w.text = Finish("INSERT INTO " + table + " (" + list + ") VALUES " + values);
+  return w;
+}
+
+TranslatedWrite Translator::Update(const Stmt& s) {
+  TranslatedWrite w;
+  Scope scope;
+  std::string from;
+  const TableMeta* meta = nullptr;
+  std::string target;
+  std::string exposed;
+  if (s.from.empty()) {
+    target = TableSql(s.target->name, &meta);
+    if (!meta) InvalidObject(s.target->name);
+    Scope::Entry e;
+    e.exposed = s.target->name.Table();
+    e.table = meta;
+    scope.entries.push_back(e);
+    exposed = e.exposed;
+  } else {
+    for (size_t k = 0; k < s.from.size(); ++k) from += (k ? ", " : "") + FromSql(*s.from[k], scope);
+    // The target names a table of the FROM clause, by alias or name; else it is a table of its own.
+    for (const auto& e : scope.entries)
+      if (s.target->name.parts.size() == 1 && EqualsNoCase(e.exposed, s.target->name.Table()) && e.table) {
+        meta = e.table;
+        exposed = e.exposed;
+      }
+    if (!meta) {
+      for (const auto& e : scope.entries)
+        if (e.table && EqualsNoCase(e.table->name, s.target->name.Table())) {
+          meta = e.table;
+          exposed = e.exposed;
+        }
+    }
+    if (!meta) throw NotImplementedError("UPDATE of a table that is not in its FROM clause", s.pos.line);
+    target = QuoteName(meta->schema) + "." + QuoteName(meta->name);
+  }
+  w.table = meta;
+  std::string sets;
+  for (const auto& a : s.assignments) {
+    if (!a.variable.empty()) throw NotImplementedError("UPDATE ... SET @variable", s.pos.line);
+    const ColumnMeta* c = meta->Find(a.column.back());
+    if (!c) throw BindError(207, 16, "Invalid column name '" + a.column.back() + "'.", s.pos.line);
+    if (c->identity) throw ExecutionError(8102, 16, "Cannot update identity column '" + c->name + "'.", s.pos.line, true);
+    std::string value;
+    if (IsDefault(*a.value)) {
+      value = "NULL";
+    } else {
+      value = ExprSql(*a.value, &scope);
+      SqlType from = TypeOf(*a.value, &scope);
+      if (a.op != "=") {
+        std::string cur = QuoteName(c->name);
+        std::string op = a.op.substr(0, 1);
+        value = op == "+" && c->type.IsString() ? "(" + cur + " || " + value + ")" : "(" + cur + " " + op + " " + value + ")";
+        from = c->type;
+      }
+      bool same = from.id == c->type.id && (!c->type.IsString() || c->type.size < 0 || (from.size > 0 && from.size <= c->type.size));
+      if (!same) value = CastSql(value, from, c->type, -1, true);
+    }
+    sets += (sets.empty() ? "" : ", ") + QuoteName(c->name) + " = " + value;
+  }
+  std::string where = s.where ? ExprSql(*s.where, &scope) : "";
+  std::string sql;
+  if (from.empty() && !s.top) {
+    sql = "UPDATE " + target + " AS " + QuoteName(exposed) + " SET " + sets + (where.empty() ? "" : " WHERE " + where);
+  } else {
+    std::string pick = "SELECT " + QuoteName(exposed) + ".rowid FROM " + (from.empty() ? target + " AS " + QuoteName(exposed) : from) +
+                       (where.empty() ? "" : " WHERE " + where) + (s.top ? " LIMIT " + ExprSql(*s.top, nullptr) : "");
+    sql = "UPDATE " + target + " AS " + QuoteName(exposed) + " SET " + sets + " WHERE rowid IN (" + pick + ")";
+  }
+  w.text = Finish(std::move(sql));
+  return w;
+}
+
+TranslatedWrite Translator::Delete(const Stmt& s) {
+  TranslatedWrite w;
+  Scope scope;
+  const TableMeta* meta = nullptr;
+  std::string target;
+  std::string exposed;
+  std::string from;
+  if (s.from.empty()) {
+    target = TableSql(s.target->name, &meta);
+    if (!meta) InvalidObject(s.target->name);
+    Scope::Entry e;
+    e.exposed = s.target->name.Table();
+    e.table = meta;
+    scope.entries.push_back(e);
+    exposed = e.exposed;
+  } else {
+    for (size_t k = 0; k < s.from.size(); ++k) from += (k ? ", " : "") + FromSql(*s.from[k], scope);
+    for (const auto& e : scope.entries)
+      if (e.table && (EqualsNoCase(e.exposed, s.target->name.Table()) || EqualsNoCase(e.table->name, s.target->name.Table()))) {
+        meta = e.table;
+        exposed = e.exposed;
+        break;
+      }
+    if (!meta) InvalidObject(s.target->name);
+    target = QuoteName(meta->schema) + "." + QuoteName(meta->name);
+  }
+  w.table = meta;
+  std::string where = s.where ? ExprSql(*s.where, &scope) : "";
+  std::string sql;
+  if (from.empty() && !s.top) {
+    sql = "DELETE FROM " + target + " AS " + QuoteName(exposed) + (where.empty() ? "" : " WHERE " + where);
+  } else {
+    std::string pick = "SELECT " + QuoteName(exposed) + ".rowid FROM " + (from.empty() ? target + " AS " + QuoteName(exposed) : from) +
+                       (where.empty() ? "" : " WHERE " + where) + (s.top ? " LIMIT " + ExprSql(*s.top, nullptr) : "");
+    sql = "DELETE FROM " + target + " WHERE rowid IN (" + pick + ")";
+  }
+  w.text = Finish(std::move(sql));
+  return w;
+}
+
+std::vector<SqlText> Translator::CreateTable(const Stmt& s) {
+  const TableName& name = s.target->name;
+  std::string schema = name.IsTemp() ? "temp" : host_.SchemaFor(name.Database());
+  if (host_.GetCatalog().Find(schema, name.Table()))
+    throw ExecutionError(2714, 16, "There is already an object named '" + name.Table() + "' in the database.", s.pos.line, true);
+  // A single-column key on an identity column becomes SQLite's row id.
+  std::string rowidColumn;
+  for (const auto& c : s.columnDefs)
+    if (c.identity && c.primaryKey) rowidColumn = c.name;
+  for (const auto& tc : s.constraints)
+    if (tc.primaryKey && tc.columns.size() == 1)
+      for (const auto& c : s.columnDefs)
+        if (c.identity && EqualsNoCase(c.name, tc.columns[0])) rowidColumn = c.name;
+  std::string body;
+  std::vector<std::string> identityNotKey;
+  for (const auto& c : s.columnDefs) {
+    if (!body.empty()) body += ", ";
+    body += QuoteName(c.name) + " ";
+    if (!rowidColumn.empty() && EqualsNoCase(c.name, rowidColumn)) {
+      if (!c.type.IsInteger() || c.type.id == TypeId::Bit)
+        throw NotImplementedError("an identity key that is not an integer", c.pos.line);
+      body += "INTEGER PRIMARY KEY AUTOINCREMENT";
+      continue;
+    }
+    SqlType t = c.type;
+    if ((t.IsString() || t.IsBinary()) && t.size == 0) t.size = 1;
+    std::string type = t.Name();
+    if (c.identity) {
+      type += " identity(" + std::to_string(c.seed) + "," + std::to_string(c.increment) + ")";
+      identityNotKey.push_back(c.name);
+    }
+    body += type;
+    if (t.IsString()) body += " COLLATE qv_text";
+    if ((c.notNull || c.primaryKey) && !c.identity) body += " NOT NULL";
+    if (c.primaryKey) body += " PRIMARY KEY";
+    if (c.unique) body += " UNIQUE";
+    if (c.defaultValue) {
+      std::string d = ExprSql(*c.defaultValue, nullptr);
+      if (!bindings_.empty()) throw NotImplementedError("a default that is not a constant", c.pos.line);
+      body += " DEFAULT (" + d + ")";
+    }
+  }
+  for (const auto& tc : s.constraints) {
+    if (tc.primaryKey && tc.columns.size() == 1 && EqualsNoCase(tc.columns[0], rowidColumn)) continue;
+    std::string cols;
+    for (const auto& c : tc.columns) cols += (cols.empty() ? "" : ", ") + QuoteName(c);
+    body += std::string(", ") + (tc.primaryKey ? "PRIMARY KEY (" : "UNIQUE (") + cols + ")";
+  }
+  std::vector<SqlText> out;
+  std::string qualified = QuoteName(schema) + "." + QuoteName(name.Table());
+  out.push_back(Finish(std::string("CREATE ") + (schema == "temp" ? "TEMP " : "") + "TABLE " + qualified + " (" + body + ")"));
+  // An identity column that is not the key is filled by a trigger after each insert.
+  for (const auto& col : identityNotKey) {
+    const ColumnDef* def = nullptr;
+    for (const auto& c : s.columnDefs)
+      if (c.name == col) def = &c;
+    std::string trigger = QuoteName(schema) + "." + QuoteName("qv_identity_" + name.Table() + "_" + col);
+    std::string q = QuoteName(col);
+    std::string t = QuoteName(name.Table());
+    out.push_back(Finish("CREATE TRIGGER " + trigger + " AFTER INSERT ON " + t + " FOR EACH ROW WHEN NEW." + q +
+                         " IS NULL BEGIN UPDATE " + t + " SET " + q + " = (SELECT coalesce(max(" + q + "), " +
+                         std::to_string(def->seed - def->increment) + ") + " + std::to_string(def->increment) +
+                         " FROM " + t + ") WHERE rowid = NEW.rowid; END"));
+  }
+  return out;
+}
+
+SqlText Translator::DropTable(const TableName& name) {
+  const TableMeta* meta = nullptr;
+  std::string table = TableSql(name, &meta);
+  if (!meta)
+    throw ExecutionError(3701, 11, "Cannot drop the table '" + name.Written() + "', because it does not exist or you do not have permission.", name.pos.line);
+  return Finish("DROP TABLE " + table);
+}
+
+std::vector<SqlText> Translator::Truncate(const Stmt& s) {
+  const TableMeta* meta = nullptr;
+  std::string table = TableSql(s.target->name, &meta);
+  if (!meta) throw ExecutionError(4701, 16, "Cannot find the object \"" + s.target->name.Table() + "\" because it does not exist or you do not have permissions.", s.pos.line);
+  std::vector<SqlText> out;
+  out.push_back(Finish("DELETE FROM " + table));
+  // Starts the identity again at its seed, as TRUNCATE does.
+  bool hasSequence = false;
+  for (const auto& c : meta->columns) hasSequence = hasSequence || (c.identity && c.type.id != TypeId::Unknown);
+  if (hasSequence)
+    out.push_back(Finish("DELETE FROM " + QuoteName(meta->schema) + ".sqlite_sequence WHERE name = '" + meta->name + "'"));
+  return out;
+}
+
+SqlText Translator::CreateIndex(const Stmt& s) {
+  const TableMeta* meta = nullptr;
+  TableSql(s.target->name, &meta);
+  if (!meta) InvalidObject(s.target->name);
+  std::string cols;
+  for (const auto& c : s.columns) {
+    if (!meta->Find(c)) throw BindError(1911, 16, "Column name '" + c + "' does not exist in the target table or view.", s.pos.line);
+    cols += (cols.empty() ? "" : ", ") + QuoteName(c);
+  }
+  return Finish(std::string("CREATE ") + (s.uniqueIndex ? "UNIQUE " : "") + "INDEX " + QuoteName(meta->schema) + "." +
+                QuoteName(meta->name + "." + s.indexName) + " ON " + QuoteName(meta->name) + " (" + cols + ")");
+}
+
+SqlText Translator::DropIndex(const Stmt& s) {
+  const TableMeta* meta = nullptr;
+  TableSql(s.names[0], &meta);
+  if (!meta) InvalidObject(s.names[0]);
+  return Finish("DROP INDEX " + QuoteName(meta->schema) + "." + QuoteName(meta->name + "." + s.indexName));
+}
+
+}  // namespace engine

@@ -1,0 +1,682 @@
+#include "Translator.h"
+
+#include <algorithm>
+
+#include "SqlError.h"
+#include "TextRules.h"
+
+namespace engine {
+
+
+namespace {
+
+std::string Quote(const std::string& s) { return QuoteName(s); }
+
+std::string StringLiteral(const std::string& s) {
+  std::string out = "'";
+  for (char c : s) {
+    if (c == '\'') out += '\'';
+    out += c;
+  }
+  return out + "'";
+}
+
+}  // namespace
+
+int TypeRank(TypeId id) {
+  switch (id) {
+    case TypeId::DateTime: return 20;
+    case TypeId::SmallDateTime: return 19;
+    case TypeId::Float: return 18;
+    case TypeId::Real: return 17;
+    case TypeId::Decimal: case TypeId::Numeric: return 16;
+    case TypeId::Money: return 15;
+    case TypeId::SmallMoney: return 14;
+    case TypeId::BigInt: return 13;
+    case TypeId::Int: return 12;
+    case TypeId::SmallInt: return 11;
+    case TypeId::TinyInt: return 10;
+    case TypeId::Bit: return 9;
+    case TypeId::NText: return 8;
+    case TypeId::Text: return 7;
+    case TypeId::Image: return 6;
+    case TypeId::UniqueIdentifier: return 5;
+    case TypeId::NVarChar: return 4;
+    case TypeId::NChar: return 3;
+    case TypeId::VarChar: return 2;
+    case TypeId::Char: return 1;
+    default: return 0;
+  }
+}
+
+namespace {
+int Rank(TypeId id) { return TypeRank(id); }
+
+SqlType Higher(const SqlType& a, const SqlType& b) {
+  if (a.id == TypeId::Unknown) return b;
+  if (b.id == TypeId::Unknown) return a;
+  if (a.IsString() && b.IsString()) {
+    SqlType r = Rank(a.id) >= Rank(b.id) ? a : b;
+    if (r.size >= 0) r.size = (a.size < 0 || b.size < 0) ? -1 : std::max(a.size, b.size);
+    return r;
+  }
+  return Rank(a.id) >= Rank(b.id) ? a : b;
+}
+
+SqlType Varchar(int n, bool unicode = false) {
+  return SqlType::Of(unicode ? TypeId::NVarChar : TypeId::VarChar, n);
+}
+
+bool IsColumnLike(const Expr& e) { return e.kind == ExprKind::Column; }
+
+std::string Upper(const std::vector<std::string>& names) { return ToUpperAscii(names.back()); }
+
+[[noreturn]] void InvalidColumn(const std::string& name, const SourcePos& pos) {
+  throw BindError(207, 16, "Invalid column name '" + name + "'.", pos.line);
+}
+
+}  // namespace
+
+std::string Translator::Bind(Binding b) {
+  bindings_.push_back(std::move(b));
+  return "?" + std::to_string(bindings_.size());
+}
+
+SqlText Translator::Finish(std::string sql) {
+  SqlText t{std::move(sql), std::move(bindings_)};
+  bindings_.clear();
+  return t;
+}
+
+std::string Translator::TableSql(const TableName& name, const TableMeta** meta) {
+  std::string schema = name.IsTemp() ? "temp" : host_.SchemaFor(name.Database());
+  const TableMeta* m = host_.GetCatalog().Find(schema, name.Table());
+  if (meta) *meta = m;
+  return Quote(schema) + "." + Quote(m ? m->name : name.Table());
+}
+
+// ---- FROM ------------------------------------------------------------------------------
+
+std::string Translator::FromSql(const TableRef& ref, Scope& scope) {
+  switch (ref.kind) {
+    case TableRefKind::Named: {
+      for (const auto& h : ref.hints)
+        if (h == "UPDLOCK" || h == "XLOCK" || h == "TABLOCKX" || h == "HOLDLOCK") writeLock_ = true;
+      const TableMeta* meta = nullptr;
+      std::string sql = TableSql(ref.name, &meta);
+      if (!meta) throw BindError(208, 16, "Invalid object name '" + ref.name.Written() + "'.", ref.name.pos.line);
+      Scope::Entry e;
+      e.exposed = ref.alias.empty() ? ref.name.Table() : ref.alias;
+      e.table = meta;
+      scope.entries.push_back(e);
+      return sql + " AS " + Quote(e.exposed);
+    }
+    case TableRefKind::Derived: {
+      std::vector<ColumnInfo> cols;
+      std::string inner = SelectSql(*ref.derived, scope.parent, &cols, nullptr);
+      Scope::Entry e;
+      e.exposed = ref.alias;
+      e.isDerived = true;
+      for (const auto& c : cols) e.derived.push_back(ColumnMeta{c.name, c.type, c.nullable, false});
+      scope.entries.push_back(e);
+      return "(" + inner + ") AS " + Quote(ref.alias);
+    }
+    case TableRefKind::Join: {
+      std::string l = FromSql(*ref.left, scope);
+      std::string r = FromSql(*ref.right, scope);
+      std::string kind = ref.joinKind == "INNER" ? " JOIN " : ref.joinKind == "CROSS" ? " CROSS JOIN " : " " + ref.joinKind + " JOIN ";
+      if (ref.joinKind == "RIGHT" || ref.joinKind == "FULL")
+        throw NotImplementedError(ref.joinKind + " OUTER JOIN", ref.pos.line);
+      std::string s = l + kind + r;
+      if (ref.on) s += " ON " + ExprSql(*ref.on, &scope);
+      return s;
+    }
+  }
+  return {};
+}
+
+// ---- SELECT ----------------------------------------------------------------------------
+
+std::string Translator::SelectSql(const SelectStmt& s, Scope* parent, std::vector<ColumnInfo>* columns,
+                                  std::vector<std::string>* assignTo) {
+  Scope scope;
+  scope.parent = parent;
+  std::string from;
+  for (size_t k = 0; k < s.from.size(); ++k) {
+    if (k) from += ", ";
+    from += FromSql(*s.from[k], scope);
+  }
+  std::string sql = "SELECT ";
+  if (s.distinct) sql += "DISTINCT ";
+  std::vector<ColumnInfo> cols;
+  for (size_t k = 0; k < s.items.size(); ++k) {
+    const SelectItem& item = s.items[k];
+    if (k) sql += ", ";
+    if (item.expr->kind == ExprKind::Star) {
+      if (item.expr->names.empty()) {
+        if (scope.entries.empty()) throw SyntaxError(263, 16, "Must specify table to select from.", item.expr->pos.line);
+        sql += "*";
+        for (const auto& e : scope.entries)
+          for (const auto& c : e.Columns()) cols.push_back(ColumnInfo{c.name, c.type, c.nullable});
+      } else {
+        const std::string& q = item.expr->names.back();
+        const Scope::Entry* found = nullptr;
+        for (const auto& e : scope.entries)
+          if (EqualsNoCase(e.exposed, q)) found = &e;
+        if (!found) {
+          std::string written;
+          for (const auto& n : item.expr->names) written += (written.empty() ? "" : ".") + n;
+          throw BindError(4104, 16, "The multi-part identifier \"" + written + "\" could not be bound.", item.expr->pos.line);
+        }
+        sql += Quote(found->exposed) + ".*";
+        for (const auto& c : found->Columns()) cols.push_back(ColumnInfo{c.name, c.type, c.nullable});
+      }
+      if (!item.assignTo.empty()) throw SyntaxError(102, 15, "Incorrect syntax near '*'.", item.expr->pos.line);
+      continue;
+    }
+    ColumnInfo info;
+    if (item.expr->kind == ExprKind::Column) {
+      SqlType t;
+      bool nullable = true;
+      std::string name;
+      sql += ColumnSql(*item.expr, &scope, &t, &nullable, &name);
+      info = ColumnInfo{name, t, nullable};
+    } else {
+      sql += ExprSql(*item.expr, &scope);
+      info.type = TypeOf(*item.expr, &scope);
+      info.nullable = !(item.expr->kind == ExprKind::Literal && !item.expr->literal.IsNull());
+    }
+    if (!item.alias.empty()) {
+      info.name = item.alias;
+      sql += " AS " + Quote(item.alias);
+      scope.aliases.push_back(item.alias);
+    }
+    if (assignTo) assignTo->push_back(ToLowerAscii(item.assignTo));
+    cols.push_back(info);
+  }
+  if (!from.empty()) sql += " FROM " + from;
+  if (s.where) sql += " WHERE " + ExprSql(*s.where, &scope);
+  if (!s.groupBy.empty()) {
+    sql += " GROUP BY ";
+    for (size_t k = 0; k < s.groupBy.size(); ++k) sql += (k ? ", " : "") + ExprSql(*s.groupBy[k], &scope);
+  }
+  if (s.having) sql += " HAVING " + ExprSql(*s.having, &scope);
+  if (s.next) {
+    std::vector<ColumnInfo> nextCols;
+    sql += " " + s.setOp + " " + SelectSql(*s.next, parent, &nextCols, nullptr);
+    for (size_t k = 0; k < cols.size() && k < nextCols.size(); ++k) {
+      cols[k].type = Higher(cols[k].type, nextCols[k].type);
+      cols[k].nullable = cols[k].nullable || nextCols[k].nullable;
+    }
+  }
+  if (!s.orderBy.empty()) {
+    scope.inOrderBy = true;
+    sql += " ORDER BY ";
+    for (size_t k = 0; k < s.orderBy.size(); ++k) {
+      const Expr& e = *s.orderBy[k].expr;
+      if (k) sql += ", ";
+      if (s.next && e.kind == ExprKind::Column) {
+        sql += Quote(e.names.back());  // a union orders by its result columns
+      } else {
+        sql += ExprSql(e, &scope);
+      }
+      if (s.orderBy[k].descending) sql += " DESC";
+    }
+  }
+  if (s.top) {
+    if (s.topPercent) throw NotImplementedError("TOP ... PERCENT", s.pos.line);
+    sql += " LIMIT " + ExprSql(*s.top, &scope);
+  }
+  if (columns) *columns = std::move(cols);
+  return sql;
+}
+
+TranslatedQuery Translator::Query(const SelectStmt& select) {
+  TranslatedQuery q;
+  writeLock_ = false;
+  std::vector<std::string> assign;
+  std::string sql = SelectSql(select, nullptr, &q.columns, &assign);
+  bool anyAssign = std::any_of(assign.begin(), assign.end(), [](const std::string& a) { return !a.empty(); });
+  bool allAssign = std::all_of(assign.begin(), assign.end(), [](const std::string& a) { return !a.empty(); });
+  if (anyAssign && (!allAssign || assign.size() != q.columns.size()))
+    throw SyntaxError(141, 15, "A SELECT statement that assigns a value to a variable must not be combined with data-retrieval operations.", select.pos.line);
+  if (anyAssign) {
+    for (const auto& a : assign)
+      if (!host_.VariableType(a)) throw BindError(137, 15, "Must declare the scalar variable \"@" + a + "\".", select.pos.line);
+    q.assignTo = assign;
+  }
+  q.writeLock = writeLock_;
+  q.text = Finish(std::move(sql));
+  return q;
+}
+
+SqlText Translator::Scalar(const Expr& e, SqlType* type) {
+  std::string sql = "SELECT " + ExprSql(e, nullptr);
+  if (type) *type = TypeOf(e, nullptr);
+  return Finish(std::move(sql));
+}
+
+SqlText Translator::Condition(const Expr& e) {
+  return Finish("SELECT CASE WHEN " + ExprSql(e, nullptr) + " THEN 1 ELSE 0 END");
+}
+
+// ---- Expressions -----------------------------------------------------------------------
+
+std::string Translator::ColumnSql(const Expr& e, Scope* scope, SqlType* type, bool* nullable, std::string* name) {
+  const std::string& column = e.names.back();
+  if (e.names.size() == 1 && scope && scope->inOrderBy) {
+    for (const auto& a : scope->aliases)
+      if (EqualsNoCase(a, column)) {
+        if (name) *name = a;
+        return Quote(a);
+      }
+  }
+  bool sawUnknown = false;
+  for (Scope* s = scope; s; s = s->parent) {
+    if (e.names.size() >= 2) {
+      const std::string& q = e.names[e.names.size() - 2];
+      for (const auto& entry : s->entries) {
+        if (!EqualsNoCase(entry.exposed, q)) continue;
+        for (const auto& c : entry.Columns())
+          if (EqualsNoCase(c.name, column)) {
+            if (type) *type = c.type;
+            if (nullable) *nullable = c.nullable;
+            if (name) *name = c.name;
+            return Quote(entry.exposed) + "." + Quote(c.name);
+          }
+        InvalidColumn(column, e.pos);
+      }
+    } else {
+      const Scope::Entry* hit = nullptr;
+      const ColumnMeta* col = nullptr;
+      for (const auto& entry : s->entries)
+        for (const auto& c : entry.Columns())
+          if (EqualsNoCase(c.name, column)) {
+            if (hit) throw BindError(209, 16, "Ambiguous column name '" + column + "'.", e.pos.line);
+            hit = &entry;
+            col = &c;
+          }
+      if (hit) {
+        if (type) *type = col->type;
+        if (nullable) *nullable = col->nullable;
+        if (name) *name = col->name;
+        return Quote(hit->exposed) + "." + Quote(col->name);
+      }
+    }
+    for (const auto& entry : s->entries) sawUnknown = sawUnknown || (!entry.isDerived && !entry.table);
+  }
+  if (e.names.size() >= 2 && !sawUnknown) {
+    std::string written;
+    for (const auto& n : e.names) written += (written.empty() ? "" : ".") + n;
+    throw BindError(4104, 16, "The multi-part identifier \"" + written + "\" could not be bound.", e.pos.line);
+  }
+  if (!sawUnknown) InvalidColumn(column, e.pos);
+  if (name) *name = column;
+  return Quote(column);
+}
+
+SqlType Translator::TypeOf(const Expr& e, Scope* scope) {
+  switch (e.kind) {
+    case ExprKind::Literal:
+      switch (e.literal.kind) {
+        case Value::Kind::Null: return SqlType::Of(TypeId::Int);
+        case Value::Kind::Integer:
+          return SqlType::Of(e.literal.integer >= INT32_MIN && e.literal.integer <= INT32_MAX ? TypeId::Int : TypeId::BigInt);
+        case Value::Kind::Real: {
+          if (e.op == "float") return SqlType::Of(TypeId::Float);
+          std::string digits = e.names.empty() ? "" : e.names[0];
+          size_t dot = digits.find('.');
+          int scale = dot == std::string::npos ? 0 : static_cast<int>(digits.size() - dot - 1);
+          int precision = 0;
+          for (char c : digits) precision += (c >= '0' && c <= '9');
+          return SqlType::Of(TypeId::Numeric, 0, std::max(precision, 1), scale);
+        }
+        case Value::Kind::Text:
+          return Varchar(std::max<int>(1, static_cast<int>(CharCount(e.literal.bytes))), e.unicode);
+        case Value::Kind::Blob:
+          return SqlType::Of(TypeId::VarBinary, std::max<int>(1, static_cast<int>(e.literal.bytes.size())));
+      }
+      return {};
+    case ExprKind::Column: {
+      SqlType t;
+      try {
+        ColumnSql(e, scope, &t, nullptr, nullptr);
+      } catch (const SqlError&) {
+      }
+      return t;
+    }
+    case ExprKind::Variable: {
+      const SqlType* t = host_.VariableType(ToLowerAscii(e.name));
+      return t ? *t : SqlType{};
+    }
+    case ExprKind::SystemVariable: {
+      const std::string& n = e.name;
+      if (n == "IDENTITY") return SqlType::Of(TypeId::Numeric, 0, 38, 0);
+      if (n == "VERSION") return Varchar(300, true);
+      if (n == "SERVERNAME" || n == "SERVICENAME" || n == "LANGUAGE") return Varchar(128, true);
+      return SqlType::Of(TypeId::Int);
+    }
+    case ExprKind::Param: return {};
+    case ExprKind::Unary:
+      if (e.op == "NOT") return SqlType::Of(TypeId::Bit);
+      return TypeOf(*e.args[0], scope);
+    case ExprKind::Binary: {
+      const std::string& op = e.op;
+      if (op == "AND" || op == "OR" || op == "=" || op == "<>" || op == "<" || op == ">" || op == "<=" || op == ">=")
+        return SqlType::Of(TypeId::Bit);
+      SqlType l = TypeOf(*e.args[0], scope), r = TypeOf(*e.args[1], scope);
+      if (op == "+" && l.IsString() && r.IsString()) {
+        SqlType t = Higher(l, r);
+        if (l.size >= 0 && r.size >= 0) t.size = std::min(8000, l.size + r.size);
+        return t;
+      }
+      if (l.IsString() && r.IsNumeric()) return r;
+      if (r.IsString() && l.IsNumeric()) return l;
+      return Higher(l, r);
+    }
+    case ExprKind::Like: case ExprKind::Between: case ExprKind::InList: case ExprKind::InSelect:
+    case ExprKind::Exists: case ExprKind::IsNull:
+      return SqlType::Of(TypeId::Bit);
+    case ExprKind::Case: {
+      SqlType t;
+      size_t k = e.hasOperand ? 1 : 0;
+      size_t end = e.args.size() - (e.hasElse ? 1 : 0);
+      for (size_t w = k; w + 1 < end; w += 2) t = Higher(t, TypeOf(*e.args[w + 1], scope));
+      if (e.hasElse) t = Higher(t, TypeOf(*e.args.back(), scope));
+      return t;
+    }
+    case ExprKind::Cast: {
+      SqlType t = e.castType;
+      if ((t.IsString() || t.IsBinary()) && t.size == 0) t.size = 30;
+      return t;
+    }
+    case ExprKind::Subquery: {
+      if (!e.select || e.select->items.empty()) return {};
+      std::vector<ColumnInfo> cols;
+      Translator inner(host_);
+      try {
+        inner.SelectSql(*e.select, scope, &cols, nullptr);
+      } catch (const SqlError&) {
+        return {};
+      }
+      return cols.empty() ? SqlType{} : cols[0].type;
+    }
+    case ExprKind::Function: {
+      std::string f = Upper(e.names);
+      auto arg = [&](size_t k) { return k < e.args.size() ? TypeOf(*e.args[k], scope) : SqlType{}; };
+      if (f == "COUNT" || f == "LEN" || f == "CHARINDEX" || f == "DATEDIFF" || f == "DATEPART" || f == "YEAR" ||
+          f == "MONTH" || f == "DAY" || f == "ASCII" || f == "UNICODE" || f == "DATALENGTH" || f == "XACT_STATE" ||
+          f == "DB_ID" || f == "OBJECT_ID" || f == "ISNUMERIC" || f == "SIGN" || f == "PATINDEX" || f == "@@SPID")
+        return SqlType::Of(TypeId::Int);
+      if (f == "COUNT_BIG") return SqlType::Of(TypeId::BigInt);
+      if (f == "GETDATE" || f == "GETUTCDATE" || f == "DATEADD" || f == "SYSDATETIME") return SqlType::Of(TypeId::DateTime);
+      if (f == "ISNULL") return arg(0).id != TypeId::Unknown ? arg(0) : arg(1);
+      if (f == "COALESCE" || f == "NULLIF" || f == "MAX" || f == "MIN") {
+        SqlType t;
+        for (size_t k = 0; k < e.args.size(); ++k) t = Higher(t, arg(k));
+        return f == "NULLIF" ? arg(0) : t;
+      }
+      if (f == "SUM") {
+        SqlType t = arg(0);
+        if (t.IsInteger()) return SqlType::Of(t.id == TypeId::BigInt ? TypeId::BigInt : TypeId::Int);
+        if (t.IsExact() && (t.id == TypeId::Decimal || t.id == TypeId::Numeric)) return SqlType::Of(t.id, 0, 38, t.scale);
+        return t;
+      }
+      if (f == "AVG") {
+        SqlType t = arg(0);
+        if (t.IsInteger()) return SqlType::Of(TypeId::Int);
+        return t;
+      }
+      if (f == "ABS" || f == "ROUND" || f == "FLOOR" || f == "CEILING") return arg(0);
+      if (f == "UPPER" || f == "LOWER" || f == "LTRIM" || f == "RTRIM" || f == "REPLACE" || f == "REVERSE" ||
+          f == "STUFF")
+        return arg(0).IsString() ? arg(0) : Varchar(8000);
+      if (f == "SUBSTRING" || f == "LEFT" || f == "RIGHT") {
+        SqlType t = arg(0);
+        if (!t.IsString()) t = Varchar(8000);
+        if (e.args.size() >= 2 && e.args.back()->kind == ExprKind::Literal && e.args.back()->literal.kind == Value::Kind::Integer && t.size > 0)
+          t.size = static_cast<int>(std::min<int64_t>(t.size, std::max<int64_t>(1, e.args.back()->literal.integer)));
+        if (t.id == TypeId::Text) t = Varchar(8000);
+        if (t.id == TypeId::NText) t = Varchar(4000, true);
+        return t;
+      }
+      if (f == "SPACE" || f == "REPLICATE") {
+        if (!e.args.empty() && e.args[0]->kind == ExprKind::Literal && e.args[0]->literal.kind == Value::Kind::Integer && f == "SPACE")
+          return Varchar(static_cast<int>(std::clamp<int64_t>(e.args[0]->literal.integer, 1, 8000)));
+        return Varchar(8000);
+      }
+      if (f == "CHAR") return SqlType::Of(TypeId::Char, 1);
+      if (f == "NCHAR") return SqlType::Of(TypeId::NChar, 1);
+      if (f == "QUOTENAME") return Varchar(258, true);
+      if (f == "DB_NAME" || f == "HOST_NAME" || f == "APP_NAME" || f == "USER_NAME" || f == "SUSER_SNAME" ||
+          f == "SUSER_NAME" || f == "OBJECT_NAME" || f == "DATENAME")
+        return Varchar(128, true);
+      if (f == "STR") return Varchar(10);
+      if (f == "NEWID") return SqlType::Of(TypeId::UniqueIdentifier);
+      if (f == "RAND" || f == "POWER" || f == "SQRT" || f == "LOG" || f == "EXP") return SqlType::Of(TypeId::Float);
+      return {};
+    }
+    case ExprKind::Star: return {};
+  }
+  return {};
+}
+
+std::string Translator::CastSql(const std::string& valueSql, const SqlType& from, const SqlType& to, int style,
+                                bool store) {
+  SqlType target = to;
+  if ((target.IsString() || target.IsBinary()) && target.size == 0) target.size = 30;
+  std::string sql = std::string(store ? "qv_store(" : "qv_cast(") + valueSql + ", '" + target.Name() + "'";
+  if (style >= 0 || from.id != TypeId::Unknown) sql += ", " + std::to_string(style);
+  if (from.id != TypeId::Unknown) sql += ", '" + from.Name() + "'";
+  return sql + ")";
+}
+
+std::string Translator::ComparisonSql(const std::string& op, const Expr& l, const Expr& r, Scope* scope) {
+  SqlType lt = TypeOf(l, scope), rt = TypeOf(r, scope);
+  std::string ls = ExprSql(l, scope), rs = ExprSql(r, scope);
+  // A date-time compares with a text as a date-time, and a number with a text as a number.
+  if (lt.IsDateTime() && !rt.IsDateTime()) rs = CastSql(rs, rt, lt, -1, false);
+  else if (rt.IsDateTime() && !lt.IsDateTime()) ls = CastSql(ls, lt, rt, -1, false);
+  else if (lt.IsNumeric() && rt.IsString()) rs = CastSql(rs, rt, lt.IsInteger() ? SqlType::Of(TypeId::BigInt) : SqlType::Of(TypeId::Float), -1, false);
+  else if (rt.IsNumeric() && lt.IsString()) ls = CastSql(ls, lt, rt.IsInteger() ? SqlType::Of(TypeId::BigInt) : SqlType::Of(TypeId::Float), -1, false);
+  std::string collate;
+  if (!IsColumnLike(l) && !IsColumnLike(r) && !lt.IsNumeric() && !rt.IsNumeric() && !lt.IsDateTime() && !rt.IsDateTime())
+    collate = " COLLATE qv_text";
+  return "(" + ls + collate + " " + op + " " + rs + ")";
+}
+
+std::string Translator::ExprSql(const Expr& e, Scope* scope) {
+  switch (e.kind) {
+    case ExprKind::Literal:
+      switch (e.literal.kind) {
+        case Value::Kind::Null: return "NULL";
+        case Value::Kind::Integer: return std::to_string(e.literal.integer);
+        case Value::Kind::Real: {
+          if (!e.names.empty()) {
+            std::string d = e.names[0];
+            if (d[0] == '.') d = "0" + d;
+            if (d.size() > 1 && d[0] == '-' && d[1] == '.') d = "-0" + d.substr(1);
+            if (d.back() == '.') d += "0";
+            return d;
+          }
+          return Value::Float(e.literal.real).AsText();
+        }
+        case Value::Kind::Text: return StringLiteral(e.literal.bytes);
+        case Value::Kind::Blob: {
+          static const char* hex = "0123456789ABCDEF";
+          std::string s = "X'";
+          for (unsigned char c : e.literal.bytes) {
+            s += hex[c >> 4];
+            s += hex[c & 15];
+          }
+          return s + "'";
+        }
+      }
+      return "NULL";
+    case ExprKind::Column: return ColumnSql(e, scope, nullptr, nullptr, nullptr);
+    case ExprKind::Variable: {
+      std::string name = ToLowerAscii(e.name);
+      if (!host_.VariableType(name))
+        throw BindError(137, 15, "Must declare the scalar variable \"@" + e.name + "\".", e.pos.line);
+      return Bind({Binding::Kind::Variable, name});
+    }
+    case ExprKind::SystemVariable: return Bind({Binding::Kind::SystemVariable, e.name});
+    case ExprKind::Param:
+      if (e.name.empty()) return Bind({Binding::Kind::PositionalParam, "", e.paramIndex});
+      return Bind({Binding::Kind::NamedParam, e.name});
+    case ExprKind::Unary:
+      if (e.op == "NOT") return "(NOT " + ExprSql(*e.args[0], scope) + ")";
+      return "(" + e.op + ExprSql(*e.args[0], scope) + ")";
+    case ExprKind::Binary: {
+      const std::string& op = e.op;
+      const Expr& l = *e.args[0];
+      const Expr& r = *e.args[1];
+      if (op == "AND" || op == "OR") return "(" + ExprSql(l, scope) + " " + op + " " + ExprSql(r, scope) + ")";
+      if (op == "=" || op == "<>" || op == "<" || op == ">" || op == "<=" || op == ">=") return ComparisonSql(op, l, r, scope);
+      SqlType lt = TypeOf(l, scope), rt = TypeOf(r, scope);
+      std::string ls = ExprSql(l, scope), rs = ExprSql(r, scope);
+      if (op == "+") {
+        if (lt.IsString() && rt.IsString()) return "(" + ls + " || " + rs + ")";
+        if (lt.IsDateTime() || rt.IsDateTime()) return "qv_plus(" + ls + ", " + rs + ", 1)";
+        if (lt.IsNumeric() && rt.IsNumeric()) return "(" + ls + " + " + rs + ")";
+        if (lt.IsNumeric() && rt.IsString()) return "(" + ls + " + " + CastSql(rs, rt, lt.IsInteger() ? SqlType::Of(TypeId::BigInt) : SqlType::Of(TypeId::Float), -1, false) + ")";
+        if (rt.IsNumeric() && lt.IsString()) return "(" + CastSql(ls, lt, rt.IsInteger() ? SqlType::Of(TypeId::BigInt) : SqlType::Of(TypeId::Float), -1, false) + " + " + rs + ")";
+        return "qv_plus(" + ls + ", " + rs + ", 0)";
+      }
+      if (op == "-" && lt.IsDateTime()) return "qv_plus(" + ls + ", -(" + rs + "), 1)";
+      if (op == "/" || op == "%") {
+        bool safe = r.kind == ExprKind::Literal && !r.literal.IsNull() && r.literal.AsDouble() != 0;
+        if (!safe) return std::string(op == "/" ? "qv_div(" : "qv_mod(") + ls + ", " + rs + ")";
+      }
+      if (op == "^") return "((" + ls + " | " + rs + ") - (" + ls + " & " + rs + "))";
+      return "(" + ls + " " + op + " " + rs + ")";
+    }
+    case ExprKind::Like: {
+      std::string s = "(" + ExprSql(*e.args[0], scope) + (e.negated ? " NOT LIKE " : " LIKE ") + ExprSql(*e.args[1], scope);
+      if (e.args.size() > 2) s += " ESCAPE " + ExprSql(*e.args[2], scope);
+      return s + ")";
+    }
+    case ExprKind::Between: {
+      SqlType t = TypeOf(*e.args[0], scope);
+      auto side = [&](const Expr& x) {
+        std::string s = ExprSql(x, scope);
+        SqlType xt = TypeOf(x, scope);
+        if (t.IsDateTime() && !xt.IsDateTime()) s = CastSql(s, xt, t, -1, false);
+        return s;
+      };
+      return "(" + ExprSql(*e.args[0], scope) + (e.negated ? " NOT BETWEEN " : " BETWEEN ") + side(*e.args[1]) +
+             " AND " + side(*e.args[2]) + ")";
+    }
+    case ExprKind::InList: {
+      SqlType t = TypeOf(*e.args[0], scope);
+      std::string s = "(" + ExprSql(*e.args[0], scope) + (e.negated ? " NOT IN (" : " IN (");
+      for (size_t k = 1; k < e.args.size(); ++k) {
+        std::string item = ExprSql(*e.args[k], scope);
+        SqlType it = TypeOf(*e.args[k], scope);
+        if (t.IsDateTime() && !it.IsDateTime()) item = CastSql(item, it, t, -1, false);
+        s += (k > 1 ? ", " : "") + item;
+      }
+      return s + "))";
+    }
+    case ExprKind::InSelect: {
+      Scope* parent = scope;
+      std::string inner = SelectSql(*e.select, parent, nullptr, nullptr);
+      return "(" + ExprSql(*e.args[0], scope) + (e.negated ? " NOT IN (" : " IN (") + inner + "))";
+    }
+    case ExprKind::Exists:
+      return std::string(e.negated ? "(NOT EXISTS (" : "(EXISTS (") + SelectSql(*e.select, scope, nullptr, nullptr) + "))";
+    case ExprKind::IsNull:
+      return "(" + ExprSql(*e.args[0], scope) + (e.negated ? " IS NOT NULL)" : " IS NULL)");
+    case ExprKind::Case: {
+      std::string s = "CASE";
+      size_t k = 0;
+      if (e.hasOperand) s += " " + ExprSql(*e.args[k++], scope);
+      size_t end = e.args.size() - (e.hasElse ? 1 : 0);
+      for (; k + 1 < end + 1 && k < end; k += 2)
+        s += " WHEN " + ExprSql(*e.args[k], scope) + " THEN " + ExprSql(*e.args[k + 1], scope);
+      if (e.hasElse) s += " ELSE " + ExprSql(*e.args.back(), scope);
+      return s + " END";
+    }
+    case ExprKind::Cast:
+      return CastSql(ExprSql(*e.args[0], scope), TypeOf(*e.args[0], scope), e.castType, e.style, false);
+    case ExprKind::Subquery:
+      return "(" + SelectSql(*e.select, scope, nullptr, nullptr) + ")";
+    case ExprKind::Function: return FunctionSql(e, scope);
+    case ExprKind::Star: throw SyntaxError(102, 15, "Incorrect syntax near '*'.", e.pos.line);
+  }
+  return "NULL";
+}
+
+std::string Translator::FunctionSql(const Expr& e, Scope* scope) {
+  std::string f = Upper(e.names);
+  auto args = [&](size_t from = 0) {
+    std::string s;
+    for (size_t k = from; k < e.args.size(); ++k) s += (k > from ? ", " : "") + ExprSql(*e.args[k], scope);
+    return s;
+  };
+  auto need = [&](size_t lo, size_t hi) {
+    if (e.args.size() < lo || e.args.size() > hi)
+      throw SyntaxError(174, 15, "The " + ToLowerAscii(f) + " function requires " + std::to_string(lo) + " argument(s).", e.pos.line);
+  };
+  if (e.names.size() > 1 && !(e.names.size() == 2 && EqualsNoCase(e.names[0], "dbo") && false))
+    throw NotImplementedError("user-defined function " + e.names.back(), e.pos.line);
+  struct Simple { const char* tsql; const char* sqlite; size_t lo, hi; };
+  static const Simple simple[] = {
+      {"COALESCE", "coalesce", 2, 64}, {"NULLIF", "nullif", 2, 2}, {"UPPER", "qv_upper", 1, 1},
+      {"LOWER", "qv_lower", 1, 1}, {"LTRIM", "qv_ltrim", 1, 1}, {"RTRIM", "qv_rtrim", 1, 1},
+      {"SPACE", "qv_space", 1, 1}, {"CHAR", "qv_char", 1, 1}, {"NCHAR", "qv_char", 1, 1}, {"ASCII", "unicode", 1, 1},
+      {"UNICODE", "unicode", 1, 1}, {"LEN", "qv_len", 1, 1}, {"DATALENGTH", "qv_datalength", 1, 1},
+      {"SUBSTRING", "qv_substring", 3, 3}, {"LEFT", "qv_left", 2, 2}, {"RIGHT", "qv_right", 2, 2},
+      {"CHARINDEX", "qv_charindex", 2, 3}, {"PATINDEX", "qv_patindex", 2, 2}, {"REPLACE", "qv_replace", 3, 3},
+      {"REPLICATE", "qv_replicate", 2, 2}, {"REVERSE", "qv_reverse", 1, 1}, {"STUFF", "qv_stuff", 4, 4},
+      {"QUOTENAME", "qv_quotename", 1, 2}, {"GETDATE", "qv_getdate", 0, 0}, {"SYSDATETIME", "qv_getdate", 0, 0},
+      {"GETUTCDATE", "qv_getutcdate", 0, 0}, {"DATEADD", "qv_dateadd", 3, 3}, {"DATEDIFF", "qv_datediff", 3, 3},
+      {"DATEPART", "qv_datepart", 2, 2}, {"ABS", "abs", 1, 1}, {"ROUND", "qv_round", 2, 3},
+      {"FLOOR", "qv_floor", 1, 1}, {"CEILING", "qv_ceiling", 1, 1}, {"SIGN", "sign", 1, 1},
+      {"ISNUMERIC", "qv_isnumeric", 1, 1}, {"NEWID", "qv_newid", 0, 0}, {"STR", "qv_str", 1, 3},
+      {"POWER", "qv_power", 2, 2}, {"SQRT", "qv_sqrt", 1, 1}, {"RAND", "qv_rand", 0, 1}};
+  for (const auto& s : simple) {
+    if (f != s.tsql) continue;
+    need(s.lo, s.hi);
+    return std::string(s.sqlite) + "(" + args() + ")";
+  }
+  if (f == "YEAR" || f == "MONTH" || f == "DAY") {
+    need(1, 1);
+    return "qv_datepart('" + ToLowerAscii(f) + "', " + args() + ")";
+  }
+  if (f == "COUNT" || f == "COUNT_BIG" || f == "SUM" || f == "AVG" || f == "MIN" || f == "MAX") {
+    std::string name = f == "COUNT_BIG" ? "count" : ToLowerAscii(f);
+    if (e.starArg) {
+      if (name != "count") throw SyntaxError(102, 15, "Incorrect syntax near '*'.", e.pos.line);
+      return "count(*)";
+    }
+    need(1, 1);
+    std::string inner = (e.distinct ? "DISTINCT " : "") + args();
+    if (f == "AVG" && TypeOf(*e.args[0], scope).IsInteger()) return "CAST(avg(" + inner + ") AS INTEGER)";
+    return name + "(" + inner + ")";
+  }
+  if (f == "ISNULL") {
+    need(2, 2);
+    SqlType t = TypeOf(*e.args[0], scope), u = TypeOf(*e.args[1], scope);
+    std::string second = ExprSql(*e.args[1], scope);
+    if (t.id != TypeId::Unknown && !(t.IsString() && u.IsString()) && !(t.IsInteger() && u.IsInteger()) &&
+        !(e.args[1]->kind == ExprKind::Literal && e.args[1]->literal.IsNull()))
+      second = CastSql(second, u, t, -1, false);
+    else if (t.IsString() && u.IsString() && t.size > 0 && (u.size < 0 || u.size > t.size))
+      second = CastSql(second, u, t, -1, false);
+    return "ifnull(" + ExprSql(*e.args[0], scope) + ", " + second + ")";
+  }
+  if (f == "DB_NAME") {
+    need(0, 1);
+    if (!e.args.empty()) return "qv_db_name(" + args() + ")";
+    return Bind({Binding::Kind::SessionValue, "DB_NAME"});
+  }
+  if (f == "XACT_STATE" || f == "HOST_NAME" || f == "APP_NAME" || f == "USER_NAME" || f == "SUSER_SNAME" ||
+      f == "SUSER_NAME" || f == "DB_ID" || f == "USER_ID" || f == "CURRENT_USER") {
+    return Bind({Binding::Kind::SessionValue, f});
+  }
+  if (f == "DEFAULT") throw SyntaxError(102, 15, "Incorrect syntax near the keyword 'DEFAULT'.", e.pos.line);
+  throw BindError(195, 15, "'" + e.names.back() + "' is not a recognized built-in function name.", e.pos.line);
+}
+
+}  // namespace engine

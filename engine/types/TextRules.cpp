@@ -1,0 +1,174 @@
+#include "TextRules.h"
+
+namespace engine {
+
+namespace {
+// Decodes one UTF-8 character at s[k]; advances k. Invalid bytes stand for themselves.
+char32_t Decode(std::string_view s, size_t& k) {
+  unsigned char c = static_cast<unsigned char>(s[k]);
+  int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+  bool valid = extra > 0 && k + extra < s.size();
+  for (int n = 1; valid && n <= extra; ++n) valid = (static_cast<unsigned char>(s[k + n]) & 0xC0) == 0x80;
+  if (!valid) {
+    ++k;
+    return c;
+  }
+  char32_t v = c & (0x3F >> extra);
+  for (int n = 1; n <= extra; ++n) v = (v << 6) | (static_cast<unsigned char>(s[k + n]) & 0x3F);
+  k += extra + 1;
+  return v;
+}
+
+void Encode(char32_t c, std::string& out) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+char32_t Lower(char32_t c) {
+  if (c >= 'A' && c <= 'Z') return c + 32;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+  if (c >= 0x100 && c < 0x17F && (c % 2) == 0) return c + 1;  // Latin Extended-A pairs
+  return c;
+}
+
+char32_t Upper(char32_t c) {
+  if (c >= 'a' && c <= 'z') return c - 32;
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+  if (c >= 0x101 && c < 0x180 && (c % 2) == 1) return c - 1;
+  return c;
+}
+
+std::string_view TrimTrailing(std::string_view s) {
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+template <typename F>
+std::string Map(std::string_view s, F f) {
+  std::string out;
+  out.reserve(s.size());
+  size_t k = 0;
+  while (k < s.size()) Encode(f(Decode(s, k)), out);
+  return out;
+}
+}  // namespace
+
+int CompareText(std::string_view a, std::string_view b) {
+  a = TrimTrailing(a);
+  b = TrimTrailing(b);
+  size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    unsigned char ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[j]);
+    if (ca < 0x80 && cb < 0x80) {
+      char32_t la = Lower(ca), lb = Lower(cb);
+      if (la != lb) return la < lb ? -1 : 1;
+      ++i;
+      ++j;
+      continue;
+    }
+    char32_t x = Lower(Decode(a, i)), y = Lower(Decode(b, j));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (i < a.size()) return 1;
+  if (j < b.size()) return -1;
+  return 0;
+}
+
+std::string FoldCase(std::string_view s) { return Map(s, Lower); }
+std::string UpperText(std::string_view s) { return Map(s, Upper); }
+std::string LowerText(std::string_view s) { return Map(s, Lower); }
+
+size_t CharCount(std::string_view s) {
+  size_t n = 0;
+  for (unsigned char c : s)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+size_t CharOffset(std::string_view s, size_t n) {
+  size_t k = 0;
+  while (k < s.size() && n > 0) {
+    Decode(s, k);
+    --n;
+  }
+  return k;
+}
+
+namespace {
+bool LikeAt(const std::u32string& v, size_t i, const std::u32string& p, size_t j, char32_t esc) {
+  while (j < p.size()) {
+    char32_t c = p[j];
+    if (esc && c == esc && j + 1 < p.size()) {
+      if (i >= v.size() || Lower(v[i]) != Lower(p[j + 1])) return false;
+      ++i;
+      j += 2;
+      continue;
+    }
+    if (c == '%') {
+      while (j < p.size() && p[j] == '%') ++j;
+      if (j == p.size()) return true;
+      for (size_t k = i; k <= v.size(); ++k)
+        if (LikeAt(v, k, p, j, esc)) return true;
+      return false;
+    }
+    if (i >= v.size()) return false;
+    if (c == '_') {
+      ++i;
+      ++j;
+      continue;
+    }
+    if (c == '[') {
+      size_t close = p.find(']', j + 1);
+      if (close != std::u32string::npos) {
+        size_t k = j + 1;
+        bool negate = k < close && p[k] == '^';
+        if (negate) ++k;
+        bool hit = false;
+        char32_t x = Lower(v[i]);
+        for (; k < close; ++k) {
+          if (k + 2 < close && p[k + 1] == '-') {
+            if (x >= Lower(p[k]) && x <= Lower(p[k + 2])) hit = true;
+            k += 2;
+          } else if (Lower(p[k]) == x) {
+            hit = true;
+          }
+        }
+        if (hit == negate) return false;
+        ++i;
+        j = close + 1;
+        continue;
+      }
+    }
+    if (Lower(v[i]) != Lower(c)) return false;
+    ++i;
+    ++j;
+  }
+  return i == v.size();
+}
+
+std::u32string Decode32(std::string_view s) {
+  std::u32string out;
+  size_t k = 0;
+  while (k < s.size()) out += Decode(s, k);
+  return out;
+}
+}  // namespace
+
+bool LikeMatch(std::string_view value, std::string_view pattern, char32_t escape) {
+  return LikeAt(Decode32(value), 0, Decode32(pattern), 0, escape);
+}
+
+}  // namespace engine

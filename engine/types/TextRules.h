@@ -1,0 +1,20 @@
+#pragma once
+// How the server compares text: case ignored (ASCII and Latin-1 letters) and
+// trailing blanks ignored, as SQL Server's default collation does. Also T-SQL LIKE.
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Negative, zero or positive, like strcmp, under the server's text rules.
+int CompareText(std::string_view a, std::string_view b);
+std::string FoldCase(std::string_view s);  // lower case for comparison
+std::string UpperText(std::string_view s);
+std::string LowerText(std::string_view s);
+size_t CharCount(std::string_view s);  // UTF-8 characters
+// Byte offset of the n-th (0-based) character, or s.size().
+size_t CharOffset(std::string_view s, size_t n);
+// T-SQL LIKE: %, _, [abc], [a-f], [^abc]; escape character optional (0 for none).
+bool LikeMatch(std::string_view value, std::string_view pattern, char32_t escape = 0);
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+// The public interface: sessions, parameters, streaming, session values, locks.
+#include <gtest/gtest.h>
+
+#include "Server.h"
+#include "TestServer.h"
+
+using engine::Batch;
+using engine::Param;
+using engine::Value;
+
+namespace {
+
+std::vector<engine::CollectedResult> RunBatch(engine::Session& s, const std::string& sql, std::vector<Param> params = {}) {
+  auto b = s.Execute(sql, params);
+  return engine::Collect(*b);
+}
+
+Value Scalar(engine::Session& s, const std::string& sql, std::vector<Param> params = {}) {
+  for (const auto& r : RunBatch(s, sql, params)) {
+    if (r.item == Batch::Item::Error) ADD_FAILURE() << r.message.text;
+    if (r.item == Batch::Item::ResultSet && !r.rows.empty()) return r.rows[0][0];
+  }
+  return Value();
+}
+
+const engine::CollectedResult* FirstError(const std::vector<engine::CollectedResult>& rs) {
+  for (const auto& r : rs)
+    if (r.item == Batch::Item::Error) return &r;
+  return nullptr;
+}
+
+TEST(EngineApi, LoginIsCheckedAgainstItsPassword) {
+  TestServer t;
+  try {
+    t.server->Connect({"tester", "wrong", "test", "h", "p"});
+    FAIL();
+  } catch (const engine::SqlError& e) {
+    EXPECT_EQ(e.Number(), 18456);
+    EXPECT_STREQ(e.what(), "Login failed for user 'tester'.");
+  }
+  try {
+    t.server->Connect({"tester", "pw", "nodb", "h", "p"});
+    FAIL();
+  } catch (const engine::SqlError& e) {
+    EXPECT_EQ(e.Number(), 4060);
+  }
+}
+
+TEST(EngineApi, NamedMarkersBindByNameAndPositionalInOrder) {
+  TestServer t;
+  auto s = t.Connect();
+  EXPECT_EQ(Scalar(*s, "SELECT :a + :A * 10 + :b", {{"b", Value::Int(100)}, {"a", Value::Int(2)}}).AsInt(), 122);
+  EXPECT_EQ(Scalar(*s, "SELECT ? - ?", {{"", Value::Int(9)}, {"", Value::Int(4)}}).AsInt(), 5);
+  // Markers inside strings, comments and names are text.
+  EXPECT_EQ(Scalar(*s, "SELECT ':a' /* :a */ -- :a", {{"a", Value::Int(1)}}).AsText(), ":a");
+  EXPECT_TRUE(Scalar(*s, "SELECT :missing").IsNull());
+}
+
+TEST(EngineApi, RowsStreamAndUnreadRowsAreSkipped) {
+  TestServer t;
+  auto s = t.Connect();
+  RunBatch(*s, "CREATE TABLE n (i int); INSERT INTO n VALUES (1),(2),(3)");
+  auto b = s->Execute("SELECT i FROM n ORDER BY i; SELECT @@ROWCOUNT");
+  ASSERT_EQ(b->Next(), Batch::Item::ResultSet);
+  ASSERT_TRUE(b->Fetch());
+  EXPECT_EQ(b->Get(0).AsInt(), 1);
+  ASSERT_EQ(b->Next(), Batch::Item::ResultSet);  // two rows left unread
+  ASSERT_TRUE(b->Fetch());
+  EXPECT_EQ(b->Get(0).AsInt(), 3);
+  EXPECT_EQ(b->Next(), Batch::Item::End);
+}
+
+TEST(EngineApi, SessionValuesStayAcrossBatches) {
+  TestServer t;
+  auto a = t.Connect();
+  auto b = t.Connect();
+  EXPECT_NE(Scalar(*a, "SELECT @@SPID").AsInt(), Scalar(*b, "SELECT @@SPID").AsInt());
+  RunBatch(*a, "CREATE TABLE idt (id int IDENTITY(1,1) PRIMARY KEY, v varchar(10)); CREATE TABLE plain (v int)");
+  RunBatch(*a, "INSERT INTO idt (v) VALUES ('x'); INSERT INTO idt (v) VALUES ('y')");
+  EXPECT_EQ(Scalar(*a, "SELECT @@IDENTITY").AsInt(), 2);
+  RunBatch(*a, "INSERT INTO plain VALUES (5)");
+  EXPECT_TRUE(Scalar(*a, "SELECT @@IDENTITY").IsNull());
+  RunBatch(*a, "UPDATE idt SET v = 'z'");
+  EXPECT_EQ(Scalar(*a, "SELECT @@ROWCOUNT").AsInt(), 2);
+  RunBatch(*a, "BEGIN TRAN");
+  EXPECT_EQ(a->TranCount(), 1);
+  EXPECT_EQ(Scalar(*a, "SELECT @@TRANCOUNT").AsInt(), 1);
+  RunBatch(*a, "ROLLBACK");
+  EXPECT_EQ(a->TranCount(), 0);
+}
+
+TEST(EngineApi, WriterWaitsForLockTimeOutThenFailsWithTransactionOpen) {
+  TestServer t;
+  auto a = t.Connect();
+  auto b = t.Connect();
+  RunBatch(*a, "CREATE TABLE k (id int PRIMARY KEY, v int); INSERT INTO k VALUES (1, 1)");
+  RunBatch(*a, "BEGIN TRAN; UPDATE k SET v = 2 WHERE id = 1");
+  // A dirty read does not block.
+  EXPECT_EQ(Scalar(*b, "SELECT v FROM k WITH (NOLOCK) WHERE id = 1").AsInt(), 1);
+  RunBatch(*b, "SET LOCK_TIMEOUT 50; BEGIN TRAN");
+  auto rs = RunBatch(*b, "UPDATE k SET v = 3 WHERE id = 1");
+  auto* err = FirstError(rs);
+  ASSERT_NE(err, nullptr);
+  EXPECT_EQ(err->message.number, 1222);
+  EXPECT_EQ(err->message.text, "Lock request time out period exceeded.");
+  EXPECT_EQ(b->TranCount(), 1);
+  RunBatch(*a, "COMMIT");
+  RunBatch(*b, "UPDATE k SET v = 3 WHERE id = 1; COMMIT");
+  EXPECT_EQ(Scalar(*a, "SELECT v FROM k").AsInt(), 3);
+}
+
+TEST(EngineApi, StatementErrorLeavesSessionUsable) {
+  TestServer t;
+  auto s = t.Connect();
+  auto rs = RunBatch(*s, "SELECT * FROM nowhere");
+  auto* err = FirstError(rs);
+  ASSERT_NE(err, nullptr);
+  EXPECT_EQ(err->message.number, 208);
+  EXPECT_EQ(err->message.severity, 16);
+  EXPECT_EQ(err->message.line, 1);
+  EXPECT_EQ(Scalar(*s, "SELECT 1").AsInt(), 1);
+}
+
+TEST(EngineApi, ColumnsDescribeSqlServerTypes) {
+  TestServer t;
+  auto s = t.Connect();
+  RunBatch(*s, "CREATE TABLE c (id int IDENTITY PRIMARY KEY, name varchar(40) NOT NULL, amount money, d datetime, "
+          "price decimal(10,2), flag bit)");
+  auto rs = RunBatch(*s, "SELECT *, CONVERT(varchar, id) AS txt, ISNULL(amount, 0) AS a, COUNT(*) AS n FROM c "
+                    "GROUP BY id, name, amount, d, price, flag");
+  ASSERT_EQ(rs.size(), 1u);
+  ASSERT_EQ(rs[0].item, Batch::Item::ResultSet);
+  std::vector<std::string> got;
+  for (const auto& c : rs[0].columns) got.push_back(c.name + ":" + c.type.Name() + ":" + (c.nullable ? "1" : "0"));
+  std::vector<std::string> want = {"id:int:0", "name:varchar(40):0", "amount:money:1", "d:datetime:1",
+                                   "price:decimal(10,2):1", "flag:bit:1", "txt:varchar(30):1", "a:money:1", "n:int:1"};
+  EXPECT_EQ(got, want);
+}
+
+}  // namespace
