@@ -109,6 +109,13 @@ Value Plus(const Args& a) {
   return Value::Float(x.AsDouble() + y.AsDouble());
 }
 
+// datetime - datetime: the distance as a date-time counted from 1900-01-01.
+Value MinusDateTime(const Args& a) {
+  if (AnyNull(a)) return Value::Null();
+  double d = DateTimeToSerial(ValueToDateTime(a[0])) - DateTimeToSerial(ValueToDateTime(a[1]));
+  return Value::Text(FormatDateTime(SerialToDateTime(d)));
+}
+
 [[noreturn]] void DivideByZero() { throw ExecutionError(8134, 16, "Divide by zero error encountered.", 0, true); }
 
 Value Div(const Args& a) {
@@ -384,7 +391,7 @@ struct Registration {
 };
 
 const Registration kFunctions[] = {
-    {"qv_cast", -1, Cast, true}, {"qv_store", -1, Store, true}, {"qv_plus", 3, Plus, true},
+    {"qv_cast", -1, Cast, true}, {"qv_store", -1, Store, true}, {"qv_plus", 3, Plus, true}, {"qv_minus_datetime", 2, MinusDateTime, true},
     {"qv_div", 2, Div, true}, {"qv_mod", 2, Mod, true}, {"qv_upper", 1, UpperFn, true},
     {"qv_lower", 1, LowerFn, true}, {"qv_ltrim", 1, LtrimFn, true}, {"qv_rtrim", 1, RtrimFn, true},
     {"qv_space", 1, SpaceFn, true}, {"qv_char", 1, CharFn, true}, {"qv_len", 1, LenFn, true},

@@ -319,7 +319,7 @@ SqlType Translator::TypeOf(const Expr& e, Scope* scope) {
   switch (e.kind) {
     case ExprKind::Literal:
       switch (e.literal.kind) {
-        case Value::Kind::Null: return SqlType::Of(TypeId::Int);
+        case Value::Kind::Null: return {};  // NULL takes the type of what it meets
         case Value::Kind::Integer:
           return SqlType::Of(e.literal.integer >= INT32_MIN && e.literal.integer <= INT32_MAX ? TypeId::Int : TypeId::BigInt);
         case Value::Kind::Real: {
@@ -543,6 +543,7 @@ std::string Translator::ExprSql(const Expr& e, Scope* scope) {
         if (rt.IsNumeric() && lt.IsString()) return "(" + CastSql(ls, lt, rt.IsInteger() ? SqlType::Of(TypeId::BigInt) : SqlType::Of(TypeId::Float), -1, false) + " + " + rs + ")";
         return "qv_plus(" + ls + ", " + rs + ", 0)";
       }
+      if (op == "-" && lt.IsDateTime() && rt.IsDateTime()) return "qv_minus_datetime(" + ls + ", " + rs + ")";
       if (op == "-" && lt.IsDateTime()) return "qv_plus(" + ls + ", -(" + rs + "), 1)";
       if (op == "/" || op == "%") {
         bool safe = r.kind == ExprKind::Literal && !r.literal.IsNull() && r.literal.AsDouble() != 0;
