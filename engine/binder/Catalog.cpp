@@ -7,14 +7,16 @@
 
 namespace engine {
 
-std::string QuoteName(const std::string& name) {
-  std::string s = "\"";
-  for (char c : name) {
-    if (c == '"') s += '"';
+std::string QuoteWith(const std::string& text, char quote) {
+  std::string s(1, quote);
+  for (char c : text) {
+    if (c == quote) s += quote;
     s += c;
   }
-  return s + "\"";
+  return s + quote;
 }
+
+std::string QuoteName(const std::string& name) { return QuoteWith(name, '"'); }
 
 const ColumnMeta* TableMeta::Find(const std::string& column) const {
   for (const auto& c : columns)

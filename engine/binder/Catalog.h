@@ -43,5 +43,7 @@ class Catalog {
 
 // Quotes a name for SQLite: "na""me".
 std::string QuoteName(const std::string& name);
+// Quotes text with a quote character, doubling it inside: 'it''s'.
+std::string QuoteWith(const std::string& text, char quote);
 
 }  // namespace engine

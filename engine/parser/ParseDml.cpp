@@ -19,6 +19,15 @@ TableRefPtr ParseTarget(Parser& p) {
   p.ParseHints(ref->hints);
   return ref;
 }
+// UPDATE and DELETE end alike: [FROM tables] [WHERE condition] [OPTION (...)].
+void ParseFromWhere(Parser& p, Stmt& s) {
+  if (p.AcceptWord("FROM")) {
+    do s.from.push_back(p.ParseTableRef());
+    while (p.AcceptPunct(','));
+  }
+  if (p.AcceptWord("WHERE")) s.where = p.ParseExpr();
+  p.ParseOptionClause();
+}
 }  // namespace
 
 StmtPtr Parser::ParseInsert() {
@@ -82,12 +91,7 @@ StmtPtr Parser::ParseUpdate() {
     }
     s->assignments.push_back(std::move(a));
   } while (AcceptPunct(','));
-  if (AcceptWord("FROM")) {
-    do s->from.push_back(ParseTableRef());
-    while (AcceptPunct(','));
-  }
-  if (AcceptWord("WHERE")) s->where = ParseExpr();
-  ParseOptionClause();
+  ParseFromWhere(*this, *s);
   return s;
 }
 
@@ -96,12 +100,7 @@ StmtPtr Parser::ParseDelete() {
   s->top = ParseTopClause(*this);
   AcceptWord("FROM");
   s->target = ParseTarget(*this);
-  if (AcceptWord("FROM")) {
-    do s->from.push_back(ParseTableRef());
-    while (AcceptPunct(','));
-  }
-  if (AcceptWord("WHERE")) s->where = ParseExpr();
-  ParseOptionClause();
+  ParseFromWhere(*this, *s);
   return s;
 }
 

@@ -89,36 +89,8 @@ TranslatedWrite Translator::Insert(const Stmt& s) {
 TranslatedWrite Translator::Update(const Stmt& s) {
   TranslatedWrite w;
   Scope scope;
-  std::string from;
-  const TableMeta* meta = nullptr;
-  std::string target;
-  std::string exposed;
-  if (s.from.empty()) {
-    target = TableSql(s.target->name, &meta);
-    if (!meta) InvalidObject(s.target->name);
-    Scope::Entry e;
-    e.exposed = s.target->name.Table();
-    e.table = meta;
-    scope.entries.push_back(e);
-    exposed = e.exposed;
-  } else {
-    for (size_t k = 0; k < s.from.size(); ++k) from += (k ? ", " : "") + FromSql(*s.from[k], scope);
-    // The target names a table of the FROM clause, by alias or name; else it is a table of its own.
-    for (const auto& e : scope.entries)
-      if (s.target->name.parts.size() == 1 && EqualsNoCase(e.exposed, s.target->name.Table()) && e.table) {
-        meta = e.table;
-        exposed = e.exposed;
-      }
-    if (!meta) {
-      for (const auto& e : scope.entries)
-        if (e.table && EqualsNoCase(e.table->name, s.target->name.Table())) {
-          meta = e.table;
-          exposed = e.exposed;
-        }
-    }
-    if (!meta) throw NotImplementedError("UPDATE of a table that is not in its FROM clause", s.pos.line);
-    target = QuoteName(meta->schema) + "." + QuoteName(meta->name);
-  }
+  WriteTarget t = ResolveTarget(s, scope);
+  const TableMeta* meta = t.meta;
   w.table = meta;
   std::string sets;
   for (const auto& a : s.assignments) {
@@ -143,57 +115,58 @@ TranslatedWrite Translator::Update(const Stmt& s) {
     }
     sets += (sets.empty() ? "" : ", ") + QuoteName(c->name) + " = " + value;
   }
-  std::string where = s.where ? ExprSql(*s.where, &scope) : "";
-  std::string sql;
-  if (from.empty() && !s.top) {
-    sql = "UPDATE " + target + " AS " + QuoteName(exposed) + " SET " + sets + (where.empty() ? "" : " WHERE " + where);
-  } else {
-    std::string pick = "SELECT " + QuoteName(exposed) + ".rowid FROM " + (from.empty() ? target + " AS " + QuoteName(exposed) : from) +
-                       (where.empty() ? "" : " WHERE " + where) + (s.top ? " LIMIT " + ExprSql(*s.top, nullptr) : "");
-    sql = "UPDATE " + target + " AS " + QuoteName(exposed) + " SET " + sets + " WHERE rowid IN (" + pick + ")";
-  }
-  w.text = Finish(std::move(sql));
+  w.text = Finish("UPDATE " + t.target + " AS " + QuoteName(t.exposed) + " SET " + sets + RowsWhere(s, scope, t));
   return w;
 }
 
 TranslatedWrite Translator::Delete(const Stmt& s) {
   TranslatedWrite w;
   Scope scope;
-  const TableMeta* meta = nullptr;
-  std::string target;
-  std::string exposed;
-  std::string from;
+  WriteTarget t = ResolveTarget(s, scope);
+  w.table = t.meta;
+  w.text = Finish("DELETE FROM " + t.target + " AS " + QuoteName(t.exposed) + RowsWhere(s, scope, t));
+  return w;
+}
+
+// The table an UPDATE or DELETE writes: its own, or the one of its FROM clause that it names
+// by alias or by name.
+Translator::WriteTarget Translator::ResolveTarget(const Stmt& s, Scope& scope) {
+  WriteTarget t;
   if (s.from.empty()) {
-    target = TableSql(s.target->name, &meta);
-    if (!meta) InvalidObject(s.target->name);
+    t.target = TableSql(s.target->name, &t.meta);
+    if (!t.meta) InvalidObject(s.target->name);
     Scope::Entry e;
     e.exposed = s.target->name.Table();
-    e.table = meta;
+    e.table = t.meta;
     scope.entries.push_back(e);
-    exposed = e.exposed;
-  } else {
-    for (size_t k = 0; k < s.from.size(); ++k) from += (k ? ", " : "") + FromSql(*s.from[k], scope);
+    t.exposed = e.exposed;
+    return t;
+  }
+  for (size_t k = 0; k < s.from.size(); ++k) t.from += (k ? ", " : "") + FromSql(*s.from[k], scope);
+  for (const auto& e : scope.entries)
+    if (e.table && s.target->name.parts.size() == 1 && EqualsNoCase(e.exposed, s.target->name.Table())) {
+      t.meta = e.table;
+      t.exposed = e.exposed;
+    }
+  if (!t.meta)
     for (const auto& e : scope.entries)
-      if (e.table && (EqualsNoCase(e.exposed, s.target->name.Table()) || EqualsNoCase(e.table->name, s.target->name.Table()))) {
-        meta = e.table;
-        exposed = e.exposed;
+      if (e.table && EqualsNoCase(e.table->name, s.target->name.Table())) {
+        t.meta = e.table;
+        t.exposed = e.exposed;
         break;
       }
-    if (!meta) InvalidObject(s.target->name);
-    target = QuoteName(meta->schema) + "." + QuoteName(meta->name);
-  }
-  w.table = meta;
+  if (!t.meta) throw NotImplementedError("a write to a table that is not in its FROM clause", s.pos.line);
+  t.target = QuoteName(t.meta->schema) + "." + QuoteName(t.meta->name);
+  return t;
+}
+
+// " WHERE ..." choosing the rows; with a FROM clause or TOP, the rows are picked by row id.
+std::string Translator::RowsWhere(const Stmt& s, Scope& scope, const WriteTarget& t) {
   std::string where = s.where ? ExprSql(*s.where, &scope) : "";
-  std::string sql;
-  if (from.empty() && !s.top) {
-    sql = "DELETE FROM " + target + " AS " + QuoteName(exposed) + (where.empty() ? "" : " WHERE " + where);
-  } else {
-    std::string pick = "SELECT " + QuoteName(exposed) + ".rowid FROM " + (from.empty() ? target + " AS " + QuoteName(exposed) : from) +
-                       (where.empty() ? "" : " WHERE " + where) + (s.top ? " LIMIT " + ExprSql(*s.top, nullptr) : "");
-    sql = "DELETE FROM " + target + " WHERE rowid IN (" + pick + ")";
-  }
-  w.text = Finish(std::move(sql));
-  return w;
+  if (t.from.empty() && !s.top) return where.empty() ? "" : " WHERE " + where;
+  std::string source = t.from.empty() ? t.target + " AS " + QuoteName(t.exposed) : t.from;
+  return " WHERE rowid IN (SELECT " + QuoteName(t.exposed) + ".rowid FROM " + source +
+         (where.empty() ? "" : " WHERE " + where) + (s.top ? " LIMIT " + ExprSql(*s.top, nullptr) : "") + ")";
 }
 
 std::vector<SqlText> Translator::CreateTable(const Stmt& s) {

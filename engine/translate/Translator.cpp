@@ -12,14 +12,7 @@ namespace {
 
 std::string Quote(const std::string& s) { return QuoteName(s); }
 
-std::string StringLiteral(const std::string& s) {
-  std::string out = "'";
-  for (char c : s) {
-    if (c == '\'') out += '\'';
-    out += c;
-  }
-  return out + "'";
-}
+std::string StringLiteral(const std::string& s) { return QuoteWith(s, '\''); }
 
 }  // namespace
 

@@ -92,6 +92,12 @@ class Translator {
   std::string CastSql(const std::string& valueSql, const SqlType& from, const SqlType& to, int style, bool store);
   std::string ColumnSql(const Expr& e, Scope* scope, SqlType* type, bool* nullable, std::string* name);
   SqlText Finish(std::string sql);
+  struct WriteTarget {
+    const TableMeta* meta = nullptr;
+    std::string target, exposed, from;
+  };
+  WriteTarget ResolveTarget(const Stmt& s, Scope& scope);
+  std::string RowsWhere(const Stmt& s, Scope& scope, const WriteTarget& t);
 };
 
 struct Translator::Scope {

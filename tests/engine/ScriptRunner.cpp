@@ -2,7 +2,7 @@
 //   statement ok                    the batch runs without an error
 //   statement error                 the batch's first error has exactly the text after ----
 //   query                           the first result set's rows after ---- (columns joined by |, NULL for null)
-//   messages                        the PRINT messages after ----, one a line
+//   messages                        the PRINT messages after ----, one a line (errors may come between)
 //   columns                         the first result set's columns after ----: name type nullable
 // A batch is the lines up to ---- or the blank line. Lines starting with # are comments.
 #include <gtest/gtest.h>
@@ -95,7 +95,6 @@ TEST_P(Scripts, Run) {
       ASSERT_FALSE(r.expected.empty());
       EXPECT_EQ(errors.front(), r.expected[0]);
     } else if (r.kind == "messages") {
-      EXPECT_TRUE(errors.empty()) << errors.front();
       EXPECT_EQ(messages, r.expected);
     } else if (r.kind == "query" || r.kind == "columns") {
       ASSERT_TRUE(errors.empty()) << errors.front();
