@@ -98,6 +98,8 @@ SessionCore::SessionCore(ServerCore& s, const LoginInfo& info) : server(s), logi
   }
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_handler(db, BusyWait, this);
+  // WAL with NORMAL sync: a commit is durable once the next checkpoint or later commit syncs.
+  sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
   RegisterSqlFunctions(db, &pending);
   catalog_ = std::make_unique<Catalog>(db);
   spid = server.NextSpid();
@@ -142,6 +144,7 @@ std::string SessionCore::SchemaFor(const std::string& database) {
     }
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) throw InternalError("Cannot attach database '" + entry.name + "': " + sqlite3_errmsg(db));
+    sqlite3_exec(db, ("PRAGMA " + QuoteName(alias) + ".synchronous = NORMAL").c_str(), nullptr, nullptr, nullptr);
   }
   attached_[key] = alias;
   return alias;

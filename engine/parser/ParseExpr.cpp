@@ -28,6 +28,7 @@ ExprPtr Binary(std::string op, ExprPtr l, ExprPtr r) {
 }  // namespace
 
 ExprPtr Parser::ParseExpr() {
+  Nesting nesting(*this);
   auto l = ParseAnd();
   while (AcceptWord("OR")) l = Binary("OR", std::move(l), ParseAnd());
   return l;
@@ -40,6 +41,7 @@ ExprPtr Parser::ParseAnd() {
 }
 
 ExprPtr Parser::ParseNot() {
+  Nesting nesting(*this);
   if (Peek().IsWord("NOT")) {
     auto pos = Next().pos;
     auto e = MakeExpr(ExprKind::Unary, pos);
@@ -147,6 +149,7 @@ ExprPtr Parser::ParseMultiplicative() {
 }
 
 ExprPtr Parser::ParseUnary() {
+  Nesting nesting(*this);
   if (Peek().IsOp("-") || Peek().IsOp("+") || Peek().IsOp("~")) {
     const Token& t = Next();
     auto operand = ParseUnary();

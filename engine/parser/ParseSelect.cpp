@@ -48,6 +48,7 @@ void Parser::ParseOptionClause() {
 }
 
 std::unique_ptr<SelectStmt> Parser::ParseSelectCore() {
+  Nesting nesting(*this);
   auto s = std::make_unique<SelectStmt>();
   if (Peek().IsPunct('(') && Peek(1).IsWord("SELECT")) {
     Next();
@@ -140,6 +141,7 @@ TableRefPtr Parser::ParseTableRef() {
 }
 
 TableRefPtr Parser::ParseTablePrimary() {
+  Nesting nesting(*this);
   auto ref = std::make_unique<TableRef>();
   ref->pos = Peek().pos;
   if (AcceptPunct('(')) {

@@ -84,7 +84,13 @@ std::vector<StmtPtr> Parser::ParseAll() {
   return out;
 }
 
+Parser::Nesting::Nesting(Parser& p) : p_(p) {
+  if (++p_.depth_ > 128)
+    throw SyntaxError(191, 15, "Some part of your SQL statement is nested too deeply. Rewrite the query or break it up into smaller queries.", p_.Peek().pos.line);
+}
+
 StmtPtr Parser::ParseStatement() {
+  Nesting nesting(*this);
   const Token& t = Peek();
   size_t start = t.pos.offset;
   StmtPtr s;

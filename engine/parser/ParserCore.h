@@ -87,6 +87,22 @@ class Parser {
   std::vector<Token> t_;
   size_t i_ = 0;
   int paramCount_ = 0;
+  int depth_ = 0;  // nesting of expressions and statements
+
+ public:
+  // Holds one level of nesting; too deep a tree is refused before it can exhaust the stack.
+  class Nesting {
+   public:
+    explicit Nesting(Parser& p);
+    ~Nesting() { --p_.depth_; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+   private:
+    Parser& p_;
+  };
+
+ private:
   friend ExprPtr MakeParam(Parser&, const Token&);
 };
 
