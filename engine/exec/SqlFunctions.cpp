@@ -286,17 +286,7 @@ Value QuoteNameFn(const Args& a) {
   return Value::Text(out + close);
 }
 Value GetDateFn(const Args&) { return Value::Text(Now()); }
-Value GetUtcDateFn(const Args&) {
-  std::time_t t = std::time(nullptr);
-  std::tm tm{};
-#ifdef _WIN32
-  gmtime_s(&tm, &t);
-#else
-  gmtime_r(&t, &tm);
-#endif
-  DateTimeParts p{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, 0};
-  return Value::Text(FormatDateTime(p));
-}
+Value GetUtcDateFn(const Args&) { return Value::Text(Now(true)); }
 Value DateAddFn(const Args& a) {
   if (a[1].IsNull() || a[2].IsNull()) return Value::Null();
   Value n = a[1].kind == Value::Kind::Text ? ConvertValue(a[1], SqlType::Of(TypeId::Int)) : a[1];

@@ -425,15 +425,17 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
   return v;
 }
 
-std::string Now() {
+std::string Now(bool utc) {
   using namespace std::chrono;
   auto now = system_clock::now();
   std::time_t t = system_clock::to_time_t(now);
   std::tm tm{};
 #ifdef _WIN32
-  localtime_s(&tm, &t);
+  if (utc) gmtime_s(&tm, &t);
+  else localtime_s(&tm, &t);
 #else
-  localtime_r(&t, &tm);
+  if (utc) gmtime_r(&t, &tm);
+  else localtime_r(&t, &tm);
 #endif
   DateTimeParts p;
   p.year = tm.tm_year + 1900;

@@ -21,7 +21,7 @@ DateTimeParts ValueToDateTime(const Value& v);
 Value DateAdd(const std::string& part, int64_t n, const Value& date);
 Value DateDiff(const std::string& part, const Value& a, const Value& b);
 Value DatePart(const std::string& part, const Value& date);
-std::string Now();  // local time, server format
+std::string Now(bool utc = false);  // local (or UTC) time, server format
 
 // "1.50" for a decimal with scale 2; integers as integers.
 std::string NumberToText(const Value& v, const SqlType& from);
