@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "Dialogs.h"
+#include "StdCtrls.h"
 #include "ModuleRegistry.h"
 
 #include <commctrl.h>
@@ -288,8 +289,32 @@ void TCustomForm::WndProc(TMessage& Message) {
   case CM_RELEASE:
     FreeForm(this);  // nothing of the form is touched after this
     return;
+  case WM_COMMAND: {
+    // Enter and Escape reach the form as IDOK and IDCANCEL: its default or cancel button answers.
+    WORD id = LOWORD(Message.WParam);
+    bool fromOwnControl = Message.LParam && FindControl(reinterpret_cast<HWND>(Message.LParam));
+    if (!fromOwnControl && (id == IDOK || id == IDCANCEL)) {
+      if (TButton* button = FindDialogButton(this, id == IDCANCEL)) {
+        if (button->Enabled() && button->Visible()) button->Click();
+        Message.Result = 0;
+        return;
+      }
+    }
+    break;
+  }
   }
   TWinControl::WndProc(Message);
+}
+
+TButton* TCustomForm::FindDialogButton(TWinControl* parent, bool cancel) {
+  for (int i = 0; i < parent->ControlCount(); ++i) {
+    TControl* control = parent->Controls(i);
+    if (auto* button = dynamic_cast<TButton*>(control); button && (cancel ? button->Cancel() : button->Default()))
+      return button;
+    if (auto* container = dynamic_cast<TWinControl*>(control))
+      if (TButton* found = FindDialogButton(container, cancel)) return found;
+  }
+  return nullptr;
 }
 
 void TCustomForm::PaintWindow(HDC dc) {
@@ -537,6 +562,10 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
 }
 
 TApplication::~TApplication() {
+  // Work still queued is freed unrun.
+  MSG msg;
+  while (FHandle && PeekMessageW(&msg, FHandle.Get(), CM_INVOKE, CM_INVOKE, PM_REMOVE))
+    delete reinterpret_cast<std::function<void()>*>(msg.lParam);
   // Forms hear of their end (OnDestroy) before they go, the last created first.
   while (ComponentCount() > 0) {
     TComponent* last = Components(ComponentCount() - 1);

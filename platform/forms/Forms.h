@@ -6,6 +6,7 @@
 #include <vector>
 
 class TApplication;
+class TButton;
 class TScreen;
 
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
@@ -105,6 +106,7 @@ protected:
   void CMDeactivate(TMessage& Message) override;
 
 private:
+  static TButton* FindDialogButton(TWinControl* parent, bool cancel);
   void StylesFor(DWORD& style, DWORD& exStyle) const;
   TRect NonClientMargins() const;
   void ApplyPosition();

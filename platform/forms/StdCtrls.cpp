@@ -152,7 +152,8 @@ void TButton::Click() {
 }
 
 void TButton::CNCommand(TMessage& Message) {
-  if (HIWORD(Message.WParam) == BN_CLICKED) Click();
+  // A disabled button never runs its handler, whatever the system reports.
+  if (HIWORD(Message.WParam) == BN_CLICKED && Enabled()) Click();
   Message.Result = 0;
 }
 
@@ -185,7 +186,7 @@ void TCheckBox::SetState(TCheckBoxState value) {
 }
 
 void TCheckBox::CNCommand(TMessage& Message) {
-  if (HIWORD(Message.WParam) == BN_CLICKED) SetState(FState == cbChecked ? cbUnchecked : cbChecked);
+  if (HIWORD(Message.WParam) == BN_CLICKED && Enabled()) SetState(FState == cbChecked ? cbUnchecked : cbChecked);
   Message.Result = 0;
 }
 
@@ -224,7 +225,7 @@ void TRadioButton::SetChecked(bool value) {
 }
 
 void TRadioButton::CNCommand(TMessage& Message) {
-  if (HIWORD(Message.WParam) == BN_CLICKED) {
+  if (HIWORD(Message.WParam) == BN_CLICKED && Enabled()) {
     if (FChecked) Click();  // a click on the checked button still counts as a click
     else SetChecked(true);
   }
