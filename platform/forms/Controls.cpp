@@ -35,14 +35,28 @@ bool IsMouseMessage(UINT msg) {
 }
 
 TShiftState ShiftFromKeys(WPARAM keys) {
-  TShiftState shift;
-  if (keys & MK_SHIFT) shift.Include(ssShift);
-  if (keys & MK_CONTROL) shift.Include(ssCtrl);
-  if (keys & MK_LBUTTON) shift.Include(ssLeft);
-  if (keys & MK_RBUTTON) shift.Include(ssRight);
-  if (keys & MK_MBUTTON) shift.Include(ssMiddle);
+  TShiftState shift = SetFromFlags<TShiftStateItem>(
+      static_cast<UINT>(keys),
+      {{MK_SHIFT, ssShift}, {MK_CONTROL, ssCtrl}, {MK_LBUTTON, ssLeft}, {MK_RBUTTON, ssRight}, {MK_MBUTTON, ssMiddle}});
   if (GetKeyState(VK_MENU) < 0) shift.Include(ssAlt);
   return shift;
+}
+
+// Notifications a parent passes back to the child control that sent them.
+bool IsReflectedNotification(UINT msg) {
+  switch (msg) {
+  case WM_COMMAND:
+  case WM_NOTIFY:
+  case WM_DRAWITEM:
+  case WM_MEASUREITEM:
+  case WM_HSCROLL:
+  case WM_VSCROLL:
+  case WM_CTLCOLORBTN:
+  case WM_CTLCOLOREDIT:
+  case WM_CTLCOLORLISTBOX:
+  case WM_CTLCOLORSTATIC: return true;
+  default: return false;
+  }
 }
 
 TPoint PointFromLParam(LPARAM lp) {
@@ -619,17 +633,9 @@ void TWinControl::DefaultHandler(TMessage& Message) {
 }
 
 bool TWinControl::ReflectNotification(TMessage& Message) {
+  if (!IsReflectedNotification(Message.Msg)) return false;
   TWinControl* child = nullptr;
   switch (Message.Msg) {
-  case WM_COMMAND:
-  case WM_HSCROLL:
-  case WM_VSCROLL:
-  case WM_CTLCOLORBTN:
-  case WM_CTLCOLOREDIT:
-  case WM_CTLCOLORLISTBOX:
-  case WM_CTLCOLORSTATIC:
-    child = FindControl(reinterpret_cast<HWND>(Message.LParam));
-    break;
   case WM_NOTIFY:
     child = FindControl(reinterpret_cast<NMHDR*>(Message.LParam)->hwndFrom);
     break;
@@ -646,6 +652,10 @@ bool TWinControl::ReflectNotification(TMessage& Message) {
         if (c->FControlId == static_cast<int>(item->CtlID)) child = c;
     break;
   }
+  default:
+    // The others name the child's window in LParam.
+    child = FindControl(reinterpret_cast<HWND>(Message.LParam));
+    break;
   }
   if (!child || child == this) return false;
   Message.Result = child->Perform(CN_BASE + Message.Msg, Message.WParam, Message.LParam);
@@ -653,19 +663,15 @@ bool TWinControl::ReflectNotification(TMessage& Message) {
 }
 
 void TWinControl::WndProc(TMessage& Message) {
-  switch (Message.Msg) {
-  case WM_COMMAND: WMCommand(Message); return;
-  case WM_NOTIFY:
-  case WM_DRAWITEM:
-  case WM_MEASUREITEM:
-  case WM_HSCROLL:
-  case WM_VSCROLL:
-  case WM_CTLCOLORBTN:
-  case WM_CTLCOLOREDIT:
-  case WM_CTLCOLORLISTBOX:
-  case WM_CTLCOLORSTATIC:
+  if (Message.Msg == WM_COMMAND) {
+    WMCommand(Message);
+    return;
+  }
+  if (IsReflectedNotification(Message.Msg)) {
     if (!ReflectNotification(Message)) DefaultHandler(Message);
     return;
+  }
+  switch (Message.Msg) {
   case WM_PAINT: WMPaint(Message); return;
   case WM_ERASEBKGND: WMEraseBkgnd(Message); return;
   case WM_NCPAINT: WMNCPaint(Message); return;

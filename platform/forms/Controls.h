@@ -8,6 +8,8 @@
 #include "Messages.h"
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 class TWinControl;
@@ -33,6 +35,15 @@ constexpr TCursor crSizeAll = -22;
 
 // The system cursor a cursor value stands for (nullptr for crNone and crDefault).
 HCURSOR CursorHandle(TCursor cursor);
+
+// The members of a set whose flag bits are on in a system value.
+template <class E>
+TSet<E> SetFromFlags(UINT flags, std::initializer_list<std::pair<UINT, E>> table) {
+  TSet<E> result;
+  for (auto [flag, member] : table)
+    if (flags & flag) result.Include(member);
+  return result;
+}
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };

@@ -7,15 +7,13 @@
 namespace {
 
 TOwnerDrawState DrawStateFrom(UINT state) {
-  TOwnerDrawState result;
-  if (state & ODS_SELECTED) result.Include(odSelected);
-  if (state & ODS_GRAYED) result.Include(odGrayed);
-  if (state & ODS_DISABLED) result.Include(odDisabled);
-  if (state & ODS_CHECKED) result.Include(odChecked);
-  if (state & ODS_FOCUS) result.Include(odFocused);
-  if (state & ODS_DEFAULT) result.Include(odDefault);
-  if (state & ODS_COMBOBOXEDIT) result.Include(odComboBoxEdit);
-  return result;
+  return SetFromFlags<TOwnerDrawStateItem>(state, {{ODS_SELECTED, odSelected},
+                                                   {ODS_GRAYED, odGrayed},
+                                                   {ODS_DISABLED, odDisabled},
+                                                   {ODS_CHECKED, odChecked},
+                                                   {ODS_FOCUS, odFocused},
+                                                   {ODS_DEFAULT, odDefault},
+                                                   {ODS_COMBOBOXEDIT, odComboBoxEdit}});
 }
 
 } // namespace
