@@ -912,8 +912,10 @@ Currency TString::ToCurr(const String& AString)
 
 String TString::FormatPrice(uint8_t NumberOfDecimalsInPrices, Currency Value)
 {
-    // The price format with the given number of decimals, formatted exactly from the amount.
-    return ScaledCurrencyToStrF(Value.Scaled(), ffNumber, NumberOfDecimalsInPrices, FormatSettings);
+    String format(PriceFormat);
+    if (NumberOfDecimalsInPrices > 0)
+        format += L"." + String(NumberOfDecimalsInPrices, L'0');
+    return FormatScaledCurrency(format, Value.Scaled(), FormatSettings);
 }
 
 String TString::VarToStrDef(const Variant& AVariant, const String& ADefaultValue)
