@@ -492,6 +492,25 @@ TEST_F(FormsTest, TheScreenKnowsItsCursorMonitorsAndForms) {
   EXPECT_EQ(Screen->ActiveForm(), form.get());
 }
 
+TEST_F(FormsTest, TabOrderAndFocusFollowTheControls) {
+  TPanel* panel = form->pnlFiles;
+  EXPECT_EQ(form->edFolder->TabOrder(), 0);
+  EXPECT_EQ(form->btnBrowse->TabOrder(), 1);
+  form->cxEdit->SetTabOrder(0);
+  EXPECT_EQ(form->cxEdit->TabOrder(), 0);
+  EXPECT_EQ(form->edFolder->TabOrder(), 1);
+  // The windows follow, because the dialog manager tabs in window order.
+  EXPECT_EQ(GetWindow(panel->Handle(), GW_CHILD), form->cxEdit->Handle());
+  EXPECT_EQ(GetNextDlgTabItem(form->Handle(), form->cxEdit->Handle(), FALSE), form->edFolder->Handle());
+
+  form->edFolder->SetFocus();
+  EXPECT_TRUE(form->edFolder->Focused());
+  form->btnBrowse->Hide();
+  EXPECT_THROW(form->btnBrowse->SetFocus(), EInvalidOperation);
+  EXPECT_FALSE(form->gbOptions->TabStop());
+  EXPECT_TRUE(GetWindowLongPtrW(form->edFolder->Handle(), GWL_STYLE) & WS_TABSTOP);
+}
+
 TEST_F(FormsTest, HelpGoesToTheHelpHandler) {
   std::vector<std::pair<WORD, intptr_t>> calls;
   Application->OnHelp = [&](WORD command, intptr_t data, bool& callHelp) {
