@@ -109,6 +109,32 @@ TEST(EngineApi, WriterWaitsForLockTimeOutThenFailsWithTransactionOpen) {
   EXPECT_EQ(Scalar(*a, "SELECT v FROM k").AsInt(), 3);
 }
 
+TEST(EngineApi, UpdlockTakesTheWriteLock) {
+  TestServer t;
+  auto a = t.Connect();
+  auto b = t.Connect();
+  RunBatch(*a, "CREATE TABLE u (id int PRIMARY KEY, v int); INSERT INTO u VALUES (1, 1)");
+  RunBatch(*a, "BEGIN TRAN; SELECT v FROM u WITH (UPDLOCK, ROWLOCK) WHERE id = 1");
+  auto* err = FirstError(RunBatch(*b, "SET LOCK_TIMEOUT 0; UPDATE u SET v = 5"));
+  ASSERT_NE(err, nullptr);
+  EXPECT_EQ(err->message.number, 1222);
+  RunBatch(*a, "ROLLBACK");
+  EXPECT_EQ(FirstError(RunBatch(*b, "UPDATE u SET v = 5")), nullptr);
+}
+
+TEST(EngineApi, TransactionSpansDatabasesOfTheServer) {
+  TestServer t;
+  t.server->CreateDatabase("other");
+  auto s = t.Connect();
+  RunBatch(*s, "CREATE TABLE a (n int); CREATE TABLE other.dbo.b (n int)");
+  RunBatch(*s, "BEGIN TRAN; INSERT INTO a VALUES (1); INSERT INTO other..b VALUES (2); ROLLBACK");
+  EXPECT_EQ(Scalar(*s, "SELECT COUNT(*) FROM a").AsInt() + Scalar(*s, "SELECT COUNT(*) FROM other.dbo.b").AsInt(), 0);
+  RunBatch(*s, "BEGIN TRAN; INSERT INTO a VALUES (1); INSERT INTO other..b VALUES (2); COMMIT");
+  RunBatch(*s, "USE other");
+  EXPECT_EQ(s->CurrentDatabase(), "other");
+  EXPECT_EQ(Scalar(*s, "SELECT db_name() + ':' + CONVERT(varchar, (SELECT COUNT(*) FROM b) + (SELECT COUNT(*) FROM test..a))").AsText(), "other:2");
+}
+
 TEST(EngineApi, StatementErrorLeavesSessionUsable) {
   TestServer t;
   auto s = t.Connect();

@@ -5,6 +5,9 @@
 //   messages                        the PRINT messages after ----, one a line (errors may come between)
 //   columns                         the first result set's columns after ----: name type nullable
 // A batch is the lines up to ---- or the blank line. Lines starting with # are comments.
+// A kind may be followed by parameters, name=value separated by blanks: "query Id=7 Name=Hansen"
+// (digits bind as an integer, NULL as null, 'quoted' and anything else as text; _ in an unquoted
+// text stands for a blank).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,6 +36,7 @@ std::string Render(const engine::Value& v) {
 
 struct Record {
   std::string kind;
+  std::vector<engine::Param> params;
   std::string batch;
   std::vector<std::string> expected;
   int line = 0;
@@ -55,7 +59,27 @@ std::vector<Record> ReadScript(const std::string& path) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (part == 0) {
       if (line.empty() || line[0] == '#') continue;
-      cur.kind = line;
+      std::istringstream words(line);
+      std::string word;
+      words >> cur.kind;
+      if (cur.kind == "statement") {
+        words >> word;
+        cur.kind += " " + word;
+      }
+      while (words >> word) {
+        size_t eq = word.find('=');
+        std::string name = word.substr(0, eq), value = eq == std::string::npos ? "" : word.substr(eq + 1);
+        engine::Value v;
+        if (value.size() >= 2 && value.front() == '\'' && value.back() == '\'') v = engine::Value::Text(value.substr(1, value.size() - 2));
+        else if (value == "NULL") v = engine::Value::Null();
+        else if (!value.empty() && value.find_first_not_of("-0123456789") == std::string::npos) v = engine::Value::Int(std::stoll(value));
+        else {
+          for (auto& c : value)
+            if (c == '_') c = ' ';
+          v = engine::Value::Text(value);
+        }
+        cur.params.push_back({name, v});
+      }
       cur.line = number;
       part = 1;
     } else if (line.empty()) {
@@ -79,7 +103,7 @@ TEST_P(Scripts, Run) {
   auto session = server.Connect();
   for (const auto& r : ReadScript(GetParam())) {
     SCOPED_TRACE(GetParam() + ":" + std::to_string(r.line) + ": " + r.batch);
-    auto batch = session->Execute(r.batch);
+    auto batch = session->Execute(r.batch, r.params);
     auto results = engine::Collect(*batch);
     std::vector<std::string> errors, messages;
     const engine::CollectedResult* rows = nullptr;
