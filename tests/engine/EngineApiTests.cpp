@@ -115,11 +115,13 @@ TEST(EngineApi, UpdlockTakesTheWriteLock) {
   auto b = t.Connect();
   RunBatch(*a, "CREATE TABLE u (id int PRIMARY KEY, v int); INSERT INTO u VALUES (1, 1)");
   RunBatch(*a, "BEGIN TRAN; SELECT v FROM u WITH (UPDLOCK, ROWLOCK) WHERE id = 1");
-  auto* err = FirstError(RunBatch(*b, "SET LOCK_TIMEOUT 0; UPDATE u SET v = 5"));
+  auto blocked = RunBatch(*b, "SET LOCK_TIMEOUT 0; UPDATE u SET v = 5");
+  auto* err = FirstError(blocked);
   ASSERT_NE(err, nullptr);
   EXPECT_EQ(err->message.number, 1222);
   RunBatch(*a, "ROLLBACK");
-  EXPECT_EQ(FirstError(RunBatch(*b, "UPDATE u SET v = 5")), nullptr);
+  auto after = RunBatch(*b, "UPDATE u SET v = 5");
+  EXPECT_EQ(FirstError(after), nullptr);
 }
 
 TEST(EngineApi, TransactionSpansDatabasesOfTheServer) {
