@@ -6,6 +6,7 @@
 #include <new>
 
 #include "OdbcMapping.h"
+#include "ServerTypes.h"
 
 namespace driver {
 

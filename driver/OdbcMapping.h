@@ -29,11 +29,6 @@ OdbcBinding OdbcBindingFor(int32_t valueType, int32_t textLength, int32_t byteLe
 void OdbcColumnTypes(SQLSMALLINT sqlType, const std::wstring& typeName, SQLULEN columnSize,
                      int32_t& serverType, int32_t& valueType);
 
-// The SQL Server type number of a type name such as "nvarchar" or "int identity", 0 if unknown.
-int32_t ServerTypeOfName(const std::wstring& typeName);
-// The value type in which a column of a SQL Server type is delivered.
-int32_t ValueTypeOfServerType(int32_t serverType, int32_t size);
-
 ErrorKind OdbcErrorKind(const std::wstring& sqlState);
 
 // The ODBC connection string; a ';' or '=' in a password or name cannot add attributes.
