@@ -38,3 +38,23 @@ struct TOdbcScratchDatabase {
     return connection;
   }
 };
+
+// An embedded server in a fresh folder under the temporary folder, with one database and a
+// login; the folder is left for the system to clean (SQLite may still hold it briefly).
+struct TEmbeddedScratchServer {
+  std::wstring Folder;
+  static constexpr const wchar_t* Login = L"sa";
+  static constexpr const wchar_t* Password = L"dbx-test";
+  explicit TEmbeddedScratchServer(const std::wstring& tag);
+  std::unique_ptr<TSQLConnection> Connect(const std::wstring& database = L"Hotel",
+                                          const std::wstring& password = Password) const {
+    auto connection = std::make_unique<TSQLConnection>(nullptr);
+    NameTheDriver(*connection);
+    connection->Params()->Add(L"HostName=embedded:" + Folder);
+    connection->Params()->Add(L"Database=" + database);
+    connection->Params()->Add(L"User_Name=" + std::wstring(Login));
+    connection->Params()->Add(L"Password=" + password);
+    connection->Open();
+    return connection;
+  }
+};

@@ -1,0 +1,14 @@
+#include "DbxTestSupport.h"
+#include "Server.h"
+
+TEmbeddedScratchServer::TEmbeddedScratchServer(const std::wstring& tag) {
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  static int serial = 0;
+  Folder = std::wstring(temp) + L"qv-" + tag + L"-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+           std::to_wstring(++serial);
+  CreateDirectoryW(Folder.c_str(), nullptr);
+  auto server = engine::Server::Open(StringToUtf8(Folder));
+  server->CreateLogin(StringToUtf8(Login), StringToUtf8(Password));
+  server->CreateDatabase("Hotel");
+}
