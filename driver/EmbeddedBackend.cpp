@@ -86,7 +86,7 @@ int32_t ServerTypeOf(engine::TypeId id) {
   return DbxSqlUnknown;
 }
 
-DbxColumn DescribeColumn(const engine::ColumnInfo& info) {
+DbxColumn ColumnOf(const engine::ColumnInfo& info) {
   DbxColumn column{};
   CopyName(Utf8ToString(info.name), column.Name);
   column.ServerType = ServerTypeOf(info.type.id);
@@ -491,7 +491,7 @@ class EmbeddedCommand final : public IDbxCommand {
     size_t column = 0;
     for (size_t i = 0; i < params_.size(); ++i) {
       if (params_[i].Direction == DbxParamIn) continue;
-      DbxColumn described = DescribeColumn(batch_->Columns()[column]);
+      DbxColumn described = ColumnOf(batch_->Columns()[column]);
       described.ValueType = params_[i].Value.Type != DbxTypeNone ? params_[i].Value.Type : described.ValueType;
       FillCell(batch_->Get(column), described, outputs_[i]);
       ++column;
@@ -509,7 +509,7 @@ class EmbeddedCommand final : public IDbxCommand {
 };
 
 EmbeddedCursor::EmbeddedCursor(EmbeddedCommand& command, engine::Batch& batch) : command_(command), batch_(batch) {
-  for (const auto& info : batch.Columns()) columns_.push_back(DescribeColumn(info));
+  for (const auto& info : batch.Columns()) columns_.push_back(ColumnOf(info));
   cells_.resize(columns_.size());
 }
 
