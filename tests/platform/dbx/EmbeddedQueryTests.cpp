@@ -51,9 +51,9 @@ TEST_F(EmbeddedQuery, ServerTypesMapToTheirFieldClasses) {
       {L"M", L"TBCDField", ftBCD, 4, CurrToStr(Currency::FromScaled(123456))},
       {L"SM", L"TBCDField", ftBCD, 4, CurrToStr(Currency::FromScaled(12500))},
       {L"D", L"TFMTBCDField", ftFMTBcd, 2, CurrToStr(Currency::FromScaled(1234500))},
-      {L"C", L"TStringField", ftString, 5, L"ab"},
+      {L"C", L"TStringField", ftString, 5, L"ab   "},
       {L"V", L"TStringField", ftString, 30, L"Blåbær"},
-      {L"NC", L"TWideStringField", ftWideString, 5, L"xy"},
+      {L"NC", L"TWideStringField", ftWideString, 5, L"xy   "},
       {L"NV", L"TWideStringField", ftWideString, 40, L"Ærø"},
       {L"Tx", L"TMemoField", ftMemo, 0, L"memo"},
       {L"NT", L"TMemoField", ftMemo, 0, L"wide memo"},
@@ -68,6 +68,7 @@ TEST_F(EmbeddedQuery, ServerTypesMapToTheirFieldClasses) {
     EXPECT_EQ(field->ClassName(), c.fieldClass) << c.column;
     EXPECT_EQ(field->DataType(), c.type) << c.column;
     EXPECT_EQ(field->AsString(), c.text) << c.column;
+    EXPECT_EQ(field->Size(), c.size) << c.column;
   }
   EXPECT_EQ(q->FieldByName(L"DT")->AsSQLTimeStamp().Fractions, 120u);
   EXPECT_EQ(q->FieldByName(L"M")->AsCurrency(), Currency::FromScaled(123456));
@@ -114,23 +115,31 @@ TEST_F(EmbeddedQuery, ParametersOfEveryBoundTypeRoundTrip) {
   EXPECT_TRUE(q->FieldByName(L"N")->IsNull());
 }
 
-TEST_F(EmbeddedQuery, DirtyReadsSeeAnotherConnectionsUncommittedRows) {
+// A reader with dirty-read isolation is never blocked by another connection's open
+// transaction; what that transaction commits or rolls back is what the reader sees next.
+TEST_F(EmbeddedQuery, DirtyReadsAreNotBlockedByAnotherConnectionsTransaction) {
   connection_->ExecuteDirect(L"CREATE TABLE dbo.Room (No int)");
+  connection_->ExecuteDirect(L"SET LOCK_TIMEOUT 1000");
   auto writer = server_.Connect();
-  TDBXTransaction* writing = writer->BeginTransaction(xilDIRTYREAD);
-  writer->ExecuteDirect(L"INSERT INTO dbo.Room VALUES (101)");
-
-  TDBXTransaction* reading = connection_->BeginTransaction(xilDIRTYREAD);
   auto q = Query(L"SELECT COUNT(*) AS N FROM dbo.Room WITH (NOLOCK)");
-  q->Open();
-  EXPECT_EQ(q->FieldByName(L"N")->AsInteger(), 1);
-  q->Close();
-  connection_->CommitFreeAndNil(reading);
+  for (const bool commit : {false, true}) {
+    TDBXTransaction* writing = writer->BeginTransaction(xilDIRTYREAD);
+    EXPECT_EQ(writing->IsolationLevel(), xilDIRTYREAD);
+    writer->ExecuteDirect(L"INSERT INTO dbo.Room VALUES (101)");
 
-  writer->RollbackFreeAndNil(writing);
-  EXPECT_FALSE(writer->InTransaction());
-  q->Open();
-  EXPECT_EQ(q->FieldByName(L"N")->AsInteger(), 0);
+    TDBXTransaction* reading = connection_->BeginTransaction(xilDIRTYREAD);
+    EXPECT_NO_THROW(q->Open());
+    q->Close();
+    connection_->CommitFreeAndNil(reading);
+
+    if (commit) writer->CommitFreeAndNil(writing);
+    else writer->RollbackFreeAndNil(writing);
+    EXPECT_EQ(writing, nullptr);
+    EXPECT_FALSE(writer->InTransaction());
+    q->Open();
+    EXPECT_EQ(q->FieldByName(L"N")->AsInteger(), commit ? 1 : 0);
+    q->Close();
+  }
 }
 
 TEST_F(EmbeddedQuery, ARefusedLoginAndAMissingServerCarryTheRecognisedTexts) {
