@@ -66,7 +66,11 @@ void TDataSet::BindFields() {
       TField* field = CreateFieldOfType(def.DataType, this);
       if (!field) continue;
       field->SetFieldName(def.Name);
-      field->SetSize(def.Size);
+      // Only text, binary and decimal definitions carry a size; other classes keep their own.
+      const TFieldType t = def.DataType;
+      if (t == ftString || t == ftWideString || t == ftFixedChar || t == ftBytes || t == ftVarBytes || t == ftBCD ||
+          t == ftFMTBcd || t == ftGuid)
+        field->SetSize(def.Size);
       field->SetRequired(def.Required);
       field->SetFieldNo(i + 1);
       if (auto* bcd = dynamic_cast<TBCDField*>(field)) bcd->SetPrecision(def.Precision);

@@ -361,7 +361,7 @@ void TCustomSQLDataSet::InternalOpen() {
     TFieldDef def;
     def.Name = FColumns[i].Name;
     def.DataType = FColumnTypes[i] = FieldTypeOfColumn(FColumns[i]);
-    def.Size = FColumns[i].Size;
+    def.Size = FColumns[i].ServerType == DbxSqlUniqueIdentifier ? 38 : FColumns[i].Size;
     if (def.DataType == ftBCD || def.DataType == ftFMTBcd) {
       def.Precision = FColumns[i].Precision;
       def.Size = FColumns[i].Scale;
