@@ -66,7 +66,16 @@ struct Cell {
   std::wstring Text;
   std::string Bytes;
 
-  void SetNull(int32_t type) { *this = Cell{}; Type = type; }
+  // Keeps the buffers of text and bytes, so a row's cells are reused without allocating.
+  void SetNull(int32_t type) {
+    Type = type;
+    IsNull = true;
+    Integer = 0;
+    Float = 0;
+    TimeStamp = {};
+    Text.clear();
+    Bytes.clear();
+  }
   void Describe(dbxapi::DbxValue& value) const;
 };
 

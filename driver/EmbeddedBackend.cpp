@@ -111,6 +111,16 @@ DbxTimeStamp TimeStampOf(const std::string& text) {
   return ts;
 }
 
+// UTF-8 onto the end of a cell's text, in its buffer.
+void AppendUtf8(const std::string& text, std::wstring& out) {
+  if (text.empty()) return;
+  const int length = static_cast<int>(text.size());
+  const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0);
+  const size_t start = out.size();
+  out.resize(start + static_cast<size_t>(n));
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), length, out.data() + start, n);
+}
+
 // An engine value as a cell of the column's delivered type.
 void FillCell(const engine::Value& value, const DbxColumn& column, Cell& cell) {
   cell.SetNull(column.ValueType);
@@ -134,7 +144,10 @@ void FillCell(const engine::Value& value, const DbxColumn& column, Cell& cell) {
     case DbxTypeDateTime: cell.TimeStamp = TimeStampOf(value.AsText()); break;
     case DbxTypeBytes:
     case DbxTypeBlob: cell.Bytes = value.bytes; break;
-    default: cell.Text = Utf8ToString(value.AsText()); break;
+    default:
+      if (value.kind == engine::Value::Kind::Text) AppendUtf8(value.bytes, cell.Text);
+      else AppendUtf8(value.AsText(), cell.Text);
+      break;
   }
 }
 
