@@ -2,7 +2,9 @@
 // side by side with the engine's own interface on the same data. Target: at most 1.5 times.
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -21,7 +23,8 @@ double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::dura
 std::string MakeServer() {
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
-  const std::wstring folder = std::wstring(temp) + L"qv-bench-dbx-" + std::to_wstring(GetCurrentProcessId());
+  const std::wstring folder = std::wstring(temp) + L"qv-bench-dbx-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                              std::to_wstring(GetTickCount64());
   CreateDirectoryW(folder.c_str(), nullptr);
   const std::string utf8 = StringToUtf8(folder);
   auto server = engine::Server::Open(utf8);
@@ -94,9 +97,16 @@ double QueryFetch(const std::string& folder) {
 
 int main() {
   const std::string folder = MakeServer();
-  const double engine = EngineFetch(folder);
-  const double query = QueryFetch(folder);
+  // Alternating runs; the best of each side counts, so that a busy machine matters less.
+  double engine = 1e9, query = 1e9;
+  for (int run = 0; run < 5; ++run) {
+    engine = std::min(engine, EngineFetch(folder));
+    query = std::min(query, QueryFetch(folder));
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(Utf8ToString(folder), ignored);
   const double ratio = query / engine;
+  std::printf("best of 5: engine %.3f s, TSQLQuery %.3f s\n", engine, query);
   std::printf("ratio TSQLQuery / engine: %.2f (target at most 1.50)\n", ratio);
   return 0;
 }

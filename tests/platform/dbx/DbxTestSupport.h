@@ -40,12 +40,15 @@ struct TOdbcScratchDatabase {
 };
 
 // An embedded server in a fresh folder under the temporary folder, with one database and a
-// login; the folder is left for the system to clean (SQLite may still hold it briefly).
+// login; the destructor removes the folder.
 struct TEmbeddedScratchServer {
   std::wstring Folder;
   static constexpr const wchar_t* Login = L"sa";
   static constexpr const wchar_t* Password = L"dbx-test";
   explicit TEmbeddedScratchServer(const std::wstring& tag);
+  ~TEmbeddedScratchServer();
+  TEmbeddedScratchServer(const TEmbeddedScratchServer&) = delete;
+  TEmbeddedScratchServer& operator=(const TEmbeddedScratchServer&) = delete;
   std::unique_ptr<TSQLConnection> Connect(const std::wstring& database = L"Hotel",
                                           const std::wstring& password = Password) const {
     auto connection = std::make_unique<TSQLConnection>(nullptr);
