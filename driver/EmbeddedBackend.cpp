@@ -141,7 +141,9 @@ void FillCell(const engine::Value& value, const DbxColumn& column, Cell& cell) {
     }
     case DbxTypeDate:
     case DbxTypeTime:
-    case DbxTypeDateTime: cell.TimeStamp = TimeStampOf(value.AsText()); break;
+    case DbxTypeDateTime:
+      cell.TimeStamp = TimeStampOf(value.kind == engine::Value::Kind::Text ? value.bytes : value.AsText());
+      break;
     case DbxTypeBytes:
     case DbxTypeBlob: cell.Bytes = value.bytes; break;
     default:

@@ -112,7 +112,7 @@ bool TDataSet::ReadRow() {
     }
   } else {
     if (FSourceAtEnd) return false;
-    FRow.assign(FFieldDefs.Count(), Variant());
+    FRow.resize(static_cast<size_t>(FFieldDefs.Count()));  // FetchRow sets every value
     if (!FetchRow(FRow)) {
       FSourceAtEnd = true;
       return false;
