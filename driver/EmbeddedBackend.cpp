@@ -114,6 +114,13 @@ DbxTimeStamp TimeStampOf(const std::string& text) {
 // UTF-8 onto the end of a cell's text, in its buffer.
 void AppendUtf8(const std::string& text, std::wstring& out) {
   if (text.empty()) return;
+  // Most texts are plain ASCII: widened directly, without the code-page machinery.
+  bool ascii = true;
+  for (const char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  if (ascii) {
+    out.append(text.begin(), text.end());
+    return;
+  }
   const int length = static_cast<int>(text.size());
   const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0);
   const size_t start = out.size();
