@@ -1,6 +1,8 @@
 // The ODBC backend through the driver library loaded by name, against the SQLite ODBC driver
 // (a real ODBC driver, so connect, execute, fetch, parameters and diagnostics are exercised;
 // the SQL here is SQLite's, not T-SQL).
+#define _CRT_RAND_S
+#include <stdlib.h>
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -39,7 +41,10 @@ class OdbcBackend : public ::testing::Test {
     auto entry = reinterpret_cast<DbxGetDriverFunc>(reinterpret_cast<void*>(GetProcAddress(library_.module, "getSQLDriverSQLServer")));
     ASSERT_NE(entry, nullptr);
     ASSERT_EQ(entry(L"sqloledb.dll", &driver_.p), DBX_OK);
-    unixPath_ = L"/tmp/qv-odbc-" + std::to_wstring(GetCurrentProcessId()) + L".db";
+    // /tmp is shared by every Wine prefix on the machine and process ids repeat across them.
+    unsigned int random = 0;
+    rand_s(&random);
+    unixPath_ = L"/tmp/qv-odbc-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(random) + L".db";
     windowsPath_ = L"Z:" + unixPath_;
     for (auto& c : windowsPath_) if (c == L'/') c = L'\\';
     DeleteFileW(windowsPath_.c_str());

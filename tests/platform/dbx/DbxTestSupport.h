@@ -1,5 +1,7 @@
 #pragma once
 // Connections for the tests: the driver library as the system names it.
+#define _CRT_RAND_S
+#include <stdlib.h>
 #include <windows.h>
 
 #include <memory>
@@ -21,7 +23,12 @@ struct TOdbcScratchDatabase {
   std::wstring UnixPath;
   std::wstring WindowsPath;
   explicit TOdbcScratchDatabase(const std::wstring& tag) {
-    UnixPath = L"/tmp/qv-" + tag + L"-" + std::to_wstring(GetCurrentProcessId()) + L".db";
+    // /tmp is shared by every Wine prefix on the machine and process ids repeat across them,
+    // so a random part makes the name unique.
+    unsigned int random = 0;
+    rand_s(&random);
+    UnixPath = L"/tmp/qv-" + tag + L"-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(random) +
+               L".db";
     WindowsPath = L"Z:" + UnixPath;
     for (auto& c : WindowsPath)
       if (c == L'/') c = L'\\';
