@@ -1,9 +1,9 @@
 // The ODBC backend through the driver library loaded by name, against the SQLite ODBC driver
 // (a real ODBC driver, so connect, execute, fetch, parameters and diagnostics are exercised;
 // the SQL here is SQLite's, not T-SQL).
-#define _CRT_RAND_S
-#include <stdlib.h>
 #include <windows.h>
+
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -42,8 +42,7 @@ class OdbcBackend : public ::testing::Test {
     ASSERT_NE(entry, nullptr);
     ASSERT_EQ(entry(L"sqloledb.dll", &driver_.p), DBX_OK);
     // /tmp is shared by every Wine prefix on the machine and process ids repeat across them.
-    unsigned int random = 0;
-    rand_s(&random);
+    const unsigned int random = std::random_device{}();
     unixPath_ = L"/tmp/qv-odbc-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(random) + L".db";
     windowsPath_ = L"Z:" + unixPath_;
     for (auto& c : windowsPath_) if (c == L'/') c = L'\\';

@@ -1,8 +1,8 @@
 #pragma once
 // Connections for the tests: the driver library as the system names it.
-#define _CRT_RAND_S
-#include <stdlib.h>
 #include <windows.h>
+
+#include <random>
 
 #include <memory>
 #include <string>
@@ -25,8 +25,7 @@ struct TOdbcScratchDatabase {
   explicit TOdbcScratchDatabase(const std::wstring& tag) {
     // /tmp is shared by every Wine prefix on the machine and process ids repeat across them,
     // so a random part makes the name unique.
-    unsigned int random = 0;
-    rand_s(&random);
+    const unsigned int random = std::random_device{}();
     UnixPath = L"/tmp/qv-" + tag + L"-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(random) +
                L".db";
     WindowsPath = L"Z:" + UnixPath;
