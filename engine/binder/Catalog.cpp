@@ -33,7 +33,7 @@ const TableMeta* Catalog::Find(const std::string& schema, const std::string& tab
   std::string storedName;
   {
     std::string q = "SELECT name, sql FROM " + QuoteName(schema) +
-                    ".sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE";
+                    ".sqlite_master WHERE type IN ('table', 'view') AND name = ?1 COLLATE NOCASE";
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db_, q.c_str(), -1, &st, nullptr) != SQLITE_OK) {
       sqlite3_finalize(st);

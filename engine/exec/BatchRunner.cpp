@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "Convert.h"
+#include "DatabaseStatements.h"
 #include "ServerCore.h"
 #include "TextRules.h"
 #include "Token.h"
@@ -326,6 +327,7 @@ void BatchRunner::Execute(const Stmt& s) {
       break;
     case StmtKind::Raiserror: RunRaiserror(s); resetsError = false; break;
     case StmtKind::Extension: {
+      if (RunDatabaseStatement(s_, s)) break;
       const auto& handler = s_.server.Extension();
       if (!handler || !handler(s_, s))
         throw NotImplementedError(ToUpperAscii(s.tokens.empty() ? std::string("?") : s.tokens[0].text), s.pos.line);

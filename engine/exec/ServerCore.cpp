@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <random>
 
+#include "DatabaseStatements.h"
 #include "SqlError.h"
 #include "Sha256.h"
 #include "TextRules.h"
@@ -74,6 +75,7 @@ ServerCore::ServerCore(std::string folder) : folder_(std::move(folder)) {
        "CREATE TABLE IF NOT EXISTS qv_logins (name TEXT PRIMARY KEY COLLATE NOCASE, salt BLOB, hash BLOB);"
        "CREATE TABLE IF NOT EXISTS qv_options (name TEXT PRIMARY KEY COLLATE NOCASE, value TEXT);"
        "INSERT OR IGNORE INTO qv_databases (dbid, name, filename) VALUES (1, 'master', 'master.mdf');");
+  AddCatalogViews(master_, true);
 }
 
 ServerCore::~ServerCore() { sqlite3_close_v2(master_); }
@@ -116,11 +118,39 @@ void ServerCore::CreateDatabase(const std::string& name) {
   int rc = sqlite3_open_v2((folder_ + "/" + file).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
   std::string err = rc == SQLITE_OK ? "" : (db ? sqlite3_errmsg(db) : "out of memory");
+  if (rc == SQLITE_OK) {
+    try {
+      AddCatalogViews(db, false);
+    } catch (const SqlError& e) {
+      rc = SQLITE_ERROR;
+      err = e.what();
+    }
+  }
   sqlite3_close(db);
   if (rc != SQLITE_OK) throw InternalError("Cannot create the file of database '" + name + "': " + err);
   MasterQuery s(master_, "INSERT INTO qv_databases (name, filename) VALUES (?1, ?2)");
   s.Text(1, name).Text(2, file);
   if (s.Step() != SQLITE_DONE) throw InternalError(std::string("master catalog: ") + sqlite3_errmsg(master_));
+}
+
+bool ServerCore::DropDatabase(const std::string& name) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::string file;
+  {
+    MasterQuery s(master_, "SELECT filename FROM qv_databases WHERE name = ?1 AND dbid <> 1");
+    s.Text(1, name);
+    if (s.Step() != SQLITE_ROW) return false;
+    file = folder_ + "/" + s.Column(0);
+  }
+  std::error_code ec;
+  std::filesystem::remove(file, ec);
+  if (ec) return false;
+  std::filesystem::remove(file + "-wal", ec);
+  std::filesystem::remove(file + "-shm", ec);
+  MasterQuery s(master_, "DELETE FROM qv_databases WHERE name = ?1");
+  s.Text(1, name);
+  if (s.Step() != SQLITE_DONE) throw InternalError(std::string("master catalog: ") + sqlite3_errmsg(master_));
+  return true;
 }
 
 bool ServerCore::FindDatabase(const std::string& name, DatabaseEntry* entry) {

@@ -34,6 +34,7 @@ class ServerCore {
   void CreateLogin(const std::string& login, const std::string& password);
   bool CheckLogin(const std::string& login, const std::string& password);
   void CreateDatabase(const std::string& name);
+  bool DropDatabase(const std::string& name);  // false when its file cannot be removed
   bool FindDatabase(const std::string& name, DatabaseEntry* entry);
   std::vector<DatabaseEntry> Databases();
   int NextSpid();

@@ -159,6 +159,14 @@ void SessionCore::Use(const std::string& database) {
   ++generation_;
 }
 
+void SessionCore::Detach(const std::string& database) {
+  auto it = attached_.find(ToLowerAscii(database));
+  if (it == attached_.end()) return;
+  if (it->second != "main") ExecSimple("DETACH DATABASE " + QuoteName(it->second));
+  attached_.erase(it);
+  InvalidatePlans();
+}
+
 const SqlType* SessionCore::VariableType(const std::string& name) {
   auto it = variables.find(name);
   return it == variables.end() ? nullptr : &it->second.type;

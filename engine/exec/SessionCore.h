@@ -71,6 +71,7 @@ class SessionCore : public TranslationHost {
 
   std::shared_ptr<CompiledBatch> Compile(const std::string& text);
   void Use(const std::string& database);
+  void Detach(const std::string& database);  // forgets an attached database (before it is dropped)
   void Close();
   void RollbackAll();
 

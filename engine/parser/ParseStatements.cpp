@@ -150,7 +150,8 @@ StmtPtr Parser::ParseStatement() {
 // procedure or function takes the rest of the batch; others end where the next statement starts.
 StmtPtr Parser::ParseExtension() {
   auto s = std::make_unique<Stmt>(StmtKind::Extension, Peek().pos);
-  bool wholeBatch = Peek().IsWord("CREATE") || Peek().IsWord("ALTER");
+  // CREATE/ALTER of a procedure, function ... takes the rest of the batch; CREATE DATABASE does not.
+  bool wholeBatch = (Peek().IsWord("CREATE") || Peek().IsWord("ALTER")) && !Peek(1).IsWord("DATABASE");
   s->tokens.push_back(Next());
   int depth = 0;
   while (!AtEnd()) {
