@@ -14,6 +14,12 @@ struct TVersionNumber {
     String SubVersionRevision;
 };
 
+// The states a room plan shows for a room and day.
+enum TDot {
+    dotFree, dotDeparture, dotTentative, dotWaitinglist, dotProvisional, dotDayroom, dotConfirmed,
+    dotGuaranteed, dotInhouse, dotOutOfOrder, dotMarking, dotLinkedHall, dotOutOfHouse, dotMarkingOOO
+};
+
 // Options of TString::CompareStr.
 enum TCompareOption { coCaseInsensitive, coRemoveInvalidChars, coByChar };
 using TCompareOptionSet = TSet<TCompareOption>;
