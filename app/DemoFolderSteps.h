@@ -1,0 +1,64 @@
+#pragma once
+
+#include "DemoSettings.h"
+#include "SysUtils.h"
+
+#include <windows.h>
+
+// A demo folder that would take the production folder with it, or land inside it.
+class EDemoFolderError : public Exception {
+public:
+    using Exception::Exception;
+    String ClassName() const override { return L"EDemoFolderError"; }
+};
+
+// The file half of an installer run: the old demo folder to the recycle bin, the copy of the
+// production program folder without the live interface libraries, the demo connection file
+// and the desktop shortcut. The window's methods call these in the run's order and write the
+// log lines and gauge steps themselves. Relative folder names are taken from the current
+// folder, as the shell takes them.
+class TDemoFolderSteps {
+public:
+    // owner: the window that owns the shell's own windows of the copy.
+    TDemoFolderSteps(const TDemoSettings& settings, HWND owner);
+
+    const String& DriftFolder() const { return FDriftFolder; }
+    const String& DemoFolder() const { return FDemoFolder; }
+
+    // Raises EDemoFolderError when the demo folder is the production folder, holds it or lies
+    // inside it. The delete and copy steps check this themselves before they touch anything.
+    void CheckFolders() const;
+    // Moves the demo folder to the recycle bin; false when there was none or it stayed.
+    bool DeleteOldDemoFiles() const;
+    // The production folder's own files and its Templates subfolder with everything below it,
+    // then the interface libraries removed again.
+    void CopyExeFiles() const;
+    // Names the demo database in the demo folder's connection file, keeping every other key.
+    // Raises EIniFileException when the file cannot be written.
+    void CreateDemoUserIdFile(const String& demoDatabase) const;
+    // The desktop shortcut to the demo folder's Selector.exe with the icon of Shell32.dll at
+    // iconIndex; false when no shortcut was written (no desktop folder, or the save failed).
+    bool CreateDesktopIcon(int iconIndex) const;
+
+private:
+    String FDriftFolder;  // full names with a trailing separator
+    String FDemoFolder;
+    HWND FOwner;
+};
+
+// The name of the demo folder's connection file and of the desktop shortcut.
+inline const wchar_t* const DemoUserIdFileName = L"UserID.sys";
+inline const wchar_t* const DemoShortcutName = L"Demo Quorvel.lnk";
+
+// Files of the production folder that drive the live hotel's interfaces; a demo must not load them.
+inline const wchar_t* const InterfaceLibraryMask = L"CC_*.dll";
+inline const wchar_t* const InterfaceLibraries[] = {L"DLLKeycard.dll", L"Wakeup.dll", L"Paytvmsg.dll"};
+
+// The Windows system folder without a trailing separator.
+String GetSystemDir();
+
+// A shell link to Target with the icon IconIndex of IconFile, saved as LinkName in the
+// current user's folder of Location (0 desktop, 1 quick launch, 2 send to, 3 start menu,
+// 4 documents, 5 start-up, 6 programs, 7 favourites), replacing a link of that name. True when
+// saved; false, without raising, when the folder is not known or the link cannot be written.
+bool CreateShortcut(const String& Target, int Location, const String& IconFile, int IconIndex, const String& LinkName);
