@@ -104,6 +104,8 @@ void TDemoFolderSteps::CopyExeFiles() const
     const String templates = FDriftFolder + TemplatesFolder;
     if (DirectoryExists(templates)) {
         const String demoTemplates = FDemoFolder + TemplatesFolder;
+        // The shell's copy makes a missing target folder only for short names.
+        CreateDirectoryW(demoTemplates.c_str(), nullptr);
         ShellFileOperation(FOwner, FO_COPY, templates + L"\\*.*", &demoTemplates, TreeCopyFlags);
     }
     DeleteInterfaceLibraries(FDemoFolder);
