@@ -16,20 +16,14 @@ endfunction()
 # qv_test(<name> SOURCES <files...> [LIBS <targets...>] [DISPLAY] [ENVIRONMENT <VAR=value>])
 #   A GoogleTest executable whose cases CTest discovers when the tests run.
 #   DISPLAY marks tests that use the shared Xvfb display: they run one at a time.
-#   SERIAL marks tests that change state other tests' processes read or rewrite (e.g. the
-#   user's shell folders, which Wine's shell writes back whenever a program asks for one):
-#   they run with no other test beside them.
 #   ENVIRONMENT sets one variable for the test's process.
 function(qv_test name)
-  cmake_parse_arguments(arg "DISPLAY;SERIAL" "ENVIRONMENT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(arg "DISPLAY" "ENVIRONMENT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock ${arg_LIBS})
   set(props TIMEOUT 120)
   if(arg_DISPLAY)
     list(APPEND props RESOURCE_LOCK display)
-  endif()
-  if(arg_SERIAL)
-    list(APPEND props RUN_SERIAL TRUE)
   endif()
   if(arg_ENVIRONMENT)
     list(APPEND props ENVIRONMENT "${arg_ENVIRONMENT}")
