@@ -1,0 +1,250 @@
+#include "DemoStatements.h"
+
+#include <initializer_list>
+
+namespace {
+
+String JoinLines(std::initializer_list<String> lines)
+{
+    String text;
+    for (const String& line : lines) {
+        text += line;
+        text += L"\r\n";
+    }
+    return text;
+}
+
+// The demo-settings batch; [@demo@] stands for the demo database.
+const wchar_t* const DemoSettingsLines[] = {
+    L"DECLARE @CountryCode VARCHAR(10)",
+    L"SELECT @CountryCode = CountryCode FROM [@demo@]..Countries  WITH (NOLOCK) WHERE CountryNumber = (SELECT KeyValue FROM [@demo@]..HotelSetup  WITH (NOLOCK) WHERE SearchKey = 'CountryCode')",
+    L"IF @CountryCode = 'SE' OR @CountryCode = 'S'",
+    L"BEGIN",
+    L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = 'Quorvel try and learn', KEYVALUE = 'Quorvel try and learn' WHERE (SEARCHKEY = 'HotelName')",
+    L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = 'Hotel name',            KEYVALUE = '1'                     WHERE (SEARCHKEY = 'PrefixInTaskBar')",
+    L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = 'YES',                   KEYVALUE = '1'                     WHERE (SEARCHKEY = 'DemoHotel')",
+    L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = 'Null',                  KEYVALUE = '0'                     WHERE (SEARCHKEY = 'ImportSMSFilesInNightAudit')",
+    L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = 'None',                  KEYVALUE = '0'                     WHERE (SEARCHKEY = 'EconomySystem')",
+    L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = 'No Backup',             KEYVALUE = ''                      WHERE (SEARCHKEY = 'MSSQLBackupJobID')",
+    L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = 'No Backup',             KEYVALUE = ''                      WHERE (SEARCHKEY = 'MSSQLBackupAfterJobID')",
+    L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = 'No',                    KEYVALUE = '0'                     WHERE (SEARCHKEY = 'InterFaceControlCheckEnabled')",
+    L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = 'None',                  KEYVALUE = '0'                     WHERE (SEARCHKEY = 'CreditCardInterFace')",
+    L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = 'Null',                  KEYVALUE = ''                      WHERE (SEARCHKEY = 'Interface.CreditCard.LocalSiteNo')",
+    L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = 'No',                    KEYVALUE = '0'                     WHERE (SEARCHKEY = 'UseInvoiceNumber') OR (SEARCHKEY = 'ForceClientNoOnSent')",
+    L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = '',                      KEYVALUE = ''                      WHERE (SEARCHKEY = 'BankAccountNo') OR (SEARCHKEY = 'HotelCreditorNumber')",
+    L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = '',                      KEYVALUE = ''                      WHERE (SEARCHKEY = 'ExportPathBookkeepingDay') OR (SEARCHKEY = 'ExportPathDebitorDay') OR (SEARCHKEY = 'ExportPathBookkeepingPeriod') OR (SEARCHKEY = 'ExportPathDebitorPeriod') OR (SEARCHKEY = 'NightAuditBackupPath') OR (SEARCHKEY = 'SMSImportFilePath') OR (SEARCHKEY = 'OldSMSImportFilePath') OR (SEARCHKEY = 'HeatSystemFilepath') OR (SEARCHKEY = 'RibeSystemFilePath') OR (SEARCHKEY = 'FileBackUpPath')",
+    L"  UPDATE [@demo@]..Printers SET Name = 'Screen', FullPath = 'Screen', Location = 'Screen'",
+    L"  DELETE FROM [@demo@]..INTERFACES",
+    L"END",
+    L"ELSE",
+    L"BEGIN",
+    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'NoBackupCheck'",
+    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = '-1'        WHERE SearchKey = 'FreeDiscSpaceDrive'",
+    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'CheckDatabaseProblems'",
+    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = '1'         WHERE SearchKey = 'DemoHotel'",
+    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = 'DemoHotel' WHERE SearchKey = 'HotelName'",
+    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'MSSQLBackupJobID'",
+    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'MSSQLBackupAfterJobID'",
+    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'Email_SendMessage'",
+    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = '1'         WHERE SearchKey = 'EMail_Disabled'",
+    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'FaxServiceIP'",
+    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'ExportPathBookkeepingDay'",
+    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'ExportPathDebitorDay'",
+    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'ExportPathBookkeepingPeriod'",
+    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'ExportPathDebitorPeriod'",
+    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'InterFaceControlCheckEnabled'",
+    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = 'NULL'      WHERE SearchKey = 'ImportSMSFilesInNightAudit'",
+    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = 'None'      WHERE SearchKey = 'EconomySystem'",
+    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'CreditCardInterFace'",
+    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'HeatSystemEnabled'",
+    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'HeatSystemFilepath'",
+    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'HeatSystemWare'",
+    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'HeatSystemInputfile'",
+    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'EInvoiceFilePath'",
+    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'NightAuditOnScreen'",
+    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'QuorvelOnlineFTPIPAddress'",
+    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'BillExportOIOXML'",
+    L"  UPDATE [@demo@]..Terminals SET NightAuditRunning = 0 WHERE NightAuditRunning = 1",
+    L"  UPDATE [@demo@]..Printers SET Name = 'Screen', FullPath = 'Screen', Location = 'Screen'",
+    L"  UPDATE [@demo@]..Customer SET LastName = 'DEMO ' + LastName WHERE Customer.CustomerTypeNumber = 7 AND Customer.HotelNumber >= 0",
+    L"  DELETE FROM [@demo@]..INTERFACES",
+    L"END",
+};
+
+} // namespace
+
+String BracketName(const String& name)
+{
+    return L"[" + StringReplace(name, L"]", L"]]", TReplaceFlags{rfReplaceAll}) + L"]";
+}
+
+String LiteralText(const String& text)
+{
+    return StringReplace(text, L"'", L"''", TReplaceFlags{rfReplaceAll});
+}
+
+String DatabaseListBatch()
+{
+    return JoinLines({
+        L"DECLARE @dbname VARCHAR(50)",
+        L"DECLARE @sql VARCHAR(8000)",
+        L"DECLARE @tempdbname VARCHAR(100)",
+        L"SELECT @tempdbname = db_name()",
+        L"DECLARE db_cur CURSOR FOR",
+        L"  SELECT name FROM master..sysdatabases  WITH (NOLOCK)",
+        L"OPEN db_cur",
+        L"FETCH NEXT FROM db_cur INTO @dbname",
+        L"if Exists(Select * from SysObjects where name = 'tempdbdata')",
+        L"  Drop Table tempdbdata",
+        L"CREATE TABLE tempdbdata",
+        L"(",
+        L"  Databasename VARCHAR(50),",
+        L"  Hotelname    VARCHAR(150),",
+        L"  DemoHotel    bit",
+        L")",
+        L"WHILE @@fetch_status = 0",
+        L"BEGIN",
+        L"  SET @sql = ' DECLARE @HotelName VARCHAR(150)'",
+        L"  SET @sql = @sql + CHAR(13)+ 'DECLARE @DemoHotel bit'",
+        L"  SET @sql = @sql + CHAR(13)+ 'DECLARE @DemoHotelChar Varchar(50)'",
+        L"  SET @sql = @sql + CHAR(13)+ ' IF EXISTS (SELECT * FROM ' + QUOTENAME(@dbname) + '..sysobjects WITH (NOLOCK) WHERE name = ''HotelSetup'')'",
+        L"  SET @sql = @sql + CHAR(13)+ ' BEGIN'",
+        L"  SET @sql = @sql + CHAR(13)+ '   SELECT @HotelName = KEYVALUE FROM ' + QUOTENAME(@dbname) + '..HotelSetup WITH (NOLOCK) WHERE SearchKey = ''HotelName'''",
+        L"  SET @sql = @sql + CHAR(13)+ '   SELECT @DemoHotelChar = KEYVALUE FROM ' + QUOTENAME(@dbname) + '..HotelSetup WITH (NOLOCK) WHERE SearchKey = ''DemoHotel'''",
+        L"  SET @sql = @sql + CHAR(13)+ '   IF @DemoHotelCHAR = ''YES'' OR @DemoHotelCHAR = ''1'''",
+        L"  SET @sql = @sql + CHAR(13)+ '     SET @DemoHotel = ''1'''",
+        L"  SET @sql = @sql + CHAR(13)+ '   INSERT INTO ' + QUOTENAME(@tempdbname) + '.DBO.tempdbdata (databasename, hotelname, DemoHotel) VALUES (''' + REPLACE(@dbname, '''', '''''') + ''', @hotelname, @DemoHotel)'",
+        L"  SET @sql = @sql + CHAR(13)+ ' END'",
+        L"  SET @sql = @sql + CHAR(13)",
+        L"  EXEC sp_sqlexec @sql",
+        L"  FETCH NEXT FROM db_cur INTO @dbname",
+        L"END",
+        L"DEALLOCATE db_cur",
+    });
+}
+
+bool IsSql2005Or2008Version(const String& version)
+{
+    return ContainsStr(version, L"2005 -") || ContainsStr(version, L" 2008 ");
+}
+
+String BackupStatement(const String& database, const String& databasePath, bool sql2005Or2008)
+{
+    const String file = sql2005Or2008 ? databasePath + DemoBackupName : String(DemoBackupName);
+    return L"BACKUP DATABASE " + BracketName(database) + L" TO DISK = '" + LiteralText(file) +
+           L"' WITH INIT, NOUNLOAD, NAME ='" + LiteralText(database) + L"', NOSKIP, STATS = 10, NOFORMAT";
+}
+
+String ServerBackupPath(const String& fileName)
+{
+    const std::size_t dollar = fileName.find(L'$');
+    if (dollar == String::npos)
+        return fileName;
+    const std::size_t start = dollar == 0 ? 0 : dollar - 1;
+    String path = fileName.substr(start);
+    path[dollar - start] = L':';
+    return path;
+}
+
+String FixedRestoreStatement(const String& demoName, const String& backupFile, const String& databasePath)
+{
+    return JoinLines({
+        L"USE master",
+        L"",
+        L"RESTORE DATABASE " + BracketName(demoName) + L" FROM  DISK = N'" + LiteralText(backupFile) +
+            L"' WITH  FILE = 1,  MOVE N'Standard_Data' TO N'" + LiteralText(databasePath + demoName) +
+            L"test.mdf',  MOVE N'Standard_Log' TO N'" + LiteralText(databasePath + demoName) +
+            L"_log.ldf', NOUNLOAD, REPLACE,  STATS = 10",
+    });
+}
+
+String GenericRestoreScript(const String& demoName, const String& backupFile, const String& databasePath)
+{
+    return JoinLines({
+        L"USE master",
+        L"DECLARE @BackupFile varchar(2000)",
+        L"SET @BackupFile = '" + LiteralText(backupFile) + L"'",
+        L"DECLARE @TestDB varchar(200)",
+        L"SET @TestDB = '" + LiteralText(BracketName(demoName)) + L"'",
+        L"DECLARE @RestoreFile varchar(2000)",
+        L"SET @RestoreFile = '" + LiteralText(databasePath + demoName) + L"'",
+        L"DECLARE @query varchar(2000)",
+        L"DECLARE @DataFile varchar(2000)",
+        L"SET @DataFile = @RestoreFile + '.mdf'",
+        L"DECLARE @LogFile varchar(2000)",
+        L"SET @LogFile = @RestoreFile + '.ldf'",
+        L"IF EXISTS (SELECT name FROM master..sysdatabases WHERE name = '" + LiteralText(demoName) + L"')",
+        L"BEGIN",
+        L"  SET @query = 'DROP DATABASE ' + @TestDB",
+        L"  EXEC (@query)",
+        L"END",
+        L"RESTORE HEADERONLY FROM DISK = @BackupFile",
+        L"DECLARE @File int",
+        L"SET @File = @@ROWCOUNT",
+        L"DECLARE @Data varchar(500)",
+        L"DECLARE @Log varchar(500)",
+        L"SET @query = 'RESTORE FILELISTONLY FROM DISK = ' + QUOTENAME(@BackupFile , '''')",
+        L"CREATE TABLE #restoretemp",
+        L"(",
+        L" LogicalName varchar(500),",
+        L" PhysicalName varchar(500),",
+        L" type varchar(10),",
+        L" FilegroupName varchar(200),",
+        L" size bigint,",
+        L" maxsize bigint",
+        L")",
+        L"INSERT #restoretemp EXEC (@query)",
+        L"SELECT @Data = LogicalName FROM #restoretemp WHERE type = 'D'",
+        L"SELECT @Log = LogicalName FROM #restoretemp WHERE type = 'L'",
+        L"PRINT @Data",
+        L"PRINT @Log",
+        L"TRUNCATE TABLE #restoretemp",
+        L"DROP TABLE #restoretemp",
+        L"IF @File > 0",
+        L"BEGIN",
+        L"  SET @query = 'RESTORE DATABASE ' + @TestDB + ' FROM DISK = ' + QUOTENAME(@BackupFile, '''') +",
+        L"      ' WITH MOVE ' + QUOTENAME(@Data, '''') + ' TO ' + QUOTENAME(@DataFile, '''') + ', MOVE ' +",
+        L"      QUOTENAME(@Log, '''') + ' TO ' + QUOTENAME(@LogFile, '''') + ', FILE = ' + CONVERT(varchar, @File)",
+        L"  EXEC (@query)",
+        L"END",
+    });
+}
+
+String DemoSettingsBatch(const String& demoName)
+{
+    String batch;
+    for (const wchar_t* line : DemoSettingsLines) {
+        batch += line;
+        batch += L"\r\n";
+    }
+    // The placeholder always stands between brackets, so only the closing brackets need doubling.
+    return StringReplace(batch, L"@demo@", StringReplace(demoName, L"]", L"]]", TReplaceFlags{rfReplaceAll}),
+                         TReplaceFlags{rfReplaceAll, rfIgnoreCase});
+}
+
+const TCleanupKind CleanupKinds[CleanupKindCount] = {
+    {L"Database cleanup -> Reservation", L"Reservations", L"DeleteOldReservations", L"KeepMonthReservations"},
+    {L"Database cleanup -> Folio", L"Folios", L"DeleteOldFolios", L"KeepMonthFolios"},
+    {L"Database cleanup -> Followup", L"FollowUps", L"DeleteOldFollowup", L"KeepMonthFollowups"},
+    {L"Database cleanup -> Product", L"Products", L"DeleteOldProducts", L"KeepMonthProducts"},
+    {L"Database cleanup -> Allotment", L"Allotments", L"DeleteOldAllotments", L"KeepMonthAllotments"},
+    {L"Database cleanup -> Customer", L"Customers", L"DeleteOldCustomers", L"KeepCustomerMonths"},
+};
+
+String DemoProcCountStatement(const String& demoName, const String& procName)
+{
+    return JoinLines({
+        L"SELECT COUNT(*) FROM " + BracketName(demoName) + L"..sysobjects  WITH (NOLOCK)",
+        L"WHERE Name = '" + LiteralText(procName) + L"'",
+        L"AND xType = 'p'",
+    });
+}
+
+String CleanupStatement(const String& demoName, const TCleanupKind& kind)
+{
+    return JoinLines({
+        L"UPDATE " + BracketName(demoName) + L"..HotelSetup SET KeyValue = 1 WHERE SearchKey = '" +
+            String(kind.KeepSetting) + L"'",
+        L"EXEC " + BracketName(demoName) + L".." + kind.ProcName + L" 9",
+    });
+}

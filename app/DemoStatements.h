@@ -1,0 +1,61 @@
+#pragma once
+// The texts of the installer's statements. Every database name enters between square brackets
+// with its closing brackets doubled and every name or path enters a string literal with its
+// single quotes doubled, so no name or path can change what a statement does.
+#include "SysUtils.h"
+
+// [name] with each ']' doubled.
+String BracketName(const String& name);
+// The text with each single quote doubled, for use between single quotes.
+String LiteralText(const String& text);
+
+// The batch that fills the work table tempdbdata of the connected database with every
+// database of the server that holds a HotelSetup table: name, hotel name and demo flag.
+String DatabaseListBatch();
+inline const wchar_t* const DatabaseListSelect = L"SELECT * FROM tempdbdata  WITH (NOLOCK) ORDER BY Databasename";
+inline const wchar_t* const DatabaseListDrop = L"DROP TABLE tempdbdata";
+inline const wchar_t* const DataFileSelect = L"Select FileName from SysFiles  WITH (NOLOCK)";
+inline const wchar_t* const ServerVersionSelect = L"SELECT @@version";
+
+// The name of a new backup, in the server's backup folder or in DatabasePath.
+inline const wchar_t* const DemoBackupName = L"DEMO.BAK";
+
+// Whether a server version text is that of SQL Server 2005 or 2008 (2008 R2 included).
+bool IsSql2005Or2008Version(const String& version);
+
+// The backup of the production database into DEMO.BAK: in databasePath on 2005 and 2008,
+// else in the server's default backup folder.
+String BackupStatement(const String& database, const String& databasePath, bool sql2005Or2008);
+
+// A backup file named as the workstation sees it, named as the server sees it: an
+// administrative share (\\server\d$\folder) becomes the drive path (d:\folder).
+String ServerBackupPath(const String& fileName);
+
+// The restore on 2005 and 2008: the fixed logical names of the suite's databases, the first
+// backup set, files demo + "test.mdf" and demo + "_log.ldf" in databasePath.
+String FixedRestoreStatement(const String& demoName, const String& backupFile, const String& databasePath);
+// The restore on other versions: the logical names and the newest set are read from the
+// backup; an existing demo database is dropped first; files demo + ".mdf" and ".ldf".
+String GenericRestoreScript(const String& demoName, const String& backupFile, const String& databasePath);
+// The server's QUOTENAME gives null for longer texts, which would leave the generic script's
+// RESTORE empty without an error.
+constexpr int MaxQuotedNameLength = 128;
+
+// The demo-settings batch with the demo database's name filled in.
+String DemoSettingsBatch(const String& demoName);
+
+// One kind of clean-up: its memo line, its name in the splash, its procedure and the
+// setting that the procedure reads.
+struct TCleanupKind {
+    const wchar_t* MemoLine;
+    const wchar_t* CaptionName;
+    const wchar_t* ProcName;
+    const wchar_t* KeepSetting;
+};
+inline constexpr int CleanupKindCount = 6;
+extern const TCleanupKind CleanupKinds[CleanupKindCount];
+
+// The count of stored procedures of that name in the demo database.
+String DemoProcCountStatement(const String& demoName, const String& procName);
+// The kind's setting set to 1, then the procedure called with 9 months.
+String CleanupStatement(const String& demoName, const TCleanupKind& kind);

@@ -1,0 +1,113 @@
+#include "DemoStatements.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DemoStatements, ServerVersionsThatTakeTheFixedNameRestore)
+{
+    const struct {
+        const wchar_t* Version;
+        bool Expected;
+    } cases[] = {
+        {L"Microsoft SQL Server 2005 - 9.00.5000.00 (Intel X86)", true},
+        {L"Microsoft SQL Server 2008 (SP3) - 10.0.5500.0 (X64)", true},
+        {L"Microsoft SQL Server 2008 R2 (RTM) - 10.50.1600.1 (X64)", true},
+        {L"Microsoft SQL Server 2012 - 11.0.2100.60 (X64)", false},
+        {L"Microsoft SQL Server 2000 - 8.00.2039 (Intel X86)", false},
+        {L"Embedded server 2008", false},  // " 2008 " needs a blank on both sides
+        {L"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsSql2005Or2008Version(c.Version), c.Expected) << c.Version;
+}
+
+TEST(DemoStatements, AdministrativeSharesBecomeTheServersDrivePaths)
+{
+    const struct {
+        const wchar_t* Typed;
+        const wchar_t* Server;
+    } cases[] = {
+        {L"\\\\dbserver\\d$\\backup\\X.bak", L"d:\\backup\\X.bak"},
+        {L"\\\\dbserver\\f$\\Hotel\\DK\\X.zip", L"f:\\Hotel\\DK\\X.zip"},
+        {L"c:\\backup\\X.bak", L"c:\\backup\\X.bak"},
+        {L"\\\\dbserver\\share\\X.bak", L"\\\\dbserver\\share\\X.bak"},
+        {L"$x.bak", L":x.bak"},  // nothing before the first "$"
+        {L"\\\\s\\d$\\a$b.bak", L"d:\\a$b.bak"},  // only the first "$" changes
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ServerBackupPath(c.Typed), c.Server) << c.Typed;
+}
+
+// A name holding both quoting characters ends up exactly once in each place, as a
+// bracketed identifier or inside a literal, never as statement text.
+TEST(DemoStatements, NamesAndPathsNeverLeaveTheirQuotes)
+{
+    const String name = L"De]mo'; DROP DATABASE x--";
+    const String bracketed = L"[De]]mo'; DROP DATABASE x--]";
+    const String literal = L"De]mo''; DROP DATABASE x--";
+
+    EXPECT_EQ(BracketName(name), bracketed);
+    EXPECT_EQ(LiteralText(name), literal);
+
+    EXPECT_EQ(BackupStatement(name, L"c:\\data\\", true),
+              L"BACKUP DATABASE " + bracketed + L" TO DISK = 'c:\\data\\DEMO.BAK' WITH INIT, NOUNLOAD, NAME ='" +
+                  literal + L"', NOSKIP, STATS = 10, NOFORMAT");
+    EXPECT_EQ(BackupStatement(L"Hotel", L"c:\\it's\\", false),
+              L"BACKUP DATABASE [Hotel] TO DISK = 'DEMO.BAK' WITH INIT, NOUNLOAD, NAME ='Hotel', NOSKIP, STATS = 10, NOFORMAT");
+    EXPECT_NE(BackupStatement(L"Hotel", L"c:\\it's\\", true).find(L"'c:\\it''s\\DEMO.BAK'"), String::npos);
+
+    EXPECT_EQ(FixedRestoreStatement(name, L"d:\\o'bak\\X.bak", L"c:\\data\\"),
+              L"USE master\r\n\r\nRESTORE DATABASE " + bracketed + L" FROM  DISK = N'd:\\o''bak\\X.bak' WITH  FILE = 1,  "
+              L"MOVE N'Standard_Data' TO N'c:\\data\\" + literal + L"test.mdf',  MOVE N'Standard_Log' TO N'c:\\data\\" +
+                  literal + L"_log.ldf', NOUNLOAD, REPLACE,  STATS = 10\r\n");
+
+    const String generic = GenericRestoreScript(name, L"d:\\o'bak\\X.bak", L"c:\\data\\");
+    EXPECT_NE(generic.find(L"\r\nSET @BackupFile = 'd:\\o''bak\\X.bak'\r\n"), String::npos);
+    // Bracketed first, then quoted as a whole.
+    EXPECT_NE(generic.find(L"\r\nSET @TestDB = '[De]]mo''; DROP DATABASE x--]'\r\n"), String::npos);
+    EXPECT_NE(generic.find(L"\r\nSET @RestoreFile = 'c:\\data\\" + literal + L"'\r\n"), String::npos);
+    EXPECT_NE(generic.find(L"sysdatabases WHERE name = '" + literal + L"')\r\n"), String::npos);
+
+    const String settings = DemoSettingsBatch(name);
+    EXPECT_EQ(settings.find(L"@demo@"), String::npos);
+    EXPECT_NE(settings.find(L"FROM [De]]mo'; DROP DATABASE x--]..Countries  WITH (NOLOCK)"), String::npos);
+    EXPECT_NE(settings.find(L"  DELETE FROM [De]]mo'; DROP DATABASE x--]..INTERFACES\r\nEND\r\n"), String::npos);
+
+    EXPECT_EQ(DemoProcCountStatement(name, L"Delete'Old"),
+              L"SELECT COUNT(*) FROM " + bracketed + L"..sysobjects  WITH (NOLOCK)\r\nWHERE Name = 'Delete''Old'\r\n"
+              L"AND xType = 'p'\r\n");
+}
+
+TEST(DemoStatements, DemoSettingsBatchHasItsTwoBranches)
+{
+    const String batch = DemoSettingsBatch(L"Demo");
+    int first = 0, second = 0;
+    bool inElse = false;
+    for (std::size_t start = 0; start < batch.size();) {
+        const std::size_t end = batch.find(L"\r\n", start);
+        const String line = batch.substr(start, end - start);
+        start = end + 2;
+        if (line == L"ELSE")
+            inElse = true;
+        if (StartsText(L"  UPDATE [Demo]..HOTELSETUP", line) || StartsText(L"  UPDATE [Demo]..HotelSetup", line))
+            ++(inElse ? second : first);
+    }
+    // The first branch rewrites 24 settings in 13 lines (some lines name several).
+    EXPECT_EQ(first, 13);
+    EXPECT_EQ(second, 26);
+}
+
+TEST(DemoStatements, CleanupKindsAndTheirStatements)
+{
+    EXPECT_EQ(CleanupStatement(L"My]Demo", CleanupKinds[0]),
+              L"UPDATE [My]]Demo]..HotelSetup SET KeyValue = 1 WHERE SearchKey = 'KeepMonthReservations'\r\n"
+              L"EXEC [My]]Demo]..DeleteOldReservations 9\r\n");
+    EXPECT_EQ(CleanupStatement(L"Demo", CleanupKinds[5]),
+              L"UPDATE [Demo]..HotelSetup SET KeyValue = 1 WHERE SearchKey = 'KeepCustomerMonths'\r\n"
+              L"EXEC [Demo]..DeleteOldCustomers 9\r\n");
+    EXPECT_STREQ(CleanupKinds[3].ProcName, L"DeleteOldProducts");
+    EXPECT_STREQ(CleanupKinds[2].MemoLine, L"Database cleanup -> Followup");
+}
+
+} // namespace
