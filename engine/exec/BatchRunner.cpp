@@ -68,9 +68,11 @@ const char* Verb(StmtKind k) {
 }
 }  // namespace
 
-BatchRunner::BatchRunner(SessionCore& session, std::shared_ptr<CompiledBatch> batch, std::vector<Param> params)
-    : s_(session), batch_(std::move(batch)), params_(std::move(params)) {
-  s_.variables.clear();
+BatchRunner::BatchRunner(SessionCore& session, std::shared_ptr<CompiledBatch> batch, std::vector<Param> params,
+                         bool nested)
+    : s_(session), batch_(std::move(batch)), params_(std::move(params)), nested_(nested) {
+  if (!nested_) s_.variables.clear();
+  callerParams_ = s_.params;
   s_.params = &params_;
   if (batch_->syntaxError) {
     QueueError(*batch_->syntaxError, batch_->syntaxError->Line());
@@ -81,10 +83,12 @@ BatchRunner::BatchRunner(SessionCore& session, std::shared_ptr<CompiledBatch> ba
 
 BatchRunner::~BatchRunner() {
   Abandon();
-  if (s_.params == &params_) s_.params = nullptr;
+  if (s_.params == &params_) s_.params = nested_ ? callerParams_ : nullptr;
 }
 
 void BatchRunner::Abandon() {
+  if (child_) Leave(std::move(child_), false);
+  childCurrent_ = false;
   if (rows_) {
     sqlite3_reset(rows_->stmt);
     rows_ = nullptr;
@@ -118,6 +122,7 @@ void BatchRunner::QueueCount(int64_t n) {
 
 Batch::Item BatchRunner::Next() {
   FinishRows();
+  childCurrent_ = false;
   for (;;) {
     if (!queue_.empty()) {
       Pending p = std::move(queue_.front());
@@ -125,6 +130,16 @@ Batch::Item BatchRunner::Next() {
       message_ = p.message;
       rowCountItem_ = p.rowCount;
       return p.item;
+    }
+    if (child_) {
+      // A called procedure or dynamic batch: its results are this batch's results.
+      Item item = child_->runner->Next();
+      if (item != Item::End) {
+        childCurrent_ = true;
+        return item;
+      }
+      Leave(std::move(child_), true);
+      continue;
     }
     if (rows_) return Item::ResultSet;  // opened by the statement just run
     if (done_ || pc_ >= batch_->program.size()) {
@@ -152,6 +167,7 @@ void BatchRunner::ReadRow() {
 }
 
 bool BatchRunner::Fetch() {
+  if (childCurrent_) return child_->runner->Fetch();
   if (!rows_ || rowsDone_) return false;
   if (firstRowReady_) {
     firstRowReady_ = false;
@@ -166,13 +182,14 @@ bool BatchRunner::Fetch() {
   } catch (const SqlError& e) {
     QueueError(e, 0);
     s_.error = e.Number();
-    if (e.AbortsBatch()) done_ = true;
+    if (e.AbortsBatch()) done_ = aborted_ = true;
   }
   rowsDone_ = true;
   return false;
 }
 
 const Value& BatchRunner::Get(size_t column) const {
+  if (childCurrent_) return child_->runner->Get(column);
   static const Value null;
   return column < row_.size() ? row_[column] : null;
 }
@@ -255,7 +272,7 @@ void BatchRunner::Run(const Instr& in) {
     }
     QueueError(e, s ? s->pos.line : 0);
     s_.error = e.Number();
-    if (e.AbortsBatch()) done_ = true;
+    if (e.AbortsBatch()) done_ = aborted_ = true;
   }
 }
 
@@ -263,7 +280,14 @@ void BatchRunner::Execute(const Stmt& s) {
   bool resetsError = true;
   switch (s.kind) {
     case StmtKind::Select: RunSelect(s); break;
-    case StmtKind::Insert: case StmtKind::Update: case StmtKind::Delete: RunWrite(s); break;
+    case StmtKind::Insert:
+      if (s.exec) {
+        RunInsertExec(s);
+        break;
+      }
+      RunWrite(s);
+      break;
+    case StmtKind::Update: case StmtKind::Delete: RunWrite(s); break;
     case StmtKind::CreateTable: case StmtKind::DropTable: case StmtKind::TruncateTable:
     case StmtKind::CreateIndex: case StmtKind::DropIndex:
       RunDdl(s);
@@ -315,7 +339,17 @@ void BatchRunner::Execute(const Stmt& s) {
       s_.rowCount = 0;
       break;
     }
-    case StmtKind::Return: done_ = true; break;
+    case StmtKind::Return:
+      if (s.expr) returnValue_ = Evaluate(s, *s.expr, nullptr);
+      done_ = true;
+      break;
+    case StmtKind::Exec: RunExec(s); resetsError = false; break;
+    case StmtKind::CreateRoutine: RunCreateRoutine(s); break;
+    case StmtKind::DropRoutine: RunDropRoutine(s); break;
+    case StmtKind::DeclareCursor: case StmtKind::OpenCursor: case StmtKind::FetchCursor: case StmtKind::CloseCursor:
+    case StmtKind::DeallocateCursor:
+      RunCursor(s);
+      break;
     case StmtKind::BeginTran: case StmtKind::CommitTran: case StmtKind::RollbackTran: case StmtKind::SaveTran:
       RunTransaction(s);
       break;

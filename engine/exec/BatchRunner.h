@@ -1,27 +1,77 @@
 #pragma once
 // Runs a compiled batch step by step, pausing at each result, so rows stream to the caller.
 #include <deque>
+#include <functional>
+#include <map>
 #include <memory>
 
+#include "Cursors.h"
 #include "Server.h"
 #include "SessionCore.h"
 
 namespace engine {
 
+// A procedure, function or dynamic batch running inside another batch, in its own variable
+// scope; what to do when it ends (output parameters, return status) is the caller's.
+struct NestedCall {
+  std::shared_ptr<CompiledBatch> batch;
+  std::map<std::string, Variable> scope;  // the callee's variables (parameters) before it runs
+  std::string database;                   // the database the callee runs in (empty: the caller's)
+  std::function<void(std::map<std::string, Variable>& calleeVariables, const Value& returned)> onEnd;
+  int line = 0;
+};
+
 class BatchRunner : public Batch {
  public:
-  BatchRunner(SessionCore& session, std::shared_ptr<CompiledBatch> batch, std::vector<Param> params);
+  // A batch the client sent: it starts with no variables. A nested batch (a procedure's body,
+  // dynamic SQL) runs in the variable scope its caller prepared.
+  BatchRunner(SessionCore& session, std::shared_ptr<CompiledBatch> batch, std::vector<Param> params,
+              bool nested = false);
   ~BatchRunner() override;
 
   Item Next() override;
-  const std::vector<ColumnInfo>& Columns() const override { return columns_; }
+  const std::vector<ColumnInfo>& Columns() const override { return childCurrent_ ? child_->runner->Columns() : columns_; }
   bool Fetch() override;
   const Value& Get(size_t column) const override;
-  int64_t RowCount() const override { return rowCountItem_; }
-  const Message& CurrentMessage() const override { return message_; }
+  int64_t RowCount() const override { return childCurrent_ ? child_->runner->RowCount() : rowCountItem_; }
+  const Message& CurrentMessage() const override { return childCurrent_ ? child_->runner->CurrentMessage() : message_; }
 
   // Ends the batch: unread rows are dropped, nothing more runs.
   void Abandon();
+  // What RETURN gave (null when the batch ended without RETURN value).
+  const Value& ReturnValue() const { return returnValue_; }
+  // An error ended the batch and must end its callers too.
+  bool Aborted() const { return aborted_; }
+
+  // Runs a nested call to its end; result sets go to onResult, messages and errors to this batch.
+  // Used by functions and INSERT ... EXEC, which do not stream.
+  void RunToEnd(NestedCall call, const std::function<void(BatchRunner&)>& onResult);
+
+ private:
+  struct ActiveCall {
+    NestedCall call;
+    std::unique_ptr<BatchRunner> runner;
+    std::map<std::string, Variable> callerVariables;
+    std::string callerDatabase;
+  };
+  std::unique_ptr<ActiveCall> child_;
+  bool childCurrent_ = false;  // the current item is the child's
+  bool nested_ = false;
+  bool aborted_ = false;
+  const std::vector<Param>* callerParams_ = nullptr;
+  Value returnValue_;
+  CursorSet localCursors_;
+
+  std::unique_ptr<ActiveCall> Enter(NestedCall call);
+  void Leave(std::unique_ptr<ActiveCall> active, bool finished);
+  // Procedures, EXEC and cursors (ProcedureStatements.cpp, Cursors.cpp)
+  void RunExec(const Stmt& s);
+  NestedCall PrepareCall(const Stmt& s, const ExecCall& call);
+  void RunInsertExec(const Stmt& s);
+  void RunCreateRoutine(const Stmt& s);
+  void RunDropRoutine(const Stmt& s);
+  void RunCursor(const Stmt& s);
+  Cursor& FindCursor(const Stmt& s);
 
  private:
   struct Pending {

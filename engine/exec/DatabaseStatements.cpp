@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "ProcedureStatements.h"
 #include "ServerCore.h"
 #include "SessionCore.h"
 #include "SqlError.h"
@@ -25,12 +26,42 @@ std::string DatabaseName(const Stmt& s, size_t k) {
     throw SyntaxError(102, 15, "Incorrect syntax near '" + t.raw + "'.", t.pos.line);
   return t.text;
 }
+
+// sysobjects: tables and views from SQLite's schema, procedures and functions from qv_routines.
+std::string ObjectsViewSql(const std::string& schemaPrefix) {
+  return "CREATE VIEW " + schemaPrefix + "sysobjects AS SELECT name COLLATE qv_text AS name, rowid AS id, (" + kObjectType +
+         ") COLLATE qv_text AS xtype, (" + kObjectType +
+         ") COLLATE qv_text AS type, 1 AS uid, 0 AS parent_obj FROM sqlite_master WHERE type IN ('table', 'view') AND name "
+         "NOT LIKE 'sqlite\\_%' ESCAPE '\\' UNION ALL SELECT name, 1000000000 + id, xtype, xtype, 1, 0 FROM qv_routines;";
+}
+
+bool HasRoutineObjects(sqlite3* db, const std::string& schemaPrefix) {
+  sqlite3_stmt* st = nullptr;
+  bool has = false;
+  std::string sql = "SELECT sql FROM " + schemaPrefix + "sqlite_master WHERE name = 'sysobjects'";
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+    const unsigned char* text = sqlite3_column_text(st, 0);
+    has = text && std::string(reinterpret_cast<const char*>(text)).find("qv_routines") != std::string::npos;
+  }
+  sqlite3_finalize(st);
+  return has;
+}
 }  // namespace
 
+void AddRoutineCatalog(SessionCore& session, const std::string& schema) {
+  std::string prefix = QuoteName(schema) + ".";
+  std::string tables = kRoutineTablesSql;
+  // The routine tables' statements name no schema: run them in the database's own.
+  for (size_t at = 0; (at = tables.find("EXISTS qv_", at)) != std::string::npos; at += 7 + prefix.size())
+    tables.insert(at + 7, prefix);
+  session.ExecSimple(tables);
+  if (!HasRoutineObjects(session.db, prefix))
+    session.ExecSimple("DROP VIEW IF EXISTS " + prefix + "sysobjects;" + ObjectsViewSql(prefix));
+}
+
 void AddCatalogViews(sqlite3* db, bool isMaster) {
-  std::string sql =
-      std::string("CREATE VIEW IF NOT EXISTS sysobjects AS SELECT name COLLATE qv_text AS name, rowid AS id, ") + kObjectType +
-      " AS xtype, 1 AS uid, 0 AS parent_obj FROM sqlite_master WHERE type IN ('table', 'view') AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\';";
+  std::string sql = kRoutineTablesSql;
+  if (!HasRoutineObjects(db, "")) sql += "DROP VIEW IF EXISTS sysobjects;" + ObjectsViewSql("");
   if (isMaster)
     sql += "CREATE VIEW IF NOT EXISTS sysdatabases AS SELECT name COLLATE qv_text AS name, dbid, filename, 0 AS status, 1 AS sid FROM qv_databases;";
   char* err = nullptr;

@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstring>
 
+#include "Cursors.h"
+#include "ProcedureStatements.h"
 #include "ServerCore.h"
 #include "TextRules.h"
 #include "Token.h"
@@ -101,6 +103,8 @@ SessionCore::SessionCore(ServerCore& s, const LoginInfo& info) : server(s), logi
   // WAL with NORMAL sync: a commit is durable once the next checkpoint or later commit syncs.
   sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
   RegisterSqlFunctions(db, &pending);
+  RegisterRoutineFunctions(*this);
+  globalCursors = std::make_unique<CursorSet>();
   catalog_ = std::make_unique<Catalog>(db);
   spid = server.NextSpid();
   Use(entry.name);
@@ -112,6 +116,8 @@ void SessionCore::Close() {
   if (!db) return;
   RollbackAll();
   batches_.clear();
+  routines.clear();
+  if (globalCursors) globalCursors = std::make_unique<CursorSet>();
   sqlite3_close_v2(db);
   db = nullptr;
 }
@@ -162,6 +168,7 @@ void SessionCore::Use(const std::string& database) {
 void SessionCore::Detach(const std::string& database) {
   auto it = attached_.find(ToLowerAscii(database));
   if (it == attached_.end()) return;
+  DropColumnsView(*this, it->second);
   if (it->second != "main") ExecSimple("DETACH DATABASE " + QuoteName(it->second));
   attached_.erase(it);
   InvalidatePlans();
@@ -172,13 +179,17 @@ const SqlType* SessionCore::VariableType(const std::string& name) {
   return it == variables.end() ? nullptr : &it->second.type;
 }
 
+void CompileProgram(CompiledBatch& batch) {
+  for (const auto& s : batch.parsed.statements) CompileStatement(*s, batch.program, nullptr, 0);
+}
+
 std::shared_ptr<CompiledBatch> SessionCore::Compile(const std::string& text) {
   auto it = batches_.find(text);
   if (it != batches_.end()) return it->second;
   auto batch = std::make_shared<CompiledBatch>();
   try {
     batch->parsed = ParseBatch(text);
-    for (const auto& s : batch->parsed.statements) CompileStatement(*s, batch->program, nullptr, 0);
+    CompileProgram(*batch);
   } catch (const SqlError& e) {
     batch->program.clear();
     batch->syntaxError = std::make_unique<SqlError>(e);
@@ -244,7 +255,7 @@ void SessionCore::BindAll(PreparedSql& p) {
         else if (n == "LANGUAGE") v = Value::Text("us_english");
         else if (n == "MAX_PRECISION") v = Value::Int(38);
         else if (n == "OPTIONS") v = Value::Int(noCount ? 512 : 0);
-        else if (n == "NESTLEVEL") v = Value::Int(0);
+        else if (n == "NESTLEVEL") v = Value::Int(nestLevel);
         else throw BindError(137, 15, "Must declare the scalar variable \"@@" + n + "\".");
         BindValue(p.stmt, slot, v);
         break;

@@ -19,6 +19,8 @@ namespace engine {
 
 class ServerCore;
 class BatchRunner;
+class CursorSet;
+struct CompiledRoutine;
 
 // A prepared SQLite statement, finalized with its owner.
 struct PreparedSql {
@@ -53,6 +55,9 @@ struct CompiledBatch {
   std::unique_ptr<SqlError> syntaxError;  // a batch that did not parse
 };
 
+// Compiles parsed statements into the batch's program (throws SyntaxError for a misplaced BREAK).
+void CompileProgram(CompiledBatch& batch);
+
 struct Variable {
   SqlType type;
   Value value;
@@ -68,6 +73,9 @@ class SessionCore : public TranslationHost {
   Catalog& GetCatalog() override { return *catalog_; }
   const SqlType* VariableType(const std::string& name) override;
   std::string CurrentDatabaseName() override { return database_; }
+  std::string ColumnsView(const std::string& schema) override;
+  bool FindUserFunction(const std::string& database, const std::string& name, std::string* holder,
+                        SqlType* returns) override;
 
   std::shared_ptr<CompiledBatch> Compile(const std::string& text);
   void Use(const std::string& database);
@@ -102,6 +110,9 @@ class SessionCore : public TranslationHost {
   std::map<std::string, Variable> variables;
   PendingError pending;
   BatchRunner* activeBatch = nullptr;  // the batch a caller is reading
+  std::unique_ptr<CursorSet> globalCursors;
+  int nestLevel = 0;                   // @@NESTLEVEL: procedures and functions running
+  std::map<std::string, std::shared_ptr<CompiledRoutine>> routines;  // by definition text
   uint64_t generation_ = 1;
 
  private:

@@ -102,7 +102,8 @@ struct SelectStmt {
 enum class StmtKind {
   Select, Insert, Update, Delete, CreateTable, DropTable, TruncateTable, CreateIndex, DropIndex,
   Declare, SetVariable, SetOption, If, While, Block, Print, Return, Break, Continue,
-  BeginTran, CommitTran, RollbackTran, SaveTran, Use, Raiserror, Extension
+  BeginTran, CommitTran, RollbackTran, SaveTran, Use, Raiserror, Extension,
+  Exec, CreateRoutine, DropRoutine, DeclareCursor, OpenCursor, FetchCursor, CloseCursor, DeallocateCursor
 };
 
 struct Stmt;
@@ -139,6 +140,39 @@ struct Assignment {
   ExprPtr value;
 };
 
+// EXEC proc args, EXEC (text), EXEC sp_sqlexec text; also the row source of INSERT ... EXEC.
+struct ExecArgument {
+  std::string name;  // @name = value (without '@'); empty when positional
+  ExprPtr value;     // null for DEFAULT
+  bool output = false;
+};
+
+struct ExecCall {
+  SourcePos pos;
+  TableName procedure;          // empty for EXEC (text)
+  std::vector<ExecArgument> args;
+  std::string returnVariable;   // EXEC @ret = proc
+  ExprPtr text;                 // EXEC (text)
+};
+
+struct RoutineParameter {
+  std::string name;  // without '@'
+  SqlType type;
+  ExprPtr defaultValue;
+  bool hasDefault = false;
+  bool output = false;
+};
+
+// CREATE PROCEDURE / CREATE FUNCTION (scalar): the body is the rest of the batch.
+struct RoutineDef {
+  TableName name;
+  bool isFunction = false;
+  bool alter = false;
+  std::vector<RoutineParameter> params;
+  SqlType returns;
+  std::vector<StmtPtr> body;
+};
+
 struct Stmt {
   StmtKind kind;
   SourcePos pos;
@@ -168,6 +202,11 @@ struct Stmt {
   std::string name;                          // transaction/savepoint name, USE database
   std::vector<ExprPtr> args;                 // RAISERROR arguments
   std::vector<Token> tokens;                 // Extension: the statement's tokens
+  std::unique_ptr<ExecCall> exec;            // EXEC; INSERT ... EXEC
+  std::unique_ptr<RoutineDef> routine;       // CREATE PROCEDURE / FUNCTION
+  // Cursors: name (in `name`), DECLARE's options and select, FETCH's direction and INTO list.
+  bool globalCursor = false;
+  std::vector<std::string> variables;
 
   explicit Stmt(StmtKind k, SourcePos p) : kind(k), pos(p) {}
 };

@@ -61,6 +61,8 @@ StmtPtr Parser::ParseInsert() {
     s->defaultValues = true;
   } else if (Peek().IsWord("SELECT") || Peek().IsPunct('(')) {
     s->select = ParseSelectChain();
+  } else if (Peek().IsWord("EXEC") || Peek().IsWord("EXECUTE")) {
+    s->exec = ParseExecCall();
   } else {
     Fail();
   }

@@ -105,6 +105,9 @@ StmtPtr Parser::ParseStatement() {
     s = ParseCreate();
   else if (t.IsWord("DROP") && (Peek(1).IsWord("TABLE") || Peek(1).IsWord("INDEX"))) s = ParseDrop();
   else if (t.IsWord("TRUNCATE")) s = ParseTruncate();
+  else if (t.IsWord("DECLARE") && Peek(1).kind == TokenKind::Identifier &&
+           (Peek(2).IsWord("CURSOR") || Peek(2).IsWord("INSENSITIVE") || Peek(2).IsWord("SCROLL")))
+    s = ParseDeclareCursor();
   else if (t.IsWord("DECLARE")) s = ParseDeclare();
   else if (t.IsWord("SET")) s = ParseSet();
   else if (t.IsWord("IF")) s = ParseIf();
@@ -136,6 +139,15 @@ StmtPtr Parser::ParseStatement() {
       do Next();
       while (AcceptPunct(','));
     }
+  } else if (t.IsWord("EXEC") || t.IsWord("EXECUTE")) {
+    s = ParseExec();
+  } else if ((t.IsWord("CREATE") || t.IsWord("ALTER")) &&
+             (Peek(1).IsWord("PROC") || Peek(1).IsWord("PROCEDURE") || Peek(1).IsWord("FUNCTION"))) {
+    s = ParseCreateRoutine();
+  } else if (t.IsWord("DROP") && (Peek(1).IsWord("PROC") || Peek(1).IsWord("PROCEDURE") || Peek(1).IsWord("FUNCTION"))) {
+    s = ParseDropRoutine();
+  } else if (t.IsWord("OPEN") || t.IsWord("FETCH") || t.IsWord("CLOSE") || t.IsWord("DEALLOCATE")) {
+    s = ParseCursorStatement();
   } else if (IsExtensionKeyword(t) || t.IsWord("CREATE") || t.IsWord("DROP")) {
     s = ParseExtension();
   } else {

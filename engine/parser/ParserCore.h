@@ -31,6 +31,13 @@ class Parser {
   StmtPtr ParseCreate();
   StmtPtr ParseDrop();
   StmtPtr ParseTruncate();
+  // Procedures, functions, EXEC and cursors (ParseProcedures.cpp)
+  StmtPtr ParseExec();
+  std::unique_ptr<ExecCall> ParseExecCall();
+  StmtPtr ParseCreateRoutine();
+  StmtPtr ParseDropRoutine();
+  StmtPtr ParseDeclareCursor();
+  StmtPtr ParseCursorStatement();
   // Queries (ParseSelect.cpp)
   std::unique_ptr<SelectStmt> ParseSelectChain();
   std::unique_ptr<SelectStmt> ParseSelectCore();

@@ -83,6 +83,14 @@ SqlText Translator::Finish(std::string sql) {
 
 std::string Translator::TableSql(const TableName& name, const TableMeta** meta) {
   std::string schema = name.IsTemp() ? "temp" : host_.SchemaFor(name.Database());
+  if (!name.IsTemp() && EqualsNoCase(name.Table(), "syscolumns")) {
+    std::string view = host_.ColumnsView(schema);
+    if (!view.empty()) {
+      const TableMeta* m = host_.GetCatalog().Find("temp", view);
+      if (meta) *meta = m;
+      return Quote("temp") + "." + Quote(view);
+    }
+  }
   const TableMeta* m = host_.GetCatalog().Find(schema, name.Table());
   if (meta) *meta = m;
   return Quote(schema) + "." + Quote(m ? m->name : name.Table());
@@ -395,6 +403,11 @@ SqlType Translator::TypeOf(const Expr& e, Scope* scope) {
       return cols.empty() ? SqlType{} : cols[0].type;
     }
     case ExprKind::Function: {
+      if (e.names.size() > 1) {
+        SqlType t;
+        std::string database = e.names.size() >= 3 ? e.names[e.names.size() - 3] : std::string();
+        return host_.FindUserFunction(database, e.names.back(), nullptr, &t) ? t : SqlType{};
+      }
       std::string f = Upper(e.names);
       auto arg = [&](size_t k) { return k < e.args.size() ? TypeOf(*e.args[k], scope) : SqlType{}; };
       if (f == "COUNT" || f == "LEN" || f == "CHARINDEX" || f == "DATEDIFF" || f == "DATEPART" || f == "YEAR" ||
@@ -612,8 +625,18 @@ std::string Translator::FunctionSql(const Expr& e, Scope* scope) {
     if (e.args.size() < lo || e.args.size() > hi)
       throw SyntaxError(174, 15, "The " + ToLowerAscii(f) + " function requires " + std::to_string(lo) + " argument(s).", e.pos.line);
   };
-  if (e.names.size() > 1 && !(e.names.size() == 2 && EqualsNoCase(e.names[0], "dbo") && false))
-    throw NotImplementedError("user-defined function " + e.names.back(), e.pos.line);
+  if (e.names.size() > 1) {
+    std::string holder;
+    std::string database = e.names.size() >= 3 ? e.names[e.names.size() - 3] : std::string();
+    if (!host_.FindUserFunction(database, e.names.back(), &holder, nullptr)) {
+      std::string written;
+      for (size_t k = 0; k < e.names.size(); ++k) written += (k ? "." : "") + e.names[k];
+      throw BindError(4121, 16, "Cannot find either column \"" + e.names[e.names.size() - 2] +
+                                    "\" or the user-defined function or aggregate \"" + written + "\", or the name is ambiguous.", e.pos.line);
+    }
+    std::string a = args();
+    return "qv_udf(" + QuoteWith(holder, '\'') + ", " + QuoteWith(e.names.back(), '\'') + (a.empty() ? "" : ", " + a) + ")";
+  }
   struct Simple { const char* tsql; const char* sqlite; size_t lo, hi; };
   static const Simple simple[] = {
       {"COALESCE", "coalesce", 2, 64}, {"NULLIF", "nullif", 2, 2}, {"UPPER", "qv_upper", 1, 1},

@@ -39,6 +39,14 @@ class TranslationHost {
   // The type of a declared variable (name in lower case), or null.
   virtual const SqlType* VariableType(const std::string& name) = 0;
   virtual std::string CurrentDatabaseName() = 0;
+  // The session's view of a database's columns (syscolumns), made on first use; empty: none.
+  virtual std::string ColumnsView(const std::string& schema) { (void)schema; return {}; }
+  // A scalar user function: the database that holds it and its return type; false: none.
+  virtual bool FindUserFunction(const std::string& database, const std::string& name, std::string* holder,
+                                SqlType* returns) {
+    (void)database, (void)name, (void)holder, (void)returns;
+    return false;
+  }
 };
 
 struct TranslatedQuery {

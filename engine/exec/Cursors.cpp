@@ -1,0 +1,128 @@
+#include "Cursors.h"
+
+#include <sqlite3.h>
+
+#include "BatchRunner.h"
+#include "SqlFunctions.h"
+#include "Token.h"
+
+namespace engine {
+
+Cursor* CursorSet::Find(const std::string& name) {
+  auto it = cursors_.find(ToLowerAscii(name));
+  return it == cursors_.end() ? nullptr : it->second.get();
+}
+
+Cursor& CursorSet::Add(const std::string& name, int line) {
+  auto& slot = cursors_[ToLowerAscii(name)];
+  if (slot) throw ExecutionError(16915, 16, "A cursor with the name '" + name + "' already exists.", line);
+  slot = std::make_unique<Cursor>();
+  slot->name = name;
+  return *slot;
+}
+
+void CursorSet::Remove(const std::string& name) { cursors_.erase(ToLowerAscii(name)); }
+
+namespace {
+SqlType TypeOfValue(const Value& v) {
+  switch (v.kind) {
+    case Value::Kind::Integer: return SqlType::Of(TypeId::Int);
+    case Value::Kind::Real: return SqlType::Of(TypeId::Float);
+    case Value::Kind::Blob: return SqlType::Of(TypeId::VarBinary, 8000);
+    default: return SqlType::Of(TypeId::VarChar, 8000);
+  }
+}
+
+// Reads every row of the cursor's select now.
+void ReadRows(SessionCore& s, Cursor& c, int line) {
+  Translator t(s);
+  TranslatedQuery q = t.Query(*c.declaration->select);
+  if (!q.assignTo.empty())
+    throw SyntaxError(141, 15, "A SELECT statement that assigns a value to a variable must not be combined with data-retrieval operations.", line);
+  PreparedSql p;
+  p.text = q.text;
+  if (sqlite3_prepare_v2(s.db, p.text.sql.c_str(), -1, &p.stmt, nullptr) != SQLITE_OK)
+    throw s.MapError(sqlite3_extended_errcode(s.db), nullptr, "INSERT");
+  s.BindAll(p);
+  c.rows.clear();
+  c.types.clear();
+  for (const auto& col : q.columns) c.types.push_back(col.type);
+  while (s.Step(p) == SQLITE_ROW) {
+    int n = sqlite3_column_count(p.stmt);
+    std::vector<Value> row(n);
+    for (int k = 0; k < n; ++k) row[k] = ReadSqliteValue(sqlite3_column_value(p.stmt, k));
+    if (c.types.size() < row.size()) c.types.resize(row.size());
+    for (int k = 0; k < n; ++k)
+      if (c.types[k].id == TypeId::Unknown && !row[k].IsNull()) c.types[k] = TypeOfValue(row[k]);
+    c.rows.push_back(std::move(row));
+  }
+}
+}  // namespace
+
+Cursor& BatchRunner::FindCursor(const Stmt& s) {
+  Cursor* c = s.globalCursor ? nullptr : localCursors_.Find(s.name);
+  if (!c) c = s_.globalCursors->Find(s.name);
+  if (!c) throw ExecutionError(16916, 16, "A cursor with the name '" + s.name + "' does not exist.", s.pos.line);
+  return *c;
+}
+
+void BatchRunner::RunCursor(const Stmt& s) {
+  int line = s.pos.line;
+  switch (s.kind) {
+    case StmtKind::DeclareCursor: {
+      Cursor& c = (s.globalCursor ? *s_.globalCursors : localCursors_).Add(s.name, line);
+      c.declaration = &s;
+      c.owner = batch_;
+      break;
+    }
+    case StmtKind::OpenCursor: {
+      Cursor& c = FindCursor(s);
+      if (c.open) throw ExecutionError(16905, 16, "The cursor is already open.", line);
+      ReadRows(s_, c, line);
+      c.open = true;
+      c.position = 0;
+      s_.rowCount = 0;
+      break;
+    }
+    case StmtKind::FetchCursor: {
+      Cursor& c = FindCursor(s);
+      if (!c.open) throw ExecutionError(16917, 16, "Cursor is not open.", line);
+      size_t n = c.rows.size();
+      // position: 0 before the first row, n + 1 after the last.
+      if (s.option == "NEXT") c.position = c.position <= n ? c.position + 1 : n + 1;
+      else if (s.option == "PRIOR") c.position = c.position > 0 ? c.position - 1 : 0;
+      else if (s.option == "FIRST") c.position = n ? 1 : 0;
+      else if (s.option == "LAST") c.position = n;
+      if (c.position < 1 || c.position > n) {
+        s_.fetchStatus = -1;
+        s_.rowCount = 0;
+        break;
+      }
+      const auto& row = c.rows[c.position - 1];
+      if (s.variables.empty()) throw NotImplementedError("FETCH without INTO", line);
+      if (s.variables.size() != row.size())
+        throw ExecutionError(16924, 16, "Cursorfetch: The number of variables declared in the INTO list must match that of selected columns.", line);
+      for (size_t k = 0; k < row.size(); ++k) Assign(ToLowerAscii(s.variables[k]), row[k], c.types[k], line);
+      s_.fetchStatus = 0;
+      s_.rowCount = 1;
+      break;
+    }
+    case StmtKind::CloseCursor: {
+      Cursor& c = FindCursor(s);
+      if (!c.open) throw ExecutionError(16917, 16, "Cursor is not open.", line);
+      c.open = false;
+      c.rows.clear();
+      break;
+    }
+    case StmtKind::DeallocateCursor: {
+      Cursor& c = FindCursor(s);
+      std::string name = c.name;
+      if (localCursors_.Find(name) == &c) localCursors_.Remove(name);
+      else s_.globalCursors->Remove(name);
+      break;
+    }
+    default: break;
+  }
+}
+
+}  // namespace engine
