@@ -87,6 +87,9 @@ void BatchRunner::RunCursor(const Stmt& s) {
     case StmtKind::FetchCursor: {
       Cursor& c = FindCursor(s);
       if (!c.open) throw ExecutionError(16917, 16, "Cursor is not open.", line);
+      if (s.variables.empty()) throw NotImplementedError("FETCH without INTO", line);
+      if (s.variables.size() != c.types.size())
+        throw ExecutionError(16924, 16, "Cursorfetch: The number of variables declared in the INTO list must match that of selected columns.", line);
       size_t n = c.rows.size();
       // position: 0 before the first row, n + 1 after the last.
       if (s.option == "NEXT") c.position = c.position <= n ? c.position + 1 : n + 1;
@@ -99,9 +102,6 @@ void BatchRunner::RunCursor(const Stmt& s) {
         break;
       }
       const auto& row = c.rows[c.position - 1];
-      if (s.variables.empty()) throw NotImplementedError("FETCH without INTO", line);
-      if (s.variables.size() != row.size())
-        throw ExecutionError(16924, 16, "Cursorfetch: The number of variables declared in the INTO list must match that of selected columns.", line);
       for (size_t k = 0; k < row.size(); ++k) Assign(ToLowerAscii(s.variables[k]), row[k], c.types[k], line);
       s_.fetchStatus = 0;
       s_.rowCount = 1;

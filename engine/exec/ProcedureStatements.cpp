@@ -181,7 +181,8 @@ std::string SessionCore::ColumnsView(const std::string& schema) {
                     ", p.cid + 1 AS colid, p.cid + 1 AS colorder, 0 AS iscomputed, 0 AS isoutparam, "
                     "CASE WHEN p.\"notnull\" OR p.pk THEN 0 ELSE 1 END AS isnullable FROM " +
                     s + ".sqlite_master AS m JOIN pragma_table_info(m.name, " + QuoteWith(schema, '\'') +
-                    ") AS p WHERE m.type IN ('table', 'view') AND m.name NOT LIKE 'sqlite\\_%' ESCAPE '\\'";
+                    ") AS p WHERE m.type IN ('table', 'view') AND m.name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+                    "AND m.name NOT LIKE 'qv\\_%' ESCAPE '\\'";
   if (HasTable(*this, schema, "qv_parameters"))
     sql += " UNION ALL SELECT '@' || q.name, " + std::to_string(kRoutineIdBase) + " + q.routine, " + TypeColumns("q.type") +
            ", q.colid, q.colid, 0, q.isoutput, 1 FROM " + s + ".qv_parameters AS q";

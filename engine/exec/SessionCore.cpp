@@ -141,6 +141,17 @@ std::string SessionCore::SchemaFor(const std::string& database) {
   if (alias != "main") {
     if (!sqlite3_get_autocommit(db))
       throw NotImplementedError("reaching a further database inside a transaction");
+    // SQLite attaches a limited number of files: past it, let go of one this session is not in.
+    size_t attachedFiles = 0;
+    for (const auto& [name, schema] : attached_) attachedFiles += schema != "main";
+    if (attachedFiles >= static_cast<size_t>(sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, -1))) {
+      for (const auto& [name, schema] : attached_)
+        if (schema != "main" && !EqualsNoCase(name, database_)) {
+          std::string victim = name;
+          Detach(victim);
+          break;
+        }
+    }
     sqlite3_stmt* st = nullptr;
     std::string sql = "ATTACH DATABASE ?1 AS " + QuoteName(alias);
     int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
