@@ -517,6 +517,7 @@ void BatchRunner::RunTransaction(const Stmt& s) {
   switch (s.kind) {
     case StmtKind::BeginTran:
       if (s_.tranCount == 0) {
+        s_.AttachAll();
         s_.ExecSimple("BEGIN");
         s_.outerTranName = name;
       }

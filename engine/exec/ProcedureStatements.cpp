@@ -5,6 +5,8 @@
 #include "BatchRunner.h"
 #include "Convert.h"
 #include "DatabaseStatements.h"
+#include "Lexer.h"
+#include "ParserCore.h"
 #include "ServerCore.h"
 #include "SqlFunctions.h"
 #include "TextRules.h"
@@ -258,7 +260,38 @@ void UserFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 }
 }  // namespace
 
+namespace {
+// qv_object_id(name): the id sysobjects shows for a table, view, procedure or function
+// ("dbo.T", "[db]..P", "#temp"); NULL for none.
+void ObjectIdFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  auto& s = *static_cast<SessionCore*>(sqlite3_user_data(ctx));
+  const unsigned char* text = sqlite3_value_text(argv[0]);
+  if (!text) return sqlite3_result_null(ctx);
+  try {
+    std::string written = reinterpret_cast<const char*>(text);
+    Parser parser(written, Tokenize(written));
+    TableName name = parser.ParseTableName();
+    if (!parser.AtEnd()) return sqlite3_result_null(ctx);
+    bool temp = name.IsTemp();
+    std::string schema = temp ? "temp" : s.SchemaFor(name.Database());
+    if (!temp) {
+      RoutineEntry r;
+      if (FindRoutine(s, name.Database(), name.Table(), &r)) return sqlite3_result_int64(ctx, r.id);
+    }
+    PreparedSql p;
+    PrepareSql(s, p, "SELECT rowid FROM " + QuoteName(schema) +
+                         ".sqlite_master WHERE type IN ('table', 'view') AND name = ?1 COLLATE NOCASE");
+    BindText(p, 1, name.Table());
+    if (sqlite3_step(p.stmt) == SQLITE_ROW) return sqlite3_result_int64(ctx, sqlite3_column_int64(p.stmt, 0));
+  } catch (const SqlError&) {
+    // a name that does not parse or a database that does not exist: no object
+  }
+  sqlite3_result_null(ctx);
+}
+}  // namespace
+
 void RegisterRoutineFunctions(SessionCore& s) {
+  sqlite3_create_function_v2(s.db, "qv_object_id", 1, SQLITE_UTF8, &s, ObjectIdFunction, nullptr, nullptr, nullptr);
   sqlite3_create_function_v2(s.db, "qv_udf", -1, SQLITE_UTF8, &s, UserFunction, nullptr, nullptr, nullptr);
   sqlite3_create_function_v2(s.db, "qv_coltype", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, ColumnTypeFunction,
                              nullptr, nullptr, nullptr);

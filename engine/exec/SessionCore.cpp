@@ -176,6 +176,20 @@ void SessionCore::Use(const std::string& database) {
   ++generation_;
 }
 
+void SessionCore::AttachAll() {
+  int limit = sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, -1);
+  for (const auto& entry : server.Databases()) {
+    size_t attachedFiles = 0;
+    for (const auto& [name, schema] : attached_) attachedFiles += schema != "main";
+    if (attachedFiles >= static_cast<size_t>(limit)) break;
+    try {
+      SchemaFor(entry.name);
+    } catch (const SqlError&) {
+      // a database whose file cannot be opened stays out of reach, as it would anyway
+    }
+  }
+}
+
 void SessionCore::Detach(const std::string& database) {
   auto it = attached_.find(ToLowerAscii(database));
   if (it == attached_.end()) return;

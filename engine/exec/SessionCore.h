@@ -80,6 +80,9 @@ class SessionCore : public TranslationHost {
   std::shared_ptr<CompiledBatch> Compile(const std::string& text);
   void Use(const std::string& database);
   void Detach(const std::string& database);  // forgets an attached database (before it is dropped)
+  // Attaches the server's databases, as many as SQLite allows: a transaction cannot attach
+  // one later, so it starts with all of them in reach.
+  void AttachAll();
   void Close();
   void RollbackAll();
 

@@ -657,6 +657,10 @@ std::string Translator::FunctionSql(const Expr& e, Scope* scope) {
     need(s.lo, s.hi);
     return std::string(s.sqlite) + "(" + args() + ")";
   }
+  if (f == "OBJECT_ID") {
+    need(1, 2);
+    return "qv_object_id(" + ExprSql(*e.args[0], scope) + ")";
+  }
   if (f == "YEAR" || f == "MONTH" || f == "DAY") {
     need(1, 1);
     return "qv_datepart('" + ToLowerAscii(f) + "', " + args() + ")";

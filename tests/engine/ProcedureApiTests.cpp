@@ -91,3 +91,41 @@ TEST(Procedures, AStatementErrorGoesOnButABatchErrorEndsTheCallerToo) {
 }
 
 }  // namespace
+
+// The installer's clean-up step: a fresh session starts its transaction, checks that the demo
+// database has the procedure, sets the procedure's setting there and calls it; a missing
+// procedure is found missing.
+TEST(Procedures, CleanUpStepReachesTheDemoDatabaseInsideItsTransaction) {
+  TestServer t;
+  t.server->CreateDatabase("Demo]'x");
+  {
+    auto setup = t.Connect("Demo]'x");
+    ASSERT_TRUE(Errors(RunBatch(*setup,
+                                "CREATE TABLE HotelSetup (SearchKey varchar(50), KeyValue varchar(250))\n"
+                                "CREATE TABLE Reservations (Number int, Created datetime)\n"
+                                "INSERT INTO HotelSetup VALUES ('KeepMonthReservations', '0')\n"
+                                "INSERT INTO Reservations VALUES (1, '2001-01-01'), (2, getdate())"))
+                    .empty());
+    ASSERT_TRUE(Errors(RunBatch(*setup,
+                                "CREATE PROCEDURE DeleteOldReservations @Months int AS\n"
+                                "IF (SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'KeepMonthReservations') = '1'\n"
+                                "  DELETE FROM Reservations WHERE Created < DATEADD(month, -@Months, getdate())"))
+                    .empty());
+  }
+  auto step = t.Connect();  // on the connection file's database, not the demo one
+  RunBatch(*step, "SET TRANSACTION ISOLATION LEVEL READ UNCOMMITTED\nBEGIN TRANSACTION");
+  auto exists = [&](const std::string& proc) {
+    return Scalar(*step, "SELECT COUNT(*) FROM [Demo]]'x]..sysobjects  WITH (NOLOCK)\nWHERE Name = '" + proc +
+                             "'\nAND xType = 'p'")
+        .AsInt();
+  };
+  EXPECT_EQ(exists("DeleteOldReservations"), 1);
+  EXPECT_EQ(exists("DeleteOldProducts"), 0);
+  EXPECT_TRUE(Errors(RunBatch(*step,
+                              "UPDATE [Demo]]'x]..HotelSetup SET KeyValue = 1 WHERE SearchKey = 'KeepMonthReservations'\n"
+                              "EXEC [Demo]]'x]..DeleteOldReservations 9"))
+                  .empty());
+  EXPECT_EQ(Scalar(*step, "SELECT @@TRANCOUNT, db_name()").AsInt(), 1);
+  RunBatch(*step, "COMMIT");
+  EXPECT_EQ(Scalar(*step, "SELECT COUNT(*) FROM [Demo]]'x]..Reservations").AsInt(), 1);
+}
