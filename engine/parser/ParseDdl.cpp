@@ -174,14 +174,19 @@ StmtPtr Parser::ParseDrop() {
   }
   ExpectWord("TABLE");
   auto s = std::make_unique<Stmt>(StmtKind::DropTable, pos);
+  ParseDropNames(*s);
+  return s;
+}
+
+// DROP TABLE / PROCEDURE / FUNCTION: [IF EXISTS] name, name ...
+void Parser::ParseDropNames(Stmt& s) {
   if (Peek().IsWord("IF") && Peek(1).IsWord("EXISTS")) {
     Next();
     Next();
-    s->ifExists = true;
+    s.ifExists = true;
   }
-  do s->names.push_back(ParseTableName());
+  do s.names.push_back(ParseTableName());
   while (AcceptPunct(','));
-  return s;
 }
 
 StmtPtr Parser::ParseTruncate() {

@@ -112,13 +112,7 @@ StmtPtr Parser::ParseCreateRoutine() {
 StmtPtr Parser::ParseDropRoutine() {
   auto s = std::make_unique<Stmt>(StmtKind::DropRoutine, Next().pos);
   s->optionValue = Next().IsWord("FUNCTION") ? "FN" : "P";
-  if (Peek().IsWord("IF") && Peek(1).IsWord("EXISTS")) {
-    Next();
-    Next();
-    s->ifExists = true;
-  }
-  do s->names.push_back(ParseTableName());
-  while (AcceptPunct(','));
+  ParseDropNames(*s);
   return s;
 }
 

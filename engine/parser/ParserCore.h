@@ -31,6 +31,7 @@ class Parser {
   StmtPtr ParseCreate();
   StmtPtr ParseDrop();
   StmtPtr ParseTruncate();
+  void ParseDropNames(Stmt& s);
   // Procedures, functions, EXEC and cursors (ParseProcedures.cpp)
   StmtPtr ParseExec();
   std::unique_ptr<ExecCall> ParseExecCall();
