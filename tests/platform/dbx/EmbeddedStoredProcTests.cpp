@@ -5,34 +5,17 @@
 #include "SQLQuery.h"
 #include "SQLStoredProc.h"
 
-namespace {
-
-// Creates the procedure; false when the embedded server does not run procedures yet.
-bool CreateProcedure(TSQLConnection& connection, const String& text) {
-  try {
-    connection.ExecuteDirect(text);
-    return true;
-  } catch (const EDatabaseError& e) {
-    if (e.Message().find(L"not supported by the embedded server") != String::npos) return false;
-    throw;
-  }
-}
-
-}  // namespace
-
 TEST(EmbeddedStoredProc, OutputParametersAndDirectionsComeFromTheCatalog) {
   TEmbeddedScratchServer server(L"dbx-proc");
   auto connection = server.Connect();
   connection->ExecuteDirect(L"CREATE TABLE dbo.IdentityFields (Name varchar(40), Value int)");
   connection->ExecuteDirect(L"INSERT INTO dbo.IdentityFields VALUES ('BILLIDENTITY', 41)");
-  if (!CreateProcedure(*connection,
-                       L"CREATE PROCEDURE dbo.NextNumber @Name varchar(40), @Increase int, @Number int OUTPUT AS\n"
-                       L"BEGIN\n"
-                       L"  UPDATE dbo.IdentityFields SET Value = Value + @Increase WHERE Name = @Name\n"
-                       L"  SELECT @Number = Value FROM dbo.IdentityFields WHERE Name = @Name\n"
-                       L"  RETURN 7\n"
-                       L"END"))
-    GTEST_SKIP() << "the embedded server does not run stored procedures yet";
+  connection->ExecuteDirect(L"CREATE PROCEDURE dbo.NextNumber @Name varchar(40), @Increase int, @Number int OUTPUT AS\n"
+                            L"BEGIN\n"
+                            L"  UPDATE dbo.IdentityFields SET Value = Value + @Increase WHERE Name = @Name\n"
+                            L"  SELECT @Number = Value FROM dbo.IdentityFields WHERE Name = @Name\n"
+                            L"  RETURN 7\n"
+                            L"END");
 
   TSQLStoredProc proc(nullptr);
   proc.SetSQLConnection(connection.get());
@@ -50,4 +33,22 @@ TEST(EmbeddedStoredProc, OutputParametersAndDirectionsComeFromTheCatalog) {
 
   proc.SetStoredProcName(L"NoSuchProcedure");
   EXPECT_THROW(proc.ExecProc(), EDatabaseError);
+}
+
+// A procedure that answers its result as a row is opened like a query.
+TEST(EmbeddedStoredProc, OpenReadsTheRowsTheProcedureReturns) {
+  TEmbeddedScratchServer server(L"dbx-proc-open");
+  auto connection = server.Connect();
+  connection->ExecuteDirect(L"CREATE PROCEDURE DeleteOldCustomers @DeletedFrom int AS\n"
+                            L"SELECT 3 AS Deleted, @DeletedFrom * 10 AS TotalRowsAffected, getdate() AS TimeSpent");
+  TSQLStoredProc proc(nullptr);
+  proc.SetSQLConnection(connection.get());
+  proc.SetStoredProcName(L"DeleteOldCustomers");
+  proc.ParamByName(L"DeletedFrom")->SetAsInteger(4);
+  proc.Open();
+  ASSERT_FALSE(proc.Eof());
+  EXPECT_EQ(proc.FieldByName(L"Deleted")->AsInteger(), 3);
+  EXPECT_EQ(proc.FieldByName(L"TotalRowsAffected")->AsInteger(), 40);
+  EXPECT_GT(proc.FieldByName(L"TimeSpent")->AsDateTime(), 0.0);
+  proc.Close();
 }
