@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Cursors.h"
+#include "ProcedureStatements.h"
 #include "Server.h"
 #include "SessionCore.h"
 
@@ -51,8 +52,7 @@ class BatchRunner : public Batch {
   struct ActiveCall {
     NestedCall call;
     std::unique_ptr<BatchRunner> runner;
-    std::map<std::string, Variable> callerVariables;
-    std::string callerDatabase;
+    CallerScope caller;
   };
   std::unique_ptr<ActiveCall> child_;
   bool childCurrent_ = false;  // the current item is the child's

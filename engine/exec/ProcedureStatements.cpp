@@ -102,22 +102,26 @@ std::shared_ptr<CompiledRoutine> CompileRoutine(SessionCore& s, const std::strin
   return r;
 }
 
-void EnterScope(SessionCore& s, std::map<std::string, Variable> calleeScope, const std::string& database, int line,
-                std::map<std::string, Variable>& callerVariables, std::string& callerDatabase) {
+CallerScope EnterScope(SessionCore& s, std::map<std::string, Variable> calleeScope, const std::string& database,
+                       int line) {
   if (s.nestLevel >= 32)
     throw ExecutionError(217, 16, "Maximum stored procedure, function, trigger, or view nesting level exceeded (limit 32).", line, true);
-  callerDatabase = s.database_;
+  CallerScope caller;
+  caller.database = s.database_;
+  caller.noCount = s.noCount;
   if (!database.empty() && !EqualsNoCase(database, s.database_)) s.Use(database);
-  callerVariables = std::move(s.variables);
+  caller.variables = std::move(s.variables);
   s.variables = std::move(calleeScope);
   ++s.nestLevel;
+  return caller;
 }
 
-std::map<std::string, Variable> LeaveScope(SessionCore& s, std::map<std::string, Variable>& callerVariables,
-                                           const std::string& callerDatabase) {
+std::map<std::string, Variable> LeaveScope(SessionCore& s, CallerScope& caller) {
   std::map<std::string, Variable> callee = std::move(s.variables);
-  s.variables = std::move(callerVariables);
+  s.variables = std::move(caller.variables);
+  s.noCount = caller.noCount;
   --s.nestLevel;
+  const std::string& callerDatabase = caller.database;
   // A USE inside a procedure or dynamic batch ends with it.
   if (!callerDatabase.empty() && !EqualsNoCase(callerDatabase, s.database_)) {
     try {
@@ -234,12 +238,10 @@ void UserFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
       SqlType type = ParameterType(p.type);
       scope[ToLowerAscii(p.name)] = Variable{type, ConvertValue(ReadSqliteValue(argv[k + 2]), type)};
     }
-    std::map<std::string, Variable> callerVariables;
-    std::string callerDatabase;
-    EnterScope(s, std::move(scope), r.database, 0, callerVariables, callerDatabase);
+    CallerScope caller = EnterScope(s, std::move(scope), r.database, 0);
     std::unique_ptr<SqlError> error;
     Value result;
-    {
+    try {
       BatchRunner body(s, routine->body, {}, true);
       for (Batch::Item item; (item = body.Next()) != Batch::Item::End;) {
         if (item == Batch::Item::Error && !error) {
@@ -248,8 +250,11 @@ void UserFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         }
       }
       result = body.ReturnValue();
+    } catch (...) {
+      LeaveScope(s, caller);
+      throw;
     }
-    LeaveScope(s, callerVariables, callerDatabase);
+    LeaveScope(s, caller);
     if (error) throw *error;
     ResultValue(ctx, ConvertValue(result, def.returns));
   } catch (const SqlError& e) {
@@ -301,7 +306,7 @@ void RegisterRoutineFunctions(SessionCore& s) {
 
 std::unique_ptr<BatchRunner::ActiveCall> BatchRunner::Enter(NestedCall call) {
   auto active = std::make_unique<ActiveCall>();
-  EnterScope(s_, std::move(call.scope), call.database, call.line, active->callerVariables, active->callerDatabase);
+  active->caller = EnterScope(s_, std::move(call.scope), call.database, call.line);
   active->call = std::move(call);
   active->runner = std::make_unique<BatchRunner>(s_, active->call.batch, std::vector<Param>{}, true);
   return active;
@@ -311,7 +316,7 @@ void BatchRunner::Leave(std::unique_ptr<ActiveCall> active, bool finished) {
   bool aborted = active->runner->Aborted();
   Value returned = active->runner->ReturnValue();
   active->runner.reset();
-  auto callee = LeaveScope(s_, active->callerVariables, active->callerDatabase);
+  auto callee = LeaveScope(s_, active->caller);
   if (finished && active->call.onEnd) {
     try {
       active->call.onEnd(callee, returned);

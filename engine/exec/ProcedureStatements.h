@@ -39,13 +39,17 @@ bool FindRoutine(SessionCore& s, const std::string& database, const std::string&
 // Compiles a routine's text, cached per session by the text. Throws the text's syntax error.
 std::shared_ptr<CompiledRoutine> CompileRoutine(SessionCore& s, const std::string& definition);
 
-// Enters a nested scope: the nesting limit, the callee's database and variables; the
-// caller's variables and database are kept in the two out-values.
-void EnterScope(SessionCore& s, std::map<std::string, Variable> calleeScope, const std::string& database, int line,
-                std::map<std::string, Variable>& callerVariables, std::string& callerDatabase);
-// Leaves it: answers the callee's variables and gives the caller back its own and its database.
-std::map<std::string, Variable> LeaveScope(SessionCore& s, std::map<std::string, Variable>& callerVariables,
-                                           const std::string& callerDatabase);
+// What a caller gets back when a procedure, function or dynamic batch it called ends.
+struct CallerScope {
+  std::map<std::string, Variable> variables;
+  std::string database;
+  bool noCount = false;  // SET options made inside a call end with it
+};
+// Enters a nested scope: the nesting limit, the callee's database and variables.
+CallerScope EnterScope(SessionCore& s, std::map<std::string, Variable> calleeScope, const std::string& database,
+                       int line);
+// Leaves it: answers the callee's variables and gives the caller back its scope.
+std::map<std::string, Variable> LeaveScope(SessionCore& s, CallerScope& caller);
 
 // The SQL functions routines need on a session's connection: qv_udf (a scalar function's
 // call) and qv_coltype (the type columns of syscolumns).
