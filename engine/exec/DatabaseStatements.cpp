@@ -29,7 +29,8 @@ std::string DatabaseName(const Stmt& s, size_t k) {
 
 // sysobjects: tables and views from SQLite's schema, procedures and functions from qv_routines.
 std::string ObjectsViewSql(const std::string& schemaPrefix) {
-  return "CREATE VIEW " + schemaPrefix + "sysobjects AS SELECT name COLLATE qv_text AS name, rowid AS id, (" + kObjectType +
+  // IF NOT EXISTS: two processes that open an older server folder at once both replace it.
+  return "CREATE VIEW IF NOT EXISTS " + schemaPrefix + "sysobjects AS SELECT name COLLATE qv_text AS name, rowid AS id, (" + kObjectType +
          ") COLLATE qv_text AS xtype, (" + kObjectType +
          ") COLLATE qv_text AS type, 1 AS uid, 0 AS parent_obj FROM sqlite_master WHERE type IN ('table', 'view') AND name "
          "NOT LIKE 'sqlite\\_%' ESCAPE '\\' UNION ALL SELECT name, 1000000000 + id, xtype, xtype, 1, 0 FROM qv_routines;";
