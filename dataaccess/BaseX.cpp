@@ -1,7 +1,12 @@
 #include "BaseX.h"
 
-#include "Poolable.h"
+#include "FileLog.h"
+#include "PoolableState.h"
 #include "QuorvelBroadcaster.h"
+#include "SQLConnection.h"
+#include "SystemTL.h"
+
+#include <exception>
 
 namespace {
 const TStrings* GCurrentStateParams = nullptr;
@@ -9,6 +14,20 @@ const TStrings* GCurrentStateParams = nullptr;
 String CurrentStateValue(const wchar_t* AName) {
     const TStrings* params = CurrentStateParams();
     return params ? params->Values(AName) : String();
+}
+
+TXState* AsXState(TDbState* AState) {
+    auto* state = dynamic_cast<TXState*>(AState);
+    if (!state) throw EQuorvelException(L"TXState", L"Get", L"The pool handed out a state of another class.");
+    return state;
+}
+
+// The first column of the first row of a one-row query on the state; 0 when it is NULL.
+int FirstInteger(TXState* AState, const String& ASQL) {
+    TBaseQuery query(nullptr, AState);
+    query.SQL()->SetText(ASQL);
+    query.Open();
+    return query.IsEmpty() ? 0 : query.Fields()[0]->AsInteger();
 }
 }  // namespace
 
@@ -39,14 +58,99 @@ bool TDbState::SetWriteable(bool Value) {
 void TDbState::Reconnect() {
     GetBroadcaster()->Notify(bmStateReconnect, this);
     if (!FReconnectAllowed) return;
+    int spid = 0;
     try {
-        GetSPID();
+        spid = GetSPID();
     } catch (const Exception&) {
         // The session may be gone already; the reconnect goes ahead without its number.
     }
+    if (FileLogger)
+        FileLogger->LogSourceValues(llDebug, ClassName() + L".ReConnect", L"SQLConnection reconnect attempt initiated",
+                                    L"spid", {spid}, true);
 }
 
 String TDbState::GetDatabaseName() const { return CurrentStateValue(L"Database"); }
 String TDbState::GetServerName() const { return CurrentStateValue(L"HostName"); }
 
+// ---------------------------------------------------------------------------------------------
+// TXState
+
+TXState* TXState::Get(const String& AStateName, TXState* AState, bool AStartTransaction, bool Reserved) {
+    TXState* state = AState ? AState : AsXState(StateCollection()->Get(AStateName, Reserved, daptDbx));
+    if (AStartTransaction && !state->InTransaction()) {
+        try {
+            state->BeginTrans();
+        } catch (...) {
+            if (!AState) StateCollection()->Return(state);  // taken here: nobody else can give it back
+            throw;
+        }
+    }
+    return state;
+}
+
+TXState* TXState::GetDefaultState() { return AsXState(StateCollection()->Get(daptDbx)); }
+
+void TXState::Drop(TXState* AState, bool ACommit, bool AKeepConnection) {
+    if (!AState || AState == GetDefaultState()) return;
+    std::exception_ptr endFailure;
+    try {
+        if (AState->InTransaction()) {
+            if (ACommit)
+                AState->Commit();
+            else
+                AState->RollBack();
+        }
+    } catch (...) {
+        endFailure = std::current_exception();
+    }
+    // The pool refuses a state still in a transaction; that refusal is what the caller sees.
+    if (!AKeepConnection) StateCollection()->Return(AState);
+    if (endFailure) std::rethrow_exception(endFailure);
+}
+
 void TXState::StartTransaction(const String&) { BeginTrans(); }
+
+// ---------------------------------------------------------------------------------------------
+// TBaseQuery
+
+TBaseQuery::TBaseQuery(TComponent* AOwner) : TSQLQuery(AOwner) {
+    if (!FState) SetState(TXState::GetDefaultState());
+    FActive = false;
+}
+
+TBaseQuery::TBaseQuery(TComponent* AOwner, TXState* AState) : TBaseQuery(AOwner) {
+    if (AState) SetState(AState);
+}
+
+TBaseQuery::~TBaseQuery() { FActive = false; }
+
+void TBaseQuery::SetState(TXState* AState) {
+    FState = AState;
+    if (!AState) return;
+    TSQLConnection* connection = AState->SQLConnection();
+    const bool prepareAgain = Prepared() && connection != SQLConnection();
+    if (prepareAgain) SetPrepared(false);
+    TSQLQuery::SetSQLConnection(connection);
+    if (prepareAgain) SetPrepared(true);
+    const bool onDefault = AState == TXState::GetDefaultState();
+    SetGetMetadata(!onDefault);
+    if (FProvider) SetProviderReadOnly(onDefault);
+}
+
+void TBaseQuery::SetSQLConnection(TSQLConnection* AConnection) {
+    TSQLQuery::SetSQLConnection(AConnection);
+    if (!AConnection) return;  // a connection that goes detaches its datasets this way
+    SetGetMetadata(AConnection != TXState::GetDefaultState()->SQLConnection());
+    if (FProvider) SetProviderReadOnly(!GetMetadata());
+    throw Exception(ClassName() + L".SetConnection: Do not use SQLConnection directly!");
+}
+
+bool TBaseQuery::GetIdentity(int& IdentityValue) {
+    IdentityValue = FirstInteger(FState, L"/*TBaseQuery.GetIdentity*/ SELECT @@Identity");
+    return IdentityValue > 0;
+}
+
+bool TBaseQuery::GetRowCount(int& RowCount) {
+    RowCount = FirstInteger(FState, L"/*TBaseQuery.GetRowCount*/ SELECT @@rowcount");
+    return true;
+}

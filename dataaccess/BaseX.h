@@ -4,10 +4,12 @@
 #include "Classes.h"
 #include "DBIntQuorvel.h"
 #include "DateUtils.h"
+#include "SQLQuery.h"
 #include "SysUtils.h"
 
 #include <cstdint>
 
+class TDataSetProvider;
 class TSQLConnection;
 
 enum TDbAccessProviderType { daptDbx, daptAdo };
@@ -78,6 +80,17 @@ class TXState : public TDbState {
 public:
     using TDbState::TDbState;
 
+    // AState itself, or else the pool's state of that name: with Reserved the one state reserved
+    // under the name, otherwise any free interchangeable state, which takes the name. With
+    // AStartTransaction a transaction is begun unless one is open.
+    static TXState* Get(const String& AStateName, TXState* AState, bool AStartTransaction, bool Reserved);
+    // The shared read-only state "ReadOnly", created and connected on demand.
+    static TXState* GetDefaultState();
+    // Ends the state's transaction (commit or rollback) and, unless AKeepConnection, gives the
+    // state back to the pool, also when ending the transaction failed; that error is raised
+    // afterwards. Nil and the default state are left alone.
+    static void Drop(TXState* AState, bool ACommit, bool AKeepConnection);
+
     int SPID() { return GetSPID(); }
     TSQLConnection* SQLConnection() const { return GetSQLConnection(); }
 
@@ -85,4 +98,41 @@ public:
     void StartTransaction(const String& AStateName);
     // Whether the server still answers a query on this connection.
     bool IsAlive() { return TransactionCount() != -1; }
+};
+
+// The query every query class of the system descends from. It never gets a connection directly:
+// it runs on a connection state, the default state until another is set.
+class TBaseQuery : public TSQLQuery {
+public:
+    using TCreateSignatures = TSignatures<void(TComponent*), void(TComponent*, TXState*)>;
+
+    explicit TBaseQuery(TComponent* AOwner);
+    // On AState, or on the default state when AState is nil.
+    TBaseQuery(TComponent* AOwner, TXState* AState);
+    ~TBaseQuery() override;
+
+    TXState* State() const { return FState; }
+    // Moves the query onto the state's connection; a prepared query is prepared again only when
+    // that connection differs from its current one.
+    void SetState(TXState* AState);
+    // Refused: the connection comes from the state. The connection is changed first, then
+    // Exception is raised. Nil, with which a connection detaches its datasets, only detaches.
+    void SetSQLConnection(TSQLConnection* AConnection) override;
+    TDataSetProvider* Provider() const { return FProvider; }
+    // A flag for descendants: false after creation and again on destruction.
+    bool ActiveExt() const { return FActive; }
+    void SetActiveExt(bool Value) { FActive = Value; }
+
+    // @@IDENTITY of the state's session; true when it is above 0.
+    bool GetIdentity(int& IdentityValue);
+    // @@ROWCOUNT of the state's session, that is of the statement last run on the state.
+    bool GetRowCount(int& RowCount);
+
+protected:
+    // Descendants that edit through a provider make it read-only exactly on the default state.
+    virtual void SetProviderReadOnly(bool /*ReadOnly*/) {}
+
+    TDataSetProvider* FProvider = nullptr;  // set by descendants that edit through a client dataset
+    TXState* FState = nullptr;
+    bool FActive = false;
 };

@@ -147,9 +147,11 @@ bool TPSQLConnection::InTransaction() const { return FTransaction && FSQLConnect
 
 int TPSQLConnection::TransactionCount() {
     try {
-        TSQLQuery query(nullptr);
-        const TField* cell = FirstCell(query, FSQLConnection, L"/*TBaseQuery.TransactionCount*/SELECT @@trancount");
-        return cell ? cell->AsInteger() : -1;
+        TBaseQuery query(nullptr);  // starts on the default state, created here when needed
+        query.SetState(this);
+        query.SQL()->SetText(L"/*TBaseQuery.TransactionCount*/SELECT @@trancount");
+        query.Open();
+        return query.IsEmpty() ? -1 : query.Fields()[0]->AsInteger();
     } catch (...) {
         return -1;
     }

@@ -1,7 +1,9 @@
 #include "PoolableState.h"
 
+#include "DbAdaptDBX.h"
 #include "DefaultDbPassword.h"
 #include "FileLog.h"
+#include "QuorvelBroadcaster.h"
 #include "SystemTL.h"
 
 #include <windows.h>
@@ -13,6 +15,10 @@ const wchar_t* const DatabaseParam = L"Database";
 const wchar_t* const UserNameParam = L"User_Name";
 const wchar_t* const PasswordParam = L"Password";
 const wchar_t* const DefaultUserName = L"SYSDBA";
+const wchar_t* const ProviderParam = L"DbAccessProvider";
+const wchar_t* const DefaultStateName = L"ReadOnly";
+// Each state's connection time-out, whatever the pool was created with.
+const int StateLockTimeOut = 1000;
 
 String ModuleFileFolder(HMODULE module) {
     wchar_t buffer[MAX_PATH * 2];
@@ -169,3 +175,186 @@ TDbUserSys::TDbUserSys(TDbUserCollection* Collection, const String& AFileName, T
 }
 
 TDbUserSys::~TDbUserSys() = default;
+
+// ---------------------------------------------------------------------------------------------
+// TStateItem
+
+namespace {
+
+void CheckProvider(TDbAccessProviderType AProvider, const wchar_t* AClassName, const wchar_t* AMethod) {
+    if (AProvider != daptDbx)
+        throw EQuorvelException(AClassName, AMethod,
+                                L"No connection state exists for the provider " + DbAccessProviderName(AProvider) + L".");
+}
+
+bool IsSharedSingleton(const TPoolMeta* AMeta) {
+    const auto* singleton = dynamic_cast<const TPoolMetaSingleton*>(AMeta);
+    return singleton && singleton->Shared();
+}
+
+template <class TMeta>
+std::unique_ptr<TMeta> WithServer(std::unique_ptr<TMeta> AMeta, const String& AServerName, const String& ADatabaseName,
+                                  const String& AUser_Name, const String& APassword) {
+    TStrings& params = *AMeta->Params();
+    params.SetValues(HostNameParam, AServerName);
+    params.SetValues(DatabaseParam, ADatabaseName);
+    params.SetValues(UserNameParam, AUser_Name);
+    params.SetValues(PasswordParam, APassword);
+    return AMeta;
+}
+
+}  // namespace
+
+TStateItem::TStateItem(TPoolableCollection* Collection, std::unique_ptr<TPoolMeta> APoolMeta)
+    : TPoolableItem(Collection, std::move(APoolMeta), ClassOf<TStateItem>()) {
+    const TStrings& meta = *PoolMeta()->Params();
+    const auto* states = dynamic_cast<TStateCollection*>(Collection);
+    const TDbUser* current = states && states->DBUserList() ? states->DBUserList()->Current() : nullptr;
+    if (current && meta.IndexOfName(HostNameParam) >= 0 && meta.IndexOfName(DatabaseParam) >= 0) {
+        const String host = meta.Values(HostNameParam);
+        const String database = meta.Values(DatabaseParam);
+        const String currentHost = current->Params()->Values(HostNameParam);
+        const String currentDatabase = current->Params()->Values(DatabaseParam);
+        if (host != currentHost || database != currentDatabase)
+            throw EQuorvelException::CreateFmt(
+                L"TStateItem", L"Create",
+                L"DbUser at current index does not mach metadata (Meta: Host=%s; Db=%s; DbUser: Index=%d; Host=%s; Db=%s)",
+                {host, database, states->DBUserList()->Index(), currentHost, currentDatabase});
+    }
+
+    TStringList params;
+    params.Assign(&meta);
+    const String provider = params.Values(ProviderParam);
+    if (provider != DbAccessProviderName(daptDbx))
+        throw EQuorvelException(L"TStateItem", L"Create", L"No connection state exists for the provider " + provider + L".");
+    auto state = std::make_unique<TPSQLConnection>(nullptr);
+    state->SetPoolStateItem(this);
+    params.Delete(params.IndexOfName(ProviderParam));
+    state->SetupConnection(IntToStr(ID()), &params, IsSharedSingleton(PoolMeta()), StateLockTimeOut);
+    GetPool()->InsertComponent(state.get());  // the object pool owns its states
+    FDbState = state.release();
+}
+
+TStateItem::~TStateItem() {
+    if (FDbState) FDbState->SetPoolStateItem(nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TStateCollection
+
+TStateCollection::TStateCollection(TPoolableItemClass ItemClass) : TPoolableCollection(ItemClass) {
+    SetCapacity(30);
+}
+
+TStateCollection::~TStateCollection() {
+    GetBroadcaster()->Notify(bmStatePoolDestroying, this);
+    SetCurrentStateParams(nullptr);
+    FDbUserList.reset();
+    while (Count() > 0) Delete(Count() - 1);
+}
+
+void TStateCollection::Init(TPoolType APoolType, const String& ADbUserFilePath, const String& ConnectionString) {
+    if (!FDbUserList) FDbUserList = std::make_unique<TDbUserCollection>();
+    if (!ConnectionString.empty())
+        FDbUserList->SyncConnectionString(ConnectionString);
+    else if (FDbUserList->Count() == 0)
+        TDbUserSys::Create(FDbUserList.get(), ADbUserFilePath, APoolType);
+    PublishCurrentParams();
+}
+
+void TStateCollection::PublishCurrentParams() const {
+    const TDbUser* current = FDbUserList ? FDbUserList->Current() : nullptr;
+    SetCurrentStateParams(current ? current->Params() : nullptr);
+}
+
+void TStateCollection::FillParams(TPoolMeta& AMeta, TDbAccessProviderType AProvider) const {
+    TStrings& params = *AMeta.Params();
+    if (params.IndexOfName(HostNameParam) < 0) {
+        const TDbUser* current = FDbUserList ? FDbUserList->Current() : nullptr;
+        if (current) params.Assign(current->Params());
+    }
+    params.SetValues(ProviderParam, DbAccessProviderName(AProvider));
+}
+
+TDbState* TStateCollection::Get(TDbAccessProviderType AProvider) {
+    CheckProvider(AProvider, L"TStateCollection", L"Get");
+    Init(ptNormal, L"", L"");
+    std::unique_ptr<TPoolMeta> meta = TPoolMetaFactory::Singleton(DefaultStateName, true);
+    FillParams(*meta, AProvider);
+    return Take(std::move(meta), false);
+}
+
+TDbState* TStateCollection::Get(const String& AName, bool AReserved, TDbAccessProviderType AProvider) {
+    CheckProvider(AProvider, L"TStateCollection", L"Get");
+    Init(ptNormal, L"", L"");
+    std::unique_ptr<TPoolMeta> meta;
+    if (AReserved)
+        meta = TPoolMetaFactory::Singleton(AName, false);
+    else
+        meta = TPoolMetaFactory::Range(AName, 0, false, 0, 0);
+    FillParams(*meta, AProvider);
+    return Take(std::move(meta), true);
+}
+
+TDbState* TStateCollection::Get(std::unique_ptr<TPoolMeta> AItemMeta, TDbAccessProviderType AProvider) {
+    CheckProvider(AProvider, L"TStateCollection", L"Get");
+    Init(ptNormal, L"", L"");
+    FDbUserList->Sync(*AItemMeta->Params());
+    PublishCurrentParams();
+    AItemMeta->Params()->SetValues(ProviderParam, DbAccessProviderName(AProvider));
+    return Take(std::move(AItemMeta), true);
+}
+
+TDbState* TStateCollection::Take(std::unique_ptr<TPoolMeta> AMeta, bool ANamed) {
+    const int countBefore = Count();
+    TPoolableItem* found = TPoolableCollection::Get(ClassOf<TStateItem>(), AMeta);
+    auto* item = found ? static_cast<TStateItem*>(found) : new TStateItem(this, std::move(AMeta));  // joins the pool
+    TDbState* state = item->DbState();
+    if (state->Connected()) return state;
+    try {
+        state->SetConnectedValue(true);
+        state->SetExplicitDefaults();
+    } catch (...) {
+        // The caller never gets the state, so nobody could give it back: it is free again, and
+        // closed, so that the next taker connects it and sends the defaults.
+        try {
+            state->SetConnectedValue(false);
+        } catch (...) {
+        }
+        TPoolableCollection::Return(item);
+        throw;
+    }
+    if (ANamed && Count() > countBefore) GetBroadcaster()->Notify(bmStateCreated, state);
+    return state;
+}
+
+std::unique_ptr<TPoolMetaSingleton> TStateCollection::Read(const String& AServerName, const String& ADatabaseName,
+                                                           const String& AUser_Name, const String& APassword) const {
+    return WithServer(TPoolMetaFactory::Singleton(DefaultStateName, true), AServerName, ADatabaseName, AUser_Name,
+                      APassword);
+}
+
+std::unique_ptr<TPoolMetaSingleton> TStateCollection::Reserve(const String& AInstanceName, const String& AServerName,
+                                                              const String& ADatabaseName, const String& AUser_Name,
+                                                              const String& APassword) const {
+    return WithServer(TPoolMetaFactory::Singleton(AInstanceName, false), AServerName, ADatabaseName, AUser_Name,
+                      APassword);
+}
+
+std::unique_ptr<TPoolMetaRange> TStateCollection::Write(const String& AUsedByName, const String& AServerName,
+                                                        const String& ADatabaseName, const String& AUser_Name,
+                                                        const String& APassword) const {
+    return WithServer(TPoolMetaFactory::Range(AUsedByName, 0, false, 0, 0), AServerName, ADatabaseName, AUser_Name,
+                      APassword);
+}
+
+void TStateCollection::Return(TDbState* AState) {
+    if (AState->InTransaction())
+        throw EQuorvelException(L"TStateCollection", L"Return",
+                                L"You cannot drop a state (" + AState->GetTitle() + L") which is in a transaction!");
+    if (auto* item = dynamic_cast<TCollectionItem*>(AState->PoolStateItem())) TPoolableCollection::Return(item);
+}
+
+TStateCollection* StateCollection() {
+    return static_cast<TStateCollection*>(GetPool()->GetCollection(ClassOf<TStateCollection>()));
+}

@@ -1,8 +1,10 @@
 #pragma once
 // Connection parameter sets: server, database, login and password of the SQL Server connections,
 // read from the connection file "UserId.Sys" or given as a connection string.
+#include "BaseX.h"
 #include "Classes.h"
 #include "IniFiles.h"
+#include "Poolable.h"
 #include "SysUtils.h"
 
 #include <memory>
@@ -80,3 +82,72 @@ private:
     TDbUserSys(TDbUserCollection* Collection, const String& AFileName, TPoolType APoolType);
     std::unique_ptr<TIniFile> FIniUserID;
 };
+
+// ---------------------------------------------------------------------------------------------
+// The pool of connection states
+
+// A pool item that lends out one connection state. The state belongs to the object pool, not to
+// the item, and lives as long as the object pool.
+class TStateItem : public TPoolableItem {
+public:
+    // Creates the state (not connected) for the meta's parameters; refuses a meta whose server
+    // and database differ from the current parameter set's.
+    TStateItem(TPoolableCollection* Collection, std::unique_ptr<TPoolMeta> APoolMeta);
+    ~TStateItem() override;
+
+    TDbState* DbState() const { return FDbState; }
+
+private:
+    TDbState* FDbState = nullptr;
+};
+
+// Creates, connects, lends and takes back the connection states: the shared read-only default
+// state "ReadOnly", reserved states (one per name, one taker at a time) and interchangeable range
+// states. Owns the list of connection parameter sets and reads the connection file on the first
+// request. Broadcasts bmStateCreated for a new named state and bmStatePoolDestroying when it goes.
+class TStateCollection : public TPoolableCollection {
+public:
+    explicit TStateCollection(TPoolableItemClass ItemClass);
+    ~TStateCollection() override;
+
+    TDbUserCollection* DBUserList() const { return FDbUserList.get(); }
+
+    // Creates the parameter list once; a connection string is synchronized into it, otherwise an
+    // empty list is filled from the connection file.
+    void Init(TPoolType APoolType, const String& ADbUserFilePath, const String& ConnectionString);
+
+    // The default state.
+    TDbState* Get(TDbAccessProviderType AProvider);
+    // A named state: reserved under AName, or a free range state that takes the name.
+    TDbState* Get(const String& AName, bool AReserved, TDbAccessProviderType AProvider);
+    // A state of a meta made by Read, Reserve or Write, with its own parameter set (which
+    // becomes the current set when it is new).
+    TDbState* Get(std::unique_ptr<TPoolMeta> AItemMeta, TDbAccessProviderType AProvider);
+    using TPoolableCollection::Get;
+
+    // Metas of a shared read-only state, a reserved state and a range state on the given server.
+    std::unique_ptr<TPoolMetaSingleton> Read(const String& AServerName, const String& ADatabaseName,
+                                             const String& AUser_Name, const String& APassword) const;
+    std::unique_ptr<TPoolMetaSingleton> Reserve(const String& AInstanceName, const String& AServerName,
+                                                const String& ADatabaseName, const String& AUser_Name,
+                                                const String& APassword) const;
+    std::unique_ptr<TPoolMetaRange> Write(const String& AUsedByName, const String& AServerName,
+                                          const String& ADatabaseName, const String& AUser_Name,
+                                          const String& APassword) const;
+
+    // Marks the state's item free; refuses a state that is in a transaction. The connection stays.
+    void Return(TDbState* AState);
+    using TPoolableCollection::Return;
+
+private:
+    // Fills a meta that has no server with the current parameter set, and names the provider.
+    void FillParams(TPoolMeta& AMeta, TDbAccessProviderType AProvider) const;
+    // Takes or creates the item of the meta and connects its state when needed.
+    TDbState* Take(std::unique_ptr<TPoolMeta> AMeta, bool ANamed);
+    void PublishCurrentParams() const;
+
+    std::unique_ptr<TDbUserCollection> FDbUserList;
+};
+
+// The object pool's collection of states.
+TStateCollection* StateCollection();

@@ -6,6 +6,8 @@
 
 #include "DbAdaptDBX.h"
 #include "DbxTestSupport.h"
+#include "Poolable.h"
+#include "PoolableState.h"
 #include "QuorvelBroadcaster.h"
 #include "SQLQuery.h"
 #include "SystemTL.h"
@@ -14,6 +16,16 @@ namespace {
 
 class StateTest : public ::testing::Test {
 protected:
+    // The transaction count's query starts on the pool's default state, so the pool knows the server.
+    void SetUp() override {
+        StateCollection()->Init(ptCustom, L"", L"HostName=embedded:" + server_.Folder + L";Database=Hotel;User_Name=" +
+                                                   TEmbeddedScratchServer::Login + L";Password=" +
+                                                   TEmbeddedScratchServer::Password);
+    }
+    void TearDown() override {
+        PoolableCleanup();
+        QuorvelBroadcasterCleanup();
+    }
     // A state set up as the pool sets one up, not yet connected.
     std::unique_ptr<TPSQLConnection> NewState(bool readOnly = false,
                                               const String& password = TEmbeddedScratchServer::Password) {
