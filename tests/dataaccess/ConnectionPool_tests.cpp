@@ -20,7 +20,7 @@ TEST_F(PoolTest, TheDefaultStateIsSharedReadOnlyConnectedOnceAndSilent) {
     EXPECT_FALSE(first->Writeable());
     EXPECT_TRUE(first->Connected());
     EXPECT_EQ(first->GetSQLConnection()->ConnectionName(), L"0");
-    EXPECT_EQ(Scalar(first, L"SELECT @@LOCK_TIMEOUT"), 1000);  // the defaults were sent
+    EXPECT_EQ(Scalar(*first, L"SELECT @@LOCK_TIMEOUT"), 1000);  // the defaults were sent
     EXPECT_EQ(first->GetDatabaseName(), L"Hotel");
     EXPECT_EQ(first->GetServerName(), Host());
     EXPECT_EQ(StateCollection()->Count(), 1);
@@ -30,7 +30,7 @@ TEST_F(PoolTest, TheDefaultStateIsSharedReadOnlyConnectedOnceAndSilent) {
     first->SetConnectedValue(false);
     EXPECT_EQ(StateCollection()->Get(daptDbx), first);
     EXPECT_TRUE(first->Connected());
-    EXPECT_EQ(Scalar(first, L"SELECT @@LOCK_TIMEOUT"), 1000);
+    EXPECT_EQ(Scalar(*first, L"SELECT @@LOCK_TIMEOUT"), 1000);
     EXPECT_TRUE(messages.Received.empty());
 }
 
@@ -185,7 +185,7 @@ TEST_F(PoolTest, DropEndsTheTransactionAndReturnsTheStateUnlessKept) {
         state->Execute(L"INSERT INTO dbo.Notes VALUES (1)");
         TXState::Drop(state, c.commit, c.keep);
         EXPECT_FALSE(state->InTransaction());
-        EXPECT_EQ(Scalar(reader, L"SELECT COUNT(*) FROM dbo.Notes"), c.commit ? 1 : 0);
+        EXPECT_EQ(Scalar(*reader, L"SELECT COUNT(*) FROM dbo.Notes"), c.commit ? 1 : 0);
         EXPECT_EQ(dynamic_cast<TStateItem*>(state->PoolStateItem())->PoolMeta()->InUse(), c.keep);
         if (c.keep) TXState::Drop(state, false, false);
         reader->Execute(L"DELETE FROM dbo.Notes");
@@ -229,7 +229,7 @@ TEST_F(PoolTest, TheComponentForwardsToTheStates) {
 
     TXState* state = pool.StateGet(L"Writer", 0, true, true, xilREADCOMMITTED);
     EXPECT_TRUE(state->InTransaction());
-    EXPECT_EQ(pool.GetSPID(state), Scalar(state, L"SELECT @@spid"));
+    EXPECT_EQ(pool.GetSPID(state), Scalar(*state, L"SELECT @@spid"));
     EXPECT_EQ(pool.GetSPID(state->SQLConnection()), state->SPID());
     EXPECT_TRUE(pool.InUse(state->SQLConnection()));
     EXPECT_TRUE(pool.IsConnectionAlive(state->SQLConnection()));

@@ -8,22 +8,6 @@
 
 namespace {
 
-// Answers the reconnect question and counts it.
-class TReconnectJudge : public TQuorvelObserver {
-public:
-    explicit TReconnectJudge(bool allow) : FAllow(allow) {}
-    void Update(int Msg, void* Data) override {
-        TQuorvelObserver::Update(Msg, Data);
-        if (Msg != bmStateReconnect) return;
-        ++Asked;
-        static_cast<TDbState*>(Data)->SetReconnectAllowed(FAllow);
-    }
-    int Asked = 0;
-
-private:
-    bool FAllow;
-};
-
 String OpenError(TXState* state, const String& sql) {
     TExtSQLQuery query(nullptr, state);
     query.SQL()->SetText(sql);
@@ -83,7 +67,7 @@ TEST_F(PoolTest, AFailedHandWrittenQueryAsksItsStateToReconnectAndRaises) {
         const String error = OpenError(state, L"SELECT * FORM dbo.Nowhere");
         EXPECT_NE(error.find(L"Incorrect syntax"), String::npos) << error;
         EXPECT_EQ(SQLErrorCode(error), 0);
-        EXPECT_EQ(judge.Asked, 1);
+        EXPECT_EQ(judge.Asked.size(), 1u);
         // Only a permitted reconnect makes a new session, without the temporary table.
         EXPECT_EQ(OpenError(state, L"SELECT * FROM #Session") == L"(no error)", !allow);
     }
@@ -91,7 +75,7 @@ TEST_F(PoolTest, AFailedHandWrittenQueryAsksItsStateToReconnectAndRaises) {
     // On the default state nobody is asked.
     TReconnectJudge judge(true);
     EXPECT_NE(OpenError(TXState::GetDefaultState(), L"SELECT * FORM dbo.Nowhere"), L"(no error)");
-    EXPECT_EQ(judge.Asked, 0);
+    EXPECT_EQ(judge.Asked.size(), 0u);
 }
 
 TEST_F(PoolTest, ALockTimeOutIsRaisedWithoutAReconnect) {
@@ -106,7 +90,7 @@ TEST_F(PoolTest, ALockTimeOutIsRaisedWithoutAReconnect) {
     const String error = OpenError(waiter, L"SELECT * FROM dbo.Rooms WITH (UPDLOCK)");
     EXPECT_NE(error.find(L"Lock request time out period exceeded."), String::npos) << error;
     EXPECT_EQ(SQLErrorCode(error), 1222);
-    EXPECT_EQ(judge.Asked, 0);
+    EXPECT_EQ(judge.Asked.size(), 0u);
     EXPECT_EQ(waiter->TransactionCount(), 1);  // the same session, its transaction still open
     waiter->RollBack();
     holder->RollBack();
@@ -120,10 +104,10 @@ TEST_F(PoolTest, AQueryOnASeveredSessionReconnectsItsStateWhenPermitted) {
     TReconnectJudge judge(true);
     const String error = OpenError(state, L"SELECT 1");
     EXPECT_EQ(SQLErrorCode(error), 1200) << error;
-    EXPECT_EQ(judge.Asked, 1);
+    EXPECT_EQ(judge.Asked.size(), 1u);
     EXPECT_EQ(OpenError(state, L"SELECT 1"), L"(no error)");  // a new session, nothing retried before
     EXPECT_TRUE(state->IsAlive());
-    EXPECT_EQ(Scalar(state, L"SELECT @@LOCK_TIMEOUT"), 1000);
+    EXPECT_EQ(Scalar(*state, L"SELECT @@LOCK_TIMEOUT"), 1000);
 }
 
 TEST_F(PoolTest, GetLastSQLReadsASessionsInputBufferOverAStateOfItsOwn) {

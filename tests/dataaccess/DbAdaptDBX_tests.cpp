@@ -5,27 +5,14 @@
 #include <memory>
 
 #include "DbAdaptDBX.h"
-#include "DbxTestSupport.h"
-#include "Poolable.h"
-#include "PoolableState.h"
-#include "QuorvelBroadcaster.h"
+#include "PoolTestSupport.h"
 #include "SQLQuery.h"
 #include "SystemTL.h"
 
 namespace {
 
-class StateTest : public ::testing::Test {
+class StateTest : public PoolTest {
 protected:
-    // The transaction count's query starts on the pool's default state, so the pool knows the server.
-    void SetUp() override {
-        StateCollection()->Init(ptCustom, L"", L"HostName=embedded:" + server_.Folder + L";Database=Hotel;User_Name=" +
-                                                   TEmbeddedScratchServer::Login + L";Password=" +
-                                                   TEmbeddedScratchServer::Password);
-    }
-    void TearDown() override {
-        PoolableCleanup();
-        QuorvelBroadcasterCleanup();
-    }
     // A state set up as the pool sets one up, not yet connected.
     std::unique_ptr<TPSQLConnection> NewState(bool readOnly = false,
                                               const String& password = TEmbeddedScratchServer::Password) {
@@ -44,40 +31,6 @@ protected:
         state->SetExplicitDefaults();
         return state;
     }
-    static int Scalar(TDbState& state, const String& sql) {
-        TSQLQuery query(nullptr);
-        query.SetSQLConnection(state.GetSQLConnection());
-        query.SQL()->SetText(sql);
-        query.Open();
-        return query.Fields()[0]->AsInteger();
-    }
-    static String ErrorOf(const std::function<void()>& action) {
-        try {
-            action();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return L"(no error)";
-    }
-
-    TEmbeddedScratchServer server_{L"states"};
-};
-
-// Records the states that asked to reconnect and answers with its permission.
-class TReconnectJudge : public TQuorvelObserver {
-public:
-    explicit TReconnectJudge(bool allow) : FAllow(allow) {}
-    void Update(int Msg, void* Data) override {
-        TQuorvelObserver::Update(Msg, Data);
-        if (Msg != bmStateReconnect) return;
-        auto* state = static_cast<TDbState*>(Data);
-        Asked.push_back(state);
-        state->SetReconnectAllowed(FAllow);
-    }
-    std::vector<TDbState*> Asked;
-
-private:
-    bool FAllow;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A pool of connection states over an embedded server in a scratch folder: the pool's parameter
-// set names that server, so nothing reads a connection file. The pool, the application's
+// set names that server, so nothing reads a connection file (the states' transaction count
+// starts on the default state, so even states outside the pool need it). The pool, the application's
 // connection pool and the broadcaster are freed after each test.
 #include <gtest/gtest.h>
 
@@ -14,6 +15,24 @@
 #include "PoolableState.h"
 #include "QuorvelBroadcaster.h"
 #include "SQLQuery.h"
+
+// The first column of the first row, read over the state's own connection.
+inline int Scalar(TDbState& state, const String& sql) {
+    TSQLQuery query(nullptr);
+    query.SetSQLConnection(state.GetSQLConnection());
+    query.SQL()->SetText(sql);
+    query.Open();
+    return query.Fields()[0]->AsInteger();
+}
+
+inline String ErrorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return L"(no error)";
+}
 
 class PoolTest : public ::testing::Test {
 protected:
@@ -30,24 +49,24 @@ protected:
     }
     String Host() const { return L"embedded:" + server_.Folder; }
 
-    // The first column of the first row, read over the state's own connection.
-    static int Scalar(TDbState* state, const String& sql) {
-        TSQLQuery query(nullptr);
-        query.SetSQLConnection(state->GetSQLConnection());
-        query.SQL()->SetText(sql);
-        query.Open();
-        return query.Fields()[0]->AsInteger();
-    }
-    static String ErrorOf(const std::function<void()>& action) {
-        try {
-            action();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return L"(no error)";
-    }
-
     TEmbeddedScratchServer server_{L"pool"};
+};
+
+// Records the states that asked to reconnect and answers with its permission.
+class TReconnectJudge : public TQuorvelObserver {
+public:
+    explicit TReconnectJudge(bool allow) : FAllow(allow) {}
+    void Update(int Msg, void* Data) override {
+        TQuorvelObserver::Update(Msg, Data);
+        if (Msg != bmStateReconnect) return;
+        auto* state = static_cast<TDbState*>(Data);
+        Asked.push_back(state);
+        state->SetReconnectAllowed(FAllow);
+    }
+    std::vector<TDbState*> Asked;
+
+private:
+    bool FAllow;
 };
 
 // Records the broadcaster's messages about states.
