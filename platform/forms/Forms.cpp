@@ -15,35 +15,28 @@ namespace {
 
 constexpr UINT MDIFirstChildId = 0xFF00;
 
-// Disables the other top-level windows of the thread while a modal form runs, and enables
-// them again afterwards, also when the modal loop ends by an exception.
-class TTaskWindowsDisabler {
-public:
-  explicit TTaskWindowsDisabler(HWND except) : FExcept(except) {
-    EnumThreadWindows(GetCurrentThreadId(), &Visit, reinterpret_cast<LPARAM>(this));
-  }
-  ~TTaskWindowsDisabler() {
-    for (HWND wnd : FDisabled)
-      if (IsWindow(wnd)) EnableWindow(wnd, TRUE);
-  }
-  TTaskWindowsDisabler(const TTaskWindowsDisabler&) = delete;
-  TTaskWindowsDisabler& operator=(const TTaskWindowsDisabler&) = delete;
-
-private:
-  static BOOL CALLBACK Visit(HWND wnd, LPARAM param) {
-    auto* self = reinterpret_cast<TTaskWindowsDisabler*>(param);
-    if (wnd != self->FExcept && IsWindowVisible(wnd) && IsWindowEnabled(wnd)) {
-      EnableWindow(wnd, FALSE);
-      self->FDisabled.push_back(wnd);
-    }
-    return TRUE;
-  }
-
-  HWND FExcept;
-  std::vector<HWND> FDisabled;
-};
-
 } // namespace
+
+// =============================================================================================
+// TTaskWindowsDisabler
+
+TTaskWindowsDisabler::TTaskWindowsDisabler(HWND except) : FExcept(except) {
+  EnumThreadWindows(GetCurrentThreadId(), &Visit, reinterpret_cast<LPARAM>(this));
+}
+
+TTaskWindowsDisabler::~TTaskWindowsDisabler() {
+  for (HWND wnd : FDisabled)
+    if (IsWindow(wnd)) EnableWindow(wnd, TRUE);
+}
+
+BOOL CALLBACK TTaskWindowsDisabler::Visit(HWND wnd, LPARAM param) {
+  auto* self = reinterpret_cast<TTaskWindowsDisabler*>(param);
+  if (wnd != self->FExcept && IsWindowVisible(wnd) && IsWindowEnabled(wnd)) {
+    EnableWindow(wnd, FALSE);
+    self->FDisabled.push_back(wnd);
+  }
+  return TRUE;
+}
 
 // =============================================================================================
 // TCustomForm

@@ -146,6 +146,23 @@ struct TFormDeleter {
 template <class T>
 using TFormPtr = std::unique_ptr<T, TFormDeleter>;
 
+// Disables the other visible, enabled top-level windows of the thread while a modal window runs
+// (all but `except`), and enables them again when it goes, also when the modal loop ends by an
+// exception.
+class TTaskWindowsDisabler {
+public:
+  explicit TTaskWindowsDisabler(HWND except = nullptr);
+  ~TTaskWindowsDisabler();
+  TTaskWindowsDisabler(const TTaskWindowsDisabler&) = delete;
+  TTaskWindowsDisabler& operator=(const TTaskWindowsDisabler&) = delete;
+
+private:
+  static BOOL CALLBACK Visit(HWND wnd, LPARAM param);
+
+  HWND FExcept;
+  std::vector<HWND> FDisabled;
+};
+
 // ---------------------------------------------------------------------------------------------
 using TExceptionEvent = std::function<void(TObject* Sender, Exception& E)>;
 using THelpEvent = std::function<bool(WORD Command, intptr_t Data, bool& CallHelp)>;
