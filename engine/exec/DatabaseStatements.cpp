@@ -56,6 +56,7 @@ void AddRoutineCatalog(SessionCore& session, const std::string& schema) {
   for (size_t at = 0; (at = tables.find("EXISTS qv_", at)) != std::string::npos; at += 7 + prefix.size())
     tables.insert(at + 7, prefix);
   session.ExecSimple(tables);
+  DropColumnsView(session, schema);  // made without the parameters: made again on next use
   if (!HasRoutineObjects(session.db, prefix))
     session.ExecSimple("DROP VIEW IF EXISTS " + prefix + "sysobjects;" + ObjectsViewSql(prefix));
 }

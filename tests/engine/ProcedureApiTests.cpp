@@ -1,6 +1,7 @@
 // Procedures through the public interface: kept in the database file, streamed results,
 // the caller's state after a call that ends early.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "Server.h"
 #include "TestServer.h"
@@ -128,4 +129,30 @@ TEST(Procedures, CleanUpStepReachesTheDemoDatabaseInsideItsTransaction) {
   EXPECT_EQ(Scalar(*step, "SELECT @@TRANCOUNT, db_name()").AsInt(), 1);
   RunBatch(*step, "COMMIT");
   EXPECT_EQ(Scalar(*step, "SELECT COUNT(*) FROM [Demo]]'x]..Reservations").AsInt(), 1);
+}
+
+// A database file an earlier engine made has neither the routine tables nor a sysobjects that
+// lists routines; its first CREATE PROCEDURE gives it both.
+TEST(Procedures, AnOlderFileGetsTheRoutineCatalogWithItsFirstProcedure) {
+  TestServer t;
+  t.server->CreateDatabase("Old");
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((t.Folder() + "/Old.mdf").c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db,
+                         "DROP TABLE qv_routines; DROP TABLE qv_parameters; DROP VIEW sysobjects;"
+                         "CREATE VIEW sysobjects AS SELECT name, rowid AS id, 'U' AS xtype FROM sqlite_master "
+                         "WHERE type = 'table'",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+
+  auto s = t.Connect("Old");
+  EXPECT_TRUE(Errors(RunBatch(*s, "CREATE PROCEDURE Cleanup @Months int AS SELECT @Months")).empty());
+  EXPECT_EQ(Scalar(*s, "EXEC Cleanup 9").AsInt(), 9);
+  auto other = t.Connect();
+  EXPECT_EQ(Scalar(*other, "SELECT xtype FROM Old..sysobjects WHERE name = 'cleanup'").AsText(), "P");
+  EXPECT_EQ(Scalar(*other, "SELECT c.name FROM Old..syscolumns c JOIN Old..sysobjects o ON o.id = c.id "
+                           "WHERE o.name = 'Cleanup'")
+                .AsText(),
+            "@Months");
 }
