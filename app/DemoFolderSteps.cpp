@@ -133,6 +133,13 @@ String GetSystemDir()
 
 bool CreateShortcut(const String& Target, int Location, const String& IconFile, int IconIndex, const String& LinkName)
 {
+    // The folder is read before the shell is asked for anything: the shell's own folder look-ups
+    // (SetPath resolves the target through them) write "Shell Folders" anew, and a missing value
+    // must mean no shortcut rather than the shell's default folder.
+    const String folder = ShellFolderOfLocation(Location);
+    if (folder.empty())
+        return false;
+
     const TComApartment com;
     ComRef<IShellLinkW> link;
     if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.Out())))
@@ -140,9 +147,6 @@ bool CreateShortcut(const String& Target, int Location, const String& IconFile, 
     link->SetPath(Target.c_str());
     link->SetIconLocation(IconFile.c_str(), IconIndex);
 
-    const String folder = ShellFolderOfLocation(Location);
-    if (folder.empty())
-        return false;
     ComRef<IPersistFile> file;
     if (FAILED(link->QueryInterface(IID_IPersistFile, file.Out())))
         return false;

@@ -7,8 +7,10 @@ export QV_ROOT BUILD_ROOT DEPS_DIR
 export WINEPREFIX="$BUILD_ROOT/wineprefix"
 export WINEDEBUG=-all
 export WINEARCH=win64
-# Keep Wine from offering its Mono and Gecko installers.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# Keep Wine from offering its Mono and Gecko installers, and from mirroring every shell link a
+# test saves as a menu or desktop entry of the person's own desktop (winemenubuilder). Only the
+# environment Wine starts with counts: a test cannot switch the mirroring off for its children.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 qv_jobs() { nproc 2>/dev/null || echo 2; }
 
@@ -31,6 +33,12 @@ qv_wine_up() {
     wineboot --init >/dev/null 2>&1 || { echo "wine: wineboot failed" >&2; return 1; }
     wineserver -w
   fi
+  # A new prefix links the user's Desktop, Documents and the like to the person's home folder;
+  # they become folders of the prefix, so nothing a test writes there lands outside the build.
+  local link
+  for link in "$WINEPREFIX"/drive_c/users/*/*; do
+    if [ -L "$link" ]; then rm -f "$link" && mkdir -p "$link"; fi
+  done
   local n=90
   while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
   Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &

@@ -13,36 +13,63 @@
 
 namespace {
 
-const wchar_t* const ShellFolders = L"\\Software\\MicroSoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+const wchar_t* const ExplorerKey = L"\\Software\\MicroSoft\\Windows\\CurrentVersion\\Explorer\\";
+String ShellFoldersKey() { return String(ExplorerKey) + L"Shell Folders"; }
+String UserShellFoldersKey() { return String(ExplorerKey) + L"User Shell Folders"; }
 
-// Points the current user's "Desktop" shell folder elsewhere (or removes it) for the life of the
-// object, so no test writes to the real desktop; also keeps Wine from mirroring new links.
+// One "Desktop" value of the current user's shell folder keys, set (or removed) for the life of
+// the object and put back afterwards with its old type.
+class ScopedDesktopValue {
+public:
+    ScopedDesktopValue(const String& key, const std::optional<String>& folder, bool expandable)
+        : FKey(key), FExpandable(expandable)
+    {
+        TRegistry registry;
+        registry.OpenKey(FKey, true);
+        if (registry.ValueExists(L"Desktop")) {
+            FOld = registry.ReadString(L"Desktop");
+            FOldExpandable = registry.GetDataType(L"Desktop") == rdExpandString;
+        }
+        Write(registry, folder, FExpandable);
+    }
+    ~ScopedDesktopValue()
+    {
+        TRegistry registry;
+        registry.OpenKey(FKey, true);
+        Write(registry, FOld, FOldExpandable);
+    }
+    ScopedDesktopValue(const ScopedDesktopValue&) = delete;
+    ScopedDesktopValue& operator=(const ScopedDesktopValue&) = delete;
+
+private:
+    static void Write(TRegistry& registry, const std::optional<String>& folder, bool expandable)
+    {
+        if (!folder)
+            registry.DeleteValue(L"Desktop");
+        else if (expandable)
+            registry.WriteExpandString(L"Desktop", *folder);
+        else
+            registry.WriteString(L"Desktop", *folder);
+    }
+    String FKey;
+    bool FExpandable;
+    std::optional<String> FOld;
+    bool FOldExpandable = false;
+};
+
+// Points the current user's desktop elsewhere for the life of the object, so no test writes to
+// the real desktop. "User Shell Folders" is the shell's own record: each folder look-up of the
+// shell writes its value into "Shell Folders" again, so both are redirected.
 class ScopedDesktop {
 public:
-    explicit ScopedDesktop(std::optional<String> folder)
+    explicit ScopedDesktop(const String& folder)
+        : FUserShellFolders(UserShellFoldersKey(), folder, true), FShellFolders(ShellFoldersKey(), folder, false)
     {
-        SetEnvironmentVariableW(L"WINEDLLOVERRIDES", L"winemenubuilder.exe=d");
-        TRegistry registry;
-        registry.OpenKey(ShellFolders, true);
-        if (registry.ValueExists(L"Desktop"))
-            FOld = registry.ReadString(L"Desktop");
-        if (folder)
-            registry.WriteString(L"Desktop", *folder);
-        else
-            registry.DeleteValue(L"Desktop");
-    }
-    ~ScopedDesktop()
-    {
-        TRegistry registry;
-        registry.OpenKey(ShellFolders, true);
-        if (FOld)
-            registry.WriteString(L"Desktop", *FOld);
-        else
-            registry.DeleteValue(L"Desktop");
     }
 
 private:
-    std::optional<String> FOld;
+    ScopedDesktopValue FUserShellFolders;
+    ScopedDesktopValue FShellFolders;
 };
 
 struct TLinkInfo {
@@ -220,33 +247,40 @@ TEST(DemoFolderSteps, OverlappingFoldersAreRefusedBeforeAnythingHappens)
 
 TEST(DemoFolderSteps, DesktopShortcutIsWrittenAndReplaced)
 {
-    GTEST_SKIP() << "Retired for now: passes on its own but fails in the full run from a fresh Wine prefix; the shortcut lands elsewhere than the redirected Desktop folder. To be found and fixed.";
     TTestFolder root(L"demo-steps-shortcut");
     const String desktop = root.MakeFolder(L"Desktop");
     const ScopedDesktop redirected(desktop);
     const TDemoFolderSteps steps(SettingsFor(root / L"prod", root / L"demo"), nullptr);
-    root.Write(L"demo\\Selector.exe");
-
     const String link = desktop + L"\\Demo Quorvel.lnk";
+
+    // A run without the copy: the target does not exist yet, the shortcut is made all the same.
     ASSERT_TRUE(steps.CreateDesktopIcon(41));
     TLinkInfo info = ReadLink(link);
     EXPECT_TRUE(SameText(info.Target, root / L"demo\\Selector.exe")) << info.Target;
     EXPECT_TRUE(SameText(info.IconFile, GetSystemDir() + L"\\Shell32.dll")) << info.IconFile;
     EXPECT_EQ(info.IconIndex, 41);
 
-    // A second run replaces the shortcut.
+    // A second run, after the copy, replaces the shortcut.
+    root.Write(L"demo\\Selector.exe");
     ASSERT_TRUE(steps.CreateDesktopIcon(7));
-    EXPECT_EQ(ReadLink(link).IconIndex, 7);
+    info = ReadLink(link);
+    EXPECT_TRUE(SameText(info.Target, root / L"demo\\Selector.exe")) << info.Target;
+    EXPECT_EQ(info.IconIndex, 7);
     EXPECT_EQ(EntriesOf(desktop), std::vector<String>{L"Demo Quorvel.lnk"});
 }
 
 TEST(DemoFolderSteps, WithoutADesktopFolderNoShortcutIsWritten)
 {
-    GTEST_SKIP() << "Retired for now: passes on its own but fails in the full run from a fresh Wine prefix; the shortcut lands elsewhere than the redirected Desktop folder. To be found and fixed.";
     TTestFolder root(L"demo-steps-no-desktop");
-    const ScopedDesktop removed(std::nullopt);
+    // The shell itself still knows a desktop and the target exists: the shell's look-ups while
+    // the link is made would write the "Shell Folders" value anew if it were read after them.
+    const String shellDesktop = root.MakeFolder(L"Desktop");
+    const ScopedDesktopValue userShellFolders(UserShellFoldersKey(), shellDesktop, true);
+    const ScopedDesktopValue shellFolders(ShellFoldersKey(), std::nullopt, false);
+    root.Write(L"demo\\Selector.exe");
     const TDemoFolderSteps steps(SettingsFor(root / L"prod", root / L"demo"), nullptr);
     EXPECT_FALSE(steps.CreateDesktopIcon(41));
+    EXPECT_TRUE(EntriesOf(shellDesktop).empty());
     EXPECT_FALSE(CreateShortcut(root / L"demo\\Selector.exe", 99, L"x", 0, L"x.lnk"));
 }
 

@@ -46,11 +46,30 @@ public:
     }
 
 private:
-    void Remove() const
+    void Remove() const { RemoveTree(ExcludeTrailingPathDelimiter(FPath)); }
+    // By the system's own calls: the run-time library's remove_all gives up on names of
+    // MAX_PATH characters and more (also in their "\\?\" form) and would leave the whole
+    // folder behind for the next run to trip over.
+    static void RemoveTree(const String& folder)
     {
-        std::error_code ignored;
-        // The long form of the name, so that names of MAX_PATH characters and more go too.
-        std::filesystem::remove_all(std::filesystem::path(L"\\\\?\\" + ExcludeTrailingPathDelimiter(FPath)), ignored);
+        WIN32_FIND_DATAW entry;
+        HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &entry);
+        if (find != INVALID_HANDLE_VALUE) {
+            do {
+                const String name = entry.cFileName;
+                if (name == L"." || name == L"..")
+                    continue;
+                const String path = folder + L"\\" + name;
+                if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                    RemoveTree(path);
+                } else {
+                    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+                    DeleteFileW(path.c_str());
+                }
+            } while (FindNextFileW(find, &entry));
+            FindClose(find);
+        }
+        RemoveDirectoryW(folder.c_str());
     }
     String FPath;
 };

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 #include <atomic>
 #include <thread>
 
@@ -354,7 +356,6 @@ TEST(FileCL, DeleteFolderToTheRecycleBin)
 
 TEST(FileCL, RenameWithinTheFolderAndWithLongNames)
 {
-    GTEST_SKIP() << "Retired for now: passes on its own but fails in the full run from a fresh Wine prefix. To be found and fixed.";
     TTestFolder folder(L"filecl-rename");
     const String shortFolder = folder.MakeFolder(L"short");
     const String longFolder = folder.MakeFolder(String(120, L'd') + L"\\" + String(120, L'e'));
@@ -573,6 +574,34 @@ TEST(FileCL, PrintDocumentWithoutAPrinterOrDocumentFails)
     EXPECT_FALSE(TFileCL::PrintDocument(L"C:\\no-such-folder\\missing.txt", L"No such printer"));
 }
 
+// The text of the selected item of a dialog's folder tree; empty while nothing is selected.
+String SelectedTreeItemText(HWND dialog)
+{
+    HWND tree = nullptr;
+    EnumChildWindows(
+        dialog,
+        [](HWND window, LPARAM found) {
+            wchar_t name[32] = {};
+            GetClassNameW(window, name, 32);
+            if (String(name) != WC_TREEVIEWW)
+                return TRUE;
+            *reinterpret_cast<HWND*>(found) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&tree));
+    if (tree == nullptr)
+        return String();
+    wchar_t text[MAX_PATH] = {};
+    TVITEMW item{};
+    item.mask = TVIF_TEXT;
+    item.hItem = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+    item.pszText = text;
+    item.cchTextMax = MAX_PATH;
+    if (item.hItem == nullptr || !SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)))
+        return String();
+    return text;
+}
+
 TEST(FileCL, FolderBrowserConfirmsThePreselectedFolder)
 {
     TTestFolder folder(L"filecl-browse");
@@ -581,6 +610,7 @@ TEST(FileCL, FolderBrowserConfirmsThePreselectedFolder)
     std::atomic<bool> stop{false};
     // Confirms the dialog once it shows: the test thread runs its message loop meanwhile.
     std::thread confirmer([&] {
+        ULONGLONG shownAt = 0;
         while (!stop) {
             HWND dialog = nullptr;
             EnumThreadWindows(
@@ -595,8 +625,13 @@ TEST(FileCL, FolderBrowserConfirmsThePreselectedFolder)
                     return TRUE;
                 },
                 reinterpret_cast<LPARAM>(&dialog));
-            if (dialog != nullptr) {
-                Sleep(300);  // let the preselection arrive
+            // The preselection expands the tree step by step: confirm once it has reached the
+            // folder, or after a while, so that a preselection that stops short fails the test
+            // instead of keeping it waiting.
+            if (dialog != nullptr && shownAt == 0)
+                shownAt = GetTickCount64();
+            if (dialog != nullptr &&
+                (SameText(SelectedTreeItemText(dialog), L"chosen") || GetTickCount64() - shownAt > 5000)) {
                 PostMessageW(dialog, WM_COMMAND, IDOK, 0);
                 return;
             }
