@@ -574,21 +574,29 @@ TEST(FileCL, PrintDocumentWithoutAPrinterOrDocumentFails)
     EXPECT_FALSE(TFileCL::PrintDocument(L"C:\\no-such-folder\\missing.txt", L"No such printer"));
 }
 
+// A search for the first visible window of a class, for EnumThreadWindows and EnumChildWindows.
+struct TWindowSearch {
+    const wchar_t* ClassName;
+    HWND Found = nullptr;
+};
+
+BOOL CALLBACK MatchVisibleWindowOfClass(HWND window, LPARAM search)
+{
+    auto& wanted = *reinterpret_cast<TWindowSearch*>(search);
+    wchar_t name[32] = {};
+    GetClassNameW(window, name, 32);
+    if (String(name) != wanted.ClassName || !IsWindowVisible(window))
+        return TRUE;
+    wanted.Found = window;
+    return FALSE;
+}
+
 // The text of the selected item of a dialog's folder tree; empty while nothing is selected.
 String SelectedTreeItemText(HWND dialog)
 {
-    HWND tree = nullptr;
-    EnumChildWindows(
-        dialog,
-        [](HWND window, LPARAM found) {
-            wchar_t name[32] = {};
-            GetClassNameW(window, name, 32);
-            if (String(name) != WC_TREEVIEWW)
-                return TRUE;
-            *reinterpret_cast<HWND*>(found) = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&tree));
+    TWindowSearch search{WC_TREEVIEWW};
+    EnumChildWindows(dialog, MatchVisibleWindowOfClass, reinterpret_cast<LPARAM>(&search));
+    const HWND tree = search.Found;
     if (tree == nullptr)
         return String();
     wchar_t text[MAX_PATH] = {};
@@ -612,19 +620,9 @@ TEST(FileCL, FolderBrowserConfirmsThePreselectedFolder)
     std::thread confirmer([&] {
         ULONGLONG shownAt = 0;
         while (!stop) {
-            HWND dialog = nullptr;
-            EnumThreadWindows(
-                thread,
-                [](HWND window, LPARAM found) {
-                    wchar_t name[32] = {};
-                    GetClassNameW(window, name, 32);
-                    if (String(name) == L"#32770" && IsWindowVisible(window)) {
-                        *reinterpret_cast<HWND*>(found) = window;
-                        return FALSE;
-                    }
-                    return TRUE;
-                },
-                reinterpret_cast<LPARAM>(&dialog));
+            TWindowSearch search{L"#32770"};
+            EnumThreadWindows(thread, MatchVisibleWindowOfClass, reinterpret_cast<LPARAM>(&search));
+            const HWND dialog = search.Found;
             // The preselection expands the tree step by step: confirm once it has reached the
             // folder, or after a while, so that a preselection that stops short fails the test
             // instead of keeping it waiting.
