@@ -612,8 +612,11 @@ String SelectedTreeItemText(HWND dialog)
 
 TEST(FileCL, FolderBrowserConfirmsThePreselectedFolder)
 {
-    TTestFolder folder(L"filecl-browse");
-    const String chosen = folder.MakeFolder(L"chosen");
+    // Below the drive's root, not the temporary folder: Wine's walk to a preselected folder below
+    // C:\users\<user> now and then stops at the user's folder when the machine is loaded.
+    const String parent = L"C:\\filecl-browse-" + std::to_wstring(GetCurrentProcessId());
+    const String chosen = parent + L"\\chosen";
+    ForceDirectories(chosen);
     const DWORD thread = GetCurrentThreadId();
     std::atomic<bool> stop{false};
     // Confirms the dialog once it shows: the test thread runs its message loop meanwhile.
@@ -640,6 +643,8 @@ TEST(FileCL, FolderBrowserConfirmsThePreselectedFolder)
     const bool confirmed = TFileCL::FolderBrowseFor(L"Choose a folder", result);
     stop = true;
     confirmer.join();
+    RemoveDirectoryW(chosen.c_str());
+    RemoveDirectoryW(parent.c_str());
     EXPECT_TRUE(confirmed);
     EXPECT_TRUE(SameText(ExcludeTrailingPathDelimiter(result), chosen)) << result;
 }
