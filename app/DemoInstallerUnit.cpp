@@ -1,0 +1,621 @@
+#include "DemoInstallerUnit.h"
+
+#include "ConnectionPoolComponent.h"
+#include "DataComponents.h"
+#include "DateUtils.h"
+#include "DemoFolderSteps.h"
+#include "DemoStatements.h"
+#include "IniFiles.h"
+#include "Registry.h"
+#include "UNitBrowseFolderDlg.h"
+#include "ZipMaster19.h"
+
+#include <shellapi.h>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+const wchar_t* const ConnectionFileName = L"UserId.sys";
+const wchar_t* const DriverLibraries[] = {L"dbexpsda.dll", L"dbexpsda40.dll"};
+const wchar_t* const RunTimeFormat = L"dd-mm-yyyy hh:nn:zzz";
+
+// Where the installer keeps its own settings under HKEY_CURRENT_USER.
+const wchar_t* const SettingsKey = L"\\Software\\Quorvel\\DemoInstaller";
+const wchar_t* const BackupServerValue = L"BackupServer";
+const wchar_t* const DefaultBackupServer = L"localhost";
+
+// Puts the screen cursor back to the default when a run ends, also by an exception.
+class TCursorRestorer {
+public:
+    TCursorRestorer() { Screen->SetCursor(crHourGlass); }
+    ~TCursorRestorer() { Screen->SetCursor(crDefault); }
+    TCursorRestorer(const TCursorRestorer&) = delete;
+    TCursorRestorer& operator=(const TCursorRestorer&) = delete;
+};
+
+class TRunningFlag {
+public:
+    explicit TRunningFlag(bool& flag) : FFlag(flag) { FFlag = true; }
+    ~TRunningFlag() { FFlag = false; }
+    TRunningFlag(const TRunningFlag&) = delete;
+    TRunningFlag& operator=(const TRunningFlag&) = delete;
+
+private:
+    bool& FFlag;
+};
+
+void ErrorBox(const String& text)
+{
+    MessageDlg(text, mtError, {mbOK}, 0);
+}
+
+} // namespace
+
+TDemoInstallerForm::TDemoInstallerForm(TComponent* AOwner, const String& programFolder)
+    : TForm(AOwner),
+      FProgramFolder(IncludeTrailingPathDelimiter(
+          programFolder.empty() ? ExtractFilePath(Application->ExeName()) : programFolder))
+{
+    BuildControls();
+    OnCreate = [this](TObject* sender) { FormCreate(sender); };
+}
+
+void TDemoInstallerForm::BuildControls()
+{
+    SetName(L"DemoInstallerForm");
+    SetCaption(L"Demo installer");
+    SetClientWidth(592);
+    SetClientHeight(632);
+    Font()->SetName(L"MS Sans Serif");
+    Font()->SetSize(8);
+    SetPosition(poScreenCenter);
+
+    gbOriginalDB = new TGroupBox(this, {.Name = L"gbOriginalDB", .Parent = this, .Left = 8, .Top = 8, .Width = 281,
+                                        .Height = 161, .Caption = L"Original Database"});
+    rbExistingBak = new TRadioButton(this, {.Name = L"rbExistingBak", .Parent = gbOriginalDB, .Left = 16, .Top = 20,
+                                            .Width = 200, .Height = 17, .Caption = L"Use existing bak file"});
+    rbNewBak = new TRadioButton(this, {.Name = L"rbNewBak", .Parent = gbOriginalDB, .Left = 16, .Top = 40,
+                                       .Width = 200, .Height = 17, .Caption = L"Create new bak file"});
+    rbNoBackup = new TRadioButton(this, {.Name = L"rbNoBackup", .Parent = gbOriginalDB, .Left = 16, .Top = 60,
+                                         .Width = 200, .Height = 17, .Caption = L"Do not create database"});
+    pnlNewBak = new TPanel(this, {.Name = L"pnlNewBak", .Parent = gbOriginalDB, .Left = 8, .Top = 86, .Width = 265,
+                                  .Height = 64, .Caption = L""});
+    pnlNewBak->SetBevelOuter(bvNone);
+    cxLabel1 = new TcxLabel(this, {.Name = L"cxLabel1", .Parent = pnlNewBak, .Left = 8, .Top = 4,
+                                   .Caption = L"Original Database"});
+    cbOriginalDatabase = new TcxComboBox(this, {.Name = L"cbOriginalDatabase", .Parent = pnlNewBak, .Left = 8,
+                                                .Top = 22, .Width = 249});
+    cbOriginalDatabase->Properties()->SetDropDownListStyle(lsFixedList);
+    pnlExistingBak = new TPanel(this, {.Name = L"pnlExistingBak", .Parent = gbOriginalDB, .Left = 8, .Top = 86,
+                                       .Width = 265, .Height = 64, .Caption = L""});
+    pnlExistingBak->SetBevelOuter(bvNone);
+    cxLabel6 = new TcxLabel(this, {.Name = L"cxLabel6", .Parent = pnlExistingBak, .Left = 8, .Top = 4,
+                                   .Caption = L"Browse for database file"});
+    edExistingBakFile = new TcxTextEdit(this, {.Name = L"edExistingBakFile", .Parent = pnlExistingBak, .Left = 8,
+                                               .Top = 22, .Width = 217});
+    btnBrowseBakFile = new TcxButton(this, {.Name = L"btnBrowseBakFile", .Parent = pnlExistingBak, .Left = 231,
+                                            .Top = 21, .Width = 26, .Height = 23, .Caption = L"..."});
+
+    pnlDemoDatabase = new TGroupBox(this, {.Name = L"pnlDemoDatabase", .Parent = this, .Left = 8, .Top = 176,
+                                           .Width = 281, .Height = 57, .Caption = L"Demo Database"});
+    cbDemoDatabase = new TcxComboBox(this, {.Name = L"cbDemoDatabase", .Parent = pnlDemoDatabase, .Left = 16,
+                                            .Top = 22, .Width = 249});
+
+    gbExeFiles = new TGroupBox(this, {.Name = L"gbExeFiles", .Parent = this, .Left = 303, .Top = 8, .Width = 281,
+                                      .Height = 161, .Caption = L"ExeFiles"});
+    cbCopyExefiles = new TCheckBox(this, {.Name = L"cbCopyExefiles", .Parent = gbExeFiles, .Left = 16, .Top = 20,
+                                          .Width = 200, .Height = 17, .Caption = L"Copy Exefiles"});
+    pnlExeFiles = new TPanel(this, {.Name = L"pnlExeFiles", .Parent = gbExeFiles, .Left = 8, .Top = 42, .Width = 265,
+                                    .Height = 110, .Caption = L""});
+    pnlExeFiles->SetBevelOuter(bvNone);
+    cxLabel3 = new TcxLabel(this, {.Name = L"cxLabel3", .Parent = pnlExeFiles, .Left = 8, .Top = 4,
+                                   .Caption = L"Original exefiles"});
+    edOriginalExeFiles = new TcxTextEdit(this, {.Name = L"edOriginalExeFiles", .Parent = pnlExeFiles, .Left = 8,
+                                                .Top = 22, .Width = 217});
+    btnOriginalBrowse = new TcxButton(this, {.Name = L"btnOriginalBrowse", .Parent = pnlExeFiles, .Left = 231,
+                                             .Top = 21, .Width = 26, .Height = 23, .Caption = L"..."});
+    cxLabel4 = new TcxLabel(this, {.Name = L"cxLabel4", .Parent = pnlExeFiles, .Left = 8, .Top = 54,
+                                   .Caption = L"Demo exefiles"});
+    edDemoExeFiles = new TcxTextEdit(this, {.Name = L"edDemoExeFiles", .Parent = pnlExeFiles, .Left = 8, .Top = 72,
+                                            .Width = 217});
+    btnDemoBrowse = new TcxButton(this, {.Name = L"btnDemoBrowse", .Parent = pnlExeFiles, .Left = 231, .Top = 71,
+                                         .Width = 26, .Height = 23, .Caption = L"..."});
+
+    GroupBox1 = new TGroupBox(this, {.Name = L"GroupBox1", .Parent = this, .Left = 303, .Top = 176, .Width = 281,
+                                     .Height = 57, .Caption = L"Database cleanup"});
+    cbCleanupDatabase = new TCheckBox(this, {.Name = L"cbCleanupDatabase", .Parent = GroupBox1, .Left = 16,
+                                             .Top = 24, .Width = 200, .Height = 17,
+                                             .Caption = L"Run Database Cleanup"});
+
+    gbIcon = new TGroupBox(this, {.Name = L"gbIcon", .Parent = this, .Left = 8, .Top = 240, .Width = 576,
+                                  .Height = 97, .Caption = L"Desktop Icon"});
+    cbCreateIcon = new TCheckBox(this, {.Name = L"cbCreateIcon", .Parent = gbIcon, .Left = 16, .Top = 20,
+                                        .Width = 200, .Height = 17, .Caption = L"Create desktop icon"});
+    pnlIcon = new TPanel(this, {.Name = L"pnlIcon", .Parent = gbIcon, .Left = 8, .Top = 40, .Width = 560,
+                                .Height = 50, .Caption = L""});
+    pnlIcon->SetBevelOuter(bvNone);
+    cxLabel5 = new TcxLabel(this, {.Name = L"cxLabel5", .Parent = pnlIcon, .Left = 8, .Top = 16,
+                                   .Caption = L"Select icon"});
+    cxTrackBarIcon = new TcxTrackBar(this, {.Name = L"cxTrackBarIcon", .Parent = pnlIcon, .Left = 80, .Top = 4,
+                                            .Width = 408, .Height = 40});
+    IconImage = new TImage(this, {.Name = L"IconImage", .Parent = pnlIcon, .Left = 504, .Top = 4, .Width = 42,
+                                  .Height = 41});
+    IconImage->SetCenter(true);
+
+    btnDoIt = new TcxButton(this, {.Name = L"btnDoIt", .Parent = this, .Left = 8, .Top = 345, .Width = 100,
+                                   .Height = 28, .Caption = L"Do it"});
+    btnExit = new TcxButton(this, {.Name = L"btnExit", .Parent = this, .Left = 484, .Top = 345, .Width = 100,
+                                   .Height = 28, .Caption = L"Exit"});
+    GaugeOverAll = new TGauge(this, {.Name = L"GaugeOverAll", .Parent = this, .Left = 8, .Top = 381, .Width = 576,
+                                     .Height = 22, .Enabled = false});
+    GaugeOverAll->SetBackColor(clWhite);
+    GaugeOverAll->SetForeColor(clBlue);
+    GaugeOverAll->Font()->SetColor(clWhite);
+    GaugeOverAll->Font()->SetStyle({fsBold});
+    GaugeOverAll->SetMaxValue(2);
+    GaugeOverAll->SetProgress(0);
+    cxMemo1 = new TcxMemo(this, {.Name = L"cxMemo1", .Parent = this, .Left = 8, .Top = 411, .Width = 576,
+                                 .Height = 213});
+    cxMemo1->Properties()->SetScrollBars(ssVertical);
+
+    OpenDialog1 = new TOpenDialog(this);
+    OpenDialog1->SetName(L"OpenDialog1");
+    OpenDialog1->SetDefaultExt(L"BAK");
+    OpenDialog1->SetFilter(L"DB backup (*.bak)|*.bak|Zip (*.zip)|*.zip");
+
+    // The defaults, before the handlers are wired: setting them runs no handler.
+    rbExistingBak->SetChecked(true);
+    cbCopyExefiles->SetChecked(true);
+    cbCreateIcon->SetChecked(true);
+
+    rbExistingBak->OnClick = [this](TObject* sender) { rbExistingBakClick(sender); };
+    rbNewBak->OnClick = [this](TObject* sender) { rbExistingBakClick(sender); };
+    rbNoBackup->OnClick = [this](TObject* sender) { rbNoBackupClick(sender); };
+    btnBrowseBakFile->OnClick = [this](TObject* sender) { btnBrowseBakFileClick(sender); };
+    btnOriginalBrowse->OnClick = [this](TObject* sender) { btnOriginalBrowseClick(sender); };
+    btnDemoBrowse->OnClick = [this](TObject* sender) { btnDemoBrowseClick(sender); };
+    cbCopyExefiles->OnClick = [this](TObject* sender) { cbCopyExefilesClick(sender); };
+    cbCleanupDatabase->OnClick = [this](TObject* sender) { cbCopyExefilesClick(sender); };
+    cbCreateIcon->OnClick = [this](TObject* sender) { cbCreateIconClick(sender); };
+    cxTrackBarIcon->Properties()->OnChange = [this](TObject* sender) { cxTrackBar1PropertiesChange(sender); };
+    btnDoIt->OnClick = [this](TObject* sender) { btnDoItClick(sender); };
+    btnExit->OnClick = [this](TObject* sender) { btnExitClick(sender); };
+}
+
+String TDemoInstallerForm::DefaultBackupFolders()
+{
+    String server = DefaultBackupServer;
+    TRegistry registry(KEY_READ);
+    if (registry.OpenKeyReadOnly(SettingsKey) && registry.ValueExists(BackupServerValue)) {
+        const String configured = Trim(registry.ReadString(BackupServerValue));
+        if (!configured.empty())
+            server = configured;
+    }
+    for (const String& folder : {L"\\\\" + server + L"\\f$\\Hotel\\DK", String(L"d:\\backup")})
+        if (DirectoryExists(folder))
+            return folder;
+    return L"c:\\";
+}
+
+void TDemoInstallerForm::FormCreate(TObject*)
+{
+    pnlNewBak->Hide();
+    pnlExistingBak->Show();
+    edOriginalExeFiles->SetText(GetCurrentDir());
+    edDemoExeFiles->SetText(L"c:\\Hotel\\Demo\\ExeFiles");
+    edExistingBakFile->SetText(DefaultBackupFolders());
+
+    if (!FileExists(ConnectionFileName)) {
+        ErrorBox(L"UserID.sys not found");
+        Application->Terminate();
+        return;
+    }
+    if (!FileExists(DriverLibraries[0]) && !FileExists(DriverLibraries[1])) {
+        ErrorBox(L"dbexpsda.dll not found");
+        Application->Terminate();
+        return;
+    }
+
+    CreateConnectionPool();
+    FillDatabaseLists();
+
+    TIniFile connectionFile(FProgramFolder + L"UserID.sys");
+    const String connected = connectionFile.ReadString(L"Database", L"DatabaseName", L"");
+    const String original = cbOriginalDatabase->Text();
+    if (SameText(connected, original) || SameText(connected, L"[" + original + L"]"))
+        edOriginalExeFiles->SetText(FProgramFolder);
+
+    // Relative folders typed later are taken from the production folder's parent.
+    if (DirectoryExists(edOriginalExeFiles->Text()) && SetCurrentDir(edOriginalExeFiles->Text()))
+        SetCurrentDir(L"..");
+
+    cxTrackBarIcon->Properties()->SetMax(static_cast<int>(reinterpret_cast<UINT_PTR>(
+        ExtractIconW(GetModuleHandleW(nullptr), (GetSystemDir() + L"\\Shell32.dll").c_str(), UINT(-1)))));
+    cxTrackBarIcon->SetPosition(41);
+    IconImage->Picture()->Icon()->SetHandle(GetShellIcon(String(), cxTrackBarIcon->Position()));
+    GaugeOverAll->Hide();
+}
+
+HICON TDemoInstallerForm::GetShellIcon(const String& FileName, int IconIndex)
+{
+    const String file = FileName.empty() ? GetSystemDir() + L"\\Shell32.dll" : FileName;
+    if (!FileExists(file))
+        return nullptr;
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    const auto count = static_cast<int>(reinterpret_cast<UINT_PTR>(ExtractIconW(instance, file.c_str(), UINT(-1))));
+    if (IconIndex > 0 && IconIndex < count)
+        return ExtractIconW(instance, file.c_str(), static_cast<UINT>(IconIndex));
+    return nullptr;
+}
+
+void TDemoInstallerForm::rbExistingBakClick(TObject* Sender)
+{
+    const bool existing = Sender == rbExistingBak;
+    pnlExistingBak->SetVisible(existing);
+    pnlNewBak->SetVisible(!existing);
+}
+
+void TDemoInstallerForm::rbNoBackupClick(TObject*)
+{
+    pnlExistingBak->Hide();
+    pnlNewBak->Hide();
+    MessageDlg(L"Please note that the Demo Database should be set to the database to use.\r\n"
+               L"If the database does not appear in the list simply write the database name",
+               mtInformation, {mbOK}, 0);
+}
+
+void TDemoInstallerForm::btnBrowseBakFileClick(TObject*)
+{
+    OpenDialog1->SetInitialDir(edExistingBakFile->Text());
+    if (OpenDialog1->Execute())
+        edExistingBakFile->SetText(OpenDialog1->FileName());
+}
+
+void TDemoInstallerForm::btnOriginalBrowseClick(TObject*)
+{
+    TBrowseFolderDlg dialog(nullptr);
+    dialog.SetFolderName(edOriginalExeFiles->Text());
+    if (dialog.Execute())
+        edOriginalExeFiles->SetText(dialog.FolderName());
+}
+
+void TDemoInstallerForm::btnDemoBrowseClick(TObject*)
+{
+    String start = Trim(edDemoExeFiles->Text()).empty() ? edOriginalExeFiles->Text() : edDemoExeFiles->Text();
+    if (!DirectoryExists(start))
+        start = edOriginalExeFiles->Text();
+    TBrowseFolderDlg dialog(nullptr);
+    dialog.SetFolderName(start);
+    if (dialog.Execute())
+        edDemoExeFiles->SetText(dialog.FolderName());
+}
+
+void TDemoInstallerForm::cbCopyExefilesClick(TObject*)
+{
+    const bool enabled = cbCopyExefiles->Checked();
+    for (TControl* control : std::initializer_list<TControl*>{cxLabel3, edOriginalExeFiles, btnOriginalBrowse,
+                                                              cxLabel4, edDemoExeFiles, btnDemoBrowse})
+        control->SetEnabled(enabled);
+}
+
+void TDemoInstallerForm::cbCreateIconClick(TObject*)
+{
+    const bool enabled = cbCreateIcon->Checked();
+    cxLabel5->SetEnabled(enabled);
+    cxTrackBarIcon->SetEnabled(enabled);
+    IconImage->SetEnabled(enabled);
+}
+
+void TDemoInstallerForm::cxTrackBar1PropertiesChange(TObject*)
+{
+    IconImage->Picture()->Icon()->SetHandle(GetShellIcon(String(), cxTrackBarIcon->Position()));
+}
+
+void TDemoInstallerForm::btnExitClick(TObject*)
+{
+    Close();
+}
+
+void TDemoInstallerForm::AddLine(const String& line)
+{
+    cxMemo1->Lines()->Add(line);
+}
+
+void TDemoInstallerForm::StepGauge()
+{
+    GaugeOverAll->AddProgress(1);
+}
+
+void TDemoInstallerForm::CheckDemoName() const
+{
+    const String demo = cbDemoDatabase->Text();
+    TStrings* production = cbOriginalDatabase->Items();
+    for (int i = 0; i < production->Count(); ++i)
+        if (SameText(Trim(production->Strings(i)), Trim(demo)))
+            throw EDemoInstallerError(L"The demo database %s is a production database. Please choose another name.",
+                                      {demo});
+}
+
+void TDemoInstallerForm::btnDoItClick(TObject*)
+{
+    if (FRunning)
+        return;
+    if (edOriginalExeFiles->Text() == edDemoExeFiles->Text()) {
+        ErrorBox(L"Original exefile dir and Demo exefile dir is the same.\r\nPlease select another directory");
+        Application->Terminate();
+        return;
+    }
+    const TRunningFlag running(FRunning);
+    CheckDemoName();
+    const TCursorRestorer cursor;
+    Run();
+}
+
+void TDemoInstallerForm::Run()
+{
+    AddLine(L"Backup started at " + FormatDateTime(RunTimeFormat, Now()));
+    int increment = 0;
+    if (pnlNewBak->Visible())
+        increment += 1;
+    if (cbCopyExefiles->Checked())
+        increment += 3;
+    if (cbCreateIcon->Checked())
+        increment += 1;
+    if (cbCleanupDatabase->Checked())
+        increment += 7;
+    GaugeOverAll->SetMaxValue(GaugeOverAll->MaxValue() + increment);
+    GaugeOverAll->Show();
+
+    FDemoSettings.DemoPath = IncludeTrailingPathDelimiter(edDemoExeFiles->Text());
+    FDemoSettings.DriftPath = IncludeTrailingPathDelimiter(edOriginalExeFiles->Text());
+    FDemoSettings.DriftDBName = cbOriginalDatabase->Text();
+    FDemoSettings.DemoDBName = cbDemoDatabase->Text();
+    FDemoSettings.DatabasePath = ReadDatabasePath();
+
+    ForceDirectories(FDemoSettings.DemoPath);
+    Application->ProcessMessages();
+
+    if (!rbNoBackup->Checked()) {
+        if (pnlNewBak->Visible()) {
+            AddLine(L"Backup: " + cbOriginalDatabase->Text() + L" db");
+            StepGauge();
+            BackupOriginalDatabase();
+            AddLine(L"Backup complete");
+            Application->ProcessMessages();
+        }
+        AddLine(L"Restoring backup as: " + cbDemoDatabase->Text());
+        StepGauge();
+        RestoreDemoDatabase();
+        Application->ProcessMessages();
+    }
+
+    StepGauge();
+    AddLine(L"Update demo db");
+    UpdateDemoDatabase();
+    Application->ProcessMessages();
+
+    if (cbCleanupDatabase->Checked()) {
+        StepGauge();
+        AddLine(L"Database cleanup");
+        RunDatabaseCleanup();
+        Application->ProcessMessages();
+    }
+
+    if (cbCopyExefiles->Checked()) {
+        const TDemoFolderSteps folders(FDemoSettings, Handle());
+        StepGauge();
+        AddLine(L"Delete old Demo files");
+        folders.DeleteOldDemoFiles();
+        Application->ProcessMessages();
+        StepGauge();
+        AddLine(L"Copy files");
+        folders.CopyExeFiles();
+        Application->ProcessMessages();
+        StepGauge();
+        AddLine(L"Create UserID.sys");
+        folders.CreateDemoUserIdFile(cbDemoDatabase->Text());
+        Application->ProcessMessages();
+    }
+
+    if (cbCreateIcon->Checked()) {
+        StepGauge();
+        AddLine(L"Create Desktop Icon");
+        TDemoFolderSteps(FDemoSettings, Handle()).CreateDesktopIcon(cxTrackBarIcon->Position());
+        Application->ProcessMessages();
+    }
+
+    AddLine(L"Backup finish at " + FormatDateTime(RunTimeFormat, Now()));
+    Screen->SetCursor(crDefault);
+    MessageDlg(L"Finish.", mtInformation, {mbOK}, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Database steps. Each query is held by its step and freed on every path.
+
+namespace {
+
+// The name under which every clean-up step takes its connection state.
+const wchar_t* const CleanupStateName = L"TForm_Setup.sbDeleteOldReservationsClick";
+
+std::unique_ptr<TExtSQLQuery> NewQuery(TComponent* owner = nullptr, TXState* state = nullptr)
+{
+    return std::make_unique<TExtSQLQuery>(owner, state);
+}
+
+// Gives a clean-up step's state back with a commit, also when the step raised.
+class TDroppedState {
+public:
+    explicit TDroppedState(TXState* state) : FState(state) {}
+    ~TDroppedState() noexcept(false)
+    {
+        if (std::uncaught_exceptions() > FUncaught) {
+            try {
+                TXState::Drop(FState, true, false);
+            } catch (...) {
+                // The step's own error is the one to report.
+            }
+        } else {
+            TXState::Drop(FState, true, false);
+        }
+    }
+    TDroppedState(const TDroppedState&) = delete;
+    TDroppedState& operator=(const TDroppedState&) = delete;
+
+private:
+    TXState* FState;
+    int FUncaught = std::uncaught_exceptions();
+};
+
+} // namespace
+
+void TDemoInstallerForm::CreateConnectionPool()
+{
+    SetConnectionPool(std::make_unique<TConnectionPool>(10, String(), 1000, ptNormal));
+}
+
+void TDemoInstallerForm::FillDatabaseLists()
+{
+    const auto query = NewQuery();
+    query->SQL()->SetText(DatabaseListBatch());
+    query->ExecSQL(true);
+    query->Close();
+    query->SQL()->SetText(DatabaseListSelect);
+    query->Open();
+    cbDemoDatabase->Items()->Add(L"New Demo");
+    while (!query->Eof()) {
+        const String name = query->FieldByName(L"Databasename")->AsString();
+        TField* demo = query->FieldByName(L"DemoHotel");
+        if (!demo->IsNull() && demo->AsBoolean())
+            cbDemoDatabase->Items()->Add(name);
+        else
+            cbOriginalDatabase->Items()->Add(name);
+        query->Next();
+    }
+    query->Close();
+    query->SQL()->SetText(DatabaseListDrop);
+    query->ExecSQL(true);
+    if (cbOriginalDatabase->Items()->Count() > 0)
+        cbOriginalDatabase->SetItemIndex(0);
+    if (cbDemoDatabase->Items()->Count() > 0)
+        cbDemoDatabase->SetItemIndex(0);
+}
+
+String TDemoInstallerForm::ReadDatabasePath()
+{
+    const auto query = NewQuery();
+    query->SQL()->SetText(DataFileSelect);
+    query->Open();
+    if (query->Eof() || query->Fields().Count() == 0)
+        return String();
+    return ExtractFilePath(TrimRight(query->Fields()[0]->AsString()));
+}
+
+bool TDemoInstallerForm::IsSql2005Or2008()
+{
+    const auto query = NewQuery(nullptr, ConnectionPool()->StateGetReadOnly(-1));
+    query->SQL()->SetText(ServerVersionSelect);
+    query->Open();
+    if (query->Eof())
+        return false;
+    return IsSql2005Or2008Version(query->Fields()[0]->AsString());
+}
+
+void TDemoInstallerForm::BackupOriginalDatabase()
+{
+    const auto query = NewQuery();
+    query->SQL()->SetText(BackupStatement(cbOriginalDatabase->Text(), FDemoSettings.DatabasePath, IsSql2005Or2008()));
+    query->ExecSQL(true);
+}
+
+void TDemoInstallerForm::RestoreDemoDatabase()
+{
+    String backupFile = DemoBackupName;
+    if (pnlExistingBak->Visible())
+        backupFile = ServerBackupPath(edExistingBakFile->Text());
+
+    const bool fromZip = ExtractFileExt(backupFile) == L".zip";
+    if (fromZip) {
+        AddLine(L"Uniziping");
+        Application->ProcessMessages();
+        TZipMaster19 zip(nullptr);
+        zip.SetExtrOptions({ExtrDirNames, ExtrOverWrite});
+        zip.SetExtrBaseDir(ExtractFilePath(edExistingBakFile->Text()));
+        zip.SetZipFileName(edExistingBakFile->Text());
+        zip.Extract();
+        backupFile = ChangeFileExt(backupFile, L".bak");
+    }
+
+    const String demo = cbDemoDatabase->Text();
+    const bool sql2005Or2008 = IsSql2005Or2008();
+    String statement;
+    if (sql2005Or2008) {
+        const String file = pnlExistingBak->Visible() ? backupFile : FDemoSettings.DatabasePath + DemoBackupName;
+        statement = FixedRestoreStatement(demo, file, FDemoSettings.DatabasePath);
+    } else {
+        // The script quotes these with the server's QUOTENAME, which answers null for longer
+        // texts and so would drop the demo database and restore nothing, without an error.
+        const String dataFile = FDemoSettings.DatabasePath + demo + L".mdf";
+        for (const String& text : {backupFile, dataFile})
+            if (static_cast<int>(text.size()) > MaxQuotedNameLength)
+                throw EDemoInstallerError(L"The restore cannot name a file of more than %d characters: %s",
+                                          {MaxQuotedNameLength, text});
+        statement = GenericRestoreScript(demo, backupFile, FDemoSettings.DatabasePath);
+    }
+    const auto query = NewQuery();
+    query->SQL()->SetText(statement);
+    query->ExecSQL(true);
+
+    if (fromZip) {
+        DeleteFile(ChangeFileExt(edExistingBakFile->Text(), L".bak"));
+        AddLine(L"Deleting bak file.");
+    }
+}
+
+void TDemoInstallerForm::UpdateDemoDatabase()
+{
+    const auto query = NewQuery();
+    query->SQL()->SetText(DemoSettingsBatch(cbDemoDatabase->Text()));
+    query->ExecSQL(false);
+}
+
+void TDemoInstallerForm::RunDatabaseCleanup()
+{
+    for (int kind = 0; kind < CleanupKindCount; ++kind) {
+        StepGauge();
+        AddLine(CleanupKinds[kind].MemoLine);
+        Application->ProcessMessages();
+        DeleteOldData(kind);
+    }
+}
+
+void TDemoInstallerForm::DeleteOldData(int Kind)
+{
+    const TCleanupKind& kind = CleanupKinds[Kind];
+    const String demo = cbDemoDatabase->Text();
+    TXState* state = TXState::Get(CleanupStateName, nullptr, true, false);
+    const TDroppedState drop(state);
+
+    auto DemoProcExists = [&](const String& ProcName) {
+        const auto count = NewQuery(nullptr, state);
+        count->SQL()->SetText(DemoProcCountStatement(demo, ProcName));
+        count->Open();
+        return !count->Eof() && count->Fields()[0]->AsInteger() > 0;
+    };
+
+    const auto query = NewQuery(this, state);
+    if (DemoProcExists(kind.ProcName))
+        query->SQL()->SetText(CleanupStatement(demo, kind));
+    AddLines(L"SQL: " + query->SQL()->Text());
+    if (query->SQL()->Count() > 0)
+        query->ExecSQL(false);
+}
+
+void TDemoInstallerForm::AddLines(const String& text)
+{
+    TStringList lines;
+    lines.SetText(text);
+    for (int i = 0; i < lines.Count(); ++i)
+        AddLine(lines.Strings(i));
+}

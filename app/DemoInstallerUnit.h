@@ -1,0 +1,112 @@
+#pragma once
+// The demo installer's main window: where the demo database comes from, its name, the two
+// program folders and the optional steps; "Do it" runs every chosen step in a fixed order,
+// writing a memo line per step and advancing the overall gauge.
+#include "DemoSettings.h"
+#include "Dialogs.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "Gauges.h"
+#include "StdCtrls.h"
+#include "cxEditors.h"
+
+// A run refused before it starts, or a database step that cannot do what it was asked.
+class EDemoInstallerError : public Exception {
+public:
+    using Exception::Exception;
+    String ClassName() const override { return L"EDemoInstallerError"; }
+};
+
+class TDemoInstallerForm : public TForm {
+public:
+    // programFolder: the folder whose connection file names the connected database; empty: the
+    // program's own folder.
+    explicit TDemoInstallerForm(TComponent* AOwner, const String& programFolder = String());
+
+    TGroupBox* gbOriginalDB;
+    TRadioButton* rbExistingBak;
+    TRadioButton* rbNewBak;
+    TRadioButton* rbNoBackup;
+    TPanel* pnlNewBak;
+    TcxLabel* cxLabel1;
+    TcxComboBox* cbOriginalDatabase;
+    TPanel* pnlExistingBak;
+    TcxLabel* cxLabel6;
+    TcxTextEdit* edExistingBakFile;
+    TcxButton* btnBrowseBakFile;
+    TGroupBox* pnlDemoDatabase;
+    TcxComboBox* cbDemoDatabase;
+    TGroupBox* gbExeFiles;
+    TCheckBox* cbCopyExefiles;
+    TPanel* pnlExeFiles;
+    TcxLabel* cxLabel3;
+    TcxTextEdit* edOriginalExeFiles;
+    TcxButton* btnOriginalBrowse;
+    TcxLabel* cxLabel4;
+    TcxTextEdit* edDemoExeFiles;
+    TcxButton* btnDemoBrowse;
+    TGroupBox* GroupBox1;
+    TCheckBox* cbCleanupDatabase;
+    TGroupBox* gbIcon;
+    TCheckBox* cbCreateIcon;
+    TPanel* pnlIcon;
+    TcxLabel* cxLabel5;
+    TcxTrackBar* cxTrackBarIcon;
+    TImage* IconImage;
+    TcxButton* btnDoIt;
+    TcxButton* btnExit;
+    TGauge* GaugeOverAll;
+    TcxMemo* cxMemo1;
+    TOpenDialog* OpenDialog1;
+
+    // Published handlers.
+    void FormCreate(TObject* Sender);
+    void btnDoItClick(TObject* Sender);
+    void rbExistingBakClick(TObject* Sender);
+    void rbNoBackupClick(TObject* Sender);
+    void btnBrowseBakFileClick(TObject* Sender);
+    void btnOriginalBrowseClick(TObject* Sender);
+    void btnDemoBrowseClick(TObject* Sender);
+    void cbCopyExefilesClick(TObject* Sender);
+    void cbCreateIconClick(TObject* Sender);
+    void cxTrackBar1PropertiesChange(TObject* Sender);
+    void btnExitClick(TObject* Sender);
+
+    // The icon at IconIndex of FileName (empty: the system folder's Shell32.dll); 0 for index 0,
+    // an index out of range or a missing file. The caller owns the icon.
+    HICON GetShellIcon(const String& FileName, int IconIndex);
+
+    const TDemoSettings& DemoSettings() const { return FDemoSettings; }
+    // Whether a run is in progress (a click on "Do it" meanwhile starts no second run).
+    bool Running() const { return FRunning; }
+
+    // The first existing of the default folders of an existing backup; a setting, so that a
+    // site can name its database server's share.
+    static String DefaultBackupFolders();
+
+private:
+    void BuildControls();
+    void CreateConnectionPool();
+    void FillDatabaseLists();
+    // The folder of the connected database's first data file, as the server sees it.
+    String ReadDatabasePath();
+    // Refuses a demo database that is one of the production databases or the backup's source.
+    void CheckDemoName() const;
+    void Run();
+    void AddLine(const String& line);
+    // One memo line per line of the text.
+    void AddLines(const String& text);
+    void StepGauge();
+
+    // Database steps.
+    bool IsSql2005Or2008();
+    void BackupOriginalDatabase();
+    void RestoreDemoDatabase();
+    void UpdateDemoDatabase();
+    void RunDatabaseCleanup();
+    void DeleteOldData(int Kind);
+
+    String FProgramFolder;  // with a trailing separator
+    TDemoSettings FDemoSettings;
+    bool FRunning = false;
+};

@@ -1,0 +1,43 @@
+#include "InstallerModules.h"
+
+#include "ColorCL.h"
+#include "ComTaskMemory.h"
+#include "ConnectionPoolComponent.h"
+#include "DateTimeKL.h"
+#include "FileCL.h"
+#include "FileLog.h"
+#include "Forms.h"
+#include "Poolable.h"
+#include "QuorvelBroadcaster.h"
+#include "QuorvelFX.h"
+#include "WareTL.h"
+
+void LinkInstallerModules()
+{
+    // One symbol of each module's file; volatile, so the references are not optimised away.
+    static const void* volatile references[] = {
+        reinterpret_cast<const void*>(&InitializeForms),
+        reinterpret_cast<const void*>(&QuorvelBroadcasterStartup),
+        reinterpret_cast<const void*>(&PoolableStartup),
+        reinterpret_cast<const void*>(&ShellFileOperation),
+        reinterpret_cast<const void*>(&FileLogStartup),
+        reinterpret_cast<const void*>(&WareTLStartup),
+        reinterpret_cast<const void*>(&DateTimeFormatSettings),
+        reinterpret_cast<const void*>(&ComTaskMemoryStartup),
+        reinterpret_cast<const void*>(&SchemaDef),
+        reinterpret_cast<const void*>(&SetCustomerColorLookup),
+        reinterpret_cast<const void*>(&ConnectionPoolComponentStartup),
+    };
+    (void)references;
+}
+
+const std::vector<TModulePlace>& InstallerModulePlaces()
+{
+    static const std::vector<TModulePlace> places = {
+        TModulePlace::RtlCore,    TModulePlace::Forms,      TModulePlace::QuorvelBroadcaster,
+        TModulePlace::Poolable,   TModulePlace::FileCL,     TModulePlace::FileLog,
+        TModulePlace::WareTL,     TModulePlace::DateTimeKL, TModulePlace::ComTaskMemory,
+        TModulePlace::QuorvelFX,  TModulePlace::ColorCL,    TModulePlace::ConnectionPoolComponent,
+    };
+    return places;
+}
