@@ -97,18 +97,7 @@ TEST_F(DialogsWrapScene, RealDialogShowsAboveTheFormerTopMostPopup)
     bool found = false, popupTopMost = true, dialogAbovePopup = false;
     std::thread answerer([&] {
         while (!stop) {
-            HWND dialog = nullptr;
-            EnumThreadWindows(
-                thread,
-                [](HWND window, LPARAM result) {
-                    wchar_t name[32] = {};
-                    GetClassNameW(window, name, 32);
-                    if (String(name) != L"#32770" || !IsWindowVisible(window)) return TRUE;
-                    *reinterpret_cast<HWND*>(result) = window;
-                    return FALSE;
-                },
-                reinterpret_cast<LPARAM>(&dialog));
-            if (dialog != nullptr) {
+            if (HWND dialog = FindVisibleDialog(thread)) {
                 found = true;
                 popupTopMost = TopMost(FPopup);
                 dialogAbovePopup = Above(dialog, FPopup);

@@ -20,3 +20,20 @@ inline HWND CreateTestWindow(const wchar_t* caption, DWORD style, DWORD exStyle 
         DispatchMessageW(&message);
     return window;
 }
+
+// The visible dialog (a window of the system's dialog class) among a thread's windows, or null.
+inline HWND FindVisibleDialog(DWORD thread)
+{
+    HWND dialog = nullptr;
+    EnumThreadWindows(
+        thread,
+        [](HWND window, LPARAM found) {
+            wchar_t name[32] = {};
+            GetClassNameW(window, name, 32);
+            if (lstrcmpW(name, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
+            *reinterpret_cast<HWND*>(found) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&dialog));
+    return dialog;
+}
