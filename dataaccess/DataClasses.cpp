@@ -297,3 +297,15 @@ void TDatabaseDef::RebuildIndex() const
     for (int i = 0; i < Count(); ++i)
         if (TTableDef* def = Items(i)) IndexAdd(def);
 }
+
+// TEditStringField
+
+TEditStringField::TEditStringField(TComponent* AOwner) : TStringField(AOwner), FCanEdit(true)
+{
+    SetFieldKind(fkInternalCalc);
+}
+
+bool TEditStringField::GetCanModify() const
+{
+    return FCanEdit || TStringField::GetCanModify();
+}

@@ -162,3 +162,19 @@ private:
     mutable std::unordered_map<String, TTableDef*> FIndex;
     mutable std::uint64_t FIndexRenames;
 };
+
+// A string field for a client-side column that is not stored (an internal calculated field):
+// while CanEdit is set it accepts values from editors like a stored column does.
+class TEditStringField : public TStringField {
+public:
+    explicit TEditStringField(TComponent* AOwner);
+
+    bool CanEdit() const { return FCanEdit; }
+    void SetCanEdit(bool AValue) { FCanEdit = AValue; }
+
+protected:
+    bool GetCanModify() const override;
+
+private:
+    bool FCanEdit;
+};

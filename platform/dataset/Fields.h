@@ -56,6 +56,10 @@ class TField : public TComponent {
   void SetFieldKind(TFieldKind kind) { FFieldKind = kind; }
   int FieldNo() const { return FFieldNo; }  // 1-based position in the result, 0 when unbound
   void SetFieldNo(int no) { FFieldNo = no; }
+  bool ReadOnly() const { return FReadOnly; }
+  void SetReadOnly(bool readOnly) { FReadOnly = readOnly; }
+  // Whether an editor may change the field's value.
+  bool CanModify() const { return GetCanModify(); }
 
   bool IsNull() const { return FValue.IsNull() || FValue.IsEmpty(); }
   void Clear() { FValue = Variant::MakeNull(); }
@@ -84,6 +88,9 @@ class TField : public TComponent {
 
  protected:
   void SetDataType(TFieldType type) { FDataType = type; }
+  // A column of the dataset's result that is not read-only; a field of no column (calculated,
+  // lookup, unbound) cannot be modified.
+  virtual bool GetCanModify() const { return FFieldNo > 0 && !FReadOnly; }
   // The value in the field's own kind; descendants convert.
   virtual Variant Convert(const Variant& value) const { return value; }
   const Variant& RawValue() const { return FValue; }
@@ -96,6 +103,7 @@ class TField : public TComponent {
   int FSize = 0;
   bool FRequired = false;
   bool FVisible = true;
+  bool FReadOnly = false;
   TProviderFlags FProviderFlags{pfInUpdate, pfInWhere};
   TFieldKind FFieldKind = fkData;
   int FFieldNo = 0;

@@ -438,3 +438,66 @@ TEST(TDatabaseDef, FreesItsDefinitionsAndTheirAttributes)
     }
     EXPECT_EQ(freed, 2);
 }
+
+namespace {
+
+// One row of one stored column, "SettingNumber" = 12.
+class OneRowDataSet : public TDataSet {
+public:
+    OneRowDataSet() : TDataSet(nullptr) { SetName(L"Settings"); }
+
+protected:
+    void InternalOpen() override
+    {
+        FieldDefs().Clear();
+        FieldDefs().Add({L"SettingNumber", ftInteger, 0, 0, false, 1});
+        FRowRead = false;
+    }
+    void InternalClose() override {}
+    bool FetchRow(std::vector<Variant>& values) override
+    {
+        if (FRowRead) return false;
+        FRowRead = true;
+        values = {Variant(12)};
+        return true;
+    }
+
+private:
+    bool FRowRead = false;
+};
+
+} // namespace
+
+TEST(TEditStringField, IsAnInternalStringFieldThatStaysEditableBesideTheStoredColumns)
+{
+    OneRowDataSet settings;
+    TIntegerField number(nullptr);
+    number.SetFieldName(L"SettingNumber");
+    number.SetDataSet(&settings);
+    TEditStringField page(nullptr);
+    page.SetFieldName(L"PageName");
+    page.SetSize(25);
+    page.SetDataSet(&settings);
+    EXPECT_EQ(page.FieldKind(), fkInternalCalc);
+    EXPECT_EQ(page.DataType(), ftString);
+    EXPECT_TRUE(page.CanEdit());
+
+    settings.Open(); // the field of no column does not stop the opening
+    EXPECT_EQ(number.AsInteger(), 12);
+    EXPECT_EQ(page.FieldNo(), 0);
+    EXPECT_TRUE(page.CanModify());
+    page.SetAsString(L"Reception");
+    EXPECT_EQ(settings.FieldByName(L"pagename")->AsString(), L"Reception");
+
+    // Without CanEdit it answers as any string field: a field of no column cannot be modified,
+    // a column of the result can unless it is read-only.
+    page.SetCanEdit(false);
+    EXPECT_FALSE(page.CanModify());
+    page.SetFieldNo(1);
+    EXPECT_TRUE(page.CanModify());
+    page.SetReadOnly(true);
+    EXPECT_FALSE(page.CanModify());
+    page.SetCanEdit(true);
+    EXPECT_TRUE(page.CanModify()); // CanEdit wins over read-only
+    settings.Close();
+}

@@ -55,3 +55,12 @@ TEST(Fields, BinaryValuesKeepEveryByte) {
   field.SetAsBytes(bytes);
   EXPECT_EQ(field.AsBytes(), bytes);
 }
+
+TEST(Fields, OnlyAColumnOfTheResultThatIsNotReadOnlyCanBeModified) {
+  TStringField field(nullptr);
+  EXPECT_FALSE(field.CanModify());  // bound to no column yet
+  field.SetFieldNo(2);
+  EXPECT_TRUE(field.CanModify());
+  field.SetReadOnly(true);
+  EXPECT_FALSE(field.CanModify());
+}
