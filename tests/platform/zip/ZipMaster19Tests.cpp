@@ -7,6 +7,7 @@
 #include <zip.h>
 #include <iowin32.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -47,7 +48,8 @@ String ExtractError(TZipMaster19& zip)
 
 class ZipMaster19Test : public ::testing::Test {
 protected:
-    TTestFolder Folder{L"qv_zip_tests"};
+    // One folder per test process: ctest runs the cases of this file side by side.
+    TTestFolder Folder{L"qv_zip_tests_" + std::to_wstring(GetCurrentProcessId())};
     TZipMaster19 Zip{nullptr};
 
     void SetUp() override
