@@ -3,6 +3,7 @@
 #include "BatchRunner.h"
 #include "ServerCore.h"
 #include "SessionCore.h"
+#include "Sessions.h"
 
 namespace engine {
 
@@ -18,6 +19,9 @@ void Server::CreateLogin(const std::string& login, const std::string& password) 
 void Server::CreateDatabase(const std::string& name) { core_->CreateDatabase(name); }
 bool Server::DatabaseExists(const std::string& name) const { return core_->FindDatabase(name, nullptr); }
 void Server::SetVersionText(const std::string& text) { core_->SetVersionText(text); }
+void Server::SetBackupDirectory(const std::string& folder) { core_->SetOption(kOptionBackupDirectory, folder); }
+std::string Server::BackupDirectory() const { return core_->BackupDirectory(); }
+bool Server::SeverSession(int spid) { return core_->SeverSession(spid); }
 
 std::unique_ptr<Session> Server::Connect(const LoginInfo& info) {
   return std::unique_ptr<Session>(new Session(std::make_unique<SessionCore>(*core_, info)));
@@ -50,8 +54,16 @@ class SessionBatch : public Batch {
 }  // namespace
 
 std::unique_ptr<Batch> Session::Execute(const std::string& text, const std::vector<Param>& params) {
+  if (core_->severed) ThrowSevered();
   if (!core_->db) throw InternalError("The session is closed.");
   if (core_->activeBatch) core_->activeBatch->Abandon();
+  if (core_->server.IsSevered(core_->spid)) {
+    // The connection was cut: what it had not committed is gone.
+    core_->severed = true;
+    core_->Close();
+    ThrowSevered();
+  }
+  PublishBatch(*core_, text);
   auto runner = std::make_unique<BatchRunner>(*core_, core_->Compile(text), params);
   return std::make_unique<SessionBatch>(std::move(runner), &core_->activeBatch);
 }

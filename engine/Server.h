@@ -64,14 +64,23 @@ class Server {
   const std::string& Folder() const;
   // Adds or replaces a SQL login; the password is kept as a salted hash.
   void CreateLogin(const std::string& login, const std::string& password);
-  // Creates an empty database whose file is <folder>/<name>.mdf; error 1801 when it exists.
+  // Creates an empty database whose file is <folder>/<name>.mdf (logical names <name> and
+  // <name>_log); error 1801 when it exists.
   void CreateDatabase(const std::string& name);
   bool DatabaseExists(const std::string& name) const;
   // Opens a session; error 18456 for an unknown login or a wrong password,
   // 4060 for a database that does not exist.
   std::unique_ptr<Session> Connect(const LoginInfo& info);
+  // Server options, kept in master (so every process that opens the folder sees them).
   // The text @@VERSION answers; empty restores the engine's own text.
   void SetVersionText(const std::string& text);
+  // The folder a backup device named without a path goes to; empty: <folder>/Backup.
+  void SetBackupDirectory(const std::string& folder);
+  std::string BackupDirectory() const;
+  // Cuts a session's connection as a network failure would: its next call fails with error 11
+  // "General network error. Check your network documentation." and its open transaction is
+  // rolled back. False when the server has no such session. KILL spid does the same.
+  bool SeverSession(int spid);
 
   ServerCore& Core() { return *core_; }
 

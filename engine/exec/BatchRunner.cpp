@@ -2,9 +2,11 @@
 
 #include <sqlite3.h>
 
+#include "BackupStatements.h"
 #include "Convert.h"
 #include "DatabaseStatements.h"
 #include "ServerCore.h"
+#include "Sessions.h"
 #include "TextRules.h"
 #include "Token.h"
 
@@ -93,6 +95,8 @@ void BatchRunner::Abandon() {
     sqlite3_reset(rows_->stmt);
     rows_ = nullptr;
   }
+  whole_ = false;
+  wholeRows_.clear();
   rowsDone_ = true;
   done_ = true;
   queue_.clear();
@@ -112,6 +116,33 @@ void BatchRunner::QueueMessage(int number, int severity, const std::string& text
   queue_.push_back(std::move(p));
 }
 
+void BatchRunner::AddMessage(int number, int severity, const std::string& text, int line) {
+  Pending p;
+  p.item = severity > 10 ? Item::Error : Item::Message;
+  p.message = Message{number, severity, 1, line, text};
+  queue_.push_back(std::move(p));
+}
+
+void BatchRunner::AddRows(std::vector<ColumnInfo> columns, std::vector<std::vector<Value>> rows) {
+  s_.rowCount = static_cast<int64_t>(rows.size());
+  Pending p;
+  p.item = Item::ResultSet;
+  p.columns = std::move(columns);
+  p.rows = std::move(rows);
+  queue_.push_back(std::move(p));
+}
+
+void BatchRunner::Take(Pending& p) {
+  message_ = p.message;
+  rowCountItem_ = p.rowCount;
+  if (p.item == Item::ResultSet) {
+    columns_ = std::move(p.columns);
+    wholeRows_ = std::move(p.rows);
+    wholeAt_ = 0;
+    whole_ = true;
+  }
+}
+
 void BatchRunner::QueueCount(int64_t n) {
   if (s_.noCount) return;
   Pending p;
@@ -121,14 +152,17 @@ void BatchRunner::QueueCount(int64_t n) {
 }
 
 Batch::Item BatchRunner::Next() {
+  if (s_.server.IsSevered(s_.spid)) {
+    Abandon();
+    ThrowSevered();
+  }
   FinishRows();
   childCurrent_ = false;
   for (;;) {
     if (!queue_.empty()) {
       Pending p = std::move(queue_.front());
       queue_.pop_front();
-      message_ = p.message;
-      rowCountItem_ = p.rowCount;
+      Take(p);
       return p.item;
     }
     if (child_) {
@@ -143,7 +177,8 @@ Batch::Item BatchRunner::Next() {
     }
     if (rows_) return Item::ResultSet;  // opened by the statement just run
     if (done_ || pc_ >= batch_->program.size()) {
-      done_ = true;
+      if (!ended_ && !nested_) PublishState(s_, false);
+      done_ = ended_ = true;
       return Item::End;
     }
     const Instr& in = batch_->program[pc_++];
@@ -153,8 +188,7 @@ Batch::Item BatchRunner::Next() {
       // Messages raised before the rows come first; the result set follows them.
       Pending p = std::move(queue_.front());
       queue_.pop_front();
-      message_ = p.message;
-      rowCountItem_ = p.rowCount;
+      Take(p);
       return p.item;
     }
   }
@@ -168,6 +202,11 @@ void BatchRunner::ReadRow() {
 
 bool BatchRunner::Fetch() {
   if (childCurrent_) return child_->runner->Fetch();
+  if (whole_) {
+    if (wholeAt_ >= wholeRows_.size()) return false;
+    row_ = std::move(wholeRows_[wholeAt_++]);
+    return true;
+  }
   if (!rows_ || rowsDone_) return false;
   if (firstRowReady_) {
     firstRowReady_ = false;
@@ -195,6 +234,12 @@ const Value& BatchRunner::Get(size_t column) const {
 }
 
 void BatchRunner::FinishRows() {
+  if (whole_) {
+    s_.rowCount = static_cast<int64_t>(wholeRows_.size());
+    whole_ = false;
+    wholeRows_.clear();
+    row_.clear();
+  }
   if (!rows_) return;
   if (firstRowReady_) firstRowReady_ = false;
   while (!rowsDone_) {
@@ -274,6 +319,7 @@ void BatchRunner::Run(const Instr& in) {
     s_.error = e.Number();
     if (e.AbortsBatch()) done_ = aborted_ = true;
   }
+  PublishState(s_, true);
 }
 
 void BatchRunner::Execute(const Stmt& s) {
@@ -360,6 +406,8 @@ void BatchRunner::Execute(const Stmt& s) {
       QueueMessage(5701, 0, "Changed database context to '" + s_.database_ + "'.", s.pos.line);
       break;
     case StmtKind::Raiserror: RunRaiserror(s); resetsError = false; break;
+    case StmtKind::Backup: RunBackupStatement(s_, s, *this); break;
+    case StmtKind::Dbcc: case StmtKind::Kill: RunSessionStatement(s_, s, *this); break;
     case StmtKind::Extension: {
       if (RunDatabaseStatement(s_, s)) break;
       const auto& handler = s_.server.Extension();

@@ -9,6 +9,7 @@
 #include "ProcedureStatements.h"
 #include "Server.h"
 #include "SessionCore.h"
+#include "StatementContext.h"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ struct NestedCall {
   int line = 0;
 };
 
-class BatchRunner : public Batch {
+class BatchRunner : public Batch, private StatementContext {
  public:
   // A batch the client sent: it starts with no variables. A nested batch (a procedure's body,
   // dynamic SQL) runs in the variable scope its caller prepared.
@@ -78,6 +79,9 @@ class BatchRunner : public Batch {
     Item item;
     Message message;
     int64_t rowCount = 0;
+    // A result set made whole by a statement served outside the runner
+    std::vector<ColumnInfo> columns;
+    std::vector<std::vector<Value>> rows;
   };
 
   SessionCore& s_;
@@ -85,6 +89,7 @@ class BatchRunner : public Batch {
   std::vector<Param> params_;
   size_t pc_ = 0;
   bool done_ = false;
+  bool ended_ = false;
   std::deque<Pending> queue_;
   // The current result set
   PreparedSql* rows_ = nullptr;
@@ -93,6 +98,9 @@ class BatchRunner : public Batch {
   int64_t rowsRead_ = 0;
   std::vector<ColumnInfo> columns_;
   std::vector<Value> row_;
+  bool whole_ = false;  // the current result set is wholeRows_
+  std::vector<std::vector<Value>> wholeRows_;
+  size_t wholeAt_ = 0;
   int64_t rowCountItem_ = 0;
   Message message_;
 
@@ -115,6 +123,11 @@ class BatchRunner : public Batch {
   void RunDdl(const Stmt& s);
   void RunRaiserror(const Stmt& s);
   void TakeWriteLock();
+  // StatementContext
+  Value EvaluateExpr(const Stmt& s, const Expr& e) override { return Evaluate(s, e, nullptr); }
+  void AddMessage(int number, int severity, const std::string& text, int line) override;
+  void AddRows(std::vector<ColumnInfo> columns, std::vector<std::vector<Value>> rows) override;
+  void Take(Pending& p);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "ProcedureStatements.h"
 #include "ServerCore.h"
+#include "ServerPaths.h"
 #include "SessionCore.h"
 #include "SqlError.h"
 
@@ -12,7 +13,7 @@ namespace engine {
 namespace {
 // Names of the engine's own objects, which the views show as system objects.
 const char* kObjectType =
-    "CASE WHEN name LIKE 'qv\\_%' ESCAPE '\\' OR name IN ('sysobjects', 'sysdatabases') THEN 'S' "
+    "CASE WHEN name LIKE 'qv\\_%' ESCAPE '\\' OR name IN ('sysobjects', 'sysdatabases', 'sysfiles', 'sysprocesses') THEN 'S' "
     "WHEN type = 'view' THEN 'V' ELSE 'U' END";
 
 const Token& WordAt(const Stmt& s, size_t k) {
@@ -47,6 +48,64 @@ bool HasRoutineObjects(sqlite3* db, const std::string& schemaPrefix) {
   sqlite3_finalize(st);
   return has;
 }
+
+void Exec(sqlite3* db, const std::string& sql) {
+  char* err = nullptr;
+  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+    std::string text = err ? err : "unknown error";
+    sqlite3_free(err);
+    throw InternalError("catalog views: " + text);
+  }
+}
+
+// The file clauses of CREATE DATABASE: ON [PRIMARY] (NAME = n, FILENAME = 'f', ...) [, ...]
+// LOG ON (...). The first data and the first log file count; sizes and growth are accepted.
+DatabaseFiles ParseFileClauses(const Stmt& s, size_t k) {
+  DatabaseFiles files;
+  bool log = false;
+  int line = s.pos.line;
+  auto fail = [&](const Token& t) -> void { throw SyntaxError(102, 15, "Incorrect syntax near '" + t.raw + "'.", line); };
+  while (k < s.tokens.size() && s.tokens[k].kind != TokenKind::End) {
+    const Token& t = s.tokens[k];
+    if (t.IsWord("ON") || t.IsWord("PRIMARY") || t.IsPunct(',')) {
+      ++k;
+    } else if (t.IsWord("LOG")) {
+      log = true;
+      ++k;
+    } else if (t.IsPunct('(')) {
+      std::string name, file;
+      for (++k; k < s.tokens.size() && !s.tokens[k].IsPunct(')'); ++k) {
+        const Token& key = s.tokens[k];
+        if (key.IsPunct(',')) continue;
+        if (k + 2 >= s.tokens.size() || !s.tokens[k + 1].IsOp("=")) fail(key);
+        const Token& v = s.tokens[k + 2];
+        if (key.IsWord("NAME")) name = v.text;
+        else if (key.IsWord("FILENAME")) file = v.text;
+        k += 2;
+        // SIZE = 5MB: the unit is a token of its own
+        if (k + 1 < s.tokens.size() && s.tokens[k + 1].kind == TokenKind::Identifier && !s.tokens[k + 1].IsPunct(',')) ++k;
+      }
+      if (k >= s.tokens.size()) fail(s.tokens.back());
+      ++k;
+      std::string& n = log ? files.logName : files.dataName;
+      std::string& f = log ? files.logFile : files.dataFile;
+      if (n.empty() && f.empty()) {
+        n = name;
+        if (!file.empty()) {
+          f = DatabaseFileName(file);
+          if (f.empty())
+            throw ExecutionError(5105, 16, "A file activation error occurred. The physical file name '" + file +
+                                               "' may be incorrect. Diagnose and correct additional errors, and retry the operation.", line);
+        }
+      }
+    } else if (t.IsWord("COLLATE") || t.IsWord("WITH") || t.IsWord("FOR")) {
+      break;
+    } else {
+      fail(t);
+    }
+  }
+  return files;
+}
 }  // namespace
 
 void AddRoutineCatalog(SessionCore& session, const std::string& schema) {
@@ -64,14 +123,40 @@ void AddRoutineCatalog(SessionCore& session, const std::string& schema) {
 void AddCatalogViews(sqlite3* db, bool isMaster) {
   std::string sql = kRoutineTablesSql;
   if (!HasRoutineObjects(db, "")) sql += "DROP VIEW IF EXISTS sysobjects;" + ObjectsViewSql("");
+  sql +=
+      "CREATE TABLE IF NOT EXISTS qv_files (fileid INTEGER PRIMARY KEY, name TEXT NOT NULL, filename TEXT NOT NULL, type TEXT NOT NULL);"
+      // size in pages of 8 KB, as SQL Server counts; maxsize -1: unlimited
+      "CREATE VIEW IF NOT EXISTS sysfiles AS SELECT CAST(fileid AS smallint) AS fileid, "
+      "CAST(CASE WHEN type = 'D' THEN 1 ELSE 0 END AS smallint) AS groupid, CAST(qv_file_pages(filename) AS int) AS size, "
+      "CAST(-1 AS int) AS maxsize, CAST(10 AS int) AS growth, CAST(CASE WHEN type = 'L' THEN 1048642 ELSE 1048578 END AS int) AS status, "
+      "CAST(0 AS int) AS perf, name COLLATE qv_text AS name, qv_physical_path(filename) COLLATE qv_text AS filename FROM qv_files;";
   if (isMaster)
-    sql += "CREATE VIEW IF NOT EXISTS sysdatabases AS SELECT name COLLATE qv_text AS name, dbid, filename, 0 AS status, 1 AS sid FROM qv_databases;";
-  char* err = nullptr;
-  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-    std::string text = err ? err : "unknown error";
-    sqlite3_free(err);
-    throw InternalError("catalog views: " + text);
+    sql += "DROP VIEW IF EXISTS sysdatabases;"
+           "CREATE VIEW sysdatabases AS SELECT name COLLATE qv_text AS name, CAST(dbid AS smallint) AS dbid, "
+           "qv_physical_path(filename) COLLATE qv_text AS filename, 0 AS status, 1 AS sid FROM qv_databases;"
+           "DROP VIEW IF EXISTS sysprocesses;"
+           "CREATE VIEW sysprocesses AS SELECT * FROM qv_sysprocesses;";
+  Exec(db, sql);
+}
+
+void WriteFileList(sqlite3* db, const DatabaseFiles& files) {
+  sqlite3_stmt* st = nullptr;
+  Exec(db, "DELETE FROM qv_files");
+  if (sqlite3_prepare_v2(db, "INSERT INTO qv_files (fileid, name, filename, type) VALUES (?1, ?2, ?3, ?4)", -1, &st, nullptr) != SQLITE_OK)
+    throw InternalError(std::string("file list: ") + sqlite3_errmsg(db));
+  int rc = SQLITE_DONE;
+  for (int k = 1; k <= 2 && rc == SQLITE_DONE; ++k) {
+    sqlite3_reset(st);
+    sqlite3_bind_int(st, 1, k);
+    const std::string& name = k == 1 ? files.dataName : files.logName;
+    const std::string& file = k == 1 ? files.dataFile : files.logFile;
+    sqlite3_bind_text(st, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 3, file.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 4, k == 1 ? "D" : "L", -1, SQLITE_STATIC);
+    rc = sqlite3_step(st);
   }
+  sqlite3_finalize(st);
+  if (rc != SQLITE_DONE) throw InternalError(std::string("file list: ") + sqlite3_errmsg(db));
 }
 
 bool RunDatabaseStatement(SessionCore& session, const Stmt& s) {
@@ -79,12 +164,13 @@ bool RunDatabaseStatement(SessionCore& session, const Stmt& s) {
   if (!WordAt(s, 1).IsWord("DATABASE")) return false;
   int line = s.pos.line;
   if (verb.IsWord("CREATE")) {
-    // The file clauses (ON / LOG ON with logical and physical names) are accepted; the
-    // database always lives in the server's folder, so outside input never picks a path.
+    // The file clauses keep their logical names; a physical name picks only the file's name,
+    // since the database always lives in the server's folder.
     std::string name = DatabaseName(s, 2);
+    DatabaseFiles files = ParseFileClauses(s, 3);
     if (session.tranCount > 0)
       throw ExecutionError(226, 16, "CREATE DATABASE statement not allowed within multi-statement transaction.", line);
-    session.server.CreateDatabase(name);
+    session.server.CreateDatabase(name, files);
     session.rowCount = 0;
     return true;
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Ast.h"
+#include "ServerCore.h"
 
 struct sqlite3;
 
@@ -13,10 +14,13 @@ class SessionCore;
 // Runs the statement when it is one of these; answers false otherwise.
 bool RunDatabaseStatement(SessionCore& session, const Stmt& s);
 
-// The catalog views every database file carries (sysobjects; master also sysdatabases).
-// Safe to run again on a file that has them.
+// The catalog every database file carries: its file list (qv_files) and the views sysobjects
+// and sysfiles; master also sysdatabases and sysprocesses. Safe to run again on a file that has them.
 void AddCatalogViews(sqlite3* db, bool isMaster);
 // Adds the routine tables and the sysobjects that shows routines to a file made before them.
 void AddRoutineCatalog(SessionCore& session, const std::string& schema);
+
+// Replaces the file list of a database file with its data and log file.
+void WriteFileList(sqlite3* db, const DatabaseFiles& files);
 
 }  // namespace engine

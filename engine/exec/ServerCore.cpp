@@ -6,6 +6,7 @@
 #include <random>
 
 #include "DatabaseStatements.h"
+#include "ServerPaths.h"
 #include "SqlError.h"
 #include "Sha256.h"
 #include "TextRules.h"
@@ -40,7 +41,14 @@ struct MasterQuery {
     sqlite3_bind_blob(st, k, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
     return *this;
   }
+  MasterQuery& Int(int k, int64_t v) {
+    sqlite3_bind_int64(st, k, v);
+    return *this;
+  }
   int Step() { return sqlite3_step(st); }
+  void Done(sqlite3* db) {
+    if (Step() != SQLITE_DONE) throw InternalError(std::string("master catalog: ") + sqlite3_errmsg(db));
+  }
   std::string Column(int k) {
     const char* p = static_cast<const char*>(sqlite3_column_blob(st, k));
     return p ? std::string(p, sqlite3_column_bytes(st, k)) : std::string();
@@ -55,9 +63,19 @@ std::string HashPassword(const std::string& salt, const std::string& password) {
   }
   return h;
 }
+
+// The folder as an absolute path without a trailing separator, so the catalog can show
+// full file names.
+std::string AbsoluteFolder(const std::string& folder) {
+  std::error_code ec;
+  std::filesystem::path p = std::filesystem::absolute(std::filesystem::path(folder), ec);
+  std::string s = ec ? folder : p.lexically_normal().string();
+  while (s.size() > 1 && (s.back() == '/' || s.back() == '\\') && !(s.size() == 3 && s[1] == ':')) s.pop_back();
+  return s;
+}
 }  // namespace
 
-ServerCore::ServerCore(std::string folder) : folder_(std::move(folder)) {
+ServerCore::ServerCore(std::string folder) : folder_(AbsoluteFolder(folder)) {
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
   if (sqlite3_open_v2(MasterFile().c_str(), &master_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
@@ -76,6 +94,10 @@ ServerCore::ServerCore(std::string folder) : folder_(std::move(folder)) {
        "CREATE TABLE IF NOT EXISTS qv_options (name TEXT PRIMARY KEY COLLATE NOCASE, value TEXT);"
        "INSERT OR IGNORE INTO qv_databases (dbid, name, filename) VALUES (1, 'master', 'master.mdf');");
   AddCatalogViews(master_, true);
+  if (Option("MasterFiles").empty()) {
+    WriteFileList(master_, {"master", "master.mdf", "mastlog", "mastlog.ldf"});
+    SetOption("MasterFiles", "1");
+  }
 }
 
 ServerCore::~ServerCore() { sqlite3_close_v2(master_); }
@@ -103,24 +125,37 @@ bool ServerCore::CheckLogin(const std::string& login, const std::string& passwor
   return diff == 0;
 }
 
-void ServerCore::CreateDatabase(const std::string& name) {
+void ServerCore::CreateDatabase(const std::string& name, const DatabaseFiles& given) {
   if (name.empty() || name.find_first_of("/\\:*?\"<>|") != std::string::npos || name.size() > 123)
     throw ExecutionError(15001, 16, "The database name '" + name + "' is not valid.", 0, true);
-  std::lock_guard<std::mutex> lock(mutex_);
+  DatabaseFiles files = given;
+  if (files.dataName.empty()) files.dataName = name;
+  if (files.dataFile.empty()) files.dataFile = name + ".mdf";
+  if (files.logName.empty()) files.logName = name + "_log";
+  if (files.logFile.empty()) files.logFile = name + "_log.ldf";
   {
+    std::lock_guard<std::mutex> lock(mutex_);
     MasterQuery s(master_, "SELECT 1 FROM qv_databases WHERE name = ?1");
     s.Text(1, name);
     if (s.Step() == SQLITE_ROW)
       throw ExecutionError(1801, 16, "Database '" + name + "' already exists. Choose a different database name.", 0, true);
   }
-  std::string file = name + ".mdf";
+  for (const std::string* file : {&files.dataFile, &files.logFile}) {
+    std::string owner = DatabaseOwningFile(*file);
+    std::error_code ec;
+    if (!owner.empty() || EqualsNoCase(*file, "master.mdf") || std::filesystem::exists(PhysicalPath(*file), ec))
+      throw ExecutionError(5170, 16, "Cannot create file '" + PhysicalPath(*file) +
+                                         "' because it already exists. Change the file path or the file name, and retry the operation.", 0, true);
+  }
+  std::lock_guard<std::mutex> lock(mutex_);
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2((folder_ + "/" + file).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = sqlite3_open_v2(PhysicalPath(files.dataFile).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
   std::string err = rc == SQLITE_OK ? "" : (db ? sqlite3_errmsg(db) : "out of memory");
   if (rc == SQLITE_OK) {
     try {
       AddCatalogViews(db, false);
+      WriteFileList(db, files);
     } catch (const SqlError& e) {
       rc = SQLITE_ERROR;
       err = e.what();
@@ -129,8 +164,46 @@ void ServerCore::CreateDatabase(const std::string& name) {
   sqlite3_close(db);
   if (rc != SQLITE_OK) throw InternalError("Cannot create the file of database '" + name + "': " + err);
   MasterQuery s(master_, "INSERT INTO qv_databases (name, filename) VALUES (?1, ?2)");
-  s.Text(1, name).Text(2, file);
-  if (s.Step() != SQLITE_DONE) throw InternalError(std::string("master catalog: ") + sqlite3_errmsg(master_));
+  s.Text(1, name).Text(2, files.dataFile);
+  s.Done(master_);
+}
+
+void ServerCore::SetDatabaseFile(const std::string& name, const std::string& fileName) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  MasterQuery u(master_, "UPDATE qv_databases SET filename = ?2 WHERE name = ?1");
+  u.Text(1, name).Text(2, fileName);
+  u.Done(master_);
+  if (sqlite3_changes(master_) > 0) return;
+  MasterQuery s(master_, "INSERT INTO qv_databases (name, filename) VALUES (?1, ?2)");
+  s.Text(1, name).Text(2, fileName);
+  s.Done(master_);
+}
+
+std::string ServerCore::PhysicalPath(const std::string& fileName) const {
+  return IsAbsolutePath(fileName) ? fileName : JoinPath(folder_, fileName);
+}
+
+std::string ServerCore::DatabaseOwningFile(const std::string& fileName) {
+  std::string lower = ToLowerAscii(fileName);
+  for (const auto& d : Databases()) {
+    if (ToLowerAscii(BaseName(d.file)) == lower) return d.name;
+    // The log file's name is kept in the database's own file list.
+    sqlite3* db = nullptr;
+    if (d.id != 1 && sqlite3_open_v2(d.file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+      sqlite3_stmt* st = nullptr;
+      bool found = false;
+      if (sqlite3_prepare_v2(db, "SELECT 1 FROM qv_files WHERE lower(filename) = ?1", -1, &st, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, lower.c_str(), -1, SQLITE_TRANSIENT);
+        found = sqlite3_step(st) == SQLITE_ROW;
+      }
+      sqlite3_finalize(st);
+      sqlite3_close(db);
+      if (found) return d.name;
+    } else {
+      sqlite3_close(db);
+    }
+  }
+  return "";
 }
 
 bool ServerCore::DropDatabase(const std::string& name) {
@@ -140,7 +213,7 @@ bool ServerCore::DropDatabase(const std::string& name) {
     MasterQuery s(master_, "SELECT filename FROM qv_databases WHERE name = ?1 AND dbid <> 1");
     s.Text(1, name);
     if (s.Step() != SQLITE_ROW) return false;
-    file = folder_ + "/" + s.Column(0);
+    file = PhysicalPath(s.Column(0));
   }
   std::error_code ec;
   std::filesystem::remove(file, ec);
@@ -161,7 +234,7 @@ bool ServerCore::FindDatabase(const std::string& name, DatabaseEntry* entry) {
   if (entry) {
     entry->id = sqlite3_column_int(s.st, 0);
     entry->name = s.Column(1);
-    entry->file = folder_ + "/" + s.Column(2);
+    entry->file = PhysicalPath(s.Column(2));
   }
   return true;
 }
@@ -170,8 +243,40 @@ std::vector<DatabaseEntry> ServerCore::Databases() {
   std::lock_guard<std::mutex> lock(mutex_);
   MasterQuery s(master_, "SELECT dbid, name, filename FROM qv_databases ORDER BY dbid");
   std::vector<DatabaseEntry> out;
-  while (s.Step() == SQLITE_ROW) out.push_back({s.Column(1), folder_ + "/" + s.Column(2), sqlite3_column_int(s.st, 0)});
+  while (s.Step() == SQLITE_ROW) out.push_back({s.Column(1), PhysicalPath(s.Column(2)), sqlite3_column_int(s.st, 0)});
   return out;
+}
+
+std::string ServerCore::Option(const std::string& name) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  MasterQuery s(master_, "SELECT value FROM qv_options WHERE name = ?1");
+  s.Text(1, name);
+  return s.Step() == SQLITE_ROW ? s.Column(0) : std::string();
+}
+
+void ServerCore::SetOption(const std::string& name, const std::string& value) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (value.empty()) {
+    MasterQuery s(master_, "DELETE FROM qv_options WHERE name = ?1");
+    s.Text(1, name);
+    s.Done(master_);
+    return;
+  }
+  MasterQuery s(master_, "INSERT OR REPLACE INTO qv_options (name, value) VALUES (?1, ?2)");
+  s.Text(1, name).Text(2, value);
+  s.Done(master_);
+}
+
+std::string ServerCore::VersionText() {
+  std::string text = Option(kOptionVersionText);
+  return text.empty() ? kEngineVersion : text;
+}
+
+void ServerCore::SetVersionText(const std::string& text) { SetOption(kOptionVersionText, text); }
+
+std::string ServerCore::BackupDirectory() {
+  std::string folder = Option(kOptionBackupDirectory);
+  return folder.empty() ? JoinPath(folder_, "Backup") : folder;
 }
 
 int ServerCore::NextSpid() {
@@ -179,14 +284,60 @@ int ServerCore::NextSpid() {
   return nextSpid_++;
 }
 
-std::string ServerCore::VersionText() {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return version_.empty() ? kEngineVersion : version_;
+void ServerCore::AddSession(const SessionStatus& status) {
+  std::lock_guard<std::mutex> lock(sessionMutex_);
+  sessions_[status.spid] = status;
 }
 
-void ServerCore::SetVersionText(const std::string& text) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  version_ = text;
+void ServerCore::RemoveSession(int spid) {
+  std::lock_guard<std::mutex> lock(sessionMutex_);
+  sessions_.erase(spid);
+}
+
+void ServerCore::UpdateSession(int spid, const std::function<void(SessionStatus&)>& change) {
+  std::lock_guard<std::mutex> lock(sessionMutex_);
+  auto it = sessions_.find(spid);
+  if (it != sessions_.end()) change(it->second);
+}
+
+std::vector<SessionStatus> ServerCore::Sessions() {
+  std::lock_guard<std::mutex> lock(sessionMutex_);
+  std::vector<SessionStatus> out;
+  for (const auto& [spid, status] : sessions_) out.push_back(status);
+  return out;
+}
+
+bool ServerCore::FindSession(int spid, SessionStatus* status) {
+  std::lock_guard<std::mutex> lock(sessionMutex_);
+  auto it = sessions_.find(spid);
+  if (it == sessions_.end()) return false;
+  if (status) *status = it->second;
+  return true;
+}
+
+bool ServerCore::SeverSession(int spid) {
+  std::lock_guard<std::mutex> lock(sessionMutex_);
+  auto it = sessions_.find(spid);
+  if (it == sessions_.end() || it->second.severed) return false;
+  it->second.severed = true;
+  return true;
+}
+
+bool ServerCore::IsSevered(int spid) {
+  std::lock_guard<std::mutex> lock(sessionMutex_);
+  auto it = sessions_.find(spid);
+  return it != sessions_.end() && it->second.severed;
+}
+
+bool ServerCore::DatabaseInUse(const std::string& name, int exceptSpid) {
+  std::lock_guard<std::mutex> lock(sessionMutex_);
+  for (const auto& [spid, status] : sessions_) {
+    if (spid == exceptSpid || status.severed) continue;
+    if (EqualsNoCase(status.database, name)) return true;
+    for (const auto& a : status.attached)
+      if (EqualsNoCase(a, name)) return true;
+  }
+  return false;
 }
 
 void ServerCore::SetExtensionHandler(ExtensionHandler handler) {

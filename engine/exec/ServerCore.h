@@ -1,7 +1,8 @@
 #pragma once
 // The server's shared state: its folder, master catalog (databases, logins, options)
-// and session numbers. Guarded by one mutex; sessions keep their own connections.
+// and its sessions. Guarded by mutexes; sessions keep their own connections.
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -16,9 +17,33 @@ class SessionCore;
 
 struct DatabaseEntry {
   std::string name;
-  std::string file;
+  std::string file;  // the data file's full path
   int id = 0;
 };
+
+// The files of a new database: logical names and file names in the server's folder;
+// empty ones take the defaults (<name>, <name>.mdf, <name>_log, <name>_log.ldf).
+struct DatabaseFiles {
+  std::string dataName, dataFile, logName, logFile;
+};
+
+// What others may see of a session: master..sysprocesses, DBCC INPUTBUFFER, KILL.
+struct SessionStatus {
+  int spid = 0;
+  std::string login, hostName, programName, hostProcess, loginTime;
+  std::string database;               // current database
+  std::vector<std::string> attached;  // databases its connection holds open
+  std::string lastBatch, lastBatchTime;
+  int openTran = 0;
+  bool running = false;  // inside a batch
+  bool waiting = false;  // waiting for a lock
+  bool holdsWrite = false;  // its transaction has written
+  bool severed = false;  // its connection was cut
+};
+
+// Server options kept in master.
+inline constexpr const char* kOptionVersionText = "VersionText";
+inline constexpr const char* kOptionBackupDirectory = "BackupDirectory";
 
 // Runs a statement the core does not know (procedures, cursors, backups ...);
 // answers false when it does not know it either.
@@ -33,13 +58,35 @@ class ServerCore {
   std::string MasterFile() const { return folder_ + "/master.mdf"; }
   void CreateLogin(const std::string& login, const std::string& password);
   bool CheckLogin(const std::string& login, const std::string& password);
-  void CreateDatabase(const std::string& name);
+  void CreateDatabase(const std::string& name, const DatabaseFiles& files = {});
+  // Enters a database whose file is already in place (a restore), or points an existing
+  // entry to its new file.
+  void SetDatabaseFile(const std::string& name, const std::string& fileName);
   bool DropDatabase(const std::string& name);  // false when its file cannot be removed
   bool FindDatabase(const std::string& name, DatabaseEntry* entry);
   std::vector<DatabaseEntry> Databases();
-  int NextSpid();
+  // The full path of a file the catalog names (file names are kept relative to the folder).
+  std::string PhysicalPath(const std::string& fileName) const;
+  // The database whose data or log file has this name, or empty.
+  std::string DatabaseOwningFile(const std::string& fileName);
+
+  std::string Option(const std::string& name);  // empty when not set
+  void SetOption(const std::string& name, const std::string& value);
   std::string VersionText();
   void SetVersionText(const std::string& text);
+  std::string BackupDirectory();
+
+  int NextSpid();
+  void AddSession(const SessionStatus& status);
+  void RemoveSession(int spid);
+  void UpdateSession(int spid, const std::function<void(SessionStatus&)>& change);
+  std::vector<SessionStatus> Sessions();
+  bool FindSession(int spid, SessionStatus* status);
+  // Cuts a session's connection: its next call fails as a lost connection. False when none.
+  bool SeverSession(int spid);
+  bool IsSevered(int spid);
+  // A session other than exceptSpid has the database as its current one or holds it open.
+  bool DatabaseInUse(const std::string& name, int exceptSpid);
   void SetExtensionHandler(ExtensionHandler handler);
   const ExtensionHandler& Extension() const { return extension_; }
 
@@ -48,8 +95,9 @@ class ServerCore {
   std::mutex mutex_;
   sqlite3* master_ = nullptr;
   int nextSpid_ = 51;
-  std::string version_;
   ExtensionHandler extension_;
+  std::mutex sessionMutex_;
+  std::map<int, SessionStatus> sessions_;
 };
 
 }  // namespace engine

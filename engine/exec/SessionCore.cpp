@@ -8,6 +8,7 @@
 #include "Cursors.h"
 #include "ProcedureStatements.h"
 #include "ServerCore.h"
+#include "Sessions.h"
 #include "TextRules.h"
 #include "Token.h"
 
@@ -75,6 +76,8 @@ int BusyWait(void* arg, int count) {
   static const int steps[] = {1, 2, 5, 10, 15, 20, 25, 25, 50, 50, 100};
   int timeout = self->lockTimeout;
   if (timeout == 0) return 0;
+  if (self->server.IsSevered(self->spid)) return 0;
+  if (count == 0) self->server.UpdateSession(self->spid, [](SessionStatus& st) { st.waiting = true; });
   int waited = 0;
   for (int k = 0; k < count; ++k) waited += k < 11 ? steps[k] : 100;
   int next = count < 11 ? steps[count] : 100;
@@ -105,15 +108,26 @@ SessionCore::SessionCore(ServerCore& s, const LoginInfo& info) : server(s), logi
   RegisterSqlFunctions(db, &pending);
   RegisterRoutineFunctions(*this);
   globalCursors = std::make_unique<CursorSet>();
+  RegisterServerFunctions(db, &server);
   catalog_ = std::make_unique<Catalog>(db);
   spid = server.NextSpid();
-  Use(entry.name);
+  database_ = entry.name;
+  PublishNewSession(*this);
+  try {
+    Use(entry.name);
+  } catch (...) {
+    server.RemoveSession(spid);
+    sqlite3_close_v2(db);
+    db = nullptr;
+    throw;
+  }
 }
 
 SessionCore::~SessionCore() { Close(); }
 
 void SessionCore::Close() {
   if (!db) return;
+  server.RemoveSession(spid);
   RollbackAll();
   batches_.clear();
   routines.clear();
@@ -164,6 +178,8 @@ std::string SessionCore::SchemaFor(const std::string& database) {
     sqlite3_exec(db, ("PRAGMA " + QuoteName(alias) + ".synchronous = NORMAL").c_str(), nullptr, nullptr, nullptr);
   }
   attached_[key] = alias;
+  std::string name = entry.name;
+  server.UpdateSession(spid, [&](SessionStatus& st) { st.attached.push_back(name); });
   return alias;
 }
 
@@ -174,6 +190,7 @@ void SessionCore::Use(const std::string& database) {
   SchemaFor(entry.name);
   database_ = entry.name;
   ++generation_;
+  server.UpdateSession(spid, [&](SessionStatus& st) { st.database = entry.name; });
 }
 
 void SessionCore::AttachAll() {
@@ -196,6 +213,9 @@ void SessionCore::Detach(const std::string& database) {
   DropColumnsView(*this, it->second);
   if (it->second != "main") ExecSimple("DETACH DATABASE " + QuoteName(it->second));
   attached_.erase(it);
+  server.UpdateSession(spid, [&](SessionStatus& st) {
+    std::erase_if(st.attached, [&](const std::string& a) { return EqualsNoCase(a, database); });
+  });
   InvalidatePlans();
 }
 

@@ -116,6 +116,7 @@ class SessionCore : public TranslationHost {
   std::unique_ptr<CursorSet> globalCursors;
   int nestLevel = 0;                   // @@NESTLEVEL: procedures and functions running
   std::map<std::string, std::shared_ptr<CompiledRoutine>> routines;  // by definition text
+  bool severed = false;                // its connection was cut: every call fails
   uint64_t generation_ = 1;
 
  private:

@@ -102,12 +102,20 @@ struct SelectStmt {
 enum class StmtKind {
   Select, Insert, Update, Delete, CreateTable, DropTable, TruncateTable, CreateIndex, DropIndex,
   Declare, SetVariable, SetOption, If, While, Block, Print, Return, Break, Continue,
-  BeginTran, CommitTran, RollbackTran, SaveTran, Use, Raiserror, Extension,
+  BeginTran, CommitTran, RollbackTran, SaveTran, Use, Raiserror, Backup, Dbcc, Kill, Extension,
   Exec, CreateRoutine, DropRoutine, DeclareCursor, OpenCursor, FetchCursor, CloseCursor, DeallocateCursor
 };
 
 struct Stmt;
 using StmtPtr = std::unique_ptr<Stmt>;
+
+// An option of BACKUP / RESTORE ... WITH: INIT, NAME = 'x', FILE = 2, MOVE 'a' TO 'b' ...
+struct BackupOption {
+  std::string name;  // upper case
+  ExprPtr value;     // NAME = value, MOVE value TO target
+  ExprPtr target;
+  SourcePos pos;
+};
 
 struct ColumnDef {
   std::string name;
@@ -207,6 +215,10 @@ struct Stmt {
   // Cursors: name (in `name`), DECLARE's options and select, FETCH's direction and INTO list.
   bool globalCursor = false;
   std::vector<std::string> variables;
+  // Backup: option "BACKUP DATABASE", "RESTORE DATABASE", "RESTORE HEADERONLY",
+  // "RESTORE FILELISTONLY" or "RESTORE VERIFYONLY"; name the database; expr the disk.
+  // Dbcc: option "INPUTBUFFER", args. Kill: args[0] the spid.
+  std::vector<BackupOption> backupOptions;
 
   explicit Stmt(StmtKind k, SourcePos p) : kind(k), pos(p) {}
 };

@@ -148,6 +148,12 @@ StmtPtr Parser::ParseStatement() {
     s = ParseDropRoutine();
   } else if (t.IsWord("OPEN") || t.IsWord("FETCH") || t.IsWord("CLOSE") || t.IsWord("DEALLOCATE")) {
     s = ParseCursorStatement();
+  } else if (t.IsWord("BACKUP") || t.IsWord("RESTORE")) {
+    s = ParseBackup();
+  } else if (t.IsWord("DBCC") && Peek(1).IsWord("INPUTBUFFER")) {
+    s = ParseDbcc();
+  } else if (t.IsWord("KILL")) {
+    s = ParseKill();
   } else if (IsExtensionKeyword(t) || t.IsWord("CREATE") || t.IsWord("DROP")) {
     s = ParseExtension();
   } else {

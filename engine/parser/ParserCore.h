@@ -24,6 +24,10 @@ class Parser {
   StmtPtr ParseBegin();
   StmtPtr ParseTransaction(StmtKind kind);
   StmtPtr ParseExtension();
+  // BACKUP, RESTORE, DBCC INPUTBUFFER, KILL (ParseBackup.cpp)
+  StmtPtr ParseBackup();
+  StmtPtr ParseDbcc();
+  StmtPtr ParseKill();
   // DML and DDL (ParseDml.cpp, ParseDdl.cpp)
   StmtPtr ParseInsert();
   StmtPtr ParseUpdate();

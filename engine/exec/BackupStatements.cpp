@@ -1,0 +1,467 @@
+#include "BackupStatements.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+#include "BackupFile.h"
+#include "Convert.h"
+#include "DatabaseStatements.h"
+#include "ServerCore.h"
+#include "ServerPaths.h"
+#include "SessionCore.h"
+#include "SqlError.h"
+#include "SqlFunctions.h"
+
+namespace engine {
+
+namespace {
+namespace fs = std::filesystem;
+
+const char* kServerName = "QUORVEL";
+const uint64_t kPage = 8192;  // pages as SQL Server counts them in its messages
+
+struct Options {
+  bool init = false, replace = false;
+  std::string name, description;
+  int file = 1;
+  int stats = 0;  // percent between progress messages; 0: none
+  std::vector<std::pair<std::string, std::string>> moves;  // logical name, physical path
+};
+
+// A connection closed on every path.
+struct Connection {
+  sqlite3* db = nullptr;
+  Connection() = default;
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  ~Connection() { sqlite3_close_v2(db); }
+  bool Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+};
+
+// Runs one backup or restore statement; every failure names the statement as SQL Server does.
+class BackupRun {
+ public:
+  BackupRun(SessionCore& session, const Stmt& s, StatementContext& context)
+      : session_(session), server_(session.server), s_(s), context_(context), line_(s.pos.line) {}
+
+  void Run() {
+    Options o = ReadOptions();
+    if (session_.tranCount > 0) Fail(3021, "Cannot perform a backup or restore operation within a transaction.");
+    std::string device = DevicePath(context_.EvaluateExpr(s_, *s_.expr).AsText());
+    if (s_.option == "BACKUP DATABASE") Backup(device, o);
+    else if (s_.option == "RESTORE DATABASE") Restore(device, o);
+    else if (s_.option == "RESTORE HEADERONLY") HeaderOnly(device);
+    else if (s_.option == "RESTORE FILELISTONLY") FileListOnly(device, o);
+    else VerifyOnly(device, o);
+  }
+
+ private:
+  SessionCore& session_;
+  ServerCore& server_;
+  const Stmt& s_;
+  StatementContext& context_;
+  int line_;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  int lastPercent_ = 0;
+
+  // The statement's own error, then SQL Server's "... is terminating abnormally."
+  [[noreturn]] void Fail(int number, const std::string& text) {
+    context_.AddMessage(number, 16, text, line_);
+    throw ExecutionError(3013, 16, s_.option + " is terminating abnormally.", line_);
+  }
+
+  void Info(int number, const std::string& text) { context_.AddMessage(number, 10, text, line_); }
+
+  void Progress(int stats, uint64_t done, uint64_t total) {
+    if (stats <= 0) return;
+    int percent = total == 0 ? 100 : static_cast<int>(done * 100 / total);
+    for (int p = lastPercent_ + stats; p <= percent && p <= 100; p += stats) {
+      Info(3211, std::to_string(p) + " percent processed.");
+      lastPercent_ = p;
+    }
+  }
+
+  void Done(const char* verb, uint64_t pages) {
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    if (seconds < 0.001) seconds = 0.001;
+    char text[256];
+    std::snprintf(text, sizeof text, "%s successfully processed %llu pages in %.3f seconds (%.3f MB/sec).", verb,
+                  static_cast<unsigned long long>(pages), seconds, pages * kPage / 1048576.0 / seconds);
+    Info(3014, text);
+  }
+
+  Options ReadOptions() {
+    Options o;
+    for (const auto& b : s_.backupOptions) {
+      auto text = [&] { return b.value ? context_.EvaluateExpr(s_, *b.value).AsText() : std::string(); };
+      if (b.name == "INIT" || b.name == "FORMAT") o.init = true;
+      else if (b.name == "REPLACE") o.replace = true;
+      else if (b.name == "NAME") o.name = text();
+      else if (b.name == "DESCRIPTION") o.description = text();
+      else if (b.name == "FILE") o.file = static_cast<int>(context_.EvaluateExpr(s_, *b.value).AsInt());
+      else if (b.name == "STATS") o.stats = b.value ? static_cast<int>(context_.EvaluateExpr(s_, *b.value).AsInt()) : 10;
+      else if (b.name == "MOVE") o.moves.push_back({text(), context_.EvaluateExpr(s_, *b.target).AsText()});
+      else if (b.name == "NORECOVERY") throw NotImplementedError("RESTORE WITH NORECOVERY", line_);
+    }
+    if (o.stats < 0 || o.stats > 100) o.stats = 10;
+    return o;
+  }
+
+  std::string DevicePath(const std::string& device) {
+    if (device.empty()) Fail(3201, "Cannot open backup device ''. Operating system error 2(The system cannot find the file specified.).");
+    return IsAbsolutePath(device) ? device : JoinPath(server_.BackupDirectory(), device);
+  }
+
+  std::vector<BackupSetInfo> ReadSets(const std::string& device) {
+    std::vector<BackupSetInfo> sets;
+    switch (ReadBackupSets(device, &sets)) {
+      case BackupReadResult::Ok: break;
+      case BackupReadResult::CannotOpen:
+        Fail(3201, "Cannot open backup device '" + device + "'. Operating system error 2(The system cannot find the file specified.).");
+      case BackupReadResult::Malformed:
+        Fail(3241, "The media family on device '" + device + "' is incorrectly formed. SQL Server cannot process this media family.");
+    }
+    return sets;
+  }
+
+  const BackupSetInfo& PickSet(const std::vector<BackupSetInfo>& sets, const std::string& device, int file) {
+    if (file < 1 || file > static_cast<int>(sets.size()))
+      Fail(4038, "Cannot find file ID " + std::to_string(file) + " on device '" + device + "'.");
+    return sets[file - 1];
+  }
+
+  // ---- BACKUP DATABASE
+  void Backup(const std::string& device, const Options& o) {
+    DatabaseEntry db;
+    if (!server_.FindDatabase(s_.name, &db))
+      Fail(911, "Database '" + s_.name + "' does not exist. Make sure that the name is entered correctly.");
+    BackupSetInfo info;
+    info.backupName = o.name;
+    info.description = o.description;
+    info.databaseName = db.name;
+    info.serverName = kServerName;
+    info.userName = session_.login.login;
+    info.startDate = Now();
+    info.softwareVersion = server_.VersionText();
+
+    // A consistent copy: the whole database as one read transaction sees it, copied into memory.
+    Connection src, mem;
+    if (sqlite3_open_v2(db.file.c_str(), &src.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+        sqlite3_open_v2("file:qv_backup?vfs=memdb", &mem.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
+                        nullptr) != SQLITE_OK)
+      Fail(3201, "Cannot open database file '" + db.file + "' for the backup.");
+    sqlite3_busy_timeout(src.db, 10000);
+    if (!src.Exec("BEGIN") || !src.Exec("SELECT count(*) FROM sqlite_master"))
+      Fail(3201, "Cannot read database '" + db.name + "': " + sqlite3_errmsg(src.db));
+    ReadFileList(src.db, db, &info);
+    sqlite3_backup* copy = sqlite3_backup_init(mem.db, "main", src.db, "main");
+    if (!copy) Fail(3201, std::string("Cannot copy database '") + db.name + "': " + sqlite3_errmsg(mem.db));
+    int rc = SQLITE_OK;
+    int chunk = 256;
+    while ((rc = sqlite3_backup_step(copy, chunk)) == SQLITE_OK) {
+      int total = sqlite3_backup_pagecount(copy);
+      chunk = std::max(256, total / 20);
+      Progress(o.stats, total - sqlite3_backup_remaining(copy), static_cast<uint64_t>(total) + total / 10);
+    }
+    sqlite3_backup_finish(copy);
+    if (rc != SQLITE_DONE) Fail(3201, std::string("Cannot copy database '") + db.name + "': " + sqlite3_errmsg(mem.db));
+    src.Exec("COMMIT");
+    sqlite3_int64 size = 0;
+    unsigned char* image = sqlite3_serialize(mem.db, "main", &size, SQLITE_SERIALIZE_NOCOPY);
+    std::unique_ptr<unsigned char, void (*)(void*)> owned(nullptr, sqlite3_free);
+    if (!image) owned.reset(image = sqlite3_serialize(mem.db, "main", &size, 0));
+    if (!image) Fail(3201, "Cannot copy database '" + db.name + "': out of memory.");
+    for (auto& f : info.files) f.size = f.type == 'D' ? size : 0;
+    info.finishDate = Now();
+    int position = WriteSet(device, o.init, EncodeBackupHeader(info), reinterpret_cast<const char*>(image),
+                            static_cast<uint64_t>(size));
+    Progress(o.stats, 1, 1);
+    uint64_t pages = (static_cast<uint64_t>(size) + kPage - 1) / kPage;
+    for (const auto& f : info.files)
+      Info(4035, "Processed " + std::to_string(f.type == 'D' ? pages : 0) + " pages for database '" + db.name + "', file '" +
+                     f.logicalName + "' on file " + std::to_string(position) + ".");
+    Done("BACKUP DATABASE", pages);
+    session_.rowCount = 0;
+  }
+
+  void ReadFileList(sqlite3* db, const DatabaseEntry& entry, BackupSetInfo* info) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name, filename, type FROM qv_files ORDER BY fileid", -1, &st, nullptr) == SQLITE_OK) {
+      while (sqlite3_step(st) == SQLITE_ROW) {
+        BackupFileEntry f;
+        f.logicalName = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        f.physicalName = server_.PhysicalPath(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+        f.type = sqlite3_column_text(st, 2)[0] == 'L' ? 'L' : 'D';
+        info->files.push_back(std::move(f));
+      }
+    }
+    sqlite3_finalize(st);
+    if (info->files.empty()) {
+      // A file made before the engine kept file lists: the default names.
+      std::string folder = entry.file.substr(0, entry.file.size() - BaseName(entry.file).size());
+      info->files.push_back({entry.name, entry.file, 'D', 0});
+      info->files.push_back({entry.name + "_log", folder + entry.name + "_log.ldf", 'L', 0});
+    }
+  }
+
+  // Writes the set: INIT (or a new file) replaces the file in one step, so a failed backup
+  // leaves the old one; otherwise the set is appended after the file's whole sets.
+  int WriteSet(const std::string& device, bool init, const std::string& header, const char* image, uint64_t length) {
+    std::error_code ec;
+    if (!IsAbsolutePath(BaseName(device)) && device.rfind(server_.BackupDirectory(), 0) == 0)
+      fs::create_directories(server_.BackupDirectory(), ec);
+    std::vector<BackupSetInfo> sets;
+    bool append = !init && fs::exists(device, ec);
+    if (append) sets = ReadSets(device);
+    std::string cannot = "Cannot open backup device '" + device + "'. Operating system error 3(The system cannot find the path specified.).";
+    if (append) {
+      uint64_t oldSize = fs::file_size(device, ec);
+      FileHandle f(OpenFile(device, "r+b"));
+      if (!f.f) Fail(3201, cannot);
+      bool ok = SeekFile(f.f, oldSize) && WriteBackupSet(f.f, header, image, length);
+      ok = f.Close() && ok;
+      if (!ok) {
+        fs::resize_file(device, oldSize, ec);
+        Fail(3202, "Write on \"" + device + "\" failed: 112(There is not enough space on the disk.)");
+      }
+      return static_cast<int>(sets.size()) + 1;
+    }
+    std::string temp = device + ".qvtmp";
+    FileHandle f(OpenFile(temp, "wb"));
+    if (!f.f) Fail(3201, cannot);
+    bool ok = WriteBackupSet(f.f, header, image, length);
+    ok = f.Close() && ok;
+    if (ok) fs::rename(temp, device, ec);
+    if (!ok || ec) {
+      fs::remove(temp, ec);
+      Fail(3202, "Write on \"" + device + "\" failed: 112(There is not enough space on the disk.)");
+    }
+    return 1;
+  }
+
+  // ---- RESTORE HEADERONLY, FILELISTONLY, VERIFYONLY
+  void HeaderOnly(const std::string& device) {
+    std::vector<BackupSetInfo> sets = ReadSets(device);
+    auto col = [](const char* name, TypeId t, int size = 0) { return ColumnInfo{name, SqlType::Of(t, size), true}; };
+    std::vector<ColumnInfo> columns = {
+        col("BackupName", TypeId::NVarChar, 128),     col("BackupDescription", TypeId::NVarChar, 255),
+        col("BackupType", TypeId::SmallInt),          col("ExpirationDate", TypeId::DateTime),
+        col("Compressed", TypeId::TinyInt),           col("Position", TypeId::SmallInt),
+        col("DeviceType", TypeId::TinyInt),           col("UserName", TypeId::NVarChar, 128),
+        col("ServerName", TypeId::NVarChar, 128),     col("DatabaseName", TypeId::NVarChar, 128),
+        col("DatabaseVersion", TypeId::Int),          col("DatabaseCreationDate", TypeId::DateTime),
+        col("BackupSize", TypeId::BigInt),            col("BackupStartDate", TypeId::DateTime),
+        col("BackupFinishDate", TypeId::DateTime),    col("SoftwareVersionMajor", TypeId::Int),
+        col("MachineName", TypeId::NVarChar, 128),    col("HasBackupChecksums", TypeId::Bit),
+        col("IsDamaged", TypeId::Bit),                col("RecoveryModel", TypeId::NVarChar, 60),
+        col("BackupTypeDescription", TypeId::NVarChar, 60)};
+    std::vector<std::vector<Value>> rows;
+    auto text = [](const std::string& s) { return s.empty() ? Value() : Value::Text(s); };
+    for (const auto& set : sets)
+      rows.push_back({text(set.backupName), text(set.description), Value::Int(1), Value(), Value::Int(0),
+                      Value::Int(set.position), Value::Int(2), text(set.userName), text(set.serverName),
+                      Value::Text(set.databaseName), Value::Int(655), text(set.creationDate),
+                      Value::Int(static_cast<int64_t>(set.imageLength)), text(set.startDate), text(set.finishDate),
+                      Value::Int(10), text(set.serverName), Value::Int(1), Value::Int(0), Value::Text("SIMPLE"),
+                      Value::Text("Database")});
+    context_.AddRows(std::move(columns), std::move(rows));
+  }
+
+  void FileListOnly(const std::string& device, const Options& o) {
+    std::vector<BackupSetInfo> sets = ReadSets(device);
+    const BackupSetInfo& set = PickSet(sets, device, o.file);
+    std::vector<ColumnInfo> columns = {{"LogicalName", SqlType::Of(TypeId::NVarChar, 128), true},
+                                       {"PhysicalName", SqlType::Of(TypeId::NVarChar, 260), true},
+                                       {"Type", SqlType::Of(TypeId::Char, 1), true},
+                                       {"FileGroupName", SqlType::Of(TypeId::NVarChar, 128), true},
+                                       {"Size", SqlType::Of(TypeId::Numeric, 0, 20, 0), true},
+                                       {"MaxSize", SqlType::Of(TypeId::Numeric, 0, 20, 0), true}};
+    std::vector<std::vector<Value>> rows;
+    for (const auto& f : set.files)
+      rows.push_back({Value::Text(f.logicalName), Value::Text(f.physicalName), Value::Text(std::string(1, f.type)),
+                      f.type == 'D' ? Value::Text("PRIMARY") : Value(), Value::Int(f.size),
+                      Value::Int(35184372080640)});
+    context_.AddRows(std::move(columns), std::move(rows));
+  }
+
+  void VerifyOnly(const std::string& device, const Options& o) {
+    std::vector<BackupSetInfo> sets = ReadSets(device);
+    const BackupSetInfo& set = PickSet(sets, device, o.file);
+    if (!CopyImage(device, set, nullptr, 0))
+      Fail(3189, "Damage to the backup set was detected.");
+    Info(3262, "The backup set on file " + std::to_string(set.position) + " is valid.");
+  }
+
+  // Reads a set's image, checks its checksum and writes it to out (when given).
+  bool CopyImage(const std::string& device, const BackupSetInfo& set, std::FILE* out, int stats) {
+    FileHandle in(OpenFile(device, "rb"));
+    if (!in.f || !SeekFile(in.f, set.imageOffset)) return false;
+    BackupChecksum sum;
+    sum.Add(set.header.data(), set.header.size());
+    std::vector<char> buffer(4 << 20);
+    uint64_t left = set.imageLength;
+    while (left > 0) {
+      size_t n = static_cast<size_t>(std::min<uint64_t>(left, buffer.size()));
+      if (std::fread(buffer.data(), 1, n, in.f) != n) return false;
+      sum.Add(buffer.data(), n);
+      if (out && std::fwrite(buffer.data(), 1, n, out) != n) return false;
+      left -= n;
+      Progress(stats, set.imageLength - left, set.imageLength + set.imageLength / 10);
+    }
+    return sum.Value() == set.checksum;
+  }
+
+  // ---- RESTORE DATABASE
+  void Restore(const std::string& device, const Options& o) {
+    std::vector<BackupSetInfo> sets = ReadSets(device);
+    const BackupSetInfo& set = PickSet(sets, device, o.file);
+    const std::string& name = s_.name;
+    if (name.empty() || name.find_first_of("/\\:*?\"<>|") != std::string::npos || name.size() > 123)
+      Fail(15001, "The database name '" + name + "' is not valid.");
+    DatabaseEntry existing;
+    bool exists = server_.FindDatabase(name, &existing);
+    if (exists && existing.id == 1)
+      Fail(3108, "To restore the master database, the server must be running in single-user mode.");
+    if (exists && !o.replace && !EqualsNoCase(set.databaseName, existing.name))
+      Fail(3154, "The backup set holds a backup of a database other than the existing '" + existing.name + "' database.");
+    if (exists && (EqualsNoCase(session_.database_, existing.name) || server_.DatabaseInUse(existing.name, session_.spid)))
+      Fail(3101, "Exclusive access could not be obtained because the database is in use.");
+    std::string target = exists ? existing.name : name;
+
+    DatabaseFiles files = TargetFiles(set, o, target, exists ? BaseName(existing.file) : std::string());
+    std::string dataPath = server_.PhysicalPath(files.dataFile);
+
+    // Everything is written to a file of its own first; the database appears only when that
+    // file is complete, by one rename.
+    std::string temp = server_.PhysicalPath(".qvrestore-" + std::to_string(std::random_device{}()) + ".tmp");
+    std::error_code ec;
+    auto drop = [&](const std::string& path) {
+      fs::remove(path, ec);
+      fs::remove(path + "-wal", ec);
+      fs::remove(path + "-shm", ec);
+    };
+    {
+      FileHandle out(OpenFile(temp, "wb"));
+      if (!out.f) Fail(3201, "Cannot create the file '" + temp + "' for the restore.");
+      bool ok = CopyImage(device, set, out.f, o.stats);
+      ok = out.Close() && ok;
+      if (!ok) {
+        drop(temp);
+        Fail(3183, "RESTORE detected an error on page (1:0) in database \"" + target + "\" as read from the backup set.");
+      }
+    }
+    if (!PrepareRestoredFile(temp, files)) {
+      drop(temp);
+      Fail(3183, "RESTORE detected an error on page (1:0) in database \"" + target + "\" as read from the backup set.");
+    }
+    Progress(o.stats, 1, 1);
+
+    if (exists) {
+      session_.Detach(existing.name);
+      Checkpoint(existing.file);
+    }
+    fs::remove(dataPath + "-wal", ec);
+    fs::remove(dataPath + "-shm", ec);
+    fs::rename(temp, dataPath, ec);
+    if (ec) {
+      drop(temp);
+      Fail(3101, "Exclusive access could not be obtained because the database is in use.");
+    }
+    server_.SetDatabaseFile(target, files.dataFile);
+    if (exists && !EqualsNoCase(BaseName(existing.file), files.dataFile)) drop(existing.file);
+    session_.InvalidatePlans();
+
+    uint64_t pages = (set.imageLength + kPage - 1) / kPage;
+    for (const auto& f : set.files)
+      Info(4035, "Processed " + std::to_string(f.type == 'D' ? pages : 0) + " pages for database '" + target +
+                     "', file '" + f.logicalName + "' on file " + std::to_string(set.position) + ".");
+    Done("RESTORE DATABASE", pages);
+    session_.rowCount = 0;
+  }
+
+  // Where each file of the set goes: MOVE names the file, otherwise the file keeps the name it
+  // had; either way it lies in the server's folder.
+  DatabaseFiles TargetFiles(const BackupSetInfo& set, const Options& o, const std::string& target,
+                            const std::string& existingFile) {
+    for (const auto& [logical, physical] : o.moves) {
+      bool known = false;
+      for (const auto& f : set.files) known = known || EqualsNoCase(f.logicalName, logical);
+      if (!known)
+        Fail(3234, "Logical file '" + logical + "' is not part of database '" + target +
+                       "'. Use RESTORE FILELISTONLY to list the logical file names.");
+    }
+    DatabaseFiles files;
+    for (const auto& f : set.files) {
+      std::string path = f.physicalName;
+      for (const auto& [logical, physical] : o.moves)
+        if (EqualsNoCase(f.logicalName, logical)) path = physical;
+      std::string file = DatabaseFileName(path);
+      if (file.empty())
+        Fail(5133, "Directory lookup for the file \"" + path + "\" failed with the operating system error 3(The system cannot find the path specified.).");
+      std::string owner = EqualsNoCase(file, "master.mdf") || EqualsNoCase(file, "mastlog.ldf") ? "master" : server_.DatabaseOwningFile(file);
+      if (!owner.empty() && !EqualsNoCase(owner, target))
+        Fail(1834, "The file '" + server_.PhysicalPath(file) + "' cannot be overwritten. It is being used by database '" + owner + "'.");
+      std::error_code ec;
+      if (owner.empty() && !o.replace && !EqualsNoCase(file, existingFile) && fs::exists(server_.PhysicalPath(file), ec))
+        Fail(3142, "File \"" + f.logicalName + "\" cannot be restored over the existing \"" + server_.PhysicalPath(file) +
+                       "\". Reissue the RESTORE statement using WITH REPLACE to overwrite pre-existing files, or WITH MOVE to identify an alternate location.");
+      std::string& name = f.type == 'D' ? files.dataName : files.logName;
+      std::string& fileName = f.type == 'D' ? files.dataFile : files.logFile;
+      if (name.empty()) {
+        name = f.logicalName;
+        fileName = file;
+      }
+    }
+    if (files.dataFile.empty()) Fail(3241, "The media family is incorrectly formed: the backup set holds no data file.");
+    if (files.logFile.empty()) {
+      files.logName = target + "_log";
+      files.logFile = target + "_log.ldf";
+    }
+    if (EqualsNoCase(files.dataFile, files.logFile))
+      Fail(3176, "File '" + server_.PhysicalPath(files.dataFile) + "' is claimed by '" + files.logName + "'(2) and '" +
+                     files.dataName + "'(1). The WITH MOVE clause can be used to relocate one or more files.");
+    return files;
+  }
+
+  // The restored file becomes a database of this server: WAL journal, catalog views, and the
+  // file list with its new file names.
+  bool PrepareRestoredFile(const std::string& path, const DatabaseFiles& files) {
+    Connection db;
+    if (sqlite3_open_v2(path.c_str(), &db.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return false;
+    PendingError pending;
+    RegisterSqlFunctions(db.db, &pending);  // the collation and functions the catalog names
+    try {
+      if (!db.Exec("PRAGMA journal_mode = WAL")) return false;
+      sqlite3_stmt* st = nullptr;
+      bool ok = sqlite3_prepare_v2(db.db, "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK &&
+                sqlite3_step(st) == SQLITE_ROW && std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "ok";
+      sqlite3_finalize(st);
+      if (!ok) return false;
+      AddCatalogViews(db.db, false);
+      WriteFileList(db.db, files);
+    } catch (const SqlError&) {
+      return false;
+    }
+    return true;
+  }
+
+  // Moves what the old file's log holds into the file, so the log can go with it.
+  static void Checkpoint(const std::string& file) {
+    Connection db;
+    if (sqlite3_open_v2(file.c_str(), &db.db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+      sqlite3_busy_timeout(db.db, 5000);
+      db.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+  }
+};
+}  // namespace
+
+void RunBackupStatement(SessionCore& session, const Stmt& s, StatementContext& context) {
+  BackupRun(session, s, context).Run();
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// What sessions see of each other: the server's SQL functions over its folder, the
+// master..sysprocesses table, DBCC INPUTBUFFER, KILL, and the status a session publishes.
+#include "Ast.h"
+#include "StatementContext.h"
+
+struct sqlite3;
+
+namespace engine {
+
+class ServerCore;
+class SessionCore;
+
+// qv_physical_path(file), qv_file_pages(file) and the table qv_sysprocesses on a connection.
+void RegisterServerFunctions(sqlite3* db, ServerCore* server);
+
+// Enters a new session in the server's list; RemoveSession takes it out.
+void PublishNewSession(SessionCore& session);
+// A batch starts: its text becomes the session's input buffer.
+void PublishBatch(SessionCore& session, const std::string& text);
+// After a statement: open transactions and whether the session holds written data.
+void PublishState(SessionCore& session, bool running);
+// The connection was cut (KILL, tests): fails like a lost network connection.
+[[noreturn]] void ThrowSevered();
+
+// DBCC INPUTBUFFER (spid), KILL spid.
+void RunSessionStatement(SessionCore& session, const Stmt& s, StatementContext& context);
+
+}  // namespace engine
