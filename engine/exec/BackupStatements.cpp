@@ -337,6 +337,7 @@ class BackupRun {
 
     // Everything is written to a file of its own first; the database appears only when that
     // file is complete, by one rename.
+    RemoveStaleRestoreFiles();
     std::string temp = server_.PhysicalPath(".qvrestore-" + std::to_string(std::random_device{}()) + ".tmp");
     std::error_code ec;
     auto drop = [&](const std::string& path) {
@@ -447,6 +448,16 @@ class BackupRun {
       return false;
     }
     return true;
+  }
+
+  // What restores killed long ago left behind (one under way now is younger).
+  void RemoveStaleRestoreFiles() {
+    std::error_code ec;
+    auto now = fs::file_time_type::clock::now();
+    for (const auto& e : fs::directory_iterator(server_.Folder(), ec)) {
+      std::string name = e.path().filename().string();
+      if (name.rfind(".qvrestore-", 0) == 0 && now - e.last_write_time(ec) > std::chrono::minutes(10)) fs::remove(e.path(), ec);
+    }
   }
 
   // Moves what the old file's log holds into the file, so the log can go with it.

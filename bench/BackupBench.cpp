@@ -1,0 +1,78 @@
+// Backing up and restoring a large database beside a plain copy of its file, in one run.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "Server.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+double Seconds(const std::function<void()>& work) {
+  auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Run(engine::Session& s, const std::string& sql) {
+  auto b = s.Execute(sql);
+  for (const auto& r : engine::Collect(*b))
+    if (r.item == engine::Batch::Item::Error) {
+      std::fprintf(stderr, "engine: %s\n", r.message.text.c_str());
+      std::exit(1);
+    }
+}
+
+std::string Literal(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) out += c == '\'' ? std::string("''") : std::string(1, c);
+  return out + "'";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int megabytes = argc > 1 ? std::atoi(argv[1]) : 500;
+  fs::path folder = argc > 2 ? fs::path(argv[2])
+                             : fs::temp_directory_path() / ("qv-backup-bench-" + std::to_string(std::random_device{}()));
+  fs::remove_all(folder);
+  {
+    auto server = engine::Server::Open(folder.string());
+    server->CreateLogin("bench", "bench");
+    server->CreateDatabase("Big");
+    auto s = server->Connect({"bench", "bench", "Big", "bench", "bench"});
+    // Rows of about 1 KB until the file has the size asked for.
+    Run(*s, "CREATE TABLE Filler (Id int IDENTITY(1,1) PRIMARY KEY, Payload varchar(1000))");
+    std::string chunk = "BEGIN TRAN DECLARE @k int SET @k = 0 WHILE @k < 10000 BEGIN "
+                        "INSERT INTO Filler (Payload) VALUES (REPLICATE(CONVERT(varchar(20), NEWID()), 27)) SET @k = @k + 1 END COMMIT";
+    fs::path file = folder / "Big.mdf";
+    while (fs::file_size(file) + (fs::exists(folder / "Big.mdf-wal") ? fs::file_size(folder / "Big.mdf-wal") : 0) <
+           static_cast<uintmax_t>(megabytes) * 1048576)
+      Run(*s, chunk);
+    s.reset();
+    server.reset();  // the log is merged into the file when the last connection closes
+
+    server = engine::Server::Open(folder.string());
+    auto admin = server->Connect({"bench", "bench", "master", "bench", "bench"});
+    std::string bak = (folder / "Big.bak").string();
+    std::printf("database file: %.0f MB\n", fs::file_size(file) / 1048576.0);
+    double copy = 1e9, backup = 1e9, restore = 1e9;
+    for (int round = 0; round < 3; ++round) {
+      fs::remove(folder / "copy.mdf");
+      copy = std::min(copy, Seconds([&] { fs::copy_file(file, folder / "copy.mdf", fs::copy_options::overwrite_existing); }));
+      backup = std::min(backup, Seconds([&] { Run(*admin, "BACKUP DATABASE Big TO DISK = " + Literal(bak) + " WITH INIT"); }));
+      restore = std::min(restore, Seconds([&] {
+        Run(*admin, "RESTORE DATABASE Restored FROM DISK = " + Literal(bak) +
+                        " WITH MOVE 'Big' TO 'Restored.mdf', MOVE 'Big_log' TO 'Restored_log.ldf', REPLACE");
+      }));
+    }
+    std::printf("file copy %.3f s, backup %.3f s (%.2f x), restore %.3f s (%.2f x)\n", copy, backup, backup / copy,
+                restore, restore / copy);
+  }
+  if (argc <= 2) fs::remove_all(folder);
+  return 0;
+}

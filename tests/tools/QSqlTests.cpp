@@ -1,0 +1,71 @@
+// The command-line client: its arguments, its batches, and what it prints.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "QSqlRunner.h"
+#include "TestServer.h"
+
+namespace {
+
+TEST(QSql, ArgumentsNameAnEmbeddedServerALoginAndOneKindOfInput) {
+  struct Case {
+    std::vector<std::string> args;
+    bool ok;
+    std::string folder, why;
+  } cases[] = {
+      {{"-S", "embedded:C:\\Srv", "-U", "sa", "-P", "x", "-d", "Hotel", "-Q", "SELECT 1"}, true, "C:\\Srv", ""},
+      {{"-S", "EMBEDDED:/srv", "-U", "sa", "-i", "setup.sql"}, true, "/srv", ""},
+      {{"-S", "hotelserver", "-U", "sa", "-Q", "x"}, false, "", "the server must be given as embedded:<folder>"},
+      {{"-S", "embedded:/srv", "-Q", "x"}, false, "", "the server (-S) and the login (-U) are needed"},
+      {{"-S", "embedded:/srv", "-U", "sa"}, false, "", "give either a batch (-Q) or a script file (-i)"},
+      {{"-S", "embedded:/srv", "-U", "sa", "-Q", "x", "-i", "f"}, false, "", "give either a batch (-Q) or a script file (-i)"},
+      {{"-S", "embedded:/srv", "-U"}, false, "", "the option -U needs a value"},
+      {{"-x", "1"}, false, "", "unknown option '-x'"},
+  };
+  for (const auto& c : cases) {
+    qsql::Arguments a;
+    std::string why;
+    EXPECT_EQ(qsql::ParseArguments(c.args, &a, &why), c.ok) << c.args[1];
+    EXPECT_EQ(why, c.why);
+    if (c.ok) EXPECT_EQ(a.folder, c.folder);
+  }
+  qsql::Arguments a;
+  std::string why;
+  ASSERT_TRUE(qsql::ParseArguments({"-S", "embedded:/srv", "-U", "sa", "-Q", "x"}, &a, &why));
+  EXPECT_FALSE(a.password.has_value());  // then asked for, never taken from the screen
+}
+
+TEST(QSql, ScriptsSplitAtLinesThatHoldOnlyGo) {
+  EXPECT_EQ(qsql::SplitBatches("CREATE TABLE T (a int)\r\nGO\r\n  go  \nINSERT INTO T VALUES (1)\nGOTO x\nPRINT 'GO'\ngo"),
+            (std::vector<std::string>{"CREATE TABLE T (a int)\r\n", "INSERT INTO T VALUES (1)\nGOTO x\nPRINT 'GO'\n"}));
+  EXPECT_TRUE(qsql::SplitBatches("\nGO\n").empty());
+}
+
+TEST(QSql, PrintsResultSetsCountsMessagesAndErrorsAsAClient) {
+  TestServer t;
+  auto session = t.Connect();
+  std::ostringstream out, err;
+  int errors = qsql::RunBatches(*session,
+                                qsql::SplitBatches("CREATE TABLE T (Id int, Name varchar(20))\n"
+                                                   "INSERT INTO T VALUES (7, 'Hansen'), (12, NULL)\nGO\n"
+                                                   "SELECT Id, Name FROM T ORDER BY Id\nPRINT 'done'\nGO\n"
+                                                   "SELECT * FROM Nope\nGO\nSELECT 1 AS One"),
+                                out, err);
+  EXPECT_EQ(errors, 1);
+  EXPECT_EQ(out.str(),
+            "\n(2 rows affected)\n"
+            "Id   Name  \n"
+            "---- ------\n"
+            "   7 Hansen\n"
+            "  12 NULL  \n"
+            "\n(2 rows affected)\n"
+            "done\n"
+            "One \n"
+            "----\n"
+            "   1\n"
+            "\n(1 row affected)\n");
+  EXPECT_EQ(err.str(), "Msg 208, Level 16, State 1, Line 1\nInvalid object name 'Nope'.\n");
+}
+
+}  // namespace
