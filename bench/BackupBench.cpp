@@ -5,6 +5,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "Server.h"
 
@@ -25,6 +26,16 @@ void Run(engine::Session& s, const std::string& sql) {
       std::fprintf(stderr, "engine: %s\n", r.message.text.c_str());
       std::exit(1);
     }
+}
+
+// A copy through a buffer, as a program copies a file without the system's help.
+void CopyThroughBuffer(const fs::path& from, const fs::path& to) {
+  std::FILE* in = std::fopen(from.string().c_str(), "rb");
+  std::FILE* out = std::fopen(to.string().c_str(), "wb");
+  std::vector<char> buffer(4 << 20);
+  for (size_t n; in && out && (n = std::fread(buffer.data(), 1, buffer.size(), in)) > 0;) std::fwrite(buffer.data(), 1, n, out);
+  if (in) std::fclose(in);
+  if (out) std::fclose(out);
 }
 
 std::string Literal(const std::string& text) {
@@ -60,18 +71,19 @@ int main(int argc, char** argv) {
     auto admin = server->Connect({"bench", "bench", "master", "bench", "bench"});
     std::string bak = (folder / "Big.bak").string();
     std::printf("database file: %.0f MB\n", fs::file_size(file) / 1048576.0);
-    double copy = 1e9, backup = 1e9, restore = 1e9;
+    double copy = 1e9, buffered = 1e9, backup = 1e9, restore = 1e9;
     for (int round = 0; round < 3; ++round) {
       fs::remove(folder / "copy.mdf");
       copy = std::min(copy, Seconds([&] { fs::copy_file(file, folder / "copy.mdf", fs::copy_options::overwrite_existing); }));
+      buffered = std::min(buffered, Seconds([&] { CopyThroughBuffer(file, folder / "copy2.mdf"); }));
       backup = std::min(backup, Seconds([&] { Run(*admin, "BACKUP DATABASE Big TO DISK = " + Literal(bak) + " WITH INIT"); }));
       restore = std::min(restore, Seconds([&] {
         Run(*admin, "RESTORE DATABASE Restored FROM DISK = " + Literal(bak) +
                         " WITH MOVE 'Big' TO 'Restored.mdf', MOVE 'Big_log' TO 'Restored_log.ldf', REPLACE");
       }));
     }
-    std::printf("file copy %.3f s, backup %.3f s (%.2f x), restore %.3f s (%.2f x)\n", copy, backup, backup / copy,
-                restore, restore / copy);
+    std::printf("file copy %.3f s (through a buffer %.3f s), backup %.3f s (%.2f x, %.2f x), restore %.3f s (%.2f x, %.2f x)\n",
+                copy, buffered, backup, backup / copy, backup / buffered, restore, restore / copy, restore / buffered);
   }
   if (argc <= 2) fs::remove_all(folder);
   return 0;

@@ -84,7 +84,14 @@ class Backups : public ::testing::Test {
        "CREATE TABLE Hotel..HotelSetup (SearchKey varchar(50), KeyValue varchar(250))\n"
        "INSERT INTO Hotel..HotelSetup VALUES ('HotelName', 'Seaside')");
   }
-  std::string Folder() const { return t.server->Folder() + "/"; }
+  // The folder as the server names its files, with the platform's separator.
+  std::string Folder() const {
+#ifdef _WIN32
+    return t.server->Folder() + "\\";
+#else
+    return t.server->Folder() + "/";
+#endif
+  }
   std::string Bak(const std::string& name = "hotel.bak") const { return Folder() + name; }
 
   TestServer t;
@@ -116,7 +123,7 @@ TEST_F(Backups, ServerOptionsLastInMaster) {
   EXPECT_EQ(Ok(*other, "SELECT @@VERSION").rows[0].find("2008"), std::string::npos);
 
   // A bare device name goes to the default backup folder.
-  EXPECT_EQ(t.server->BackupDirectory(), t.server->Folder() + "/Backup");
+  EXPECT_EQ(t.server->BackupDirectory(), Folder() + "Backup");
   Ok(*session, "BACKUP DATABASE [Hotel] TO DISK = 'DEMO.BAK' WITH INIT, NOUNLOAD, NAME ='Hotel', NOSKIP, STATS = 10, NOFORMAT");
   EXPECT_TRUE(fs::exists(Folder() + "Backup/DEMO.BAK"));
   t.server->SetBackupDirectory(Folder() + "Saved");
