@@ -289,4 +289,79 @@ TEST_F(Backups, DatabaseInUseByAnotherSessionCannotBeReplaced) {
   Ok(*session, restore);
 }
 
+// The installer's script for servers of other versions: it finds the logical names in the
+// backup itself and restores the newest set, dropping an existing demo database first.
+std::string GenericRestoreScript(const std::string& demo, const std::string& backupFile, const std::string& path) {
+  std::string lines[] = {
+      "USE master",
+      "DECLARE @BackupFile varchar(2000)",
+      "SET @BackupFile = " + Quoted(backupFile),
+      "DECLARE @TestDB varchar(200)",
+      "SET @TestDB = " + Quoted(Bracketed(demo)),
+      "DECLARE @RestoreFile varchar(2000)",
+      "SET @RestoreFile = " + Quoted(path + demo),
+      "DECLARE @query varchar(2000)",
+      "DECLARE @DataFile varchar(2000)",
+      "SET @DataFile = @RestoreFile + '.mdf'",
+      "DECLARE @LogFile varchar(2000)",
+      "SET @LogFile = @RestoreFile + '.ldf'",
+      "IF EXISTS (SELECT name FROM master..sysdatabases WHERE name = " + Quoted(demo) + ")",
+      "BEGIN",
+      "  SET @query = 'DROP DATABASE ' + @TestDB",
+      "  EXEC (@query)",
+      "END",
+      "RESTORE HEADERONLY FROM DISK = @BackupFile",
+      "DECLARE @File int",
+      "SET @File = @@ROWCOUNT",
+      "DECLARE @Data varchar(500)",
+      "DECLARE @Log varchar(500)",
+      "SET @query = 'RESTORE FILELISTONLY FROM DISK = ' + QUOTENAME(@BackupFile , '''')",
+      "CREATE TABLE #restoretemp",
+      "(",
+      " LogicalName varchar(500),",
+      " PhysicalName varchar(500),",
+      " type varchar(10),",
+      " FilegroupName varchar(200),",
+      " size bigint,",
+      " maxsize bigint",
+      ")",
+      "INSERT #restoretemp EXEC (@query)",
+      "SELECT @Data = LogicalName FROM #restoretemp WHERE type = 'D'",
+      "SELECT @Log = LogicalName FROM #restoretemp WHERE type = 'L'",
+      "PRINT @Data",
+      "PRINT @Log",
+      "TRUNCATE TABLE #restoretemp",
+      "DROP TABLE #restoretemp",
+      "IF @File > 0",
+      "BEGIN",
+      "  SET @query = 'RESTORE DATABASE ' + @TestDB + ' FROM DISK = ' + QUOTENAME(@BackupFile, '''') +",
+      "      ' WITH MOVE ' + QUOTENAME(@Data, '''') + ' TO ' + QUOTENAME(@DataFile, '''') + ', MOVE ' +",
+      "      QUOTENAME(@Log, '''') + ' TO ' + QUOTENAME(@LogFile, '''') + ', FILE = ' + CONVERT(varchar, @File)",
+      "  EXEC (@query)",
+      "END"};
+  std::string script;
+  for (const auto& line : lines) script += line + "\r\n";
+  return script;
+}
+
+TEST_F(Backups, GenericScriptRestoresTheNewestSetUnderItsLogicalNames) {
+  std::string to = " TO DISK = 'DEMO.BAK' WITH ";
+  Ok(*session, "BACKUP DATABASE [Hotel]" + to + "INIT, NOUNLOAD, NAME ='Hotel', NOSKIP, STATS = 10, NOFORMAT");
+  Ok(*session, "UPDATE Hotel..HotelSetup SET KeyValue = 'Newest'");
+  Ok(*session, "BACKUP DATABASE [Hotel]" + to + "NOINIT, NAME ='Hotel'");
+  const std::string demo = "De]mo'Hotel";
+  for (int run = 0; run < 2; ++run) {  // the second run drops the first run's database
+    Outcome o = Ok(*session, GenericRestoreScript(demo, "DEMO.BAK", Folder()));
+    std::vector<std::string> printed;
+    for (const auto& m : o.messages)
+      if (m == "Standard_Data" || m == "Standard_Log") printed.push_back(m);
+    EXPECT_EQ(printed, (std::vector<std::string>{"Standard_Data", "Standard_Log"}));
+    EXPECT_TRUE(o.messages.back().starts_with("RESTORE DATABASE successfully processed ")) << o.messages.back();
+    EXPECT_EQ(o.rows.size(), 2u);  // RESTORE HEADERONLY: one row per set
+  }
+  EXPECT_EQ(Ok(*session, "SELECT KeyValue FROM " + Bracketed(demo) + "..HotelSetup").rows, (std::vector<std::string>{"Newest"}));
+  EXPECT_EQ(Ok(*session, "SELECT name, filename FROM " + Bracketed(demo) + "..sysfiles ORDER BY fileid").rows,
+            (std::vector<std::string>{"Standard_Data|" + Folder() + demo + ".mdf", "Standard_Log|" + Folder() + demo + ".ldf"}));
+}
+
 }  // namespace
