@@ -37,16 +37,24 @@ std::string ObjectsViewSql(const std::string& schemaPrefix) {
          "NOT LIKE 'sqlite\\_%' ESCAPE '\\' UNION ALL SELECT name, 1000000000 + id, xtype, xtype, 1, 0 FROM qv_routines;";
 }
 
-bool HasRoutineObjects(sqlite3* db, const std::string& schemaPrefix) {
+// Whether the view's definition (in the schema the prefix names) holds the text: it is of the current kind.
+bool ViewMentions(sqlite3* db, const std::string& schemaPrefix, const char* view, const char* text) {
   sqlite3_stmt* st = nullptr;
   bool has = false;
-  std::string sql = "SELECT sql FROM " + schemaPrefix + "sqlite_master WHERE name = 'sysobjects'";
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
-    const unsigned char* text = sqlite3_column_text(st, 0);
-    has = text && std::string(reinterpret_cast<const char*>(text)).find("qv_routines") != std::string::npos;
+  std::string sql = "SELECT sql FROM " + schemaPrefix + "sqlite_master WHERE name = ?1";
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(st, 1, view, -1, SQLITE_STATIC);
+    if (sqlite3_step(st) == SQLITE_ROW) {
+      const unsigned char* definition = sqlite3_column_text(st, 0);
+      has = definition && std::string(reinterpret_cast<const char*>(definition)).find(text) != std::string::npos;
+    }
   }
   sqlite3_finalize(st);
   return has;
+}
+
+bool HasRoutineObjects(sqlite3* db, const std::string& schemaPrefix) {
+  return ViewMentions(db, schemaPrefix, "sysobjects", "qv_routines");
 }
 
 void Exec(sqlite3* db, const std::string& sql) {
@@ -130,12 +138,14 @@ void AddCatalogViews(sqlite3* db, bool isMaster) {
       "CAST(CASE WHEN type = 'D' THEN 1 ELSE 0 END AS smallint) AS groupid, CAST(qv_file_pages(filename) AS int) AS size, "
       "CAST(-1 AS int) AS maxsize, CAST(10 AS int) AS growth, CAST(CASE WHEN type = 'L' THEN 1048642 ELSE 1048578 END AS int) AS status, "
       "CAST(0 AS int) AS perf, name COLLATE qv_text AS name, qv_physical_path(filename) COLLATE qv_text AS filename FROM qv_files;";
-  if (isMaster)
-    sql += "DROP VIEW IF EXISTS sysdatabases;"
-           "CREATE VIEW sysdatabases AS SELECT name COLLATE qv_text AS name, CAST(dbid AS smallint) AS dbid, "
+  if (isMaster) {
+    // An older sysdatabases showed file names without their folder. IF NOT EXISTS: two
+    // processes that open an older server folder at once both replace it.
+    if (!ViewMentions(db, "", "sysdatabases", "qv_physical_path")) sql += "DROP VIEW IF EXISTS sysdatabases;";
+    sql += "CREATE VIEW IF NOT EXISTS sysdatabases AS SELECT name COLLATE qv_text AS name, CAST(dbid AS smallint) AS dbid, "
            "qv_physical_path(filename) COLLATE qv_text AS filename, 0 AS status, 1 AS sid FROM qv_databases;"
-           "DROP VIEW IF EXISTS sysprocesses;"
-           "CREATE VIEW sysprocesses AS SELECT * FROM qv_sysprocesses;";
+           "CREATE VIEW IF NOT EXISTS sysprocesses AS SELECT * FROM qv_sysprocesses;";
+  }
   Exec(db, sql);
 }
 
