@@ -112,8 +112,9 @@ TEST_F(PoolTest, AQueryOnASeveredSessionReconnectsItsStateWhenPermitted) {
 
 TEST_F(PoolTest, GetLastSQLReadsASessionsInputBufferOverAStateOfItsOwn) {
     TXState* state = TXState::Get(L"Watched", nullptr, false, true);
+    const int spid = state->SPID();  // read first: reading it is a statement of its own
     state->Execute(L"/*Watched.Run*/SELECT 42");
-    const String last = GetLastSQL(state->SPID());
+    const String last = GetLastSQL(spid);
     TXState* probe = TXState::Get(L"Probe", nullptr, false, true);
     if (last.empty() && Unsupported(ErrorOf([&] { probe->Execute(L"DBCC INPUTBUFFER (1)"); })))
         GTEST_SKIP() << "the embedded server has no DBCC INPUTBUFFER yet";
@@ -121,7 +122,7 @@ TEST_F(PoolTest, GetLastSQLReadsASessionsInputBufferOverAStateOfItsOwn) {
 
     // Its state was given back, and a session that does not exist gives an empty text.
     const int states = StateCollection()->Count();
-    EXPECT_EQ(GetLastSQL(state->SPID()), L"/*Watched.Run*/SELECT 42");
+    EXPECT_EQ(GetLastSQL(spid), L"/*Watched.Run*/SELECT 42");
     EXPECT_EQ(StateCollection()->Count(), states);
     EXPECT_EQ(GetLastSQL(-5), L"");
 }
@@ -163,6 +164,7 @@ TEST_F(PoolTest, TheFrameworksStatementsCarryTheirTags) {
          L"AND sysobjects.xType = 'p'",
          [&] { TStoredProcCL::StoredProcExists(state, L"Rooms"); }},
     };
+    state->SPID();  // cached from here on: reading it sends nothing, except after a new connection
     for (const auto& c : cases) {
         c.action();
         EXPECT_EQ(GetLastSQL(state->SPID()), c.sent);
