@@ -200,7 +200,7 @@ public:
         CountriesRows();
         Customers();
         PrintersAndTerminals();
-        Interfaces();
+        FillInterfaces(FSession);
         ReservationsAndFolios();
         FollowUps();
         Products();
@@ -285,17 +285,6 @@ private:
         t.Flush();
     }
 
-    void Interfaces()
-    {
-        Run(FSession,
-            "INSERT INTO [dbo].[Interfaces] ([Name], [DllName], [Port], [Settings], [Active]) VALUES\n"
-            "('Credit card', 'CC_Card.dll', 'COM3', 'Merchant=4711', 1),\n"
-            "('Card terminal', 'CC_Terminal.dll', '10.20.1.60:9100', 'Timeout=30', 1),\n"
-            "('Key cards', 'DLLKeycard.dll', 'COM1', 'Encoder=2', 1),\n"
-            "('Wake-up calls', 'Wakeup.dll', '10.20.1.61:5000', '', 1),\n"
-            "('Pay TV', 'Paytvmsg.dll', '10.20.1.62:7000', 'Channel=12', 0)");
-    }
-
     void ReservationsAndFolios()
     {
         TableWriter r(FSession, *FSchema.Reservations(),
@@ -375,6 +364,17 @@ private:
 };
 
 }  // namespace
+
+void FillInterfaces(engine::Session& session)
+{
+    Run(session,
+        "INSERT INTO [dbo].[Interfaces] ([Name], [DllName], [Port], [Settings], [Active]) VALUES\n"
+        "('Credit card', 'CC_Card.dll', 'COM3', 'Merchant=4711', 1),\n"
+        "('Card terminal', 'CC_Terminal.dll', '10.20.1.60:9100', 'Timeout=30', 1),\n"
+        "('Key cards', 'DLLKeycard.dll', 'COM1', 'Encoder=2', 1),\n"
+        "('Wake-up calls', 'Wakeup.dll', '10.20.1.61:5000', '', 1),\n"
+        "('Pay TV', 'Paytvmsg.dll', '10.20.1.62:7000', 'Channel=12', 0)");
+}
 
 void FillHotelDatabase(engine::Session& session, const TQuorvelDef& schema, const HotelData& hotel, sys_days today)
 {

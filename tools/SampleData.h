@@ -25,6 +25,9 @@ inline constexpr int FollowUpsPerScale = 600;
 inline constexpr int ProductsPerScale = 80;
 inline constexpr int AllotmentsPerScale = 60;
 
+// The hotel's interfaces to outside systems (table Interfaces).
+void FillInterfaces(engine::Session& session);
+
 // Fills the tables of a freshly created hotel database (the session's current database).
 void FillHotelDatabase(engine::Session& session, const TQuorvelDef& schema, const HotelData& hotel,
                        std::chrono::sys_days today);

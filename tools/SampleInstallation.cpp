@@ -32,13 +32,6 @@ const std::vector<SampleDatabase>& SampleDatabases()
     return databases;
 }
 
-const std::vector<const char*>& CleanupProcedureNames()
-{
-    static const std::vector<const char*> names = {"DeleteOldReservations", "DeleteOldFolios",    "DeleteOldFollowup",
-                                                   "DeleteOldProducts",     "DeleteOldAllotments", "DeleteOldCustomers"};
-    return names;
-}
-
 namespace {
 
 // Raised into the marker file when the shape of the sample changes, so older servers are rebuilt.
@@ -106,26 +99,6 @@ std::string MarkerText(const SampleOptions& options)
     return "format=" + std::to_string(SampleFormat) + "\r\nscale=" + std::to_string(options.scale) + "\r\n";
 }
 
-// The procedures of the script, one text each, from its CREATE on.
-std::vector<std::string> CleanupProcedureTexts()
-{
-    std::vector<std::string> texts;
-    std::istringstream script(CleanupProceduresSql);
-    std::string line, current;
-    auto finish = [&] {
-        const size_t create = current.find("CREATE PROCEDURE");
-        if (create != std::string::npos) texts.push_back(current.substr(create));
-        current.clear();
-    };
-    while (std::getline(script, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line == "GO") finish();
-        else current += line + "\n";
-    }
-    finish();
-    return texts;
-}
-
 class Builder {
 public:
     explicit Builder(const SampleOptions& options) : FOptions(options), FLayout(LayoutOf(options)) {}
@@ -191,6 +164,8 @@ private:
             if (hotel) {
                 HotelData data{db.hotelName, db.countryCode, db.demo, ++seed, seed == 1 ? FOptions.scale : 1};
                 FillHotelDatabase(*session, *schema, data, today);
+            } else {
+                FillInterfaces(*session);
             }
             Run(*session, "COMMIT TRANSACTION");
             Log(FOptions, L"Database " + Utf8ToString(db.name) +
@@ -203,13 +178,11 @@ private:
     // complete server: an engine without procedures leaves them out and a later run adds them.
     void Procedures(engine::Server& server)
     {
-        const std::vector<std::string> texts = CleanupProcedureTexts();
+        const std::vector<CleanupProcedure> procedures = CleanupProcedures();
         for (const SampleDatabase& db : SampleDatabases()) {
             if (*db.hotelName == 0) continue;
             auto session = Connect(server, db.name);
-            for (const std::string& text : texts) {
-                const size_t start = std::string("CREATE PROCEDURE ").size();
-                const std::string name = text.substr(start, text.find_first_of(" \n", start) - start);
+            for (const auto& [name, text] : procedures) {
                 if (name == db.missingProcedure) continue;
                 if (QueryInt(*session, "SELECT COUNT(*) FROM sysobjects WHERE name = " + Quoted(name) + " AND xtype = 'P'") > 0)
                     continue;
@@ -252,6 +225,29 @@ private:
 };
 
 }  // namespace
+
+std::vector<CleanupProcedure> CleanupProcedures()
+{
+    std::vector<CleanupProcedure> procedures;
+    std::istringstream script(CleanupProceduresSql);
+    std::string line, current;
+    auto finish = [&] {
+        const std::string create = "CREATE PROCEDURE ";
+        const size_t at = current.find(create);
+        if (at != std::string::npos) {
+            const size_t start = at + create.size();
+            procedures.push_back({current.substr(start, current.find_first_of(" \n", start) - start), current.substr(at)});
+        }
+        current.clear();
+    };
+    while (std::getline(script, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line == "GO") finish();
+        else current += line + "\n";
+    }
+    finish();
+    return procedures;
+}
 
 SampleLayout LayoutOf(const SampleOptions& options)
 {

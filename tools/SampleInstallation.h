@@ -11,6 +11,7 @@
 // Windows user), which connection files without a PassWord key use.
 // Building is idempotent: a complete server is kept, an incomplete one is built again.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "SysUtils.h"
@@ -29,7 +30,12 @@ struct SampleDatabase {
 // first, which is also the large one of a scaled build.
 const std::vector<SampleDatabase>& SampleDatabases();
 // The clean-up procedures every hotel database holds (but for its missing one).
-const std::vector<const char*>& CleanupProcedureNames();
+struct CleanupProcedure {
+    std::string name;
+    std::string text;  // "CREATE PROCEDURE name @DeletedFrom int AS ..."
+};
+// The procedures of the compiled-in T-SQL script, in its order.
+std::vector<CleanupProcedure> CleanupProcedures();
 
 inline constexpr char SampleLogin[] = "QuorvelSuite";
 

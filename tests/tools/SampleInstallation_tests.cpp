@@ -125,15 +125,19 @@ TEST_F(SampleInstallationTest, ServerListsTheHotelDemoAndInterfaceDatabases)
     EXPECT_EQ(productionNames.size(), 3u);
     auto interfaces = Connect("QuorvelInterface");
     EXPECT_EQ(Count(*interfaces, "SELECT COUNT(*) FROM sysobjects WHERE name = 'HotelSetup'"), 0);
+    EXPECT_GT(Count(*interfaces, "SELECT COUNT(*) FROM Interfaces"), 0);
+}
 
-    // The logical file names the installer's restore moves, once the server keeps them.
-    auto fjord = Connect("FjordHotel");
-    if (FailsWith(*fjord, "SELECT name FROM sysfiles", "")) {
-        GTEST_SKIP() << "the embedded server has no sysfiles yet";
+TEST_F(SampleInstallationTest, HotelDatabasesKeepTheSuitesLogicalFileNames)
+{
+    // The names the installer's restore moves.
+    for (const char* db : {"FjordHotel", "DemoHotel"}) {
+        auto s = Connect(db);
+        if (FailsWith(*s, "SELECT name FROM sysfiles", "")) GTEST_SKIP() << "the embedded server has no sysfiles yet";
+        std::set<std::string> logical;
+        for (const auto& row : Rows(*s, "SELECT name FROM sysfiles")) logical.insert(row[0].AsText());
+        EXPECT_EQ(logical, (std::set<std::string>{"Standard_Data", "Standard_Log"})) << db;
     }
-    std::set<std::string> logical;
-    for (const auto& row : Rows(*fjord, "SELECT name FROM sysfiles")) logical.insert(row[0].AsText());
-    EXPECT_EQ(logical, (std::set<std::string>{"Standard_Data", "Standard_Log"}));
 }
 
 TEST_F(SampleInstallationTest, ColumnsFollowTheTypeMapping)
@@ -229,20 +233,42 @@ TEST_F(SampleInstallationTest, RowsOfEveryKindAreSpreadOverOldAndRecentYears)
     EXPECT_GT(Count(*s, "SELECT COUNT(*) FROM Interfaces"), 0);
 }
 
-TEST_F(SampleInstallationTest, CleanupProceduresDeleteOnlyRowsOlderThanTheirSetting)
+const char* const CleanupProcedureNames[] = {"DeleteOldReservations", "DeleteOldFolios",     "DeleteOldFollowup",
+                                             "DeleteOldProducts",     "DeleteOldAllotments", "DeleteOldCustomers"};
+
+TEST_F(SampleInstallationTest, HotelDatabasesHoldTheCleanupProceduresButOne)
 {
     if (!EngineHasProcedures()) GTEST_SKIP() << "the embedded server has no procedures yet";
     for (const char* db : {"FjordHotel", "StrandHotel", "DemoHotel", "SkovHotel"}) {
         auto s = Connect(db);
-        for (const char* proc : sample::CleanupProcedureNames()) {
+        for (const char* proc : CleanupProcedureNames) {
             const bool expected = !(std::string(db) == "SkovHotel" && std::string(proc) == "DeleteOldProducts");
             EXPECT_EQ(Count(*s, std::string("SELECT COUNT(*) FROM sysobjects WHERE name = '") + proc + "' AND xtype = 'P'"),
                       expected ? 1 : 0)
                 << db << ": " << proc;
         }
     }
+}
 
-    // As the installer runs them: the kind's setting set to 1 month, then the procedure with 9.
+// Runs a clean-up procedure as the installer does; on an engine without procedures, runs its
+// body as a batch instead, so that the rules are checked either way.
+void RunCleanup(engine::Session& s, bool procedures, const char* setting, const char* proc)
+{
+    std::string sql = std::string("UPDATE [StrandHotel]..HotelSetup SET KeyValue = 1 WHERE SearchKey = '") + setting + "'\n";
+    if (procedures) {
+        sql += std::string("EXEC [StrandHotel]..") + proc + " 9";
+    } else {
+        for (const auto& p : sample::CleanupProcedures())
+            if (p.name == proc) sql += "DECLARE @DeletedFrom int\nSET @DeletedFrom = 9\n" + p.text.substr(p.text.find("\nAS\n") + 4);
+    }
+    auto batch = s.Execute(sql);
+    for (const auto& r : engine::Collect(*batch))
+        EXPECT_NE(r.item, engine::Batch::Item::Error) << proc << ": " << r.message.text;
+}
+
+TEST_F(SampleInstallationTest, CleanupProceduresDeleteOnlyRowsOlderThanTheirSetting)
+{
+    const bool procedures = EngineHasProcedures();
     auto s = Connect("StrandHotel");
     const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
     const std::string keep = Ymd(today - std::chrono::days(25));  // safely inside the kept month
@@ -250,15 +276,11 @@ TEST_F(SampleInstallationTest, CleanupProceduresDeleteOnlyRowsOlderThanTheirSett
     const int64_t recentBefore = Count(*s, recentReservations);
     const int64_t countersBefore = Count(*s, "SELECT COUNT(*) FROM Folios WHERE ReferenceNumber = 0");
     const int64_t openBefore = Count(*s, "SELECT COUNT(*) FROM Folios WHERE OpenFolio = 1");
-    const char* settings[][2] = {{"KeepMonthReservations", "DeleteOldReservations"}, {"KeepMonthFolios", "DeleteOldFolios"},
-                                 {"KeepMonthFollowups", "DeleteOldFollowup"},        {"KeepMonthProducts", "DeleteOldProducts"},
-                                 {"KeepMonthAllotments", "DeleteOldAllotments"},     {"KeepCustomerMonths", "DeleteOldCustomers"}};
-    for (auto& [setting, proc] : settings) {
-        auto batch = s->Execute(std::string("UPDATE [StrandHotel]..HotelSetup SET KeyValue = 1 WHERE SearchKey = '") + setting +
-                                "'\nEXEC [StrandHotel].." + proc + " 9");
-        for (const auto& r : engine::Collect(*batch))
-            EXPECT_NE(r.item, engine::Batch::Item::Error) << proc << ": " << r.message.text;
-    }
+    const char* steps[][2] = {{"KeepMonthReservations", "DeleteOldReservations"}, {"KeepMonthFolios", "DeleteOldFolios"},
+                              {"KeepMonthFollowups", "DeleteOldFollowup"},        {"KeepMonthProducts", "DeleteOldProducts"},
+                              {"KeepMonthAllotments", "DeleteOldAllotments"},     {"KeepCustomerMonths", "DeleteOldCustomers"}};
+    for (auto& [setting, proc] : steps) RunCleanup(*s, procedures, setting, proc);
+
     const std::string cutoff = Ymd(today - std::chrono::days(40));
     EXPECT_EQ(Count(*s, "SELECT COUNT(*) FROM Reservations WHERE DepartureDate < '" + cutoff + "'"), 0);
     EXPECT_EQ(Count(*s, recentReservations), recentBefore);
