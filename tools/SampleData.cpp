@@ -205,6 +205,7 @@ public:
         FollowUps();
         Products();
         Allotments();
+        for (int copy = 1; copy < FHotel.scale; ++copy) Copies(copy);
     }
 
 private:
@@ -213,7 +214,6 @@ private:
     std::string Any(const A& items) { return items[size_t(Pick(0, int(std::size(items)) - 1))]; }
     // A day between five years back and one year ahead.
     sys_days SpreadDay() { return FToday + days(Pick(-5 * 365, 365)); }
-    int Count(int perScale) const { return perScale * FHotel.scale; }
 
     void Settings()
     {
@@ -252,7 +252,7 @@ private:
         w.Row({Int(1), Int(7), Int(0), Text(""), Text(FHotel.hotelName), Text("Strandvejen 1"), Text("info@hotel.invalid"),
                Text("+45 70 10 20 30"), Int(CountryNumber(FHotel.countryCode)), Int(0), Text(""), Ymd(FToday - days(3650)),
                Bit(true)});
-        for (int i = 2; i <= Count(CustomersPerScale); ++i) {
+        for (int i = 2; i <= CustomersPerScale; ++i) {
             const bool deleted = i % 12 == 0;
             const std::string first = Any(FirstNames), last = Any(LastNames);
             w.Row({Int(i), Int(i % 9 == 0 ? 7 : 1 + i % 5), Int(i % 6 == 0 ? 0 : 1), Text(first), Text(last),
@@ -293,9 +293,9 @@ private:
         TableWriter f(FSession, *FSchema.Folios(),
                       {"FolioNumber", "ReferenceNumber", "GuestNumber", "HotelCustomerNumber", "OpenFolio", "BillTypeNumber",
                        "Note"});
-        const int customers = Count(CustomersPerScale);
+        const int customers = CustomersPerScale;
         int folio = 0;
-        for (int i = 1; i <= Count(ReservationsPerScale); ++i) {
+        for (int i = 1; i <= ReservationsPerScale; ++i) {
             const sys_days arrival = SpreadDay();
             const int nights = Pick(1, 7);
             const sys_days departure = arrival + days(nights);
@@ -306,7 +306,7 @@ private:
             f.Row({Int(++folio), Int(i), Int(1), Int(Pick(1, customers)), Bit(departure >= FToday), Int(1), Text("")});
         }
         // Folios without a reservation (counter sales) are kept by every clean-up.
-        for (int i = 0; i < Count(ReservationsPerScale) / 20; ++i)
+        for (int i = 0; i < ReservationsPerScale / 20; ++i)
             f.Row({Int(++folio), Int(0), Int(0), Int(Pick(1, customers)), Bit(false), Int(2), Text("Counter sale")});
         r.Flush();
         f.Flush();
@@ -318,7 +318,7 @@ private:
                       {"Date", "CreatedDate", "CreatedBy", "HotelNumber", "Type", "State", "Priority", "Active", "Note"});
         const char* notes[] = {"Call the guest about the late arrival", "Send the conference offer",
                                "Deposit not received", "Flowers for the anniversary", "Invoice to the company"};
-        for (int i = 0; i < Count(FollowUpsPerScale); ++i) {
+        for (int i = 0; i < FollowUpsPerScale; ++i) {
             const sys_days day = SpreadDay();
             w.Row({DateTime(day, 9 + i % 8), DateTime(day - days(Pick(1, 30))), Int(Pick(1, 12)), Int(1), Int(Pick(0, 3)),
                    Int(day < FToday ? 2 : 0), Int(Pick(0, 2)), Int(day < FToday ? 0 : 1), Text(Any(notes))});
@@ -333,7 +333,7 @@ private:
                        "DefaultPax", "MarkAsDeleted"});
         const char* names[] = {"Double room", "Single room", "Weekend package", "Spa break", "Conference day",
                                "Christmas lunch", "Summer offer", "Golf package"};
-        for (int i = 1; i <= Count(ProductsPerScale); ++i) {
+        for (int i = 1; i <= ProductsPerScale; ++i) {
             const sys_days start = SpreadDay();
             // Every fourth product has no end date.
             const std::string end = i % 4 == 0 ? Text("") : Ymd(start + days(Pick(30, 400)));
@@ -348,12 +348,47 @@ private:
         TableWriter w(FSession, *FSchema.Allotments(),
                       {"AllotmentNumber", "Name", "Description", "StartDate", "EndDate", "HotelNumber", "ReleaseDays"});
         const char* agents[] = {"Nordic Travel", "Baltic Tours", "City Breaks", "Conference Partners"};
-        for (int i = 1; i <= Count(AllotmentsPerScale); ++i) {
+        for (int i = 1; i <= AllotmentsPerScale; ++i) {
             const sys_days start = SpreadDay();
             w.Row({Int(i), Text(std::string(Any(agents)) + " " + std::to_string(i)), Text("Room block"), Ymd(start),
                    Ymd(start + days(Pick(7, 120))), Int(1), Int(Pick(3, 21))});
         }
         w.Flush();
+    }
+
+    // A scaled database repeats the rows of the kinds that grow with a hotel's history, under new
+    // keys: copy n of row k has the key k + n * (rows of that kind).
+    void Copies(int copy)
+    {
+        const int folios = ReservationsPerScale + ReservationsPerScale / 20;
+        const std::string reservationOffset = std::to_string(copy * ReservationsPerScale);
+        CopyRows(*FSchema.Customer(), "CustomerNumber", CustomersPerScale, copy, {});
+        CopyRows(*FSchema.Reservations(), "ReferenceNumber", ReservationsPerScale, copy, {});
+        CopyRows(*FSchema.Folios(), "FolioNumber", folios, copy,
+                 {{"ReferenceNumber", "CASE WHEN [ReferenceNumber] > 0 THEN [ReferenceNumber] + " + reservationOffset +
+                                          " ELSE 0 END"}});
+        CopyRows(*FSchema.FollowUp(), "FollowUpNumber", FollowUpsPerScale, copy, {});
+        CopyRows(*FSchema.Products(), "ProductNumber", ProductsPerScale, copy, {});
+        CopyRows(*FSchema.Allotments(), "AllotmentNumber", AllotmentsPerScale, copy, {});
+    }
+
+    void CopyRows(const TTableDef& table, const std::string& key, int rows, int copy,
+                  const std::map<std::string, std::string>& expressions)
+    {
+        std::string names, values;
+        for (const TAttribute* column : TableColumns(table)) {
+            if (column->DataType == ftAutoInc) continue;
+            const std::string name = StringToUtf8(column->FieldName);
+            const auto special = expressions.find(name);
+            const std::string value = special != expressions.end() ? special->second
+                                      : name == key ? Bracketed(name) + " + " + std::to_string(copy * rows)
+                                                    : Bracketed(name);
+            names += (names.empty() ? "" : ", ") + Bracketed(name);
+            values += (values.empty() ? "" : ", ") + value;
+        }
+        const std::string tableName = Bracketed(StringToUtf8(table.TableName()));
+        Run(FSession, "INSERT INTO [dbo]." + tableName + " (" + names + ") SELECT " + values + " FROM [dbo]." + tableName +
+                          " WHERE " + Bracketed(key) + " <= " + std::to_string(rows));
     }
 
     engine::Session& FSession;
