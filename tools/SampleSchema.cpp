@@ -4,25 +4,24 @@
 
 namespace sample {
 
-std::string Bracketed(const std::string& name)
-{
-    std::string out = "[";
-    for (char c : name) {
-        out += c;
-        if (c == ']') out += ']';
-    }
-    return out + "]";
-}
+namespace {
 
-std::string Quoted(const std::string& text)
+// The text between open and close, with each close in it doubled.
+std::string Enclosed(const std::string& text, char open, char close)
 {
-    std::string out = "'";
+    std::string out(1, open);
     for (char c : text) {
         out += c;
-        if (c == '\'') out += '\'';
+        if (c == close) out += close;
     }
-    return out + "'";
+    return out + close;
 }
+
+}  // namespace
+
+std::string Bracketed(const std::string& name) { return Enclosed(name, '[', ']'); }
+
+std::string Quoted(const std::string& text) { return Enclosed(text, '\'', '\''); }
 
 std::vector<const TAttribute*> TableColumns(const TTableDef& table)
 {
