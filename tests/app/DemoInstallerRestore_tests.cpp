@@ -1,0 +1,206 @@
+// Whole runs through the window that back up, unzip and restore: the demo database made from a
+// new backup, from an existing backup on an administrative share and from a zip, under both
+// restore statements, with a name that holds quoting characters.
+#include "InstallerTestSupport.h"
+
+#include <zip.h>
+#include <iowin32.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+const char* const Sql2008Version = "Microsoft SQL Server 2008 (SP3) - 10.0.5500.0 (X64) Sep 21 2011 22:45:45";
+
+class DemoInstallerRestoreTest : public SampleInstallerTest {
+protected:
+    void SetUp() override
+    {
+        SampleInstallerTest::SetUp();
+        if (!HasBackup())
+            GTEST_SKIP() << "the embedded server has no BACKUP DATABASE yet";
+    }
+
+    bool HasBackup()
+    {
+        auto session = Server->Connect({sample::SampleLogin, Password, "", "TEST", "InstallerTest"});
+        auto batch = session->Execute("BACKUP DATABASE [DemoHotel] TO DISK = '" +
+                                      StringToUtf8(Files / L"probe.bak") + "' WITH INIT");
+        for (const auto& result : engine::Collect(*batch))
+            if (result.item == engine::Batch::Item::Error &&
+                result.message.text.find("not supported") != std::string::npos)
+                return false;
+        return true;
+    }
+
+    // A backup of a production database made by the server, as an operator would find one.
+    String MakeBackup(const std::string& database, const String& fileName)
+    {
+        Sql("", "BACKUP DATABASE [" + database + "] TO DISK = '" + StringToUtf8(fileName) + "' WITH INIT");
+        EXPECT_TRUE(FileExists(fileName));
+        return fileName;
+    }
+
+    static void Zip(const String& zipName, const String& file, const std::string& nameInZip)
+    {
+        std::ifstream in(std::filesystem::path(file), std::ios::binary);
+        const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        zlib_filefunc64_def files;
+        fill_win32_filefunc64W(&files);
+        zipFile zip = zipOpen2_64(zipName.c_str(), APPEND_STATUS_CREATE, nullptr, &files);
+        ASSERT_NE(zip, nullptr);
+        zip_fileinfo info{};
+        ASSERT_EQ(zipOpenNewFileInZip(zip, nameInZip.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6),
+                  ZIP_OK);
+        ASSERT_EQ(zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size())), ZIP_OK);
+        zipCloseFileInZip(zip);
+        zipClose(zip, nullptr);
+    }
+
+    bool DatabaseExists(const String& name)
+    {
+        return Count("", "SELECT COUNT(*) FROM master..sysdatabases WHERE name = '" +
+                             StringToUtf8(StringReplace(name, L"'", L"''", TReplaceFlags{rfReplaceAll})) + "'") == 1;
+    }
+
+    // Runs with an existing backup file typed in; answers the boxes shown.
+    std::vector<String> RunFromFile(const String& typed, const String& demoName)
+    {
+        Open();
+        DatabaseStepsOnly();
+        form->edExistingBakFile->SetText(typed);
+        form->cbDemoDatabase->SetText(demoName);
+        TakeBoxes();
+        Click(form->btnDoIt);
+        return TakeBoxes();
+    }
+
+    TTestFolder Files{L"qv_installer_backups"};
+};
+
+TEST_F(DemoInstallerRestoreTest, NewBackupRestoredAsTheDemoDatabaseUnderBothRestoreStatements)
+{
+    const struct {
+        const char* Version;  // empty: the engine's own text
+        const wchar_t* DemoName;
+        const wchar_t* DataFile;
+    } cases[] = {{"", L"New Demo", L"New Demo.mdf"}, {Sql2008Version, L"Demo 2008", L"Demo 2008test.mdf"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(*c.Version ? "2008" : "own version");
+        Server->SetVersionText(c.Version);
+        Open();
+        DatabaseStepsOnly();
+        Click(form->rbNewBak);
+        Choose(form->cbOriginalDatabase, L"FjordHotel");
+        form->cbDemoDatabase->SetText(c.DemoName);
+        TakeBoxes();
+        Click(form->btnDoIt);
+        EXPECT_EQ(TakeBoxes(), std::vector<String>{L"Finish."});
+        const auto memo = Memo();
+        ASSERT_EQ(memo.size(), 6u);
+        EXPECT_EQ(std::vector<String>(memo.begin() + 1, memo.end() - 1),
+                  (std::vector<String>{L"Backup: FjordHotel db", L"Backup complete",
+                                       String(L"Restoring backup as: ") + c.DemoName, L"Update demo db"}));
+        EXPECT_EQ(form->GaugeOverAll->MaxValue(), 3);
+        EXPECT_EQ(form->GaugeOverAll->Progress(), 3);
+
+        const std::string demo = StringToUtf8(c.DemoName);
+        EXPECT_TRUE(DatabaseExists(c.DemoName));
+        EXPECT_TRUE(FileExists(form->DemoSettings().DatabasePath + c.DataFile));
+        EXPECT_EQ(Text(demo, "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'DemoHotel'"), "1");
+        EXPECT_EQ(Text(demo, "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'HotelName'"), "DemoHotel");
+        // The production database is as it was.
+        EXPECT_EQ(Text("FjordHotel", "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'DemoHotel'"), "0");
+        form.reset();
+        SetCurrentDir(SavedFolder);
+    }
+}
+
+TEST_F(DemoInstallerRestoreTest, ExistingBackupOnAnAdministrativeShareIsRestoredFromTheDrivePath)
+{
+    const String file = MakeBackup("StrandHotel", Files / L"Strand.bak");
+    // \\server\c$\folder\Strand.bak as the workstation sees it; c:\folder\Strand.bak on the server.
+    const String share = L"\\\\dbserver\\" + String(1, file[0]) + L"$" + file.substr(2);
+    EXPECT_EQ(RunFromFile(share, L"StrandDemo"), std::vector<String>{L"Finish."});
+    const auto memo = Memo();
+    ASSERT_EQ(memo.size(), 4u);
+    EXPECT_EQ(memo[1], L"Restoring backup as: StrandDemo");
+    EXPECT_TRUE(DatabaseExists(L"StrandDemo"));
+    // A Swedish hotel: the first branch of the demo settings.
+    EXPECT_EQ(Text("StrandDemo", "SELECT TextValue FROM HotelSetup WHERE SearchKey = 'HotelName'"),
+              "Quorvel try and learn");
+}
+
+TEST_F(DemoInstallerRestoreTest, ZipIsUnzippedNextToItselfRestoredAndItsBackupDeleted)
+{
+    const String backup = MakeBackup("SkovHotel", Files / L"made.bak");
+    Zip(Files / L"Skov.zip", backup, "Skov.bak");
+    DeleteFile(backup);
+
+    EXPECT_EQ(RunFromFile(Files / L"Skov.zip", L"SkovDemo"), std::vector<String>{L"Finish."});
+    const auto memo = Memo();
+    ASSERT_EQ(memo.size(), 6u);
+    EXPECT_EQ(std::vector<String>(memo.begin() + 1, memo.end() - 1),
+              (std::vector<String>{L"Restoring backup as: SkovDemo", L"Uniziping", L"Deleting bak file.",
+                                   L"Update demo db"}));
+    EXPECT_TRUE(DatabaseExists(L"SkovDemo"));
+    EXPECT_FALSE(FileExists(Files / L"Skov.bak"));
+    EXPECT_TRUE(FileExists(Files / L"Skov.zip"));
+}
+
+TEST_F(DemoInstallerRestoreTest, AnUpperCaseZipIsTakenAsABackupFileAndFails)
+{
+    const String backup = MakeBackup("SkovHotel", Files / L"made.bak");
+    Zip(Files / L"SKOV.ZIP", backup, "SKOV.bak");
+    DeleteFile(backup);
+
+    const auto boxes = RunFromFile(Files / L"SKOV.ZIP", L"SkovDemo");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0], L"Finish.");
+    const auto memo = Memo();
+    ASSERT_EQ(memo.size(), 2u);  // the start line and the restore line: the run ended there
+    EXPECT_EQ(memo[1], L"Restoring backup as: SkovDemo");
+    EXPECT_FALSE(FileExists(Files / L"SKOV.bak"));
+    EXPECT_FALSE(DatabaseExists(L"SkovDemo"));
+}
+
+TEST_F(DemoInstallerRestoreTest, ADemoNameWithQuotingCharactersIsRestoredUpdatedAndCleaned)
+{
+    const String name = L"Demo]'s";
+    Open();
+    DatabaseStepsOnly();
+    form->cbCleanupDatabase->SetChecked(true);
+    Click(form->rbNewBak);
+    Choose(form->cbOriginalDatabase, L"SkovHotel");  // the hotel without DeleteOldProducts
+    form->cbDemoDatabase->SetText(name);
+    TakeBoxes();
+    Click(form->btnDoIt);
+    EXPECT_EQ(TakeBoxes(), std::vector<String>{L"Finish."});
+
+    EXPECT_TRUE(DatabaseExists(name));
+    const std::string demo = "Demo]'s";
+    EXPECT_EQ(Text(demo, "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'HotelName'"), "DemoHotel");
+    EXPECT_EQ(Text(demo, "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'KeepMonthFolios'"), "1");
+    const auto memo = Memo();
+    EXPECT_NE(std::find(memo.begin(), memo.end(), L"EXEC [Demo]]'s]..DeleteOldReservations 9"), memo.end());
+    EXPECT_NE(std::find(memo.begin(), memo.end(), L"SQL: "), memo.end());  // DeleteOldProducts is missing
+    EXPECT_EQ(form->GaugeOverAll->Progress(), form->GaugeOverAll->MaxValue());
+}
+
+// The generic restore script names its files through the server's QUOTENAME, which gives null
+// past 128 characters: such a run stops with a message before the script could drop anything.
+TEST_F(DemoInstallerRestoreTest, ABackupPathTooLongForTheRestoreScriptStopsTheRun)
+{
+    const String folder = Files.MakeFolder(String(110, L'b'));
+    const String backup = MakeBackup("StrandHotel", folder + L"\\Strand.bak");
+    ASSERT_GT(backup.size(), 128u);
+    Sql("", "CREATE DATABASE [LongDemo]");
+    const auto boxes = RunFromFile(backup, L"LongDemo");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], L"The restore cannot name a file of more than 128 characters: " + backup + L".");
+    EXPECT_TRUE(DatabaseExists(L"LongDemo"));
+    EXPECT_EQ(Memo().size(), 2u);
+}
+
+} // namespace

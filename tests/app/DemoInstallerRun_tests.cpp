@@ -1,0 +1,228 @@
+// Runs of the installer window against a sample installation: the database lists, the order of a
+// run with its memo and gauge, the demo settings, the clean-up, the guards of a run.
+#include "InstallerTestSupport.h"
+
+#include "Screenshot.h"
+
+namespace {
+
+using DemoInstallerRunTest = SampleInstallerTest;
+
+std::vector<String> Items(TComboBox* list)
+{
+    std::vector<String> items;
+    for (int i = 0; i < list->Items()->Count(); ++i)
+        items.push_back(list->Items()->Strings(i));
+    return items;
+}
+
+TEST_F(DemoInstallerRunTest, DatabaseListsSortProductionFromDemoDatabases)
+{
+    // DemoHotel answers "1"; make one "YES", one empty and one missing.
+    Sql("SkovHotel", "UPDATE HotelSetup SET KeyValue = 'YES' WHERE SearchKey = 'DemoHotel'");
+    Sql("StrandHotel", "UPDATE HotelSetup SET KeyValue = '' WHERE SearchKey = 'DemoHotel'");
+    Sql("FjordHotel", "DELETE FROM HotelSetup WHERE SearchKey = 'DemoHotel'");
+    Open();
+    EXPECT_EQ(Items(form->cbOriginalDatabase), (std::vector<String>{L"FjordHotel", L"StrandHotel"}));
+    EXPECT_EQ(Items(form->cbDemoDatabase), (std::vector<String>{L"New Demo", L"DemoHotel", L"SkovHotel"}));
+    EXPECT_EQ(form->cbOriginalDatabase->Text(), L"FjordHotel");
+    EXPECT_EQ(form->cbDemoDatabase->Text(), L"New Demo");
+    EXPECT_EQ(Count("FjordHotel", "SELECT COUNT(*) FROM sysobjects WHERE name = 'tempdbdata'"), 0);
+    EXPECT_TRUE(TakeBoxes().empty());
+}
+
+TEST_F(DemoInstallerRunTest, ConnectionFileNamingTheFirstProductionDatabaseGivesTheProgramFolder)
+{
+    const struct {
+        const char* DatabaseName;
+        bool ProgramFolder;
+    } cases[] = {{"[FjordHotel]", true}, {"fjordhotel", true}, {"SkovHotel", false}, {"[SkovHotel]", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.DatabaseName);
+        TTestFolder program(L"qv_installer_program");
+        program.Write(L"UserID.sys", std::string("[Database]\r\nDatabaseName=") + c.DatabaseName + "\r\n");
+        Open(program.Path());
+        EXPECT_EQ(form->edOriginalExeFiles->Text(), c.ProgramFolder ? program.Path() : Layout.programFolder);
+        // Relative folders are taken from the parent of the production folder.
+        const String expectedCurrent = c.ProgramFolder ? ExtractFileDir(ExcludeTrailingPathDelimiter(program.Path()))
+                                                       : ExtractFileDir(Layout.programFolder);
+        EXPECT_TRUE(SameText(ExcludeTrailingPathDelimiter(GetCurrentDir()), expectedCurrent)) << GetCurrentDir().c_str();
+        form.reset();
+        SetCurrentDir(SavedFolder);
+    }
+}
+
+// "Do not create database" with nothing else: the start line, the demo settings and the finish
+// line; the gauge ends one module short. A second run adds to the first, and folder texts that
+// differ only in a trailing separator or in case count as different.
+TEST_F(DemoInstallerRunTest, DoNotCreateDatabaseReworksTheChosenDemoDatabaseTwice)
+{
+    Open();
+    Click(form->rbNoBackup);
+    DatabaseStepsOnly();
+    Choose(form->cbDemoDatabase, L"DemoHotel");
+    const String original = form->edOriginalExeFiles->Text();
+    const String demoTexts[] = {ExcludeTrailingPathDelimiter(original), AnsiUpperCase(original)};
+    ASSERT_NE(demoTexts[0], original);
+    ASSERT_NE(demoTexts[1], original);
+    TakeBoxes();
+    for (int run = 1; run <= 2; ++run) {
+        form->edDemoExeFiles->SetText(demoTexts[run - 1]);
+        Click(form->btnDoIt);
+        EXPECT_EQ(TakeBoxes(), std::vector<String>{L"Finish."});
+        const auto memo = Memo();
+        ASSERT_EQ(memo.size(), 3u * run);
+        EXPECT_TRUE(StartsStr(L"Backup started at ", memo[3 * run - 3]));
+        EXPECT_EQ(memo[3 * run - 2], L"Update demo db");
+        EXPECT_TRUE(StartsStr(L"Backup finish at ", memo[3 * run - 1]));
+        // Nothing but the two modules of the form itself; the demo settings step is one of them.
+        EXPECT_EQ(form->GaugeOverAll->MaxValue(), 2);
+        EXPECT_EQ(form->GaugeOverAll->Progress(), run);
+        EXPECT_TRUE(form->GaugeOverAll->Visible());
+        EXPECT_EQ(form->DemoSettings().DemoDBName, L"DemoHotel");
+        EXPECT_EQ(Screen->Cursor(), crDefault);
+    }
+    // The time is written with the locale's time separator: dd-mm-yyyy hh:nn:zzz.
+    const String start = Memo()[0].substr(wcslen(L"Backup started at "));
+    EXPECT_EQ(start.size(), 20u) << start.c_str();
+    EXPECT_EQ(start[2], L'-');
+    EXPECT_EQ(start[5], L'-');
+}
+
+TEST_F(DemoInstallerRunTest, DemoSettingsFollowTheHotelsCountry)
+{
+    const auto customersOfType7 = [this] {
+        return Count("DemoHotel", "SELECT COUNT(*) FROM Customer WHERE CustomerTypeNumber = 7 AND HotelNumber >= 0");
+    };
+    // Each prefix "DEMO " adds five characters to every such name, also to names that have one.
+    const auto nameLengths = [this] {
+        return Count("DemoHotel", "SELECT SUM(LEN(LastName)) FROM Customer WHERE CustomerTypeNumber = 7 AND HotelNumber >= 0");
+    };
+    ASSERT_GT(customersOfType7(), 0);
+    Open();
+    Click(form->rbNoBackup);
+    DatabaseStepsOnly();
+    Choose(form->cbDemoDatabase, L"DemoHotel");
+    TakeBoxes();
+
+    const struct {
+        const char* Country;  // the code of the hotel's Countries row; empty: no such row
+        bool Swedish;
+    } cases[] = {{"SE", true}, {"S", true}, {"DK", false}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Country);
+        const std::string number =
+            *c.Country ? Text("DemoHotel", std::string("SELECT CountryNumber FROM Countries WHERE CountryCode = '") +
+                                               c.Country + "'")
+                       : "987654";
+        Sql("DemoHotel", "UPDATE HotelSetup SET KeyValue = '" + number + "' WHERE SearchKey = 'CountryCode';"
+                         "UPDATE HotelSetup SET KeyValue = 'Before', TextValue = 'Before' WHERE SearchKey = 'HotelName';"
+                         "UPDATE Terminals SET NightAuditRunning = 1;"
+                         "UPDATE Printers SET Name = 'Laser', FullPath = 'Laser', Location = 'Office'");
+        const std::int64_t lengthsBefore = nameLengths();
+        Click(form->btnDoIt);
+        EXPECT_EQ(TakeBoxes(), std::vector<String>{L"Finish."});
+
+        const std::string hotelName = "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'HotelName'";
+        const std::string hotelText = "SELECT TextValue FROM HotelSetup WHERE SearchKey = 'HotelName'";
+        if (c.Swedish) {
+            EXPECT_EQ(Text("DemoHotel", hotelName), "Quorvel try and learn");
+            EXPECT_EQ(Text("DemoHotel", hotelText), "Quorvel try and learn");
+            EXPECT_EQ(nameLengths(), lengthsBefore);
+            EXPECT_GT(Count("DemoHotel", "SELECT COUNT(*) FROM Terminals WHERE NightAuditRunning = 1"), 0);
+        } else {
+            EXPECT_EQ(Text("DemoHotel", hotelName), "DemoHotel");
+            EXPECT_EQ(Text("DemoHotel", hotelText), "Before");  // key values only
+            EXPECT_EQ(nameLengths(), lengthsBefore + 5 * customersOfType7());
+            EXPECT_EQ(Count("DemoHotel", "SELECT COUNT(*) FROM Terminals WHERE NightAuditRunning = 1"), 0);
+        }
+        EXPECT_EQ(Count("DemoHotel", "SELECT COUNT(*) FROM Printers WHERE Name <> 'Screen' OR Location <> 'Screen'"), 0);
+        EXPECT_EQ(Count("DemoHotel", "SELECT COUNT(*) FROM Interfaces"), 0);
+    }
+}
+
+TEST_F(DemoInstallerRunTest, CleanupSkipsAMissingProcedureAndRunsTheOthers)
+{
+    Sql("DemoHotel", "DROP PROCEDURE DeleteOldProducts");
+    Sql("DemoHotel", "UPDATE HotelSetup SET KeyValue = '60' WHERE SearchKey = 'KeepMonthReservations'");
+    const std::int64_t reservationsBefore = Count("DemoHotel", "SELECT COUNT(*) FROM Reservations");
+    Open();
+    Click(form->rbNoBackup);
+    DatabaseStepsOnly();
+    form->cbCleanupDatabase->SetChecked(true);
+    Choose(form->cbDemoDatabase, L"DemoHotel");
+    TakeBoxes();
+    Click(form->btnDoIt);
+    EXPECT_EQ(TakeBoxes(), std::vector<String>{L"Finish."});
+
+    const std::vector<String> expected = {
+        L"Update demo db",
+        L"Database cleanup",
+        L"Database cleanup -> Reservation",
+        L"SQL: UPDATE [DemoHotel]..HotelSetup SET KeyValue = 1 WHERE SearchKey = 'KeepMonthReservations'",
+        L"EXEC [DemoHotel]..DeleteOldReservations 9",
+        L"Database cleanup -> Folio",
+        L"SQL: UPDATE [DemoHotel]..HotelSetup SET KeyValue = 1 WHERE SearchKey = 'KeepMonthFolios'",
+        L"EXEC [DemoHotel]..DeleteOldFolios 9",
+        L"Database cleanup -> Followup",
+        L"SQL: UPDATE [DemoHotel]..HotelSetup SET KeyValue = 1 WHERE SearchKey = 'KeepMonthFollowups'",
+        L"EXEC [DemoHotel]..DeleteOldFollowup 9",
+        L"Database cleanup -> Product",
+        L"SQL: ",
+        L"Database cleanup -> Allotment",
+        L"SQL: UPDATE [DemoHotel]..HotelSetup SET KeyValue = 1 WHERE SearchKey = 'KeepMonthAllotments'",
+        L"EXEC [DemoHotel]..DeleteOldAllotments 9",
+        L"Database cleanup -> Customer",
+        L"SQL: UPDATE [DemoHotel]..HotelSetup SET KeyValue = 1 WHERE SearchKey = 'KeepCustomerMonths'",
+        L"EXEC [DemoHotel]..DeleteOldCustomers 9",
+    };
+    const auto memo = Memo();
+    ASSERT_EQ(memo.size(), expected.size() + 2);
+    EXPECT_EQ(std::vector<String>(memo.begin() + 1, memo.end() - 1), expected);
+    EXPECT_EQ(form->GaugeOverAll->MaxValue(), 9);
+    EXPECT_EQ(form->GaugeOverAll->Progress(), 8);
+    // Each step committed its own transaction: the settings stay set and old rows are gone.
+    EXPECT_EQ(Text("DemoHotel", "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'KeepMonthReservations'"), "1");
+    EXPECT_LT(Count("DemoHotel", "SELECT COUNT(*) FROM Reservations"), reservationsBefore);
+}
+
+// A production database is never taken as the demo database, and a click on "Do it" while a run
+// is in progress starts no second run. The window after the run is saved as a picture.
+TEST_F(DemoInstallerRunTest, GuardsOfARunAndAPictureOfTheWindow)
+{
+    Open();
+    Click(form->rbNoBackup);
+    DatabaseStepsOnly();
+    TakeBoxes();
+    for (const wchar_t* name : {L"SkovHotel", L"fjordhotel"}) {
+        form->cbDemoDatabase->SetText(name);
+        Click(form->btnDoIt);
+        const auto boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0], String(L"The demo database ") + name + L" is a production database. Please choose another name.");
+        EXPECT_TRUE(Memo().empty());
+    }
+
+    Choose(form->cbDemoDatabase, L"DemoHotel");
+    bool clickedDuringRun = false;
+    dialogs->OnBox = [&](const TMessageRequest& box) {
+        if (box.Text == L"Finish." && !clickedDuringRun) {
+            clickedDuringRun = true;
+            EXPECT_TRUE(form->Running());
+            SendMessageW(form->btnDoIt->Handle(), BM_CLICK, 0, 0);
+        }
+        return mrOk;
+    };
+    Click(form->btnDoIt);
+    EXPECT_TRUE(clickedDuringRun);
+    EXPECT_EQ(Memo().size(), 3u);
+    EXPECT_EQ(TakeBoxes(), std::vector<String>{L"Finish."});
+    EXPECT_FALSE(form->Running());
+
+    const String picture = ExtractFilePath(Application->ExeName()) + L"..\\screenshots\\demo-installer.png";
+    ForceDirectories(ExtractFileDir(picture));
+    ASSERT_TRUE(TrySavePng(CaptureScreen(WindowScreenRect(form->Handle())), picture));
+    EXPECT_TRUE(FileExists(picture));
+}
+
+} // namespace
