@@ -62,6 +62,8 @@ struct Value {
   int64_t AsInt() const;
   double AsDouble() const;
   std::string AsText() const;
+  // As a query tool shows it: NULL, 0x.. for binary data, else the text.
+  std::string DisplayText() const;
   bool operator==(const Value&) const = default;
 };
 

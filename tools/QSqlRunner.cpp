@@ -31,20 +31,6 @@ size_t Width(const std::string& s) {
   return n;
 }
 
-std::string Cell(const engine::Value& v) {
-  if (v.IsNull()) return "NULL";
-  if (v.kind == engine::Value::Kind::Blob) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string s = "0x";
-    for (unsigned char c : v.bytes) {
-      s += hex[c >> 4];
-      s += hex[c & 15];
-    }
-    return s;
-  }
-  return v.AsText();
-}
-
 bool RightAligned(const engine::SqlType& t) { return t.IsNumeric(); }
 
 void PrintRows(const engine::CollectedResult& r, std::ostream& out) {
@@ -55,7 +41,7 @@ void PrintRows(const engine::CollectedResult& r, std::ostream& out) {
   for (const auto& row : r.rows) {
     std::vector<std::string> line;
     for (size_t k = 0; k < n; ++k) {
-      line.push_back(Cell(row[k]));
+      line.push_back(row[k].DisplayText());
       widths[k] = std::max(widths[k], Width(line.back()));
     }
     cells.push_back(std::move(line));

@@ -130,6 +130,18 @@ double Value::AsDouble() const {
   }
 }
 
+std::string Value::DisplayText() const {
+  if (IsNull()) return "NULL";
+  if (kind != Kind::Blob) return AsText();
+  static const char* hex = "0123456789ABCDEF";
+  std::string s = "0x";
+  for (unsigned char c : bytes) {
+    s += hex[c >> 4];
+    s += hex[c & 15];
+  }
+  return s;
+}
+
 std::string Value::AsText() const {
   switch (kind) {
     case Kind::Integer: return std::to_string(integer);

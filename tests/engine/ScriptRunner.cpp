@@ -20,20 +20,6 @@
 
 namespace {
 
-std::string Render(const engine::Value& v) {
-  if (v.IsNull()) return "NULL";
-  if (v.kind == engine::Value::Kind::Blob) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string s = "0x";
-    for (unsigned char c : v.bytes) {
-      s += hex[c >> 4];
-      s += hex[c & 15];
-    }
-    return s;
-  }
-  return v.AsText();
-}
-
 struct Record {
   std::string kind;
   std::vector<engine::Param> params;
@@ -127,7 +113,7 @@ TEST_P(Scripts, Run) {
       if (r.kind == "query") {
         for (const auto& row : rows->rows) {
           std::string s;
-          for (size_t k = 0; k < row.size(); ++k) s += (k ? "|" : "") + Render(row[k]);
+          for (size_t k = 0; k < row.size(); ++k) s += (k ? "|" : "") + row[k].DisplayText();
           got.push_back(s);
         }
       } else {
