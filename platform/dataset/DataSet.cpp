@@ -20,6 +20,19 @@ TField* TDataSet::FieldByName(const String& name) const {
   return field;
 }
 
+std::vector<TField*> TDataSet::GetFieldList(const String& fieldNames) const {
+  std::vector<TField*> list;
+  size_t start = 0;
+  while (start <= fieldNames.size()) {
+    size_t end = fieldNames.find(L';', start);
+    if (end == String::npos) end = fieldNames.size();
+    const String name = Trim(fieldNames.substr(start, end - start));
+    if (!name.empty()) list.push_back(FieldByName(name));
+    start = end + 1;
+  }
+  return list;
+}
+
 void TDataSet::SetActive(bool value) {
   if (value == FActive) return;
   if (value) {

@@ -41,6 +41,9 @@ class TDataSet : public TComponent {
   TField* FindField(const String& name) const { return FFields.FindField(name); }
   // EDatabaseError "<name>: Field '<field>' not found" when missing.
   TField* FieldByName(const String& name) const;
+  // The fields of a ";"-separated list of names, in its order (names trimmed, empty ones
+  // skipped); a missing one raises as FieldByName does.
+  std::vector<TField*> GetFieldList(const String& fieldNames) const;
   // Fields made from the field definitions on opening (true) or created beforehand (false).
   bool DefaultFields() const { return FDefaultFields; }
 

@@ -54,6 +54,9 @@ class TField : public TComponent {
   void SetProviderFlags(TProviderFlags flags) { FProviderFlags = flags; }
   TFieldKind FieldKind() const { return FFieldKind; }
   void SetFieldKind(TFieldKind kind) { FFieldKind = kind; }
+  // A lookup field's fields of its own dataset that hold the key, ";"-separated.
+  const String& KeyFields() const { return FKeyFields; }
+  void SetKeyFields(const String& names) { FKeyFields = names; }
   int FieldNo() const { return FFieldNo; }  // 1-based position in the result, 0 when unbound
   void SetFieldNo(int no) { FFieldNo = no; }
   bool ReadOnly() const { return FReadOnly; }
@@ -106,6 +109,7 @@ class TField : public TComponent {
   bool FReadOnly = false;
   TProviderFlags FProviderFlags{pfInUpdate, pfInWhere};
   TFieldKind FFieldKind = fkData;
+  String FKeyFields;
   int FFieldNo = 0;
   Variant FValue;
 };
