@@ -53,6 +53,14 @@ void TExtSQLQuery::SetActive(bool Value) {
 
 namespace {
 
+// Gives Target the value on every way out of the scope.
+template <class T>
+struct TSetOnExit {
+    T& Target;
+    T Value;
+    ~TSetOnExit() { Target = Value; }
+};
+
 String SQLTag(const String& AClassName, const String& ARoutine) { return L"/*" + AClassName + L"." + ARoutine + L"*/"; }
 
 bool IsNameChar(wchar_t c) { return std::iswalnum(c) || c == L'_' || c == L'@' || c == L'#' || c == L'$'; }
@@ -262,10 +270,7 @@ String TExtQuery::GeneratedOrderBy() const {
 
 void TExtQuery::CreateSQL() {
     if (!FSqlChanged) return;
-    struct TClearFlag {
-        bool& Flag;
-        ~TClearFlag() { Flag = false; }
-    } clearFlag{FSqlChanged};
+    TSetOnExit<bool> clearFlag{FSqlChanged, false};
 
     TStrings* sql = SQL();
     if (FSelectSQL->Count() > 0)
@@ -491,20 +496,14 @@ void TExtQuery::ExecSQLBuild(TExecSQLMode AMode) {
 int TExtQuery::ExecSQL(bool ExecDirect, bool ADoReset) {
     if (FExecSQLMode != esqlNone) {
         // Never left half built: a failure here must not leave a statement for the next call.
-        struct TNoneAfter {
-            TExecSQLMode& Mode;
-            ~TNoneAfter() { Mode = esqlNone; }
-        } noneAfter{FExecSQLMode};
+        TSetOnExit<TExecSQLMode> noneAfter{FExecSQLMode, esqlNone};
         ExecSQLBuild(FExecSQLMode);
     }
     if (State() == TXState::GetDefaultState()) throw Exception(ClassName() + L".ExecSQL: Do not use ReadOnly connection!");
     int rows = 0;
     {
         FExecuting = true;
-        struct TExecuted {
-            bool& Flag;
-            ~TExecuted() { Flag = false; }
-        } executed{FExecuting};
+        TSetOnExit<bool> executed{FExecuting, false};
         rows = TBaseQuery::ExecSQL(ExecDirect);
     }
     if (ADoReset) Reset();

@@ -274,6 +274,14 @@ TEST_F(PoolTest, ValuesAreBoundByTheAttributesType) {
     EXPECT_EQ(ErrorOf([&] { query.CreateParamSQL(L"P", ftBlob, Variant(1)); }),
               L"TRoomsFX.CreateParamSQL: Variant Field \"P\" Value of type \"Integer\" does not match the original "
               L"Field DataType \"ftBlob\"");
+
+    // A statement whose values cannot be bound is not left pending for the next call.
+    TRoomsFX insert;
+    insert.Attr(L"C")->DataType = ftBlob;
+    insert.Insert();
+    insert.Set(L"C", 1);
+    EXPECT_NE(ErrorOf([&] { insert.ExecSQL(); }).find(L"does not match"), String::npos);
+    EXPECT_EQ(insert.ExecSQLMode(), esqlNone);
 }
 
 TEST_F(ExtQueryTest, SingleRowStatementsAreBuiltAndRun) {
