@@ -177,7 +177,10 @@ Batch::Item BatchRunner::Next() {
     }
     if (rows_) return Item::ResultSet;  // opened by the statement just run
     if (done_ || pc_ >= batch_->program.size()) {
-      if (!ended_ && !nested_) PublishState(s_, false);
+      if (!ended_ && !nested_) {
+        s_.ReleaseOtherDatabases();
+        PublishState(s_, false);
+      }
       done_ = ended_ = true;
       return Item::End;
     }

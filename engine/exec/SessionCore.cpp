@@ -207,6 +207,20 @@ void SessionCore::AttachAll() {
   }
 }
 
+void SessionCore::ReleaseOtherDatabases() {
+  if (!db || tranCount > 0 || !sqlite3_get_autocommit(db)) return;
+  std::vector<std::string> others;
+  for (const auto& [name, schema] : attached_)
+    if (schema != "main" && !EqualsNoCase(name, database_)) others.push_back(name);
+  for (const auto& name : others) {
+    try {
+      Detach(name);
+    } catch (const SqlError&) {
+      // still busy: it stays open, as before
+    }
+  }
+}
+
 void SessionCore::Detach(const std::string& database) {
   auto it = attached_.find(ToLowerAscii(database));
   if (it == attached_.end()) return;

@@ -80,6 +80,10 @@ class SessionCore : public TranslationHost {
   std::shared_ptr<CompiledBatch> Compile(const std::string& text);
   void Use(const std::string& database);
   void Detach(const std::string& database);  // forgets an attached database (before it is dropped)
+  // Between batches and outside a transaction a session holds no database open but its
+  // current one, as a server holds no database for a name used in passing: so other sessions
+  // may drop or restore it.
+  void ReleaseOtherDatabases();
   // Attaches the server's databases, as many as SQLite allows: a transaction cannot attach
   // one later, so it starts with all of them in reach.
   void AttachAll();

@@ -2,7 +2,11 @@
 // run with its memo and gauge, the demo settings, the clean-up, the guards of a run.
 #include "InstallerTestSupport.h"
 
+#include "DesktopTestSupport.h"
+#include "IniFiles.h"
 #include "Screenshot.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -184,6 +188,72 @@ TEST_F(DemoInstallerRunTest, CleanupSkipsAMissingProcedureAndRunsTheOthers)
     // Each step committed its own transaction: the settings stay set and old rows are gone.
     EXPECT_EQ(Text("DemoHotel", "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'KeepMonthReservations'"), "1");
     EXPECT_LT(Count("DemoHotel", "SELECT COUNT(*) FROM Reservations"), reservationsBefore);
+}
+
+// Every option checked with a new backup: the whole demo installation in one run, as an operator
+// makes it. A second run replaces the demo folder and the shortcut.
+TEST_F(DemoInstallerRunTest, EveryOptionCheckedMakesTheWholeDemoInstallation)
+{
+    TTestFolder desktopRoot(L"qv_installer_desktop");
+    const String desktop = desktopRoot.MakeFolder(L"Desktop");
+    const ScopedDesktop redirected(desktop);
+    const String link = desktop + L"\\Demo Quorvel.lnk";
+
+    Open();
+    Click(form->rbNewBak);
+    Choose(form->cbOriginalDatabase, L"FjordHotel");
+    form->cbCleanupDatabase->SetChecked(true);
+    ASSERT_TRUE(form->cbCopyExefiles->Checked());
+    ASSERT_TRUE(form->cbCreateIcon->Checked());
+    ASSERT_EQ(form->cbDemoDatabase->Text(), L"New Demo");
+    TakeBoxes();
+
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        Click(form->btnDoIt);
+        EXPECT_EQ(TakeBoxes(), std::vector<String>{L"Finish."});
+        // 14 modules in the first run; a second adds its 12 increments to the maximum and
+        // continues from the previous progress, which the gauge holds at its maximum.
+        EXPECT_EQ(form->GaugeOverAll->MaxValue(), 2 + 12 * run);
+        EXPECT_EQ(form->GaugeOverAll->Progress(), 2 + 12 * run);
+
+        // The memo tells the steps in the run's order.
+        const auto memo = Memo();
+        const std::vector<String> headings = {
+            L"Backup: FjordHotel db", L"Backup complete",  L"Restoring backup as: New Demo",
+            L"Update demo db",        L"Database cleanup", L"Delete old Demo files",
+            L"Copy files",            L"Create UserID.sys", L"Create Desktop Icon"};
+        auto at = memo.begin();
+        for (const String& heading : headings) {
+            at = std::find(at, memo.end(), heading);
+            ASSERT_NE(at, memo.end()) << heading.c_str();
+        }
+        EXPECT_TRUE(StartsStr(L"Backup finish at ", memo.back()));
+
+        // The demo database: restored from the production hotel, switched and cleaned.
+        EXPECT_EQ(Text("New Demo", "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'DemoHotel'"), "1");
+        EXPECT_EQ(Text("New Demo", "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'HotelName'"), "DemoHotel");
+        EXPECT_EQ(Text("New Demo", "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'KeepMonthFolios'"), "1");
+        EXPECT_EQ(Text("FjordHotel", "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'DemoHotel'"), "0");
+
+        // The demo folder: the programs and templates, no interface library, its own connection file.
+        EXPECT_TRUE(FileExists(Demo + L"\\Selector.exe"));
+        EXPECT_TRUE(FileExists(Demo + L"\\Templates\\Mail\\Welcome.htm"));
+        EXPECT_FALSE(FileExists(Demo + L"\\CC_Card.dll"));
+        EXPECT_FALSE(FileExists(Demo + L"\\Wakeup.dll"));
+        EXPECT_FALSE(DirectoryExists(Demo + L"\\Reports"));
+        TIniFile demoFile(Demo + L"\\UserID.sys");
+        TIniFile productionFile(Layout.connectionFile);
+        EXPECT_EQ(demoFile.ReadString(L"Database", L"DatabaseName", L""), L"New Demo");
+        EXPECT_EQ(demoFile.ReadString(L"Database", L"ServerName", L""),
+                  productionFile.ReadString(L"Database", L"ServerName", L"none"));
+        EXPECT_EQ(productionFile.ReadString(L"Database", L"DatabaseName", L""), L"FjordHotel");
+
+        // The shortcut starts the demo folder's program.
+        const TLinkInfo info = ReadLink(link);
+        EXPECT_TRUE(SameText(info.Target, Demo + L"\\Selector.exe")) << info.Target.c_str();
+        EXPECT_EQ(info.IconIndex, form->cxTrackBarIcon->Position());
+    }
 }
 
 // A production database is never taken as the demo database, and a click on "Do it" while a run

@@ -289,6 +289,23 @@ TEST_F(Backups, DatabaseInUseByAnotherSessionCannotBeReplaced) {
   Ok(*session, restore);
 }
 
+// A database named in passing (three-part names) is held only while a batch or a transaction
+// runs: afterwards another session may replace or drop it.
+TEST_F(Backups, DatabaseUsedInPassingIsReleasedBetweenBatches) {
+  Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
+  std::string restore = "RESTORE DATABASE Hotel FROM DISK = " + Quoted(Bak()) + " WITH REPLACE";
+  auto passer = t.Connect("master");
+  Ok(*passer, "SELECT KeyValue FROM Hotel..HotelSetup");
+  Ok(*session, restore);
+  Ok(*passer, "BEGIN TRAN; SELECT KeyValue FROM Hotel..HotelSetup");
+  EXPECT_EQ(FirstError(*session, restore), "3101 Exclusive access could not be obtained because the database is in use.");
+  Ok(*passer, "COMMIT");
+  Ok(*session, restore);
+  // The session reaches it again by name after the restore.
+  EXPECT_EQ(Ok(*passer, "SELECT KeyValue FROM Hotel..HotelSetup").rows, (std::vector<std::string>{"Seaside"}));
+  Ok(*session, "DROP DATABASE Hotel");
+}
+
 // The installer's script for servers of other versions: it finds the logical names in the
 // backup itself and restores the newest set, dropping an existing demo database first.
 std::string GenericRestoreScript(const std::string& demo, const std::string& backupFile, const std::string& path) {
