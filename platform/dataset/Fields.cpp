@@ -18,7 +18,10 @@ String FieldTypeName(TFieldType type) {
 
 TField::TField(TComponent* owner) : TComponent(owner) { FValue = Variant::MakeNull(); }
 
-TField::~TField() { SetDataSet(nullptr); }
+TField::~TField() {
+  SetLookupDataSet(nullptr);
+  SetDataSet(nullptr);
+}
 
 void TField::SetDataSet(TDataSet* dataSet) {
   if (dataSet == FDataSet) return;
@@ -28,11 +31,27 @@ void TField::SetDataSet(TDataSet* dataSet) {
 }
 
 void TField::SetValue(const Variant& value) {
-  if (value.IsNull() || value.IsEmpty()) {
+  const bool checked = FDataSet && FDataSet->Active();
+  if (checked) FDataSet->CheckFieldWrite(this);
+  if (value.IsNull() || value.IsEmpty())
     FValue = Variant::MakeNull();
-    return;
-  }
-  FValue = Convert(value);
+  else
+    FValue = Convert(value);
+  if (checked) FDataSet->FieldChanged(this);
+}
+
+Variant TField::OldValue() const { return FDataSet ? FDataSet->GetFieldOldValue(this) : Value(); }
+
+void TField::SetLookupDataSet(TDataSet* dataSet) {
+  if (dataSet == FLookupDataSet) return;
+  if (FLookupDataSet) RemoveFreeNotification(FLookupDataSet);
+  FLookupDataSet = dataSet;
+  if (FLookupDataSet) FreeNotification(FLookupDataSet);
+}
+
+void TField::Notification(TComponent* component, TOperation operation) {
+  TComponent::Notification(component, operation);
+  if (operation == opRemove && component == FLookupDataSet) FLookupDataSet = nullptr;
 }
 
 String BytesToText(const std::string& bytes) {

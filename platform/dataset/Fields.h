@@ -68,7 +68,22 @@ class TField : public TComponent {
   void Clear() { FValue = Variant::MakeNull(); }
   virtual Variant Value() const { return IsNull() ? Variant::MakeNull() : FValue; }
   // Stores a value converted to the field's kind; Null and Unassigned clear it.
+  // In an open dataset this needs edit or insert state and a field that can be modified
+  // (calculated and lookup fields take values while the dataset calculates them).
   void SetValue(const Variant& value);
+  // The value before the row was changed (the dataset keeps it); the current value otherwise.
+  Variant OldValue() const;
+
+  // Lookup fields: the key fields of this dataset ("A;B") are looked up in the lookup dataset's
+  // key fields, and the result field's value is shown.
+  TDataSet* LookupDataSet() const { return FLookupDataSet; }
+  void SetLookupDataSet(TDataSet* dataSet);
+  const String& LookupKeyFields() const { return FLookupKeyFields; }
+  void SetLookupKeyFields(const String& names) { FLookupKeyFields = names; }
+  const String& LookupResultField() const { return FLookupResultField; }
+  void SetLookupResultField(const String& name) { FLookupResultField = name; }
+  bool Lookup() const { return FFieldKind == fkLookup; }
+  bool Calculated() const { return FFieldKind == fkCalculated; }
 
   virtual String AsString() const;
   virtual int AsInteger() const;
@@ -97,6 +112,7 @@ class TField : public TComponent {
   // The value in the field's own kind; descendants convert.
   virtual Variant Convert(const Variant& value) const { return value; }
   const Variant& RawValue() const { return FValue; }
+  void Notification(TComponent* component, TOperation operation) override;
 
  private:
   friend class TDataSet;  // moves each row's values in without converting them again
@@ -112,6 +128,9 @@ class TField : public TComponent {
   String FKeyFields;
   int FFieldNo = 0;
   Variant FValue;
+  TDataSet* FLookupDataSet = nullptr;
+  String FLookupKeyFields;
+  String FLookupResultField;
 };
 
 class TStringField : public TField {

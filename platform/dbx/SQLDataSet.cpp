@@ -1,6 +1,9 @@
 #include "SQLDataSet.h"
 
 #include <cmath>
+#include <memory>
+
+#include "SQLQuery.h"
 
 using namespace dbxapi;
 
@@ -436,4 +439,13 @@ bool TCustomSQLDataSet::FetchRow(std::vector<Variant>& values) {
     }
   }
   return true;
+}
+
+int TCustomSQLDataSet::PSExecuteStatement(const String& sql, TParams& params) {
+  CheckConnection();
+  auto query = std::make_unique<TSQLQuery>(nullptr);
+  query->SetSQLConnection(FConnection);
+  query->SQL()->SetText(sql);
+  query->Params().AssignValues(params);
+  return query->ExecSQL();
 }

@@ -31,6 +31,9 @@ class TCustomSQLDataSet : public TDataSet {
   void SetGetMetadata(bool value) { FGetMetadata = value; }
   // Rows changed by the last execution (-1 when unknown).
   int RowsAffected() const { return FRowsAffected; }
+  // Runs a statement with ":name" parameters on the dataset's connection (a provider writes
+  // changed rows back this way); answers the rows changed.
+  int PSExecuteStatement(const String& sql, TParams& params) override;
 
  protected:
   // The preparation hook: makes the driver's command for the current statement.
