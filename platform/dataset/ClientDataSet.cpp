@@ -394,31 +394,11 @@ bool TClientDataSet::FindInView(const String& keyFields, const Variant& keyValue
     if (column < 0) DatabaseError(L"Field '" + name + L"' cannot be searched");
     columns.push_back(column);
   }
-  std::vector<Variant> values;
-  if (columns.size() == 1 && !keyValues.IsArray()) {
-    values.push_back(keyValues);
-  } else {
-    if (!keyValues.IsArray() || keyValues.HighBound() - keyValues.LowBound() + 1 != static_cast<int>(columns.size()))
-      DatabaseError(L"Key values do not match the key fields");
-    for (int i = keyValues.LowBound(); i <= keyValues.HighBound(); ++i) values.push_back(keyValues[i]);
-  }
-  const bool noCase = options.Contains(loCaseInsensitive);
+  const std::vector<Variant> values = KeyValueList(keyValues, columns.size());
   for (size_t r = 0; r < FView.size(); ++r) {
     bool match = true;
-    for (size_t i = 0; i < columns.size() && match; ++i) {
-      const Variant& value = FView[r]->Values[static_cast<size_t>(columns[i])];
-      const Variant& key = values[i];
-      if (key.IsNull() || key.IsEmpty() || value.IsNull()) {
-        match = value.IsNull() && (key.IsNull() || key.IsEmpty());
-      } else if (options.Contains(loPartialKey) && key.IsString()) {
-        const String text = value.ToString();
-        const String prefix = key.ToString();
-        match = text.size() >= prefix.size() &&
-                CompareFieldValues(Variant(text.substr(0, prefix.size())), key, noCase) == 0;
-      } else {
-        match = CompareFieldValues(value, key, noCase) == 0;
-      }
-    }
+    for (size_t i = 0; i < columns.size() && match; ++i)
+      match = KeyValueMatches(FView[r]->Values[static_cast<size_t>(columns[i])], values[i], options);
     if (match) {
       found = r;
       return true;

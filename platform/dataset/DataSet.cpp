@@ -425,38 +425,25 @@ int TDataSet::RecordCount() {
 // ---------------------------------------------------------------------------------------------
 // Finding rows
 
-void TDataSet::ResolveKeys(const String& keyFields, const Variant& keyValues, std::vector<TField*>& fields,
-                           std::vector<Variant>& values) const {
-  for (const String& name : SplitFieldNames(keyFields)) fields.push_back(FieldByName(name));
-  if (fields.size() == 1 && !keyValues.IsArray()) {
-    values.push_back(keyValues);
-    return;
-  }
-  if (!keyValues.IsArray() || keyValues.HighBound() - keyValues.LowBound() + 1 != static_cast<int>(fields.size()))
-    DatabaseError(L"Key values do not match the key fields");
+std::vector<Variant> KeyValueList(const Variant& keyValues, size_t fieldCount) {
+  if (fieldCount == 1 && !keyValues.IsArray()) return {keyValues};
+  if (!keyValues.IsArray() || keyValues.HighBound() - keyValues.LowBound() + 1 != static_cast<int>(fieldCount))
+    throw EDatabaseError(L"Key values do not match the key fields");
+  std::vector<Variant> values;
   for (int i = keyValues.LowBound(); i <= keyValues.HighBound(); ++i) values.push_back(keyValues[i]);
+  return values;
 }
 
-bool TDataSet::MatchesKeys(const std::vector<TField*>& fields, const std::vector<Variant>& values,
-                           TLocateOptions options) const {
+bool KeyValueMatches(const Variant& value, const Variant& key, TLocateOptions options) {
   const bool noCase = options.Contains(loCaseInsensitive);
-  for (size_t i = 0; i < fields.size(); ++i) {
-    const Variant value = fields[i]->Value();
-    const Variant& key = values[i];
-    if (key.IsNull() || key.IsEmpty() || value.IsNull()) {
-      if (!(value.IsNull() && (key.IsNull() || key.IsEmpty()))) return false;
-      continue;
-    }
-    if (options.Contains(loPartialKey) && key.IsString()) {
-      const String text = value.ToString();
-      const String prefix = key.ToString();
-      if (text.size() < prefix.size()) return false;
-      if (CompareFieldValues(Variant(text.substr(0, prefix.size())), key, noCase) != 0) return false;
-      continue;
-    }
-    if (CompareFieldValues(value, key, noCase) != 0) return false;
+  if (key.IsNull() || key.IsEmpty() || value.IsNull() || value.IsEmpty())
+    return (value.IsNull() || value.IsEmpty()) && (key.IsNull() || key.IsEmpty());
+  if (options.Contains(loPartialKey) && key.IsString()) {
+    const String text = value.ToString();
+    const String prefix = key.ToString();
+    return text.size() >= prefix.size() && CompareFieldValues(Variant(text.substr(0, prefix.size())), key, noCase) == 0;
   }
-  return true;
+  return CompareFieldValues(value, key, noCase) == 0;
 }
 
 // The forward cursor searches from its first row; a dataset that holds its rows searches them
@@ -464,16 +451,16 @@ bool TDataSet::MatchesKeys(const std::vector<TField*>& fields, const std::vector
 bool TDataSet::Locate(const String& keyFields, const Variant& keyValues, TLocateOptions options) {
   CheckActive();
   CheckBrowseMode();
-  std::vector<TField*> fields;
-  std::vector<Variant> values;
-  ResolveKeys(keyFields, keyValues, fields, values);
+  const std::vector<TField*> fields = GetFieldList(keyFields);
+  const std::vector<Variant> values = KeyValueList(keyValues, fields.size());
   const TBookmark start = GetBookmark();
   DisableControls();
   bool found = false;
   try {
     First();
     while (!Eof() && !found) {
-      found = MatchesKeys(fields, values, options);
+      found = true;
+      for (size_t i = 0; i < fields.size() && found; ++i) found = KeyValueMatches(fields[i]->Value(), values[i], options);
       if (!found) Next();
     }
     if (!found) GotoBookmark(start);
@@ -535,29 +522,17 @@ void TDataSet::Edit() {
   DataEvent(deRecordChange);
 }
 
-void TDataSet::Insert() {
-  CheckActive();
-  CheckBrowseMode();
-  if (!CanModify()) DatabaseError(L"Cannot modify a read-only dataset");
-  DoBeforeInsert();
-  DoBeforeScroll();
-  InternalInsert(false);
-  FState = dsInsert;
-  FModified = false;
-  ClearRow();
-  DoOnNewRecord();
-  DoAfterInsert();
-  DoAfterScroll();
-  DataEvent(deDataSetChange);
-}
+void TDataSet::Insert() { InsertRow(false); }
 
-void TDataSet::Append() {
+void TDataSet::Append() { InsertRow(true); }
+
+void TDataSet::InsertRow(bool append) {
   CheckActive();
   CheckBrowseMode();
   if (!CanModify()) DatabaseError(L"Cannot modify a read-only dataset");
   DoBeforeInsert();
   DoBeforeScroll();
-  InternalInsert(true);
+  InternalInsert(append);
   FState = dsInsert;
   FModified = false;
   ClearRow();

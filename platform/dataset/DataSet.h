@@ -27,6 +27,10 @@ using TDataSetNotifyEvent = std::function<void(TDataSet* dataSet)>;
 
 // Splits "A;B" into its names (blanks around a name dropped, empty names skipped).
 std::vector<String> SplitFieldNames(const String& names);
+// The key values of a Locate or Lookup, one per key field (a Variant array for several).
+std::vector<Variant> KeyValueList(const Variant& keyValues, size_t fieldCount);
+// Whether a field value matches a key value of a Locate (Null matches only Null).
+bool KeyValueMatches(const Variant& value, const Variant& key, TLocateOptions options);
 // Orders two field values: Null first, numbers as numbers, texts by the user's locale.
 int CompareFieldValues(const Variant& a, const Variant& b, bool caseInsensitive);
 
@@ -226,10 +230,7 @@ class TDataSet : public TComponent {
   void BindFields();
   void DestroyDefaultFields();
   bool ReadRow();
-  bool MatchesKeys(const std::vector<TField*>& fields, const std::vector<Variant>& values,
-                   TLocateOptions options) const;
-  void ResolveKeys(const String& keyFields, const Variant& keyValues, std::vector<TField*>& fields,
-                   std::vector<Variant>& values) const;
+  void InsertRow(bool append);
   void CheckRequiredFields() const;
 
   bool FActive = false;
