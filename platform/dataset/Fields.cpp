@@ -31,7 +31,8 @@ void TField::SetDataSet(TDataSet* dataSet) {
 }
 
 void TField::SetValue(const Variant& value) {
-  const bool checked = FDataSet && FDataSet->Active();
+  // Only datasets that edit their rows guard writes; a read-only cursor's fields stay free.
+  const bool checked = FDataSet && FDataSet->Active() && FDataSet->CanModify();
   if (checked) FDataSet->CheckFieldWrite(this);
   if (value.IsNull() || value.IsEmpty())
     FValue = Variant::MakeNull();

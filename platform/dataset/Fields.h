@@ -68,7 +68,7 @@ class TField : public TComponent {
   void Clear() { FValue = Variant::MakeNull(); }
   virtual Variant Value() const { return IsNull() ? Variant::MakeNull() : FValue; }
   // Stores a value converted to the field's kind; Null and Unassigned clear it.
-  // In an open dataset this needs edit or insert state and a field that can be modified
+  // In an open dataset that edits its rows this needs edit or insert state and a field that can be modified
   // (calculated and lookup fields take values while the dataset calculates them).
   void SetValue(const Variant& value);
   // The value before the row was changed (the dataset keeps it); the current value otherwise.
