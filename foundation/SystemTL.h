@@ -20,6 +20,41 @@ enum TDot {
     dotGuaranteed, dotInhouse, dotOutOfOrder, dotMarking, dotLinkedHall, dotOutOfHouse, dotMarkingOOO
 };
 
+// The programs of the suite; stored as their ordinal.
+enum TProgramPart {
+    ppMarketing, ppReception, ppCashier, ppImport, ppHotelSetup, ppManagement, ppAll, ppComponent,
+    ppReports, ppInterface, ppSelector, ppWebUpdate, ppNightAudit, ppSQLMonitor, ppUnknown, ppPDA,
+    ppNightAuditStub
+};
+
+// The number series of the suite, each with its series name in SystemKL's IdentityNames.
+enum TIdentityType {
+    idtAllotment, idtBill, idtCancellation, idtHall, idtHallTable, idtHallType, idtCustomer,
+    idtFolio, idtGlobalTransaction, idtInvoice, idtPacket, idtPacketItem, idtStaff, idtProduct,
+    idtProductWareLink, idtAddress, idtReservation, idtRoomline, idtRoom, idtSMSImport, idtYield,
+    idtSideHouse, idtGiftCertificate, idtCashBoxReportPrint, idtCreditCard, idtCourseCertificate,
+    idtCampaignCode, idtProjectCode, idtTextMessage, idtOTARequestor, idtNotes
+};
+
+// What kind of file an attachment holds; stored as its ordinal.
+enum TFileGroup {
+    fgNone, fgConfirmation, fgFile, fgFax, fgEmail, fgPrinted, fgFileLink, fgSignatureFile
+};
+
+enum TSortOrder { sortNone, sortAscending, sortDescending };
+
+// One column of a grid layout: where its value comes from, its dataset field and its looks.
+struct TColumnProperty {
+    String Field;      // a qualified column name, a "MemField_" name, or empty
+    String FieldName;  // the dataset field
+    String Caption;
+    int32_t Width = -1;  // -1: the grid's own choice
+    TSortOrder SortOrder = sortNone;
+    bool LockedWidth = false;
+    bool LookUp = false;
+    String LookUpForreignKey;
+};
+
 // Options of TString::CompareStr.
 enum TCompareOption { coCaseInsensitive, coRemoveInvalidChars, coByChar };
 using TCompareOptionSet = TSet<TCompareOption>;
