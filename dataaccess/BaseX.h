@@ -100,9 +100,20 @@ public:
     bool IsAlive() { return TransactionCount() != -1; }
 };
 
+// What the system's queries and stored procedures share: they run on a connection state, read
+// and set through this interface. Nothing owns an object through it.
+class IState {
+public:
+    virtual TXState* State() const = 0;
+    virtual void SetState(TXState* AState) = 0;
+
+protected:
+    ~IState() = default;
+};
+
 // The query every query class of the system descends from. It never gets a connection directly:
 // it runs on a connection state, the default state until another is set.
-class TBaseQuery : public TSQLQuery {
+class TBaseQuery : public TSQLQuery, public IState {
 public:
     using TCreateSignatures = TSignatures<void(TComponent*), void(TComponent*, TXState*)>;
 
@@ -111,10 +122,10 @@ public:
     TBaseQuery(TComponent* AOwner, TXState* AState);
     ~TBaseQuery() override;
 
-    TXState* State() const { return FState; }
+    TXState* State() const override { return FState; }
     // Moves the query onto the state's connection; a prepared query is prepared again only when
     // that connection differs from its current one.
-    void SetState(TXState* AState);
+    void SetState(TXState* AState) override;
     // Refused: the connection comes from the state. The connection is changed first, then
     // Exception is raised. Nil, with which a connection detaches its datasets, only detaches.
     void SetSQLConnection(TSQLConnection* AConnection) override;

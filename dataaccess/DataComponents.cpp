@@ -1,12 +1,16 @@
 #include "DataComponents.h"
 
+#include "DBProcess.h"
+#include "FileLog.h"
+#include "SystemTL.h"
+
+#include <windows.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cwctype>
 #include <vector>
-
-#include "SystemTL.h"
 
 namespace {
 
@@ -629,4 +633,112 @@ String GetLastSQL(int ASPID) {
         // The state holds no transaction of ours; a refusal changes nothing for the caller.
     }
     return lastSQL;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stored procedures
+
+TExtStoredProc::TExtStoredProc(TComponent* AOwner) : TSQLStoredProc(AOwner) {
+    SetState(TXState::GetDefaultState());
+    SetSchemaName(L"dbo");
+}
+
+TExtStoredProc::TExtStoredProc(TComponent* AOwner, const String& AProcedureName, TXState* AState, bool Prepare)
+    : TExtStoredProc(AOwner) {
+    if (AState) SetState(AState);
+    SetStoredProcName(AProcedureName);
+    SetPrepared(Prepare);
+}
+
+void TExtStoredProc::SetState(TXState* AState) {
+    const bool wasPrepared = Prepared();
+    if (wasPrepared) SetPrepared(false);
+    FState = AState;
+    if (!AState) {
+        SetSQLConnection(nullptr);
+        return;
+    }
+    SetSQLConnection(AState->SQLConnection());
+    SetGetMetadata(AState != TXState::GetDefaultState());
+    if (wasPrepared) SetPrepared(true);
+}
+
+void TExtStoredProc::LogParams(bool AOutput) const {
+    for (int i = 0; i < Params().Count(); ++i) {
+        const TParam* param = Params()[i];
+        const TParamType type = param->ParamType();
+        const bool logged = type == ptInputOutput || type == (AOutput ? ptOutput : ptInput);
+        if (logged)
+            FileLogger->LogSourceValues(llDebug, ClassName() + L".ExecProc", AOutput ? L"Output param" : L"Input param",
+                                        L"Parameter;Value", {param->Name(), param->AsString()}, true);
+    }
+}
+
+void TExtStoredProc::LogFailure(const String& AMessage) const {
+    int tranCount = -1;
+    try {
+        if (FState) tranCount = FState->TransactionCount();
+    } catch (const Exception&) {
+        // A session that failed may not answer any more; the line is written without its count.
+    }
+    FileLogger->LogSourceValues(llError, ClassName() + L".ExecProc", L"Error Calling SP", L"ProcName;TranCount;E",
+                                {StoredProcName(), tranCount, AMessage}, true);
+}
+
+int TExtStoredProc::ExecProc() {
+    if (FDbProcess && FDbProcess->Active() && !FDiagnosing) FDbProcess->Close();
+    const bool logParams = FileLogger && FTraceEnabled;
+    try {
+        if (logParams) LogParams(false);
+        FExecuteStart = Now();
+        const int result = TSQLStoredProc::ExecProc();
+        FExecuteEnd = Now();
+        if (logParams) LogParams(true);
+        return result;
+    } catch (const Exception& e) {
+        if (FileLogger) LogFailure(e.Message());
+        throw Exception(ClassName() + L".ExecProc Exception: " + e.Message() + L"\rLast SQL:");
+    }
+}
+
+int TExtStoredProc::TraceProcessInfo(TExtStoredProc* /*AExtStoredProc*/, bool LockRequestTimeOut) {
+    if (!FTraceEnabled) return 0;
+    if (!FDbProcess) FDbProcess = new TDbProcess(this);
+    if (FDbProcess->Active()) return 0;
+
+    int code = FState ? FDbProcess->GetErrorStatus(FState) : 0;
+    if (LockRequestTimeOut) code = sqlErrorLockTimeOut;
+    TXState* defaultState = TXState::GetDefaultState();
+    if (code != sqlErrorLockTimeOut || !FState || FState == defaultState) return code;
+
+    // While the procedure waits for its lock again, the process list shows who holds it.
+    FDiagnosing = true;
+    try {
+        TESPThread rerun(this, false);
+        FDbProcess->SetState(defaultState);
+        FDbProcess->TraceProcessInfo(FDbProcess->SPId());
+    } catch (...) {
+        FDiagnosing = false;  // the thread has ended: leaving the block waited for it
+        throw;
+    }
+    FDiagnosing = false;
+    return code;
+}
+
+TESPThread::TESPThread(TExtStoredProc* AExtStoredProc, bool ADirect)
+    : FExtStoredProc(AExtStoredProc), FDirect(ADirect) {
+    Start();
+}
+
+// Execute uses the procedure, which the creator may free right after this.
+TESPThread::~TESPThread() {
+    if (Handle()) WaitForSingleObject(Handle(), INFINITE);
+}
+
+void TESPThread::Execute() {
+    try {
+        FExtStoredProc->ExecProc();
+    } catch (...) {
+        // The diagnosis only reports who blocks; the repeated execution's outcome is not asked for.
+    }
 }

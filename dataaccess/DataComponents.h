@@ -2,7 +2,10 @@
 // The framework's query classes for SQL Server, and how it recognises SQL Server errors.
 #include "BaseX.h"
 #include "DataClasses.h"
+#include "DateUtils.h"
+#include "SQLStoredProc.h"
 #include "SysUtils.h"
+#include "Threads.h"
 
 #include <cstdint>
 #include <memory>
@@ -215,3 +218,71 @@ private:
 // The statement the server session ASPID ran last (its input buffer), read over a state of its
 // own; empty when it cannot be read.
 String GetLastSQL(int ASPID);
+
+// ---------------------------------------------------------------------------------------------
+// Stored procedures
+
+class TDbProcess;
+
+// A stored procedure on a connection state. It records when its last execution started and
+// ended, turns a failure into a text that names its class, and can find out which session
+// blocks it after a lock time-out.
+class TExtStoredProc : public TSQLStoredProc, public IState {
+public:
+    // On the default state, schema "dbo".
+    explicit TExtStoredProc(TComponent* AOwner);
+    // On AState (the default state when nil), named AProcedureName, prepared when Prepare is set.
+    TExtStoredProc(TComponent* AOwner, const String& AProcedureName, TXState* AState, bool Prepare);
+
+    TXState* State() const override { return FState; }
+    // Moves the procedure onto the state's connection, or off any connection with nil; a
+    // prepared procedure is prepared again there. Metadata is read except on the default state.
+    void SetState(TXState* AState) override;
+
+    // The start of the last execution and the end of the last successful one; 0 before any.
+    TDateTime ExecuteStart() const { return FExecuteStart; }
+    TDateTime ExecuteEnd() const { return FExecuteEnd; }
+    // The query of the last lock diagnosis; nil until the first one.
+    TDbProcess* Trace() const { return FDbProcess; }
+    bool TraceEnabled() const { return FTraceEnabled; }
+    void SetTraceEnabled(bool Value) { FTraceEnabled = Value; }
+
+    // Closes an open trace query and executes. A failure raises Exception with the text
+    // "<class>.ExecProc Exception: <message>\rLast SQL:"; exceptions of other kinds pass as they are.
+    int ExecProc() override;
+
+    // The lock diagnosis, only with TraceEnabled and while the trace query is closed (else 0).
+    // The code is the @@ERROR of the procedure's session, or 1222 with LockRequestTimeOut.
+    // For 1222 the procedure runs again on its own state on a thread of its own, while the
+    // trace query, on the default state, looks for the session that blocks it; it stays open on
+    // that session's row. A procedure without a state of its own is not run again: its session
+    // would be the default state's, which the lookup uses meanwhile. AExtStoredProc is not used.
+    int TraceProcessInfo(TExtStoredProc* AExtStoredProc, bool LockRequestTimeOut);
+
+private:
+    void LogParams(bool AOutput) const;
+    void LogFailure(const String& AMessage) const;
+
+    TDateTime FExecuteStart = 0;
+    TDateTime FExecuteEnd = 0;
+    TDbProcess* FDbProcess = nullptr;  // owned by the procedure, as its component
+    bool FTraceEnabled = false;
+    TXState* FState = nullptr;
+    // Set while the diagnosis thread runs the procedure: the trace query is the caller's then.
+    bool FDiagnosing = false;
+};
+
+// Runs a procedure's ExecProc once on a thread of its own, from its creation on; whatever that
+// raises ends there. Destroying it waits for the thread.
+class TESPThread final : public TThread {
+public:
+    TESPThread(TExtStoredProc* AExtStoredProc, bool ADirect);
+    ~TESPThread() override;
+
+protected:
+    void Execute() override;
+
+private:
+    TExtStoredProc* FExtStoredProc;
+    bool FDirect;  // kept for callers; the execution does not depend on it
+};

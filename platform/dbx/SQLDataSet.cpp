@@ -248,8 +248,9 @@ void TCustomSQLDataSet::PrepareStatement() {
   IDbxCommand* command = nullptr;
   if (handle->CreateCommand(&command) != DBX_OK) connection.RaiseLastError();
   FText = CommandText();
-  const DbxResult prepared =
-      CommandIsProcedure() ? command->PrepareProcedure(L"", FText.c_str()) : command->Prepare(FText.c_str());
+  const String schema = CommandSchema();
+  const DbxResult prepared = CommandIsProcedure() ? command->PrepareProcedure(schema.c_str(), FText.c_str())
+                                                  : command->Prepare(FText.c_str());
   if (prepared != DBX_OK) {
     command->Release();
     connection.RaiseLastError();

@@ -41,6 +41,8 @@ class TCustomSQLDataSet : public TDataSet {
   // The statement text with '?' markers and, for each marker, its parameter name; or, for a
   // procedure, its name (CommandIsProcedure).
   virtual String CommandText() const = 0;
+  // The schema of a procedure (CommandIsProcedure); the driver names it apart from the procedure.
+  virtual String CommandSchema() const { return String(); }
   virtual std::vector<String> CommandMarkers() const { return {}; }
   virtual bool CommandIsProcedure() const { return false; }
   // Runs the prepared command; answers the rows changed.

@@ -35,10 +35,6 @@ void TSQLStoredProc::SetSchemaName(const String& name) {
   FParamsRead = false;
 }
 
-String TSQLStoredProc::CommandText() const {
-  return FSchemaName.empty() ? FStoredProcName : FSchemaName + L"." + FStoredProcName;
-}
-
 void TSQLStoredProc::ReadParams() {
   if (FStoredProcName.empty()) DatabaseError(L"No stored procedure name is set");
   TSQLConnection& connection = CheckConnection();

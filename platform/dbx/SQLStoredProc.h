@@ -15,10 +15,11 @@ class TSQLStoredProc : public TCustomSQLDataSet {
   const String& SchemaName() const { return FSchemaName; }
   void SetSchemaName(const String& name);
   // Executes; output parameters hold their values afterwards. Answers the rows changed.
-  int ExecProc();
+  virtual int ExecProc();
 
  protected:
-  String CommandText() const override;
+  String CommandText() const override { return FStoredProcName; }
+  String CommandSchema() const override { return FSchemaName; }
   bool CommandIsProcedure() const override { return true; }
   void PrepareStatement() override;
 

@@ -31,6 +31,11 @@ TEST(EmbeddedStoredProc, OutputParametersAndDirectionsComeFromTheCatalog) {
   EXPECT_EQ(proc.ParamByName(L"Number")->AsInteger(), 43);
   EXPECT_EQ(proc.Params()[0]->AsInteger(), 7);
 
+  // With a schema the driver names schema and procedure apart ([dbo].[NextNumber]).
+  proc.SetSchemaName(L"dbo");
+  proc.ExecProc();
+  EXPECT_EQ(proc.ParamByName(L"Number")->AsInteger(), 45);
+
   proc.SetStoredProcName(L"NoSuchProcedure");
   EXPECT_THROW(proc.ExecProc(), EDatabaseError);
 }
