@@ -12,7 +12,8 @@ export WINEARCH=win64
 # environment Wine starts with counts: a test cannot switch the mirroring off for its children.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
-qv_jobs() { nproc 2>/dev/null || echo 2; }
+# QV_JOBS caps the parallel jobs (builds and CTest) when several builds share the machine.
+qv_jobs() { echo "${QV_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 
 # Configures (once) and builds both builds: Windows under build/win, native engine under build/native.
 qv_build() {
