@@ -18,8 +18,10 @@ endforeach()
 
 add_library(sqlite3 STATIC "${sqlite_dir}/sqlite3.c")
 target_include_directories(sqlite3 SYSTEM PUBLIC "${sqlite_dir}")
+# YYSTACKDEPTH=0: the parser's stack grows as needed, so the engine's own nesting limit (error
+# 191) is the one that counts, not a parser stack of 100 entries.
 target_compile_definitions(sqlite3 PRIVATE
-  SQLITE_THREADSAFE=1 SQLITE_DQS=0 SQLITE_DEFAULT_WAL_SYNCHRONOUS=1 SQLITE_OMIT_DEPRECATED)
+  SQLITE_THREADSAFE=1 SQLITE_DQS=0 SQLITE_DEFAULT_WAL_SYNCHRONOUS=1 SQLITE_OMIT_DEPRECATED YYSTACKDEPTH=0)
 target_compile_options(sqlite3 PRIVATE -w)
 add_library(SQLite::SQLite3 ALIAS sqlite3)
 

@@ -1,7 +1,6 @@
 // qsql: runs a T-SQL batch or script against an embedded server folder and prints what it
 // gives, as a server's command-line client does. Exit code 0 when no error came, 1 otherwise,
 // 2 for a wrong command line.
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -91,23 +90,18 @@ std::string AskPassword() {
 }
 #endif
 
-// A script file as text: UTF-8 (with or without its mark) or UTF-16 with its mark.
-bool ReadScript(const std::string& path, std::string* text) {
+// A script file as text; false with the reason when it cannot be read or is not text.
+bool ReadScript(const std::string& path, std::string* text, std::string* why) {
   std::ifstream in(std::filesystem::u8path(path), std::ios::binary);
-  if (!in) return false;
+  if (!in) {
+    *why = "cannot read the script file '" + path + "'";
+    return false;
+  }
   std::ostringstream all;
   all << in.rdbuf();
-  std::string s = all.str();
-  if (s.size() >= 3 && s.compare(0, 3, "\xEF\xBB\xBF") == 0) s.erase(0, 3);
-#ifdef _WIN32
-  if (s.size() >= 2 && static_cast<unsigned char>(s[0]) == 0xFF && static_cast<unsigned char>(s[1]) == 0xFE) {
-    std::wstring w((s.size() - 2) / 2, L'\0');
-    std::memcpy(w.data(), s.data() + 2, w.size() * 2);
-    s = ToUtf8(w);
-  }
-#endif
-  *text = s;
-  return true;
+  if (qsql::DecodeScript(all.str(), text, why)) return true;
+  *why = "'" + path + "': " + *why;
+  return false;
 }
 
 void PrintError(const engine::SqlError& e) {
@@ -124,8 +118,8 @@ int Run(const std::vector<std::string>& args) {
     return 2;
   }
   std::string script = a.query;
-  if (!a.inputFile.empty() && !ReadScript(a.inputFile, &script)) {
-    std::cerr << "qsql: cannot read the script file '" << a.inputFile << "'\n";
+  if (!a.inputFile.empty() && !ReadScript(a.inputFile, &script, &why)) {
+    std::cerr << "qsql: " << why << "\n";
     return 1;
   }
   std::error_code ec;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "TextRules.h"
+
 namespace qsql {
 
 const char* const kUsage =
@@ -104,6 +106,64 @@ bool ParseArguments(const std::vector<std::string>& args, Arguments* out, std::s
     *why = "give either a batch (-Q) or a script file (-i)";
     return false;
   }
+  return true;
+}
+
+namespace {
+void AppendUtf8(char32_t c, std::string* out) {
+  if (c < 0x80) {
+    *out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    *out += static_cast<char>(0xC0 | (c >> 6));
+    *out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    *out += static_cast<char>(0xE0 | (c >> 12));
+    *out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    *out += static_cast<char>(0xF0 | (c >> 18));
+    *out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    *out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+bool DecodeUtf16(const std::string& bytes, bool bigEndian, std::string* text, std::string* why) {
+  auto unit = [&](size_t k) {
+    unsigned a = static_cast<unsigned char>(bytes[k]), b = static_cast<unsigned char>(bytes[k + 1]);
+    return static_cast<char32_t>(bigEndian ? (a << 8) | b : (b << 8) | a);
+  };
+  text->clear();
+  for (size_t k = 2; k < bytes.size(); k += 2) {
+    if (k + 1 >= bytes.size()) {
+      *why = "the UTF-16 script ends in half a character at byte offset " + std::to_string(k);
+      return false;
+    }
+    char32_t c = unit(k);
+    if (c >= 0xD800 && c <= 0xDBFF && k + 3 < bytes.size() && unit(k + 2) >= 0xDC00 && unit(k + 2) <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (unit(k + 2) - 0xDC00);
+      k += 2;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      *why = "the UTF-16 script holds an unpaired surrogate at byte offset " + std::to_string(k);
+      return false;
+    }
+    AppendUtf8(c, text);
+  }
+  return true;
+}
+}  // namespace
+
+bool DecodeScript(const std::string& bytes, std::string* text, std::string* why) {
+  auto starts = [&](const char* mark, size_t n) { return bytes.size() >= n && bytes.compare(0, n, mark, n) == 0; };
+  if (starts("\xFF\xFE", 2)) return DecodeUtf16(bytes, false, text, why);
+  if (starts("\xFE\xFF", 2)) return DecodeUtf16(bytes, true, text, why);
+  size_t skip = starts("\xEF\xBB\xBF", 3) ? 3 : 0;
+  size_t bad = 0;
+  if (!engine::IsValidUtf8(std::string_view(bytes).substr(skip), &bad)) {
+    *why = "the script is neither UTF-8 nor UTF-16 with its mark: invalid byte at offset " + std::to_string(skip + bad);
+    return false;
+  }
+  *text = bytes.substr(skip);
   return true;
 }
 

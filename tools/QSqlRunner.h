@@ -23,6 +23,11 @@ struct Arguments {
 bool ParseArguments(const std::vector<std::string>& args, Arguments* out, std::string* why);
 extern const char* const kUsage;
 
+// A script file's bytes as UTF-8 text: UTF-8 (its mark dropped) or UTF-16 with its mark (either
+// byte order). False, with a reason naming the byte offset, for anything else: a client never
+// guesses an encoding, so no name changes on its way to the server.
+bool DecodeScript(const std::string& bytes, std::string* text, std::string* why);
+
 // The batches of a script: the text between lines that hold only "GO" (any case).
 std::vector<std::string> SplitBatches(const std::string& script);
 

@@ -1,5 +1,7 @@
 #include "BackupFile.h"
 
+#include "ServerPaths.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -116,8 +118,6 @@ bool FileHandle::Close() {
   f = nullptr;
   return ok;
 }
-
-std::FILE* OpenFile(const std::string& path, const char* mode) { return std::fopen(path.c_str(), mode); }
 
 bool SeekFile(std::FILE* f, uint64_t offset) {
 #ifdef _WIN32

@@ -59,7 +59,6 @@ struct FileHandle {
   ~FileHandle() { Close(); }
   bool Close();  // false when the last writes failed
 };
-std::FILE* OpenFile(const std::string& path, const char* mode);
 bool SeekFile(std::FILE* f, uint64_t offset);
 uint64_t FileSize(std::FILE* f);
 

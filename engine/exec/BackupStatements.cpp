@@ -200,6 +200,10 @@ class BackupRun {
       }
     }
     sqlite3_finalize(st);
+    st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT date FROM qv_created", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+      info->creationDate = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
     if (info->files.empty()) {
       // A file made before the engine kept file lists: the default names.
       std::string folder = entry.file.substr(0, entry.file.size() - BaseName(entry.file).size());
@@ -213,19 +217,19 @@ class BackupRun {
   int WriteSet(const std::string& device, bool init, const std::string& header, const char* image, uint64_t length) {
     std::error_code ec;
     if (!IsAbsolutePath(BaseName(device)) && device.rfind(server_.BackupDirectory(), 0) == 0)
-      fs::create_directories(server_.BackupDirectory(), ec);
+      fs::create_directories(FsPath(server_.BackupDirectory()), ec);
     std::vector<BackupSetInfo> sets;
-    bool append = !init && fs::exists(device, ec);
+    bool append = !init && fs::exists(FsPath(device), ec);
     if (append) sets = ReadSets(device);
     std::string cannot = "Cannot open backup device '" + device + "'. Operating system error 3(The system cannot find the path specified.).";
     if (append) {
-      uint64_t oldSize = fs::file_size(device, ec);
+      uint64_t oldSize = fs::file_size(FsPath(device), ec);
       FileHandle f(OpenFile(device, "r+b"));
       if (!f.f) Fail(3201, cannot);
       bool ok = SeekFile(f.f, oldSize) && WriteBackupSet(f.f, header, image, length);
       ok = f.Close() && ok;
       if (!ok) {
-        fs::resize_file(device, oldSize, ec);
+        fs::resize_file(FsPath(device), oldSize, ec);
         Fail(3202, "Write on \"" + device + "\" failed: 112(There is not enough space on the disk.)");
       }
       return static_cast<int>(sets.size()) + 1;
@@ -235,9 +239,9 @@ class BackupRun {
     if (!f.f) Fail(3201, cannot);
     bool ok = WriteBackupSet(f.f, header, image, length);
     ok = f.Close() && ok;
-    if (ok) fs::rename(temp, device, ec);
+    if (ok) fs::rename(FsPath(temp), FsPath(device), ec);
     if (!ok || ec) {
-      fs::remove(temp, ec);
+      fs::remove(FsPath(temp), ec);
       Fail(3202, "Write on \"" + device + "\" failed: 112(There is not enough space on the disk.)");
     }
     return 1;
@@ -320,8 +324,7 @@ class BackupRun {
     std::vector<BackupSetInfo> sets = ReadSets(device);
     const BackupSetInfo& set = PickSet(sets, device, o.file);
     const std::string& name = s_.name;
-    if (name.empty() || name.find_first_of("/\\:*?\"<>|") != std::string::npos || name.size() > 123)
-      Fail(15001, "The database name '" + name + "' is not valid.");
+    if (!IsValidDatabaseName(name)) Fail(15001, "The database name '" + name + "' is not valid.");
     DatabaseEntry existing;
     bool exists = server_.FindDatabase(name, &existing);
     if (exists && existing.id == 1)
@@ -341,9 +344,9 @@ class BackupRun {
     std::string temp = server_.PhysicalPath(".qvrestore-" + std::to_string(std::random_device{}()) + ".tmp");
     std::error_code ec;
     auto drop = [&](const std::string& path) {
-      fs::remove(path, ec);
-      fs::remove(path + "-wal", ec);
-      fs::remove(path + "-shm", ec);
+      fs::remove(FsPath(path), ec);
+      fs::remove(FsPath(path + "-wal"), ec);
+      fs::remove(FsPath(path + "-shm"), ec);
     };
     {
       FileHandle out(OpenFile(temp, "wb"));
@@ -365,9 +368,9 @@ class BackupRun {
       session_.Detach(existing.name);
       Checkpoint(existing.file);
     }
-    fs::remove(dataPath + "-wal", ec);
-    fs::remove(dataPath + "-shm", ec);
-    fs::rename(temp, dataPath, ec);
+    fs::remove(FsPath(dataPath + "-wal"), ec);
+    fs::remove(FsPath(dataPath + "-shm"), ec);
+    fs::rename(FsPath(temp), FsPath(dataPath), ec);
     if (ec) {
       drop(temp);
       Fail(3101, "Exclusive access could not be obtained because the database is in use.");
@@ -407,7 +410,7 @@ class BackupRun {
       if (!owner.empty() && !EqualsNoCase(owner, target))
         Fail(1834, "The file '" + server_.PhysicalPath(file) + "' cannot be overwritten. It is being used by database '" + owner + "'.");
       std::error_code ec;
-      if (owner.empty() && !o.replace && !EqualsNoCase(file, existingFile) && fs::exists(server_.PhysicalPath(file), ec))
+      if (owner.empty() && !o.replace && !EqualsNoCase(file, existingFile) && fs::exists(FsPath(server_.PhysicalPath(file)), ec))
         Fail(3142, "File \"" + f.logicalName + "\" cannot be restored over the existing \"" + server_.PhysicalPath(file) +
                        "\". Reissue the RESTORE statement using WITH REPLACE to overwrite pre-existing files, or WITH MOVE to identify an alternate location.");
       std::string& name = f.type == 'D' ? files.dataName : files.logName;
@@ -454,8 +457,8 @@ class BackupRun {
   void RemoveStaleRestoreFiles() {
     std::error_code ec;
     auto now = fs::file_time_type::clock::now();
-    for (const auto& e : fs::directory_iterator(server_.Folder(), ec)) {
-      std::string name = e.path().filename().string();
+    for (const auto& e : fs::directory_iterator(FsPath(server_.Folder()), ec)) {
+      std::string name = Utf8Path(e.path().filename());
       if (name.rfind(".qvrestore-", 0) == 0 && now - e.last_write_time(ec) > std::chrono::minutes(10)) fs::remove(e.path(), ec);
     }
   }

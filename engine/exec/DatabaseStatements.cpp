@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "Convert.h"
 #include "ProcedureStatements.h"
 #include "ServerCore.h"
 #include "ServerPaths.h"
@@ -133,6 +134,9 @@ void AddCatalogViews(sqlite3* db, bool isMaster) {
   if (!HasRoutineObjects(db, "")) sql += "DROP VIEW IF EXISTS sysobjects;" + ObjectsViewSql("");
   sql +=
       "CREATE TABLE IF NOT EXISTS qv_files (fileid INTEGER PRIMARY KEY, name TEXT NOT NULL, filename TEXT NOT NULL, type TEXT NOT NULL);"
+      // when the database was made; a restored copy keeps the date of the database it copies
+      "CREATE TABLE IF NOT EXISTS qv_created (date TEXT NOT NULL);"
+      "INSERT INTO qv_created (date) SELECT '" + Now() + "' WHERE NOT EXISTS (SELECT 1 FROM qv_created);"
       // size in pages of 8 KB, as SQL Server counts; maxsize -1: unlimited
       "CREATE VIEW IF NOT EXISTS sysfiles AS SELECT CAST(fileid AS smallint) AS fileid, "
       "CAST(CASE WHEN type = 'D' THEN 1 ELSE 0 END AS smallint) AS groupid, CAST(qv_file_pages(filename) AS int) AS size, "

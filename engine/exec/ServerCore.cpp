@@ -68,8 +68,8 @@ std::string HashPassword(const std::string& salt, const std::string& password) {
 // full file names.
 std::string AbsoluteFolder(const std::string& folder) {
   std::error_code ec;
-  std::filesystem::path p = std::filesystem::absolute(std::filesystem::path(folder), ec);
-  std::string s = ec ? folder : p.lexically_normal().string();
+  std::filesystem::path p = std::filesystem::absolute(FsPath(folder), ec);
+  std::string s = ec ? folder : Utf8Path(p.lexically_normal());
   while (s.size() > 1 && (s.back() == '/' || s.back() == '\\') && !(s.size() == 3 && s[1] == ':')) s.pop_back();
   return s;
 }
@@ -77,7 +77,7 @@ std::string AbsoluteFolder(const std::string& folder) {
 
 ServerCore::ServerCore(std::string folder) : folder_(AbsoluteFolder(folder)) {
   std::error_code ec;
-  std::filesystem::create_directories(folder_, ec);
+  std::filesystem::create_directories(FsPath(folder_), ec);
   if (sqlite3_open_v2(MasterFile().c_str(), &master_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                       nullptr) != SQLITE_OK) {
     std::string text = master_ ? sqlite3_errmsg(master_) : "out of memory";
@@ -126,7 +126,7 @@ bool ServerCore::CheckLogin(const std::string& login, const std::string& passwor
 }
 
 void ServerCore::CreateDatabase(const std::string& name, const DatabaseFiles& given) {
-  if (name.empty() || name.find_first_of("/\\:*?\"<>|") != std::string::npos || name.size() > 123)
+  if (!IsValidDatabaseName(name))
     throw ExecutionError(15001, 16, "The database name '" + name + "' is not valid.", 0, true);
   DatabaseFiles files = given;
   if (files.dataName.empty()) files.dataName = name;
@@ -143,7 +143,7 @@ void ServerCore::CreateDatabase(const std::string& name, const DatabaseFiles& gi
   for (const std::string* file : {&files.dataFile, &files.logFile}) {
     std::string owner = DatabaseOwningFile(*file);
     std::error_code ec;
-    if (!owner.empty() || EqualsNoCase(*file, "master.mdf") || std::filesystem::exists(PhysicalPath(*file), ec))
+    if (!owner.empty() || EqualsNoCase(*file, "master.mdf") || std::filesystem::exists(FsPath(PhysicalPath(*file)), ec))
       throw ExecutionError(5170, 16, "Cannot create file '" + PhysicalPath(*file) +
                                          "' because it already exists. Change the file path or the file name, and retry the operation.", 0, true);
   }
@@ -216,10 +216,10 @@ bool ServerCore::DropDatabase(const std::string& name) {
     file = PhysicalPath(s.Column(0));
   }
   std::error_code ec;
-  std::filesystem::remove(file, ec);
+  std::filesystem::remove(FsPath(file), ec);
   if (ec) return false;
-  std::filesystem::remove(file + "-wal", ec);
-  std::filesystem::remove(file + "-shm", ec);
+  std::filesystem::remove(FsPath(file + "-wal"), ec);
+  std::filesystem::remove(FsPath(file + "-shm"), ec);
   MasterQuery s(master_, "DELETE FROM qv_databases WHERE name = ?1");
   s.Text(1, name);
   if (s.Step() != SQLITE_DONE) throw InternalError(std::string("master catalog: ") + sqlite3_errmsg(master_));

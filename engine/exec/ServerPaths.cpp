@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "TextRules.h"
+
 namespace engine {
 
 char PathSeparator() {
@@ -34,10 +36,41 @@ std::string DatabaseFileName(const std::string& physicalPath) {
   std::string name = BaseName(physicalPath);
   // A drive-relative "C:x.mdf" keeps only "x.mdf".
   if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]))) name = name.substr(2);
-  if (name.empty() || name == "." || name == ".." || name.find_first_of(":*?\"<>|") != std::string::npos) return "";
+  if (name.empty() || name == "." || name == ".." || name.find_first_of(":*?\"<>|") != std::string::npos ||
+      !IsValidUtf8(name))
+    return "";
   for (unsigned char c : name)
     if (c < 0x20) return "";
   return name;
+}
+
+bool IsValidDatabaseName(std::string_view name) {
+  if (name.empty() || !IsValidUtf8(name) || CharCount(name) > 128) return false;
+  if (name.find_first_of("/\\:*?\"<>|") != std::string_view::npos) return false;
+  for (unsigned char c : name)
+    if (c < 0x20) return false;
+  return true;
+}
+
+std::filesystem::path FsPath(std::string_view utf8) {
+  if (!IsValidUtf8(utf8)) return {};
+  return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
+}
+
+std::string Utf8Path(const std::filesystem::path& path) {
+  std::u8string s = path.u8string();
+  return std::string(reinterpret_cast<const char*>(s.data()), s.size());
+}
+
+std::FILE* OpenFile(const std::string& path, const char* mode) {
+  std::filesystem::path p = FsPath(path);
+  if (p.empty()) return nullptr;
+#ifdef _WIN32
+  std::wstring wideMode(mode, mode + std::char_traits<char>::length(mode));
+  return _wfopen(p.c_str(), wideMode.c_str());
+#else
+  return std::fopen(p.c_str(), mode);
+#endif
 }
 
 }  // namespace engine

@@ -3,7 +3,10 @@
 // a physical file name in a statement picks only the file's name there. A backup device may
 // lie anywhere (writing it is the statement's job); a bare device name means the default
 // backup folder.
+#include <cstdio>
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -16,5 +19,16 @@ std::string BaseName(const std::string& path);
 // The file name a physical path gives a database file in the server's folder: its last part,
 // or empty when that cannot name a file ("", ".", "..").
 std::string DatabaseFileName(const std::string& physicalPath);
+// A database name the server takes: 1 to 128 characters of valid UTF-8, none of them one that
+// cannot stand in a file name (the name is also its data file's default name).
+bool IsValidDatabaseName(std::string_view name);
+
+// The engine names its files by UTF-8 texts, as SQLite does. Every file it opens, creates,
+// renames or removes outside SQLite goes through these, so a name beyond ASCII means the same
+// file everywhere (on Windows the wide calls; narrow ones would read the ANSI code page).
+// Text that is not valid UTF-8 names no file: the path is empty and every call on it fails.
+std::filesystem::path FsPath(std::string_view utf8);
+std::string Utf8Path(const std::filesystem::path& path);
+std::FILE* OpenFile(const std::string& path, const char* mode);
 
 }  // namespace engine

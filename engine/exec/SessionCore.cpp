@@ -4,8 +4,10 @@
 
 #include <climits>
 #include <cstring>
+#include <optional>
 
 #include "Cursors.h"
+#include "Parser.h"
 #include "ProcedureStatements.h"
 #include "ServerCore.h"
 #include "Sessions.h"
@@ -340,6 +342,23 @@ void SessionCore::BindAll(PreparedSql& p) {
   }
 }
 
+std::optional<SqlError> SyntaxErrorOfSqlite(const std::string& msg) {
+  static const std::string nearPrefix = "near \"", nearSuffix = "\": syntax error";
+  if (msg.rfind(nearPrefix, 0) == 0 && msg.size() > nearPrefix.size() + nearSuffix.size() &&
+      msg.compare(msg.size() - nearSuffix.size(), nearSuffix.size(), nearSuffix) == 0) {
+    std::string token = msg.substr(nearPrefix.size(), msg.size() - nearPrefix.size() - nearSuffix.size());
+    if (IsReservedWord(token)) return SyntaxError(156, 15, "Incorrect syntax near the keyword '" + token + "'.");
+    return SyntaxError(102, 15, "Incorrect syntax near '" + token + "'.");
+  }
+  static const std::string unrecognized = "unrecognized token: \"";
+  if (msg.rfind(unrecognized, 0) == 0 && msg.back() == '"')
+    return SyntaxError(102, 15, "Incorrect syntax near '" + msg.substr(unrecognized.size(), msg.size() - unrecognized.size() - 1) + "'.");
+  if (msg == "incomplete input") return SyntaxError(102, 15, "Incorrect syntax near ''.");
+  if (msg == "parser stack overflow" || msg.rfind("Expression tree is too large", 0) == 0)
+    return SyntaxError(191, 15, "Some part of your SQL statement is nested too deeply. Rewrite the query or break it up into smaller queries.");
+  return std::nullopt;
+}
+
 SqlError SessionCore::MapError(int rc, const TableMeta* table, const char* verb) {
   if (pending.error) {
     SqlError e = *pending.error;
@@ -395,6 +414,7 @@ SqlError SessionCore::MapError(int rc, const TableMeta* table, const char* verb)
   if (msg.rfind("ambiguous column name: ", 0) == 0)
     return BindError(209, 16, "Ambiguous column name '" + msg.substr(23) + "'.");
   if (primary == SQLITE_CONSTRAINT) return ExecutionError(547, 16, "The " + std::string(verb) + " statement conflicted with a constraint: " + msg + ".");
+  if (auto syntax = SyntaxErrorOfSqlite(msg)) return *syntax;
   return InternalError("The embedded server failed: " + msg);
 }
 

@@ -3,6 +3,7 @@
 // their names), its @@ values, transaction count, options, and its cache of translated batches.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
+
+// SQLite's parser refusing what the translation gave it, as SQL Server's syntax errors (102, 156
+// naming the token; 191 for too deep nesting), so no text of SQLite's own reaches the client;
+// nothing for other texts.
+std::optional<SqlError> SyntaxErrorOfSqlite(const std::string& sqliteMessage);
 
 class ServerCore;
 class BatchRunner;

@@ -31,7 +31,7 @@ void PhysicalPathFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 void FilePagesFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
   std::error_code ec;
-  auto bytes = std::filesystem::file_size(ServerOf(ctx)->PhysicalPath(TextArg(argv[0])), ec);
+  auto bytes = std::filesystem::file_size(FsPath(ServerOf(ctx)->PhysicalPath(TextArg(argv[0]))), ec);
   sqlite3_result_int64(ctx, ec ? 0 : static_cast<sqlite3_int64>((bytes + 8191) / 8192));
 }
 

@@ -18,5 +18,7 @@ ParsedBatch ParseBatch(const std::string& text);
 // Statement keywords of features served elsewhere (procedures, cursors, backups ...):
 // such a statement becomes an Extension statement holding its tokens.
 bool IsExtensionKeyword(const Token& t);
+// A reserved keyword of T-SQL: it cannot stand as a name without brackets.
+bool IsReservedWord(const std::string& word);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Ast.h"
+#include "Parser.h"
 #include "SqlError.h"
 
 namespace engine {
@@ -118,7 +119,6 @@ class Parser {
   friend ExprPtr MakeParam(Parser&, const Token&);
 };
 
-bool IsReservedWord(const std::string& word);
 ExprPtr MakeExpr(ExprKind kind, SourcePos pos);
 
 }  // namespace engine

@@ -91,6 +91,28 @@ std::string FoldCase(std::string_view s) { return Map(s, Lower); }
 std::string UpperText(std::string_view s) { return Map(s, Upper); }
 std::string LowerText(std::string_view s) { return Map(s, Lower); }
 
+bool IsValidUtf8(std::string_view s, size_t* badOffset) {
+  for (size_t k = 0; k < s.size();) {
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+    unsigned char c = byte(k);
+    size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+    bool ok = n != 0 && k + n <= s.size();
+    char32_t v = n == 1 ? c : n == 2 ? c & 0x1F : n == 3 ? c & 0x0F : c & 0x07;
+    for (size_t i = 1; ok && i < n; ++i) {
+      ok = (byte(k + i) & 0xC0) == 0x80;
+      v = (v << 6) | (byte(k + i) & 0x3F);
+    }
+    static const char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    ok = ok && v >= kLeast[n] && v <= 0x10FFFF && !(v >= 0xD800 && v <= 0xDFFF);
+    if (!ok) {
+      if (badOffset) *badOffset = k;
+      return false;
+    }
+    k += n;
+  }
+  return true;
+}
+
 size_t CharCount(std::string_view s) {
   size_t n = 0;
   for (unsigned char c : s)

@@ -382,3 +382,82 @@ TEST_F(Backups, GenericScriptRestoresTheNewestSetUnderItsLogicalNames) {
 }
 
 }  // namespace
+
+namespace {
+
+// Names beyond ASCII name the same file whichever way the engine reaches it: SQLite's own
+// opening, the backup file's reading and writing, the restore's rename and the drop's removal.
+TEST_F(Backups, NamesBeyondAsciiNameTheirFilesEverywhere) {
+  for (const std::string name : {"æøå", "Øst", "Δέλτα", "with blank"}) {
+    SCOPED_TRACE(name);
+    const std::string bak = Bak("b" + name + ".bak"), copy = "Prod" + name;
+    Ok(*session, "CREATE DATABASE " + Bracketed(name) + " CREATE TABLE " + Bracketed(name) +
+                     "..T (a int) INSERT INTO " + Bracketed(name) + "..T VALUES (1)");
+    EXPECT_TRUE(fs::exists(fs::u8path(Folder() + name + ".mdf")));
+    Ok(*session, "BACKUP DATABASE " + Bracketed(name) + " TO DISK = " + Quoted(bak) + " WITH INIT");
+    EXPECT_TRUE(fs::exists(fs::u8path(bak)));
+    EXPECT_EQ(Ok(*session, "RESTORE HEADERONLY FROM DISK = " + Quoted(bak)).rows.size(), 1u);
+    EXPECT_EQ(Ok(*session, "RESTORE FILELISTONLY FROM DISK = " + Quoted(bak)).rows[0],
+              name + "|" + Folder() + name + ".mdf|D|PRIMARY|" +
+                  std::to_string(fs::file_size(fs::u8path(Folder() + name + ".mdf"))) + "|35184372080640");
+    Ok(*session, "RESTORE DATABASE " + Bracketed(copy) + " FROM DISK = " + Quoted(bak) + " WITH MOVE " + Quoted(name) +
+                     " TO " + Quoted("C:\\Data\\" + copy + ".mdf") + ", MOVE " + Quoted(name + "_log") + " TO 'x.ldf'");
+    EXPECT_TRUE(fs::exists(fs::u8path(Folder() + copy + ".mdf")));
+    EXPECT_EQ(Ok(*session, "SELECT a FROM " + Bracketed(copy) + "..T").rows, (std::vector<std::string>{"1"}));
+    Ok(*session, "DROP DATABASE " + Bracketed(copy) + " DROP DATABASE " + Bracketed(name));
+    EXPECT_FALSE(fs::exists(fs::u8path(Folder() + copy + ".mdf")));
+    EXPECT_FALSE(fs::exists(fs::u8path(Folder() + name + ".mdf")));
+  }
+}
+
+// A name is characters, valid UTF-8, at most 128 of them; two names never share a file.
+TEST_F(Backups, DatabaseNamesAreCheckedAsCharacters) {
+  // 128 characters in 198 bytes (a file system may take no more than 255 bytes for a name).
+  std::string longest(58, 'a');
+  for (int k = 0; k < 70; ++k) longest += "ø";
+  Ok(*session, "CREATE DATABASE " + Bracketed(longest));
+  EXPECT_EQ(Ok(*session, "SELECT count(*) FROM master..sysdatabases WHERE name = " + Quoted(longest)).rows,
+            (std::vector<std::string>{"1"}));
+  const std::string tooLong = longest + "ø";
+  EXPECT_EQ(FirstError(*session, "CREATE DATABASE " + Bracketed(tooLong)),
+            "15001 The database name '" + tooLong + "' is not valid.");
+  for (const std::string bad : {"bad\xFFname", "bad\xFEname", "bad\xC3(name", "over\xC0\xAFlong"}) {
+    EXPECT_EQ(FirstError(*session, "CREATE DATABASE " + Bracketed(bad)), "15001 The database name '" + bad + "' is not valid.");
+    Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
+    Outcome o = RunSql(*session, "RESTORE DATABASE " + Bracketed(bad) + " FROM DISK = " + Quoted(Bak()) +
+                                     " WITH MOVE 'Standard_Data' TO 'x.mdf', MOVE 'Standard_Log' TO 'x.ldf'");
+    ASSERT_FALSE(o.errors.empty());
+    EXPECT_EQ(o.errors[0], "15001 The database name '" + bad + "' is not valid.");
+  }
+  // A file name that is not UTF-8 is no file name.
+  Outcome o = RunSql(*session, "RESTORE DATABASE Fine FROM DISK = " + Quoted(Bak()) +
+                                   " WITH MOVE 'Standard_Data' TO 'bad\xFF.mdf', MOVE 'Standard_Log' TO 'x.ldf'");
+  ASSERT_FALSE(o.errors.empty());
+  EXPECT_TRUE(o.errors[0].starts_with("5133 ")) << o.errors[0];
+  EXPECT_EQ(Ok(*session, "SELECT count(*) FROM master..sysdatabases WHERE name LIKE 'bad%' OR name = 'Fine'").rows,
+            (std::vector<std::string>{"0"}));
+}
+
+TEST_F(Backups, HeaderNamesTheDatabasesCreationDate) {
+  Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
+  Outcome o = Ok(*session, "RESTORE HEADERONLY FROM DISK = " + Quoted(Bak()));
+  ASSERT_EQ(o.rows.size(), 1u);
+  auto column = [&](const std::string& name) {
+    size_t k = std::find(o.columns.begin(), o.columns.end(), name) - o.columns.begin();
+    std::string row = o.rows[0];
+    for (size_t i = 0; i < k; ++i) row = row.substr(row.find('|') + 1);
+    return row.substr(0, row.find('|'));
+  };
+  const std::string created = column("DatabaseCreationDate"), started = column("BackupStartDate");
+  EXPECT_NE(created, "NULL");
+  EXPECT_EQ(created.size(), started.size()) << created;
+  EXPECT_LE(created, started);
+  // A restored copy keeps the date of the database it copies.
+  Ok(*session, "RESTORE DATABASE Copy FROM DISK = " + Quoted(Bak()) +
+                   " WITH MOVE 'Standard_Data' TO 'c.mdf', MOVE 'Standard_Log' TO 'c.ldf'");
+  Ok(*session, "BACKUP DATABASE Copy TO DISK = " + Quoted(Bak("copy.bak")) + " WITH INIT");
+  o = Ok(*session, "RESTORE HEADERONLY FROM DISK = " + Quoted(Bak("copy.bak")));
+  EXPECT_EQ(column("DatabaseCreationDate"), created);
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Server.h"
+#include "SessionCore.h"
 #include "TestServer.h"
 
 using engine::Batch;
@@ -163,6 +164,86 @@ TEST(EngineApi, ColumnsDescribeSqlServerTypes) {
   std::vector<std::string> want = {"id:int:0", "name:varchar(40):0", "amount:money:1", "d:datetime:1",
                                    "price:decimal(10,2):1", "flag:bit:1", "txt:varchar(30):1", "a:money:1", "n:int:1"};
   EXPECT_EQ(got, want);
+}
+
+}  // namespace
+
+namespace {
+
+// The error number a batch ends with, 0 when it runs.
+int ErrorNumber(engine::Session& s, const std::string& sql, std::string* text = nullptr) {
+  const auto results = RunBatch(s, sql);
+  const engine::CollectedResult* e = FirstError(results);
+  if (e && text) *text = e->message.text;
+  return e ? e->message.number : 0;
+}
+
+std::string Nested(int depth, const std::string& open, const std::string& inner, const std::string& close) {
+  std::string text;
+  for (int k = 0; k < depth; ++k) text += open;
+  text += inner;
+  for (int k = 0; k < depth; ++k) text += close;
+  return text;
+}
+
+// Nesting runs up to one limit, then fails with SQL Server's 191, never with a text of the
+// storage engine's own.
+TEST(EngineApi, DeepNestingRunsUpToOneLimitThenGives191) {
+  TestServer t;
+  auto s = t.Connect();
+  const struct {
+    const char* name;
+    std::string open, inner, close;
+    int mustRun;  // the depth that runs
+  } forms[] = {{"CASE", "CASE WHEN 1 = 1 THEN ", "1", " END", 20},
+               {"parentheses", "1+(", "1", ")", 40}};
+  for (const auto& f : forms) {
+    SCOPED_TRACE(f.name);
+    bool refused = false;
+    for (int depth = 1; depth <= 150; ++depth) {
+      std::string text;
+      int number = ErrorNumber(*s, "SELECT " + Nested(depth, f.open, f.inner, f.close), &text);
+      ASSERT_TRUE(number == 0 || number == 191) << depth << ": " << number << " " << text;
+      // Once refused, every deeper form is refused: the limit is one depth, not a gap.
+      ASSERT_FALSE(refused && number == 0) << depth;
+      refused = number == 191;
+#ifdef _WIN32
+      if (depth <= f.mustRun) EXPECT_EQ(number, 0) << depth;
+#endif
+    }
+    EXPECT_TRUE(refused);
+  }
+}
+
+// What the storage engine's parser refuses in a translated statement comes as SQL Server's
+// syntax errors, naming the token.
+TEST(EngineApi, StorageEngineSyntaxErrorsComeAsSqlServerErrors) {
+  const struct {
+    const char* sqlite;
+    int number;  // 0: not a syntax error
+    const char* text;
+  } cases[] = {
+      {"near \"max\": syntax error", 102, "Incorrect syntax near 'max'."},
+      {"near \"FROM\": syntax error", 156, "Incorrect syntax near the keyword 'FROM'."},
+      {"unrecognized token: \"#\"", 102, "Incorrect syntax near '#'."},
+      {"parser stack overflow", 191, "Some part of your SQL statement is nested too deeply. Rewrite the query or break it up into smaller queries."},
+      {"Expression tree is too large (maximum depth 1000)", 191, "Some part of your SQL statement is nested too deeply. Rewrite the query or break it up into smaller queries."},
+      {"no such table: main.T", 0, ""},
+  };
+  for (const auto& c : cases) {
+    auto e = engine::SyntaxErrorOfSqlite(c.sqlite);
+    ASSERT_EQ(e.has_value(), c.number != 0) << c.sqlite;
+    if (!e) continue;
+    EXPECT_EQ(e->Number(), c.number) << c.sqlite;
+    EXPECT_EQ(e->Severity(), 15);
+    EXPECT_EQ(std::string(e->what()), c.text);
+  }
+  // Through a batch: a type the translation hands on as it stands.
+  TestServer t;
+  auto s = t.Connect();
+  std::string text;
+  int number = ErrorNumber(*s, "CREATE TABLE T (a varchar(max))", &text);
+  EXPECT_NE(number, 50000) << text;
 }
 
 }  // namespace

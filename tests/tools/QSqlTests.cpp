@@ -69,3 +69,32 @@ TEST(QSql, PrintsResultSetsCountsMessagesAndErrorsAsAClient) {
 }
 
 }  // namespace
+
+namespace {
+
+// A script is UTF-8 or UTF-16 with its mark; anything else is refused, naming the byte.
+TEST(QSql, ScriptsAreUtf8OrUtf16WithTheirMark) {
+  const struct {
+    std::string bytes;
+    bool ok;
+    std::string text;  // or the reason
+  } cases[] = {
+      {"SELECT 'æ'", true, "SELECT 'æ'"},
+      {"\xEF\xBB\xBFPRINT 1", true, "PRINT 1"},
+      {std::string("\xFF\xFE" "P\0\xE6\0", 6), true, "P\xC3\xA6"},
+      {std::string("\xFE\xFF\0P\xD8\x3D\xDE\x00", 8), true, "P\xF0\x9F\x98\x80"},
+      {"CREATE DATABASE [bad\xFFname]", false,
+       "the script is neither UTF-8 nor UTF-16 with its mark: invalid byte at offset 20"},
+      {"\xEF\xBB\xBF[bad\xFEname]", false, "the script is neither UTF-8 nor UTF-16 with its mark: invalid byte at offset 7"},
+      {"caf\xE9", false, "the script is neither UTF-8 nor UTF-16 with its mark: invalid byte at offset 3"},
+      {std::string("\xFF\xFE" "P\0\x00\xD8", 6), false, "the UTF-16 script holds an unpaired surrogate at byte offset 4"},
+      {std::string("\xFF\xFE" "P", 3), false, "the UTF-16 script ends in half a character at byte offset 2"},
+  };
+  for (const auto& c : cases) {
+    std::string text, why;
+    EXPECT_EQ(qsql::DecodeScript(c.bytes, &text, &why), c.ok) << c.text;
+    EXPECT_EQ(c.ok ? text : why, c.text);
+  }
+}
+
+}  // namespace
