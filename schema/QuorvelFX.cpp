@@ -1,290 +1,40 @@
-// The schema object and its lifetime.
+// The table definitions' constructors, made from SchemaTables.h, and the schema object's lifetime.
 #include "QuorvelFX.h"
 
 #include "ModuleRegistry.h"
 
 TQuorvelDef* SchemaDef = nullptr;
 
+void AddSchemaEntries(TTableDef& ADef, std::span<const TSchemaEntry> AEntries)
+{
+    for (const TSchemaEntry& e : AEntries)
+        ADef.Add(e.Name, e.DataType, e.Size, (e.Flags & sfRequired) != 0, (e.Flags & sfVisible) != 0,
+                 (e.Flags & sfKey) != 0, 0, 0, e.KeyNames, e.FKeyNames, e.FTableName, e.ResultField);
+}
+
+#define QV_COLUMN_ENTRY(Entry, DataType, Size, Flags) \
+    {QV_WIDE_NAME(Entry), DataType, Size, Flags, L"", L"", L"", L""},
+#define QV_LOOKUP_ENTRY(Entry, DataType, Size, Keys, LookupKeys, LookupTable, Result) \
+    {QV_WIDE_NAME(Entry), DataType, Size, sfNone, Keys, LookupKeys, LookupTable, Result},
+#define QV_RELATION_ENTRY(Entry, Keys, DetailKeys, DetailTable) \
+    {QV_WIDE_NAME(Entry), ftUnknown, 0, sfNone, Keys, DetailKeys, DetailTable, L""},
+
+#define QV_TABLE_CONSTRUCTOR(Table)                                                          \
+    T##Table##Def::T##Table##Def(bool AOwnsObjects) : TTableDef(AOwnsObjects)                \
+    {                                                                                        \
+        static constexpr TSchemaEntry Entries[] = {                                          \
+            QV_TABLE_##Table(QV_COLUMN_ENTRY, QV_LOOKUP_ENTRY, QV_RELATION_ENTRY)};          \
+        SetTableName(QV_WIDE_NAME(Table));                                                   \
+        AddSchemaEntries(*this, Entries);                                                    \
+    }
+
+QV_SCHEMA_TABLES(QV_TABLE_CONSTRUCTOR)
+
+#define QV_ADOPT_TABLE(Table) F##Table = Adopt<T##Table##Def>();
+
 TQuorvelDef::TQuorvelDef()
 {
-    FAccountDaily = Adopt<TAccountDailyDef>();
-    FAccountDepartmentXtab = Adopt<TAccountDepartmentXtabDef>();
-    FAccountGiftTokenTypeXTab = Adopt<TAccountGiftTokenTypeXTabDef>();
-    FAccountGroups = Adopt<TAccountGroupsDef>();
-    FAccounts = Adopt<TAccountsDef>();
-    FAdditionalSalesFromTurnover = Adopt<TAdditionalSalesFromTurnoverDef>();
-    FAllocationProfile = Adopt<TAllocationProfileDef>();
-    FAllotmentLines = Adopt<TAllotmentLinesDef>();
-    FAllotmentPOSxtab = Adopt<TAllotmentPOSxtabDef>();
-    FAllotments = Adopt<TAllotmentsDef>();
-    FAllotmentSegXTab = Adopt<TAllotmentSegXTabDef>();
-    FAreaFunctions = Adopt<TAreaFunctionsDef>();
-    FArrangementLineDepartmentXTab = Adopt<TArrangementLineDepartmentXTabDef>();
-    FArrangementLines = Adopt<TArrangementLinesDef>();
-    FArrangementMenuXTab = Adopt<TArrangementMenuXTabDef>();
-    FArrangementReservationConferenceLineXtab = Adopt<TArrangementReservationConferenceLineXtabDef>();
-    FArrangementReservationsXtab = Adopt<TArrangementReservationsXtabDef>();
-    FArrangementRoomXtab = Adopt<TArrangementRoomXtabDef>();
-    FAttachment = Adopt<TAttachmentDef>();
-    FAudit_Log_Data = Adopt<TAudit_Log_DataDef>();
-    FAudit_Log_Transactions = Adopt<TAudit_Log_TransactionsDef>();
-    FAvailability = Adopt<TAvailabilityDef>();
-    FBillCardInfo = Adopt<TBillCardInfoDef>();
-    FBillSortOrder = Adopt<TBillSortOrderDef>();
-    FBillSortPeriod = Adopt<TBillSortPeriodDef>();
-    FBillSortTypes = Adopt<TBillSortTypesDef>();
-    FBILLTYPES = Adopt<TBILLTYPESDef>();
-    FBonusPointsManual = Adopt<TBonusPointsManualDef>();
-    FBudgetMonth = Adopt<TBudgetMonthDef>();
-    FCalenderNotes = Adopt<TCalenderNotesDef>();
-    FCampaignCodes = Adopt<TCampaignCodesDef>();
-    FCampaignCodesDiscount = Adopt<TCampaignCodesDiscountDef>();
-    FCampaignCodesHotel = Adopt<TCampaignCodesHotelDef>();
-    FCanceledBillNumbers = Adopt<TCanceledBillNumbersDef>();
-    FCancellationCodes = Adopt<TCancellationCodesDef>();
-    FCard = Adopt<TCardDef>();
-    FCardTemplate = Adopt<TCardTemplateDef>();
-    FCardType = Adopt<TCardTypeDef>();
-    FCardTypeTemplateXTab = Adopt<TCardTypeTemplateXTabDef>();
-    FCardTypeXTab = Adopt<TCardTypeXTabDef>();
-    FCarResJourneyList = Adopt<TCarResJourneyListDef>();
-    FCarResReservationXtab = Adopt<TCarResReservationXtabDef>();
-    FCashBox = Adopt<TCashBoxDef>();
-    FCashBoxGrandTotal = Adopt<TCashBoxGrandTotalDef>();
-    FCashBoxPersonelXTab = Adopt<TCashBoxPersonelXTabDef>();
-    FCategory = Adopt<TCategoryDef>();
-    FCategoryCollection = Adopt<TCategoryCollectionDef>();
-    FCategoryCollectionCustomerXTab = Adopt<TCategoryCollectionCustomerXTabDef>();
-    FCategoryCollectionXTabCustomer = Adopt<TCategoryCollectionXTabCustomerDef>();
-    FCategoryGroup = Adopt<TCategoryGroupDef>();
-    FCategoryGroupPersonnelXTab = Adopt<TCategoryGroupPersonnelXTabDef>();
-    FCategoryGroupType = Adopt<TCategoryGroupTypeDef>();
-    FCategoryGroupXTabCustomer = Adopt<TCategoryGroupXTabCustomerDef>();
-    FCategoryXTabCategoryGroup = Adopt<TCategoryXTabCategoryGroupDef>();
-    FCategoryXTabCustomer = Adopt<TCategoryXTabCustomerDef>();
-    FChainRoomTypes = Adopt<TChainRoomTypesDef>();
-    FCheckItem = Adopt<TCheckItemDef>();
-    FCleaningStations = Adopt<TCleaningStationsDef>();
-    FConferenceRooms = Adopt<TConferenceRoomsDef>();
-    FConferenceRoomsCategoryGroupXtab = Adopt<TConferenceRoomsCategoryGroupXtabDef>();
-    FConferenceRoomsCategoryXtab = Adopt<TConferenceRoomsCategoryXtabDef>();
-    FConferenceroomSetup = Adopt<TConferenceroomSetupDef>();
-    FConferenceRoomSubTypeRoomsEXTab = Adopt<TConferenceRoomSubTypeRoomsEXTabDef>();
-    FConferenceroomSubtypes = Adopt<TConferenceroomSubtypesDef>();
-    FConferenceroomsXTab = Adopt<TConferenceroomsXTabDef>();
-    FConferenceroomTables = Adopt<TConferenceroomTablesDef>();
-    FConferenceRoomTypes = Adopt<TConferenceRoomTypesDef>();
-    FCountries = Adopt<TCountriesDef>();
-    FCountriesISOcode = Adopt<TCountriesISOcodeDef>();
-    FCountryGroups = Adopt<TCountryGroupsDef>();
-    FCreditCardType = Adopt<TCreditCardTypeDef>();
-    FCreditCardTypeWareXTab = Adopt<TCreditCardTypeWareXTabDef>();
-    FCurrency = Adopt<TCurrencyDef>();
-    FCurrencyRate = Adopt<TCurrencyRateDef>();
-    FCustomer = Adopt<TCustomerDef>();
-    FCustomerAttachmentXTab = Adopt<TCustomerAttachmentXTabDef>();
-    FCustomerAttentions = Adopt<TCustomerAttentionsDef>();
-    FCustomerAttentionsXTab = Adopt<TCustomerAttentionsXTabDef>();
-    FCustomerAttentionTurnover = Adopt<TCustomerAttentionTurnoverDef>();
-    FCustomerCardXTab = Adopt<TCustomerCardXTabDef>();
-    FCustomerFieldsPerHotel = Adopt<TCustomerFieldsPerHotelDef>();
-    FCustomerGeographic = Adopt<TCustomerGeographicDef>();
-    FCustomerLinks = Adopt<TCustomerLinksDef>();
-    FCustomerOrdreBook = Adopt<TCustomerOrdreBookDef>();
-    FCustomerOTA = Adopt<TCustomerOTADef>();
-    FCustomerPayTV = Adopt<TCustomerPayTVDef>();
-    FCustomerProductCatGroupXtab = Adopt<TCustomerProductCatGroupXtabDef>();
-    FCustomerXTABFollowUP = Adopt<TCustomerXTABFollowUPDef>();
-    FDepartments = Adopt<TDepartmentsDef>();
-    FErrorLog = Adopt<TErrorLogDef>();
-    FFolioBillXTab = Adopt<TFolioBillXTabDef>();
-    FFolioCardXTab = Adopt<TFolioCardXTabDef>();
-    FFolioRestResTableChairsXTab = Adopt<TFolioRestResTableChairsXTabDef>();
-    FFolios = Adopt<TFoliosDef>();
-    FFollowUp = Adopt<TFollowUpDef>();
-    FFollowupCategoryGroupXTab = Adopt<TFollowupCategoryGroupXTabDef>();
-    FFollowupCategoryXTab = Adopt<TFollowupCategoryXTabDef>();
-    FFollowupDepartmentXtab = Adopt<TFollowupDepartmentXtabDef>();
-    FFollowupFollowupXTab = Adopt<TFollowupFollowupXTabDef>();
-    FFollowupRoomsXtab = Adopt<TFollowupRoomsXtabDef>();
-    FForecastDaily = Adopt<TForecastDailyDef>();
-    FGeographic = Adopt<TGeographicDef>();
-    FGiftToken = Adopt<TGiftTokenDef>();
-    FGiftTokenCardXtab = Adopt<TGiftTokenCardXtabDef>();
-    FGiftTokenExpire = Adopt<TGiftTokenExpireDef>();
-    FGiftTokenGiftTokenTypeXTab = Adopt<TGiftTokenGiftTokenTypeXTabDef>();
-    FGiftTokenType = Adopt<TGiftTokenTypeDef>();
-    FGTB_Hall = Adopt<TGTB_HallDef>();
-    FGTB_Image = Adopt<TGTB_ImageDef>();
-    FGTB_Plans = Adopt<TGTB_PlansDef>();
-    FGTB_PlanSeatXTab = Adopt<TGTB_PlanSeatXTabDef>();
-    FGTB_PlanTableXTab = Adopt<TGTB_PlanTableXTabDef>();
-    FGTB_Table = Adopt<TGTB_TableDef>();
-    FGTB_TableTemplate = Adopt<TGTB_TableTemplateDef>();
-    FGuestTypes = Adopt<TGuestTypesDef>();
-    FHotelSetup = Adopt<THotelSetupDef>();
-    FHotelSetup_DefaultValues = Adopt<THotelSetup_DefaultValuesDef>();
-    FHotelSetupLog = Adopt<THotelSetupLogDef>();
-    FHotelSetupValue = Adopt<THotelSetupValueDef>();
-    FHotelSetupValueXTab = Adopt<THotelSetupValueXTabDef>();
-    FIdentityFields = Adopt<TIdentityFieldsDef>();
-    FInetCustomer = Adopt<TInetCustomerDef>();
-    FInvoices = Adopt<TInvoicesDef>();
-    FKitchenNote = Adopt<TKitchenNoteDef>();
-    FKitchenStatement = Adopt<TKitchenStatementDef>();
-    FLockedReservations = Adopt<TLockedReservationsDef>();
-    FLogQuorvel = Adopt<TLogQuorvelDef>();
-    FMailscanner = Adopt<TMailscannerDef>();
-    FMenuWareXtab = Adopt<TMenuWareXtabDef>();
-    FMisbudget = Adopt<TMisbudgetDef>();
-    Fmistable = Adopt<TmistableDef>();
-    FNoteContents = Adopt<TNoteContentsDef>();
-    FNoteHeadline = Adopt<TNoteHeadlineDef>();
-    FNotes = Adopt<TNotesDef>();
-    FObjectHotelXTab = Adopt<TObjectHotelXTabDef>();
-    FOnlineBookType = Adopt<TOnlineBookTypeDef>();
-    FOnlineBookTypeHallXTab = Adopt<TOnlineBookTypeHallXTabDef>();
-    FOnlineBookTypeProductXTab = Adopt<TOnlineBookTypeProductXTabDef>();
-    FOnlineBookTypeWareXTab = Adopt<TOnlineBookTypeWareXTabDef>();
-    FOnlineBookTypeXTab = Adopt<TOnlineBookTypeXTabDef>();
-    FOnlineReservationStatus = Adopt<TOnlineReservationStatusDef>();
-    FOnlineRoomTypes = Adopt<TOnlineRoomTypesDef>();
-    FOnlineRoomTypesImagesXTab = Adopt<TOnlineRoomTypesImagesXTabDef>();
-    FOnlineRoomTypesTranslated = Adopt<TOnlineRoomTypesTranslatedDef>();
-    FOnlineWareDelivery = Adopt<TOnlineWareDeliveryDef>();
-    FOTARequestor = Adopt<TOTARequestorDef>();
-    FPacket = Adopt<TPacketDef>();
-    FPacketCalculation = Adopt<TPacketCalculationDef>();
-    FPacketItem_New = Adopt<TPacketItem_NewDef>();
-    FPacketItem_NewDepartmentXTab = Adopt<TPacketItem_NewDepartmentXTabDef>();
-    FPacketItem_NewRoomTypeXTab = Adopt<TPacketItem_NewRoomTypeXTabDef>();
-    FPaperTraySetup = Adopt<TPaperTraySetupDef>();
-    FPensionTypes = Adopt<TPensionTypesDef>();
-    FPersonalFollowUpXTab = Adopt<TPersonalFollowUpXTabDef>();
-    FPersonel = Adopt<TPersonelDef>();
-    FPersonelAccess = Adopt<TPersonelAccessDef>();
-    FPersonelDepartmentsXtab = Adopt<TPersonelDepartmentsXtabDef>();
-    FPersonnelCalendar = Adopt<TPersonnelCalendarDef>();
-    FPersonnelCardXTab = Adopt<TPersonnelCardXTabDef>();
-    FPersonnelLogin = Adopt<TPersonnelLoginDef>();
-    FPersonnelLogInfo = Adopt<TPersonnelLogInfoDef>();
-    FPointOfSales = Adopt<TPointOfSalesDef>();
-    FPosProductTypesXtab = Adopt<TPosProductTypesXtabDef>();
-    FPrinters = Adopt<TPrintersDef>();
-    FPrinterSetupXTab = Adopt<TPrinterSetupXTabDef>();
-    FPrinterTypes = Adopt<TPrinterTypesDef>();
-    FPrinterTypeTemplateXtab = Adopt<TPrinterTypeTemplateXtabDef>();
-    FProductDescription = Adopt<TProductDescriptionDef>();
-    FProductExtended = Adopt<TProductExtendedDef>();
-    FProductGroup = Adopt<TProductGroupDef>();
-    FProductPayTV = Adopt<TProductPayTVDef>();
-    FProductPOSXtab = Adopt<TProductPOSXtabDef>();
-    FProductPrice = Adopt<TProductPriceDef>();
-    FProductProductGroupXtab = Adopt<TProductProductGroupXtabDef>();
-    FProducts = Adopt<TProductsDef>();
-    FProductsCategoryGroupXtab = Adopt<TProductsCategoryGroupXtabDef>();
-    FProductsCategoryXtab = Adopt<TProductsCategoryXtabDef>();
-    FProductSegmentsXTab = Adopt<TProductSegmentsXTabDef>();
-    FProductsImagesXTab = Adopt<TProductsImagesXTabDef>();
-    FProductsProductsXTab = Adopt<TProductsProductsXTabDef>();
-    FProductSubTypes = Adopt<TProductSubTypesDef>();
-    FProductTypes = Adopt<TProductTypesDef>();
-    FProductWareXtab = Adopt<TProductWareXtabDef>();
-    FProjectCodes = Adopt<TProjectCodesDef>();
-    FPurposeCodes = Adopt<TPurposeCodesDef>();
-    FRecentlyUsedObjects = Adopt<TRecentlyUsedObjectsDef>();
-    FRecurringPattern = Adopt<TRecurringPatternDef>();
-    FRecurringPatternSpecified = Adopt<TRecurringPatternSpecifiedDef>();
-    FRecurringPatternWareXTab = Adopt<TRecurringPatternWareXTabDef>();
-    FRecurringRule = Adopt<TRecurringRuleDef>();
-    FRecurringRuleRecurringRuleXTab = Adopt<TRecurringRuleRecurringRuleXTabDef>();
-    FReportAutomation = Adopt<TReportAutomationDef>();
-    FReportAutomationCustomerXTab = Adopt<TReportAutomationCustomerXTabDef>();
-    FReportAutomationFTPSetting = Adopt<TReportAutomationFTPSettingDef>();
-    FReportAutomationLog = Adopt<TReportAutomationLogDef>();
-    FReservationAddress = Adopt<TReservationAddressDef>();
-    FReservationAddressXTab = Adopt<TReservationAddressXTabDef>();
-    FReservationAttachmentXTab = Adopt<TReservationAttachmentXTabDef>();
-    FReservationCardXTab = Adopt<TReservationCardXTabDef>();
-    FReservationCheckList = Adopt<TReservationCheckListDef>();
-    FReservationConferenceLine = Adopt<TReservationConferenceLineDef>();
-    FReservationFollowUpXTab = Adopt<TReservationFollowUpXTabDef>();
-    FReservationMain = Adopt<TReservationMainDef>();
-    FReservationMeetingXTab = Adopt<TReservationMeetingXTabDef>();
-    FReservationNotes = Adopt<TReservationNotesDef>();
-    FReservationReservationXtab = Adopt<TReservationReservationXtabDef>();
-    FReservationRoomline = Adopt<TReservationRoomlineDef>();
-    FReservationRoomLinePayTV = Adopt<TReservationRoomLinePayTVDef>();
-    FReservationRoomLineXTab = Adopt<TReservationRoomLineXTabDef>();
-    FReservations = Adopt<TReservationsDef>();
-    FRestaurantReservations = Adopt<TRestaurantReservationsDef>();
-    FRestaurantTableChairs = Adopt<TRestaurantTableChairsDef>();
-    FRoomAllocationProfileXTab = Adopt<TRoomAllocationProfileXTabDef>();
-    FRoomBookingStatus = Adopt<TRoomBookingStatusDef>();
-    FRoomBookingStatusYield = Adopt<TRoomBookingStatusYieldDef>();
-    FRoomMeterEXt = Adopt<TRoomMeterEXtDef>();
-    FRoomMeters = Adopt<TRoomMetersDef>();
-    FRoomRoomSubTypeXTab = Adopt<TRoomRoomSubTypeXTabDef>();
-    FRooms = Adopt<TRoomsDef>();
-    FRoomsSideHouse = Adopt<TRoomsSideHouseDef>();
-    FRoomSubTypes = Adopt<TRoomSubTypesDef>();
-    FRoomTypes = Adopt<TRoomTypesDef>();
-    FRoomXTab = Adopt<TRoomXTabDef>();
-    FRules = Adopt<TRulesDef>();
-    FRulesSetting = Adopt<TRulesSettingDef>();
-    FSalesChannelExtraFields = Adopt<TSalesChannelExtraFieldsDef>();
-    FSchedule = Adopt<TScheduleDef>();
-    FSeating = Adopt<TSeatingDef>();
-    FSectors = Adopt<TSectorsDef>();
-    FSegmentPointOfSaleXTab = Adopt<TSegmentPointOfSaleXTabDef>();
-    FSegmentProductTypesXtab = Adopt<TSegmentProductTypesXtabDef>();
-    FSegments = Adopt<TSegmentsDef>();
-    FSMSLog = Adopt<TSMSLogDef>();
-    FSplitbill = Adopt<TSplitbillDef>();
-    FSplitBillWaregroupXTab = Adopt<TSplitBillWaregroupXTabDef>();
-    FStatisticLeads = Adopt<TStatisticLeadsDef>();
-    Fstock = Adopt<TstockDef>();
-    FStockUnit = Adopt<TStockUnitDef>();
-    FStockWareXTab = Adopt<TStockWareXTabDef>();
-    FSummaryAccounts = Adopt<TSummaryAccountsDef>();
-    FSystem = Adopt<TSystemDef>();
-    FTableTypeDepXtab = Adopt<TTableTypeDepXtabDef>();
-    FTemplates = Adopt<TTemplatesDef>();
-    FTerminals = Adopt<TTerminalsDef>();
-    FTimeRegistration = Adopt<TTimeRegistrationDef>();
-    FTitles = Adopt<TTitlesDef>();
-    FTopWareList = Adopt<TTopWareListDef>();
-    FTransactionDeleteNote = Adopt<TTransactionDeleteNoteDef>();
-    FTransactionKitchenStatementXTab = Adopt<TTransactionKitchenStatementXTabDef>();
-    FTransactions = Adopt<TTransactionsDef>();
-    FTransactionsRelation = Adopt<TTransactionsRelationDef>();
-    FTranslation = Adopt<TTranslationDef>();
-    FTurnOverGroups = Adopt<TTurnOverGroupsDef>();
-    FTypeNoName = Adopt<TTypeNoNameDef>();
-    FUISetting = Adopt<TUISettingDef>();
-    FUniversalLog = Adopt<TUniversalLogDef>();
-    FVatValue = Adopt<TVatValueDef>();
-    FWare = Adopt<TWareDef>();
-    FWareBillSortTypesXTab = Adopt<TWareBillSortTypesXTabDef>();
-    FWareDepartmentsXtab = Adopt<TWareDepartmentsXtabDef>();
-    FWareGroupBillSortTypesXTab = Adopt<TWareGroupBillSortTypesXTabDef>();
-    FWaregroups = Adopt<TWaregroupsDef>();
-    FWareGroupsDepartmentsXtab = Adopt<TWareGroupsDepartmentsXtabDef>();
-    FWareHallXTab = Adopt<TWareHallXTabDef>();
-    FWarePrinterXtab = Adopt<TWarePrinterXtabDef>();
-    FWareRoomTypeXTab = Adopt<TWareRoomTypeXTabDef>();
-    FWareRoomXTab = Adopt<TWareRoomXTabDef>();
-    Fwareweekdayxtab = Adopt<TwareweekdayxtabDef>();
-    FYield = Adopt<TYieldDef>();
-    FYieldOnlineBookTypeXTab = Adopt<TYieldOnlineBookTypeXTabDef>();
-    FYieldOnlineRoomMinimumPrice = Adopt<TYieldOnlineRoomMinimumPriceDef>();
-    FYieldOnlineRoomTypesXTab = Adopt<TYieldOnlineRoomTypesXTabDef>();
-    FYieldPointOfSalesXtab = Adopt<TYieldPointOfSalesXtabDef>();
-    FYieldProductTypeXTab = Adopt<TYieldProductTypeXTabDef>();
-    FYieldRoomTypeXtab = Adopt<TYieldRoomTypeXtabDef>();
-    FYieldSegmentXtab = Adopt<TYieldSegmentXtabDef>();
-    FYieldSubTypeInsale = Adopt<TYieldSubTypeInsaleDef>();
-    FZipCodes = Adopt<TZipCodesDef>();
+    QV_SCHEMA_TABLES(QV_ADOPT_TABLE)
 }
 
 namespace {
