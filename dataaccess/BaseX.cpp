@@ -154,3 +154,89 @@ bool TBaseQuery::GetRowCount(int& RowCount) {
     RowCount = FirstInteger(FState, L"/*TBaseQuery.GetRowCount*/ SELECT @@rowcount");
     return true;
 }
+
+// ---------------------------------------------------------------------------------------------
+// TValidateDataSet
+
+namespace {
+const wchar_t* const DataSetNameField = L"DataSetName";
+const wchar_t* const RecNoField = L"RecNo";
+const wchar_t* const ErrorCodeField = L"ErrorCode";
+const wchar_t* const FieldsField = L"Fields";
+
+// Puts a dataset's filter text, switch and options back when it leaves scope.
+class TFilterRestorer {
+public:
+    explicit TFilterRestorer(TDataSet& ADataSet)
+        : FDataSet(ADataSet), FFilter(ADataSet.Filter()), FFiltered(ADataSet.Filtered()),
+          FOptions(ADataSet.FilterOptions()) {}
+    ~TFilterRestorer()
+    {
+        try {
+            FDataSet.SetFiltered(false);
+            FDataSet.SetFilterOptions(FOptions);
+            FDataSet.SetFilter(FFilter);
+            FDataSet.SetFiltered(FFiltered);
+        } catch (...) {
+            // a filter that applied before applies again; nothing to report on the way out
+        }
+    }
+    TFilterRestorer(const TFilterRestorer&) = delete;
+    TFilterRestorer& operator=(const TFilterRestorer&) = delete;
+
+private:
+    TDataSet& FDataSet;
+    String FFilter;
+    bool FFiltered;
+    TFilterOptions FOptions;
+};
+} // namespace
+
+TValidateDataSet::TValidateDataSet(TComponent* AOwner) : TClientDataSet(AOwner) {
+    FieldDefs().Add({.Name = DataSetNameField, .DataType = ftString, .Size = 64, .Required = true});
+    FieldDefs().Add({.Name = RecNoField, .DataType = ftInteger, .Required = true});
+    FieldDefs().Add({.Name = ErrorCodeField, .DataType = ftInteger, .Required = true});
+    FieldDefs().Add({.Name = FieldsField, .DataType = ftString, .Size = 255, .Required = true});
+    CreateDataSet();
+}
+
+String TValidateDataSet::DataSetName() const { return FieldByName(DataSetNameField)->AsString(); }
+int TValidateDataSet::RecordNo() const { return FieldByName(RecNoField)->AsInteger(); }
+int TValidateDataSet::ErrorCode() const { return FieldByName(ErrorCodeField)->AsInteger(); }
+String TValidateDataSet::ErrorFields() const { return FieldByName(FieldsField)->AsString(); }
+
+void TValidateDataSet::ErrorAdd(const String& ADataSetName, int ARecordNo, int AErrorCode, const String& AFields) {
+    if (ErrorExist(ADataSetName, ARecordNo, AErrorCode)) return;
+    Append();
+    FieldByName(DataSetNameField)->SetAsString(ADataSetName);
+    FieldByName(RecNoField)->SetAsInteger(ARecordNo);
+    FieldByName(ErrorCodeField)->SetAsInteger(AErrorCode);
+    FieldByName(FieldsField)->SetAsString(AFields);
+    Post();
+}
+
+bool TValidateDataSet::ErrorExist(const String& ADataSetName, int ARecordNo, int AErrorCode) {
+    return Locate(String(DataSetNameField) + L";" + RecNoField + L";" + ErrorCodeField,
+                  VarArrayOf({ADataSetName, ARecordNo, AErrorCode}), {});
+}
+
+bool TValidateDataSet::ErrorsExist(const String& ADataSetName, int ARecordNo) {
+    return Locate(String(DataSetNameField) + L";" + RecNoField, VarArrayOf({ADataSetName, ARecordNo}), {});
+}
+
+int TValidateDataSet::ErrorDeleteAll(const String& ADataSetName, int ARecordNo) {
+    // The name enters the filter as a quoted text compared as a whole, so that neither a quote
+    // nor a "*" in it reaches other records.
+    const TFilterRestorer restorer(*this);
+    SetFiltered(false);
+    SetFilterOptions({foNoPartialCompare});
+    SetFilter(L"(" + String(DataSetNameField) + L"=" + QuotedStr(ADataSetName) + L") AND (" + RecNoField + L"=" +
+              IntToStr(ARecordNo) + L")");
+    SetFiltered(true);
+    const int count = RecordCount();
+    while (!IsEmpty()) {
+        First();
+        Delete();
+    }
+    return count;
+}

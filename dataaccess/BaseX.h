@@ -2,6 +2,7 @@
 // Connection states: the system's handle on one server connection, with at most one open
 // transaction, whether it may write, and the name under which the pool lends it out.
 #include "Classes.h"
+#include "ClientDataSet.h"
 #include "DBIntQuorvel.h"
 #include "DateUtils.h"
 #include "SQLQuery.h"
@@ -146,4 +147,29 @@ protected:
     TDataSetProvider* FProvider = nullptr;  // set by descendants that edit through a client dataset
     TXState* FState = nullptr;
     bool FActive = false;
+};
+
+// A list of validation errors, in memory: one record per dataset, record number and error code,
+// with the fields the error concerns.
+class TValidateDataSet : public TClientDataSet {
+public:
+    // Defines the four required fields and opens the list empty.
+    explicit TValidateDataSet(TComponent* AOwner);
+
+    // The current record's values.
+    String DataSetName() const;
+    int RecordNo() const;
+    int ErrorCode() const;
+    // The "Fields" value; named apart from the dataset's own Fields().
+    String ErrorFields() const;
+
+    // Appends the error unless the list holds one of that dataset, record and code already.
+    void ErrorAdd(const String& ADataSetName, int ARecordNo, int AErrorCode, const String& AFields);
+    // Whether that error is listed; a found record becomes current.
+    bool ErrorExist(const String& ADataSetName, int ARecordNo, int AErrorCode);
+    // Whether any error of that dataset and record is listed; a found record becomes current.
+    bool ErrorsExist(const String& ADataSetName, int ARecordNo);
+    // Deletes every error of that dataset and record and answers how many there were. The names
+    // compare exactly, whatever they hold; the list's filter is the same afterwards as before.
+    int ErrorDeleteAll(const String& ADataSetName, int ARecordNo);
 };

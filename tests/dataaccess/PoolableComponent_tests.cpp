@@ -1,0 +1,109 @@
+// The pool of shared queries and models: found again by class, instance name and state, refused
+// for other classes, bounded, and left by a component that is freed elsewhere.
+#include "PoolTestSupport.h"
+
+#include "BaseMX.h"
+#include "PoolableComponent.h"
+
+namespace {
+
+class TProbeModel : public TBaseMX {
+public:
+    using TBaseMX::TBaseMX;
+    TClientDataSet* GetMasterDataset() override { return nullptr; }
+    bool ApplyData() override { return true; }
+    void DiscardData() override {}
+};
+
+// Counts its own destruction.
+class TCountedQuery : public TBaseQuery {
+public:
+    using TBaseQuery::TBaseQuery;
+    ~TCountedQuery() override { ++Destroyed; }
+    static inline int Destroyed = 0;
+};
+
+const String Unsupported = L"Currently only TBaseMX and TBaseQuery or any derived classes supported!";
+
+}  // namespace
+
+TEST_F(PoolTest, PooledComponentsAreFoundByClassNameAndState) {
+    TComponentCollection* pool = ComponentCollection();
+    TXState* readOnly = TXState::GetDefaultState();
+    TXState* first = TXState::Get(L"First", nullptr, false, true);
+    TXState* second = TXState::Get(L"Second", nullptr, false, true);
+
+    EXPECT_EQ(pool->Get<TBaseQuery>(L"Never.Put", readOnly), nullptr);
+    EXPECT_EQ(pool->Count(), 0);
+
+    auto* shared = new TBaseQuery(GetPool(), readOnly);
+    pool->Put(L"TBaseQuery.Shared", shared, true);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(pool->Get<TBaseQuery>(L"TBaseQuery.Shared", readOnly), shared);
+
+    auto* onFirst = new TProbeModel(GetPool(), first);
+    auto* onSecond = new TProbeModel(GetPool(), second);
+    pool->Put(L"Model", onFirst, false);
+    pool->Put(L"Model", onSecond, false);
+    EXPECT_EQ(pool->Get<TProbeModel>(L"Model", first), onFirst);
+    EXPECT_EQ(pool->Get<TProbeModel>(L"Model", second), onSecond);
+    EXPECT_EQ(pool->Get(ClassOf<TProbeModel>(), L"Model", second), onSecond);
+    // another class under the same name is another component
+    EXPECT_EQ(pool->Get<TBaseQuery>(L"Model", first), nullptr);
+    EXPECT_EQ(pool->Count(), 3);
+
+    // the meta's lines, in order
+    const TStrings* lines = static_cast<TComponentItem*>(pool->Items(1))->PoolMeta()->Params();
+    ASSERT_EQ(lines->Count(), 4);
+    EXPECT_EQ(lines->Strings(0), L"InstanceName=Model");
+    EXPECT_EQ(lines->Strings(1), L"ClassName=TProbeModel");
+    EXPECT_EQ(lines->Strings(2), L"HostName=" + first->GetServerName());
+    EXPECT_EQ(lines->Strings(3), L"ConnectionId=" + IntToStr(first->SPID()));
+    EXPECT_FALSE(pool->Items(1)->PoolMeta()->InUse());
+}
+
+TEST_F(PoolTest, OnlyQueriesAndModelsArePooled) {
+    TComponentCollection* pool = ComponentCollection();
+    TDataSource source(nullptr);
+    EXPECT_EQ(ErrorOf([&] { pool->Put(L"Source", &source, true); }), L"TComponentCollection.Put: " + Unsupported);
+    EXPECT_EQ(ErrorOf([&] { pool->Get<TDataSource>(L"Source", TXState::GetDefaultState()); }),
+              L"TComponentCollection.Get: " + Unsupported);
+    EXPECT_EQ(pool->Count(), 0);
+}
+
+TEST_F(PoolTest, TheFiftyFirstPooledComponentIsRefused) {
+    TComponentCollection* pool = ComponentCollection();
+    TXState* readOnly = TXState::GetDefaultState();
+    for (int i = 0; i < 50; ++i) {
+        const String name = L"Q" + IntToStr(i);
+        ASSERT_EQ(pool->Get<TBaseQuery>(name, readOnly), nullptr);
+        pool->Put(name, new TBaseQuery(GetPool(), readOnly), true);
+    }
+    const String error = ErrorOf([&] { pool->Get<TBaseQuery>(L"Q50", readOnly); });
+    EXPECT_EQ(error.rfind(L"TComponentCollection.Get: Capacity range overflow: Capacity = 50.", 0), 0u) << error;
+    EXPECT_EQ(pool->Count(), 50);
+    // the pooled ones are still found
+    EXPECT_NE(pool->Get<TBaseQuery>(L"Q49", readOnly), nullptr);
+}
+
+TEST_F(PoolTest, AComponentFreedElsewhereLeavesThePool) {
+    TComponentCollection* pool = ComponentCollection();
+    TXState* readOnly = TXState::GetDefaultState();
+    auto* query = new TBaseQuery(GetPool(), readOnly);
+    pool->Put(L"Gone", query, true);
+    pool->Put(L"Kept", new TBaseQuery(GetPool(), readOnly), true);
+    delete query;
+    EXPECT_EQ(pool->Count(), 1);
+    EXPECT_EQ(pool->Get<TBaseQuery>(L"Gone", readOnly), nullptr);
+    EXPECT_NE(pool->Get<TBaseQuery>(L"Kept", readOnly), nullptr);
+}
+
+TEST_F(PoolTest, ThePoolsCleanUpFreesItemsThenTheOpenComponents) {
+    TCountedQuery::Destroyed = 0;
+    TXState* readOnly = TXState::GetDefaultState();
+    auto* query = new TCountedQuery(GetPool(), readOnly);
+    ComponentCollection()->Put(L"TCountedQuery.Shared", query, true);
+    query->SQL()->SetText(L"SELECT 1 AS One");
+    query->Open();
+    PoolableCleanup();
+    EXPECT_EQ(TCountedQuery::Destroyed, 1);
+}
