@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "Sqlite.h"
 #include "TextRules.h"
 #include "Token.h"
 
@@ -34,17 +35,13 @@ const TableMeta* Catalog::Find(const std::string& schema, const std::string& tab
   {
     std::string q = "SELECT name, sql FROM " + QuoteName(schema) +
                     ".sqlite_master WHERE type IN ('table', 'view') AND name = ?1 COLLATE NOCASE";
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, q.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-      sqlite3_finalize(st);
-      return nullptr;
+    SqliteStmt st = PrepareStmt(db_, q);
+    if (!st) return nullptr;
+    BindText(st.get(), 1, table);
+    if (sqlite3_step(st.get()) == SQLITE_ROW) {
+      storedName = ColumnBytes(st.get(), 0);
+      sqlText = ColumnBytes(st.get(), 1);
     }
-    sqlite3_bind_text(st, 1, table.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(st) == SQLITE_ROW) {
-      storedName = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-      if (auto t = sqlite3_column_text(st, 1)) sqlText = reinterpret_cast<const char*>(t);
-    }
-    sqlite3_finalize(st);
   }
   if (storedName.empty()) return nullptr;
 
@@ -53,15 +50,14 @@ const TableMeta* Catalog::Find(const std::string& schema, const std::string& tab
   meta->name = storedName;
   bool autoIncrement = ToUpperAscii(sqlText).find("AUTOINCREMENT") != std::string::npos;
   std::string q = "PRAGMA " + QuoteName(schema) + ".table_info(" + QuoteName(storedName) + ")";
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db_, q.c_str(), -1, &st, nullptr) == SQLITE_OK) {
-    while (sqlite3_step(st) == SQLITE_ROW) {
+  if (SqliteStmt st = PrepareStmt(db_, q)) {
+    while (sqlite3_step(st.get()) == SQLITE_ROW) {
       ColumnMeta c;
-      c.name = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-      std::string type = sqlite3_column_text(st, 2) ? reinterpret_cast<const char*>(sqlite3_column_text(st, 2)) : "";
+      c.name = ColumnBytes(st.get(), 1);
+      std::string type = ColumnBytes(st.get(), 2);
       c.type = ParseTypeName(type);
-      c.nullable = sqlite3_column_int(st, 3) == 0;
-      int pk = sqlite3_column_int(st, 5);
+      c.nullable = sqlite3_column_int(st.get(), 3) == 0;
+      int pk = sqlite3_column_int(st.get(), 5);
       std::string upper = ToUpperAscii(type);
       if (upper.find("IDENTITY") != std::string::npos || (pk == 1 && autoIncrement && upper == "INTEGER")) {
         c.identity = true;
@@ -76,7 +72,6 @@ const TableMeta* Catalog::Find(const std::string& schema, const std::string& tab
       meta->columns.push_back(std::move(c));
     }
   }
-  sqlite3_finalize(st);
   auto* raw = meta.get();
   cache_[key] = std::move(meta);
   return raw;

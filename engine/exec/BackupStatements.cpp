@@ -32,16 +32,6 @@ struct Options {
   std::vector<std::pair<std::string, std::string>> moves;  // logical name, physical path
 };
 
-// A connection closed on every path.
-struct Connection {
-  sqlite3* db = nullptr;
-  Connection() = default;
-  Connection(const Connection&) = delete;
-  Connection& operator=(const Connection&) = delete;
-  ~Connection() { sqlite3_close_v2(db); }
-  bool Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-};
-
 // Runs one backup or restore statement; every failure names the statement as SQL Server does.
 class BackupRun {
  public:
@@ -149,17 +139,15 @@ class BackupRun {
     info.softwareVersion = server_.VersionText();
 
     // A consistent copy: the whole database as one read transaction sees it, copied into memory.
-    Connection src, mem;
-    if (sqlite3_open_v2(db.file.c_str(), &src.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
-        sqlite3_open_v2("file:qv_backup?vfs=memdb", &mem.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
-                        nullptr) != SQLITE_OK)
-      Fail(3201, "Cannot open database file '" + db.file + "' for the backup.");
-    sqlite3_busy_timeout(src.db, 10000);
-    if (!src.Exec("BEGIN") || !src.Exec("SELECT count(*) FROM sqlite_master"))
-      Fail(3201, "Cannot read database '" + db.name + "': " + sqlite3_errmsg(src.db));
-    ReadFileList(src.db, db, &info);
-    sqlite3_backup* copy = sqlite3_backup_init(mem.db, "main", src.db, "main");
-    if (!copy) Fail(3201, std::string("Cannot copy database '") + db.name + "': " + sqlite3_errmsg(mem.db));
+    SqliteDb src = OpenDb(db.file, SQLITE_OPEN_READONLY);
+    SqliteDb mem = OpenDb("file:qv_backup?vfs=memdb", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI);
+    if (!src || !mem) Fail(3201, "Cannot open database file '" + db.file + "' for the backup.");
+    sqlite3_busy_timeout(src.get(), 10000);
+    if (!ExecQuietly(src.get(), "BEGIN") || !ExecQuietly(src.get(), "SELECT count(*) FROM sqlite_master"))
+      Fail(3201, "Cannot read database '" + db.name + "': " + sqlite3_errmsg(src.get()));
+    ReadFileList(src.get(), db, &info);
+    sqlite3_backup* copy = sqlite3_backup_init(mem.get(), "main", src.get(), "main");
+    if (!copy) Fail(3201, std::string("Cannot copy database '") + db.name + "': " + sqlite3_errmsg(mem.get()));
     int rc = SQLITE_OK;
     int chunk = 256;
     while ((rc = sqlite3_backup_step(copy, chunk)) == SQLITE_OK) {
@@ -168,12 +156,12 @@ class BackupRun {
       Progress(o.stats, total - sqlite3_backup_remaining(copy), static_cast<uint64_t>(total) + total / 10);
     }
     sqlite3_backup_finish(copy);
-    if (rc != SQLITE_DONE) Fail(3201, std::string("Cannot copy database '") + db.name + "': " + sqlite3_errmsg(mem.db));
-    src.Exec("COMMIT");
+    if (rc != SQLITE_DONE) Fail(3201, std::string("Cannot copy database '") + db.name + "': " + sqlite3_errmsg(mem.get()));
+    ExecQuietly(src.get(), "COMMIT");
     sqlite3_int64 size = 0;
-    unsigned char* image = sqlite3_serialize(mem.db, "main", &size, SQLITE_SERIALIZE_NOCOPY);
+    unsigned char* image = sqlite3_serialize(mem.get(), "main", &size, SQLITE_SERIALIZE_NOCOPY);
     std::unique_ptr<unsigned char, void (*)(void*)> owned(nullptr, sqlite3_free);
-    if (!image) owned.reset(image = sqlite3_serialize(mem.db, "main", &size, 0));
+    if (!image) owned.reset(image = sqlite3_serialize(mem.get(), "main", &size, 0));
     if (!image) Fail(3201, "Cannot copy database '" + db.name + "': out of memory.");
     for (auto& f : info.files) f.size = f.type == 'D' ? size : 0;
     info.finishDate = Now();
@@ -189,21 +177,17 @@ class BackupRun {
   }
 
   void ReadFileList(sqlite3* db, const DatabaseEntry& entry, BackupSetInfo* info) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT name, filename, type FROM qv_files ORDER BY fileid", -1, &st, nullptr) == SQLITE_OK) {
-      while (sqlite3_step(st) == SQLITE_ROW) {
+    if (SqliteStmt st = PrepareStmt(db, "SELECT name, filename, type FROM qv_files ORDER BY fileid")) {
+      while (sqlite3_step(st.get()) == SQLITE_ROW) {
         BackupFileEntry f;
-        f.logicalName = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        f.physicalName = server_.PhysicalPath(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-        f.type = sqlite3_column_text(st, 2)[0] == 'L' ? 'L' : 'D';
+        f.logicalName = ColumnBytes(st.get(), 0);
+        f.physicalName = server_.PhysicalPath(ColumnBytes(st.get(), 1));
+        f.type = ColumnBytes(st.get(), 2) == "L" ? 'L' : 'D';
         info->files.push_back(std::move(f));
       }
     }
-    sqlite3_finalize(st);
-    st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT date FROM qv_created", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-      info->creationDate = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    sqlite3_finalize(st);
+    if (SqliteStmt st = PrepareStmt(db, "SELECT date FROM qv_created"))
+      if (sqlite3_step(st.get()) == SQLITE_ROW) info->creationDate = ColumnBytes(st.get(), 0);
     if (info->files.empty()) {
       // A file made before the engine kept file lists: the default names.
       std::string folder = entry.file.substr(0, entry.file.size() - BaseName(entry.file).size());
@@ -377,7 +361,7 @@ class BackupRun {
     }
     server_.SetDatabaseFile(target, files.dataFile);
     if (exists && !EqualsNoCase(BaseName(existing.file), files.dataFile)) drop(existing.file);
-    session_.InvalidatePlans();
+    session_.SchemaChanged();
 
     uint64_t pages = (set.imageLength + kPage - 1) / kPage;
     for (const auto& f : set.files)
@@ -434,19 +418,16 @@ class BackupRun {
   // The restored file becomes a database of this server: WAL journal, catalog views, and the
   // file list with its new file names.
   bool PrepareRestoredFile(const std::string& path, const DatabaseFiles& files) {
-    Connection db;
-    if (sqlite3_open_v2(path.c_str(), &db.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return false;
+    SqliteDb db = OpenDb(path, SQLITE_OPEN_READWRITE);
+    if (!db) return false;
     PendingError pending;
-    RegisterSqlFunctions(db.db, &pending);  // the collation and functions the catalog names
+    RegisterSqlFunctions(db.get(), &pending);  // the collation and functions the catalog names
     try {
-      if (!db.Exec("PRAGMA journal_mode = WAL")) return false;
-      sqlite3_stmt* st = nullptr;
-      bool ok = sqlite3_prepare_v2(db.db, "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK &&
-                sqlite3_step(st) == SQLITE_ROW && std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "ok";
-      sqlite3_finalize(st);
-      if (!ok) return false;
-      AddCatalogViews(db.db, false);
-      WriteFileList(db.db, files);
+      if (!ExecQuietly(db.get(), "PRAGMA journal_mode = WAL")) return false;
+      SqliteStmt check = PrepareStmt(db.get(), "PRAGMA quick_check");
+      if (!check || sqlite3_step(check.get()) != SQLITE_ROW || ColumnBytes(check.get(), 0) != "ok") return false;
+      AddCatalogViews(db.get(), false);
+      WriteFileList(db.get(), files);
     } catch (const SqlError&) {
       return false;
     }
@@ -465,10 +446,9 @@ class BackupRun {
 
   // Moves what the old file's log holds into the file, so the log can go with it.
   static void Checkpoint(const std::string& file) {
-    Connection db;
-    if (sqlite3_open_v2(file.c_str(), &db.db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-      sqlite3_busy_timeout(db.db, 5000);
-      db.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    if (SqliteDb db = OpenDb(file, SQLITE_OPEN_READWRITE)) {
+      sqlite3_busy_timeout(db.get(), 5000);
+      ExecQuietly(db.get(), "PRAGMA wal_checkpoint(TRUNCATE)");
     }
   }
 };

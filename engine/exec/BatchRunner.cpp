@@ -92,7 +92,7 @@ void BatchRunner::Abandon() {
   if (child_) Leave(std::move(child_), false);
   childCurrent_ = false;
   if (rows_) {
-    sqlite3_reset(rows_->stmt);
+    sqlite3_reset(rows_->stmt.get());
     rows_ = nullptr;
   }
   whole_ = false;
@@ -200,7 +200,7 @@ Batch::Item BatchRunner::Next() {
 void BatchRunner::ReadRow() {
   int n = static_cast<int>(columns_.size());
   row_.resize(n);
-  for (int k = 0; k < n; ++k) ReadInto(rows_->stmt, k, row_[k]);
+  for (int k = 0; k < n; ++k) ReadInto(rows_->stmt.get(), k, row_[k]);
 }
 
 bool BatchRunner::Fetch() {
@@ -246,30 +246,27 @@ void BatchRunner::FinishRows() {
   if (!rows_) return;
   if (firstRowReady_) firstRowReady_ = false;
   while (!rowsDone_) {
-    int rc = sqlite3_step(rows_->stmt);
+    int rc = sqlite3_step(rows_->stmt.get());
     if (rc == SQLITE_ROW) ++rowsRead_;
     else rowsDone_ = true;
   }
-  sqlite3_reset(rows_->stmt);
+  sqlite3_reset(rows_->stmt.get());
   s_.rowCount = rowsRead_;
   rows_ = nullptr;
 }
 
 StatementPlan& BatchRunner::Plan(const Stmt& s) {
   auto& slot = batch_->plans[&s];
-  if (!slot || slot->generation != s_.generation_) {
+  uint64_t generation = s_.PlanGeneration();
+  if (!slot || slot->generation != generation) {
     slot = std::make_unique<StatementPlan>();
-    slot->generation = s_.generation_;
+    slot->generation = generation;
   }
   return *slot;
 }
 
 PreparedSql& BatchRunner::Prepare(StatementPlan& plan, SqlText text) {
-  auto p = std::make_unique<PreparedSql>();
-  p->text = std::move(text);
-  int rc = sqlite3_prepare_v3(s_.db, p->text.sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &p->stmt, nullptr);
-  if (rc != SQLITE_OK) throw s_.MapError(sqlite3_extended_errcode(s_.db), nullptr, "INSERT");
-  plan.steps.push_back(std::move(p));
+  plan.steps.push_back(std::make_unique<PreparedSql>(s_.Prepare(std::move(text), SQLITE_PREPARE_PERSISTENT)));
   return *plan.steps.back();
 }
 
@@ -277,9 +274,10 @@ Value BatchRunner::Evaluate(const Stmt& s, const Expr& e, SqlType* type) {
   // Expressions of SET, PRINT, IF, WHILE and DECLARE run as "SELECT <expr>" on SQLite,
   // so they mean exactly what they mean inside a query.
   auto& slot = batch_->plans[reinterpret_cast<const Stmt*>(&e)];
-  if (!slot || slot->generation != s_.generation_) {
+  uint64_t generation = s_.PlanGeneration();
+  if (!slot || slot->generation != generation) {
     slot = std::make_unique<StatementPlan>();
-    slot->generation = s_.generation_;
+    slot->generation = generation;
     Translator t(s_);
     Prepare(*slot, t.Scalar(e, &slot->exprType));
   }
@@ -288,8 +286,8 @@ Value BatchRunner::Evaluate(const Stmt& s, const Expr& e, SqlType* type) {
   s_.BindAll(p);
   Value v;
   int rc = s_.Step(p);
-  if (rc == SQLITE_ROW) v = ColumnValue(p.stmt, 0);
-  sqlite3_reset(p.stmt);
+  if (rc == SQLITE_ROW) v = ColumnValue(p.stmt.get(), 0);
+  sqlite3_reset(p.stmt.get());
   if (type) *type = slot->exprType;
   return v;
 }
@@ -315,7 +313,7 @@ void BatchRunner::Run(const Instr& in) {
     Execute(*s);
   } catch (const SqlError& e) {
     if (rows_) {
-      sqlite3_reset(rows_->stmt);
+      sqlite3_reset(rows_->stmt.get());
       rows_ = nullptr;
     }
     QueueError(e, s ? s->pos.line : 0);
@@ -411,13 +409,9 @@ void BatchRunner::Execute(const Stmt& s) {
     case StmtKind::Raiserror: RunRaiserror(s); resetsError = false; break;
     case StmtKind::Backup: RunBackupStatement(s_, s, *this); break;
     case StmtKind::Dbcc: case StmtKind::Kill: RunSessionStatement(s_, s, *this); break;
-    case StmtKind::Extension: {
-      if (RunDatabaseStatement(s_, s)) break;
-      const auto& handler = s_.server.Extension();
-      if (!handler || !handler(s_, s))
-        throw NotImplementedError(ToUpperAscii(s.tokens.empty() ? std::string("?") : s.tokens[0].text), s.pos.line);
-      break;
-    }
+    case StmtKind::CreateDatabase: RunCreateDatabase(s_, s); break;
+    case StmtKind::DropDatabase: RunDropDatabase(s_, s); break;
+    case StmtKind::Unsupported: throw NotImplementedError(s.keyword, s.pos.line);
     case StmtKind::Block: case StmtKind::If: case StmtKind::While: case StmtKind::Break: case StmtKind::Continue:
       break;  // compiled into jumps
   }
@@ -429,12 +423,9 @@ void BatchRunner::TakeWriteLock() {
   // follows would; rewriting the header's user version to its own value does that.
   if (s_.tranCount == 0) return;
   std::string schema = QuoteName(s_.SchemaFor(""));
-  sqlite3_stmt* st = nullptr;
   int version = 0;
-  if (sqlite3_prepare_v2(s_.db, ("PRAGMA " + schema + ".user_version").c_str(), -1, &st, nullptr) == SQLITE_OK &&
-      sqlite3_step(st) == SQLITE_ROW)
-    version = sqlite3_column_int(st, 0);
-  sqlite3_finalize(st);
+  PreparedSql p = s_.Prepare("PRAGMA " + schema + ".user_version");
+  if (s_.Step(p) == SQLITE_ROW) version = sqlite3_column_int(p.stmt.get(), 0);
   s_.ExecSimple("PRAGMA " + schema + ".user_version = " + std::to_string(version));
 }
 
@@ -455,23 +446,23 @@ void BatchRunner::RunSelect(const Stmt& s) {
       while (s_.Step(p) == SQLITE_ROW) {
         ++n;
         for (size_t k = 0; k < plan.query.assignTo.size(); ++k)
-          Assign(plan.query.assignTo[k], ColumnValue(p.stmt, static_cast<int>(k)), plan.query.columns[k].type, s.pos.line);
+          Assign(plan.query.assignTo[k], ColumnValue(p.stmt.get(), static_cast<int>(k)), plan.query.columns[k].type, s.pos.line);
       }
     } catch (...) {
-      sqlite3_reset(p.stmt);
+      sqlite3_reset(p.stmt.get());
       throw;
     }
-    sqlite3_reset(p.stmt);
+    sqlite3_reset(p.stmt.get());
     s_.rowCount = n;
     return;
   }
   int rc = s_.Step(p);
   columns_ = plan.query.columns;
-  int n = sqlite3_column_count(p.stmt);
+  int n = sqlite3_column_count(p.stmt.get());
   if (static_cast<int>(columns_.size()) != n) {
     columns_.resize(n);
     for (int k = 0; k < n; ++k)
-      if (columns_[k].name.empty() && columns_[k].type.id == TypeId::Unknown) columns_[k].name = sqlite3_column_name(p.stmt, k);
+      if (columns_[k].name.empty() && columns_[k].type.id == TypeId::Unknown) columns_[k].name = sqlite3_column_name(p.stmt.get(), k);
   }
   rows_ = &p;
   rowsRead_ = 0;
@@ -486,7 +477,7 @@ void BatchRunner::RunSelect(const Stmt& s) {
     rowsDone_ = true;
   }
   for (int k = 0; k < n; ++k)
-    if (columns_[k].type.id == TypeId::Unknown) columns_[k].type = TypeFromValue(row_[k], p.stmt, k);
+    if (columns_[k].type.id == TypeId::Unknown) columns_[k].type = TypeFromValue(row_[k], p.stmt.get(), k);
 }
 
 void BatchRunner::RunWrite(const Stmt& s) {
@@ -505,14 +496,14 @@ void BatchRunner::RunWrite(const Stmt& s) {
   PreparedSql& p = *plan.steps[0];
   s_.BindAll(p);
   s_.Step(p, plan.write.table, Verb(s.kind));
-  sqlite3_reset(p.stmt);
+  sqlite3_reset(p.stmt.get());
   int64_t changes = sqlite3_changes64(s_.db);
   s_.rowCount = changes;
   if (s.kind == StmtKind::Insert && changes > 0) {
     if (plan.steps.size() > 1) {
       PreparedSql& id = *plan.steps[1];
-      s_.identity = s_.Step(id) == SQLITE_ROW ? ColumnValue(id.stmt, 0) : Value();
-      sqlite3_reset(id.stmt);
+      s_.identity = s_.Step(id) == SQLITE_ROW ? ColumnValue(id.stmt.get(), 0) : Value();
+      sqlite3_reset(id.stmt.get());
     } else {
       s_.identity = Value();
     }
@@ -546,14 +537,13 @@ void BatchRunner::RunDdl(const Stmt& s) {
     for (const auto& st : steps) s_.ExecSimple(st.sql);
   } catch (...) {
     if (wrap) {
-      sqlite3_exec(s_.db, "ROLLBACK TO qv_statement", nullptr, nullptr, nullptr);
-      sqlite3_exec(s_.db, "RELEASE qv_statement", nullptr, nullptr, nullptr);
+      ExecQuietly(s_.db, "ROLLBACK TO qv_statement; RELEASE qv_statement");
     }
-    s_.InvalidatePlans();
+    s_.SchemaChanged();
     throw;
   }
   if (wrap) s_.ExecSimple("RELEASE qv_statement");
-  s_.InvalidatePlans();
+  s_.SchemaChanged();
   s_.rowCount = 0;
 }
 
@@ -620,15 +610,22 @@ void BatchRunner::RunSetOption(const Stmt& s) {
     s_.lockTimeout = static_cast<int>(t.AsInt());
   } else if (o == "TRANSACTION") {
     s_.isolation = v;
-    sqlite3_exec(s_.db, v == "READ UNCOMMITTED" ? "PRAGMA read_uncommitted = 1" : "PRAGMA read_uncommitted = 0",
-                 nullptr, nullptr, nullptr);
+    ExecQuietly(s_.db, v == "READ UNCOMMITTED" ? "PRAGMA read_uncommitted = 1" : "PRAGMA read_uncommitted = 0");
+  } else if (o == "IDENTITY_INSERT") {
+    if (v != "ON" && v != "OFF") throw SyntaxError(102, 15, "Incorrect syntax near '" + v + "'.", s.pos.line);
+    const TableMeta* m = nullptr;
+    Translator(s_).TableSql(s.names[0], &m);
+    if (!m)
+      throw ExecutionError(1088, 16, "Cannot find the object \"" + s.names[0].Written() +
+                                         "\" because it does not exist or you do not have permissions.", s.pos.line);
+    s_.SetIdentityInsert(*m, v == "ON", s.pos.line);
   } else if (o == "ROWCOUNT" || o == "TEXTSIZE" || o == "DEADLOCK_PRIORITY" || o == "DATEFIRST") {
     if (s.expr) Evaluate(s, *s.expr, nullptr);
   } else {
     static const char* accepted[] = {"ANSI_NULLS", "ANSI_WARNINGS", "ANSI_PADDING", "QUOTED_IDENTIFIER", "ARITHABORT",
                                      "CONCAT_NULL_YIELDS_NULL", "DATEFORMAT", "LANGUAGE", "XACT_ABORT",
                                      "IMPLICIT_TRANSACTIONS", "NUMERIC_ROUNDABORT", "ANSI_NULL_DFLT_ON",
-                                     "CURSOR_CLOSE_ON_COMMIT", "IDENTITY_INSERT", "ANSI_DEFAULTS", "NOEXEC",
+                                     "CURSOR_CLOSE_ON_COMMIT", "ANSI_DEFAULTS", "NOEXEC",
                                      "FMTONLY", "ARITHIGNORE", "STATISTICS"};
     bool known = false;
     for (const char* a : accepted) known = known || o == a;

@@ -39,18 +39,15 @@ void ReadRows(SessionCore& s, Cursor& c, int line) {
   TranslatedQuery q = t.Query(*c.declaration->select);
   if (!q.assignTo.empty())
     throw SyntaxError(141, 15, "A SELECT statement that assigns a value to a variable must not be combined with data-retrieval operations.", line);
-  PreparedSql p;
-  p.text = q.text;
-  if (sqlite3_prepare_v2(s.db, p.text.sql.c_str(), -1, &p.stmt, nullptr) != SQLITE_OK)
-    throw s.MapError(sqlite3_extended_errcode(s.db), nullptr, "INSERT");
+  PreparedSql p = s.Prepare(q.text);
   s.BindAll(p);
   c.rows.clear();
   c.types.clear();
   for (const auto& col : q.columns) c.types.push_back(col.type);
   while (s.Step(p) == SQLITE_ROW) {
-    int n = sqlite3_column_count(p.stmt);
+    int n = sqlite3_column_count(p.stmt.get());
     std::vector<Value> row(n);
-    for (int k = 0; k < n; ++k) row[k] = ReadSqliteValue(sqlite3_column_value(p.stmt, k));
+    for (int k = 0; k < n; ++k) row[k] = ReadSqliteValue(sqlite3_column_value(p.stmt.get(), k));
     if (c.types.size() < row.size()) c.types.resize(row.size());
     for (int k = 0; k < n; ++k)
       if (c.types[k].id == TypeId::Unknown && !row[k].IsNull()) c.types[k] = TypeOfValue(row[k]);

@@ -8,6 +8,7 @@
 #include "ServerPaths.h"
 #include "SessionCore.h"
 #include "SqlError.h"
+#include "Sqlite.h"
 
 namespace engine {
 
@@ -16,18 +17,6 @@ namespace {
 const char* kObjectType =
     "CASE WHEN name LIKE 'qv\\_%' ESCAPE '\\' OR name IN ('sysobjects', 'sysdatabases', 'sysfiles', 'sysprocesses') THEN 'S' "
     "WHEN type = 'view' THEN 'V' ELSE 'U' END";
-
-const Token& WordAt(const Stmt& s, size_t k) {
-  static const Token end;
-  return k < s.tokens.size() ? s.tokens[k] : end;
-}
-
-std::string DatabaseName(const Stmt& s, size_t k) {
-  const Token& t = WordAt(s, k);
-  if (t.kind != TokenKind::Identifier && t.kind != TokenKind::QuotedName)
-    throw SyntaxError(102, 15, "Incorrect syntax near '" + t.raw + "'.", t.pos.line);
-  return t.text;
-}
 
 // sysobjects: tables and views from SQLite's schema, procedures and functions from qv_routines.
 std::string ObjectsViewSql(const std::string& schemaPrefix) {
@@ -40,81 +29,16 @@ std::string ObjectsViewSql(const std::string& schemaPrefix) {
 
 // Whether the view's definition (in the schema the prefix names) holds the text: it is of the current kind.
 bool ViewMentions(sqlite3* db, const std::string& schemaPrefix, const char* view, const char* text) {
-  sqlite3_stmt* st = nullptr;
-  bool has = false;
-  std::string sql = "SELECT sql FROM " + schemaPrefix + "sqlite_master WHERE name = ?1";
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
-    sqlite3_bind_text(st, 1, view, -1, SQLITE_STATIC);
-    if (sqlite3_step(st) == SQLITE_ROW) {
-      const unsigned char* definition = sqlite3_column_text(st, 0);
-      has = definition && std::string(reinterpret_cast<const char*>(definition)).find(text) != std::string::npos;
-    }
-  }
-  sqlite3_finalize(st);
-  return has;
+  SqliteStmt st = PrepareStmt(db, "SELECT sql FROM " + schemaPrefix + "sqlite_master WHERE name = ?1");
+  if (!st) return false;
+  BindText(st.get(), 1, view);
+  return sqlite3_step(st.get()) == SQLITE_ROW && ColumnBytes(st.get(), 0).find(text) != std::string::npos;
 }
 
 bool HasRoutineObjects(sqlite3* db, const std::string& schemaPrefix) {
   return ViewMentions(db, schemaPrefix, "sysobjects", "qv_routines");
 }
 
-void Exec(sqlite3* db, const std::string& sql) {
-  char* err = nullptr;
-  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-    std::string text = err ? err : "unknown error";
-    sqlite3_free(err);
-    throw InternalError("catalog views: " + text);
-  }
-}
-
-// The file clauses of CREATE DATABASE: ON [PRIMARY] (NAME = n, FILENAME = 'f', ...) [, ...]
-// LOG ON (...). The first data and the first log file count; sizes and growth are accepted.
-DatabaseFiles ParseFileClauses(const Stmt& s, size_t k) {
-  DatabaseFiles files;
-  bool log = false;
-  int line = s.pos.line;
-  auto fail = [&](const Token& t) -> void { throw SyntaxError(102, 15, "Incorrect syntax near '" + t.raw + "'.", line); };
-  while (k < s.tokens.size() && s.tokens[k].kind != TokenKind::End) {
-    const Token& t = s.tokens[k];
-    if (t.IsWord("ON") || t.IsWord("PRIMARY") || t.IsPunct(',')) {
-      ++k;
-    } else if (t.IsWord("LOG")) {
-      log = true;
-      ++k;
-    } else if (t.IsPunct('(')) {
-      std::string name, file;
-      for (++k; k < s.tokens.size() && !s.tokens[k].IsPunct(')'); ++k) {
-        const Token& key = s.tokens[k];
-        if (key.IsPunct(',')) continue;
-        if (k + 2 >= s.tokens.size() || !s.tokens[k + 1].IsOp("=")) fail(key);
-        const Token& v = s.tokens[k + 2];
-        if (key.IsWord("NAME")) name = v.text;
-        else if (key.IsWord("FILENAME")) file = v.text;
-        k += 2;
-        // SIZE = 5MB: the unit is a token of its own
-        if (k + 1 < s.tokens.size() && s.tokens[k + 1].kind == TokenKind::Identifier && !s.tokens[k + 1].IsPunct(',')) ++k;
-      }
-      if (k >= s.tokens.size()) fail(s.tokens.back());
-      ++k;
-      std::string& n = log ? files.logName : files.dataName;
-      std::string& f = log ? files.logFile : files.dataFile;
-      if (n.empty() && f.empty()) {
-        n = name;
-        if (!file.empty()) {
-          f = DatabaseFileName(file);
-          if (f.empty())
-            throw ExecutionError(5105, 16, "A file activation error occurred. The physical file name '" + file +
-                                               "' may be incorrect. Diagnose and correct additional errors, and retry the operation.", line);
-        }
-      }
-    } else if (t.IsWord("COLLATE") || t.IsWord("WITH") || t.IsWord("FOR")) {
-      break;
-    } else {
-      fail(t);
-    }
-  }
-  return files;
-}
 }  // namespace
 
 void AddRoutineCatalog(SessionCore& session, const std::string& schema) {
@@ -150,48 +74,49 @@ void AddCatalogViews(sqlite3* db, bool isMaster) {
            "qv_physical_path(filename) COLLATE qv_text AS filename, 0 AS status, 1 AS sid FROM qv_databases;"
            "CREATE VIEW IF NOT EXISTS sysprocesses AS SELECT * FROM qv_sysprocesses;";
   }
-  Exec(db, sql);
+  ExecOrThrow(db, sql, "catalog views");
 }
 
 void WriteFileList(sqlite3* db, const DatabaseFiles& files) {
-  sqlite3_stmt* st = nullptr;
-  Exec(db, "DELETE FROM qv_files");
-  if (sqlite3_prepare_v2(db, "INSERT INTO qv_files (fileid, name, filename, type) VALUES (?1, ?2, ?3, ?4)", -1, &st, nullptr) != SQLITE_OK)
-    throw InternalError(std::string("file list: ") + sqlite3_errmsg(db));
+  const char* context = "file list";
+  ExecOrThrow(db, "DELETE FROM qv_files", context);
+  SqliteStmt st = PrepareOrThrow(db, "INSERT INTO qv_files (fileid, name, filename, type) VALUES (?1, ?2, ?3, ?4)", context);
   int rc = SQLITE_DONE;
   for (int k = 1; k <= 2 && rc == SQLITE_DONE; ++k) {
-    sqlite3_reset(st);
-    sqlite3_bind_int(st, 1, k);
-    const std::string& name = k == 1 ? files.dataName : files.logName;
-    const std::string& file = k == 1 ? files.dataFile : files.logFile;
-    sqlite3_bind_text(st, 2, name.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(st, 3, file.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(st, 4, k == 1 ? "D" : "L", -1, SQLITE_STATIC);
-    rc = sqlite3_step(st);
+    sqlite3_reset(st.get());
+    BindInt(st.get(), 1, k);
+    BindText(st.get(), 2, k == 1 ? files.dataName : files.logName);
+    BindText(st.get(), 3, k == 1 ? files.dataFile : files.logFile);
+    BindText(st.get(), 4, k == 1 ? "D" : "L");
+    rc = sqlite3_step(st.get());
   }
-  sqlite3_finalize(st);
   if (rc != SQLITE_DONE) throw InternalError(std::string("file list: ") + sqlite3_errmsg(db));
 }
 
-bool RunDatabaseStatement(SessionCore& session, const Stmt& s) {
-  const Token& verb = WordAt(s, 0);
-  if (!WordAt(s, 1).IsWord("DATABASE")) return false;
+void RunCreateDatabase(SessionCore& session, const Stmt& s) {
+  // The file clauses keep their logical names; a physical name picks only the file's name,
+  // since the database always lives in the server's folder.
   int line = s.pos.line;
-  if (verb.IsWord("CREATE")) {
-    // The file clauses keep their logical names; a physical name picks only the file's name,
-    // since the database always lives in the server's folder.
-    std::string name = DatabaseName(s, 2);
-    DatabaseFiles files = ParseFileClauses(s, 3);
-    if (session.tranCount > 0)
-      throw ExecutionError(226, 16, "CREATE DATABASE statement not allowed within multi-statement transaction.", line);
-    session.server.CreateDatabase(name, files);
-    session.rowCount = 0;
-    return true;
+  const DatabaseFileClauses& clauses = s.databaseFiles;
+  DatabaseFiles files{clauses.dataName, "", clauses.logName, ""};
+  for (auto [given, file] : {std::pair{&clauses.dataFile, &files.dataFile}, std::pair{&clauses.logFile, &files.logFile}}) {
+    if (given->empty()) continue;
+    *file = DatabaseFileName(*given);
+    if (file->empty())
+      throw ExecutionError(5105, 16, "A file activation error occurred. The physical file name '" + *given +
+                                         "' may be incorrect. Diagnose and correct additional errors, and retry the operation.", line);
   }
-  if (verb.IsWord("DROP")) {
-    std::string name = DatabaseName(s, 2);
-    if (session.tranCount > 0)
-      throw ExecutionError(226, 16, "DROP DATABASE statement not allowed within multi-statement transaction.", line);
+  if (session.tranCount > 0)
+    throw ExecutionError(226, 16, "CREATE DATABASE statement not allowed within multi-statement transaction.", line);
+  session.server.CreateDatabase(s.databases[0], files);
+  session.rowCount = 0;
+}
+
+void RunDropDatabase(SessionCore& session, const Stmt& s) {
+  int line = s.pos.line;
+  if (session.tranCount > 0)
+    throw ExecutionError(226, 16, "DROP DATABASE statement not allowed within multi-statement transaction.", line);
+  for (const std::string& name : s.databases) {
     DatabaseEntry entry;
     if (!session.server.FindDatabase(name, &entry))
       throw ExecutionError(3701, 11, "Cannot drop the database '" + name + "', because it does not exist or you do not have permission.", line);
@@ -200,11 +125,9 @@ bool RunDatabaseStatement(SessionCore& session, const Stmt& s) {
     session.Detach(entry.name);
     if (!session.server.DropDatabase(entry.name))
       throw ExecutionError(3702, 16, "Cannot drop database \"" + entry.name + "\" because it is currently in use.", line);
-    session.InvalidatePlans();
-    session.rowCount = 0;
-    return true;
+    session.SchemaChanged();
   }
-  return false;
+  session.rowCount = 0;
 }
 
 }  // namespace engine

@@ -11,8 +11,8 @@ namespace engine {
 
 class SessionCore;
 
-// Runs the statement when it is one of these; answers false otherwise.
-bool RunDatabaseStatement(SessionCore& session, const Stmt& s);
+void RunCreateDatabase(SessionCore& session, const Stmt& s);
+void RunDropDatabase(SessionCore& session, const Stmt& s);
 
 // The catalog every database file carries: its file list (qv_files) and the views sysobjects
 // and sysfiles; master also sysdatabases and sysprocesses. Safe to run again on a file that has them.

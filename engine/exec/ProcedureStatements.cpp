@@ -24,26 +24,10 @@ namespace {
 // Object ids of routines lie above those of tables (which are SQLite's schema row ids).
 constexpr int64_t kRoutineIdBase = 1000000000;
 
-void PrepareSql(SessionCore& s, PreparedSql& p, const std::string& sql) {
-  p.text.sql = sql;
-  if (sqlite3_prepare_v2(s.db, sql.c_str(), -1, &p.stmt, nullptr) != SQLITE_OK)
-    throw s.MapError(sqlite3_extended_errcode(s.db), nullptr, "INSERT");
-}
-
-void BindText(PreparedSql& p, int k, const std::string& text) {
-  sqlite3_bind_text(p.stmt, k, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-}
-
-std::string ColumnText(sqlite3_stmt* st, int k) {
-  const unsigned char* t = sqlite3_column_text(st, k);
-  return t ? std::string(reinterpret_cast<const char*>(t), sqlite3_column_bytes(st, k)) : std::string();
-}
-
 bool HasTable(SessionCore& s, const std::string& schema, const char* table) {
-  PreparedSql p;
-  PrepareSql(s, p, "SELECT 1 FROM " + QuoteName(schema) + ".sqlite_master WHERE name = ?1");
-  sqlite3_bind_text(p.stmt, 1, table, -1, SQLITE_STATIC);
-  return sqlite3_step(p.stmt) == SQLITE_ROW;
+  PreparedSql p = s.Prepare("SELECT 1 FROM " + QuoteName(schema) + ".sqlite_master WHERE name = ?1");
+  BindText(p.stmt.get(), 1, table);
+  return sqlite3_step(p.stmt.get()) == SQLITE_ROW;
 }
 
 SqlType ParameterType(SqlType t) {
@@ -69,18 +53,17 @@ std::string RoutineWord(const std::string& xtype) { return xtype == "FN" ? "func
 bool FindRoutine(SessionCore& s, const std::string& database, const std::string& name, RoutineEntry* out) {
   std::string schema = s.SchemaFor(database);
   if (!HasTable(s, schema, "qv_routines")) return false;
-  PreparedSql p;
-  PrepareSql(s, p, "SELECT id, name, xtype, definition FROM " + QuoteName(schema) + ".qv_routines WHERE name = ?1");
-  BindText(p, 1, name);
+  PreparedSql p = s.Prepare("SELECT id, name, xtype, definition FROM " + QuoteName(schema) + ".qv_routines WHERE name = ?1");
+  BindText(p.stmt.get(), 1, name);
   if (s.Step(p) != SQLITE_ROW) return false;
   DatabaseEntry entry;
   s.server.FindDatabase(database.empty() ? s.database_ : database, &entry);
   out->database = entry.name;
   out->schema = schema;
-  out->id = kRoutineIdBase + sqlite3_column_int64(p.stmt, 0);
-  out->name = ColumnText(p.stmt, 1);
-  out->xtype = ColumnText(p.stmt, 2);
-  out->definition = ColumnText(p.stmt, 3);
+  out->id = kRoutineIdBase + sqlite3_column_int64(p.stmt.get(), 0);
+  out->name = ColumnBytes(p.stmt.get(), 1);
+  out->xtype = ColumnBytes(p.stmt.get(), 2);
+  out->definition = ColumnBytes(p.stmt.get(), 3);
   return true;
 }
 
@@ -197,7 +180,7 @@ std::string SessionCore::ColumnsView(const std::string& schema) {
 }
 
 void DropColumnsView(SessionCore& s, const std::string& schema) {
-  sqlite3_exec(s.db, ("DROP VIEW IF EXISTS temp." + QuoteName(ColumnsViewName(schema))).c_str(), nullptr, nullptr, nullptr);
+  ExecQuietly(s.db, "DROP VIEW IF EXISTS temp." + QuoteName(ColumnsViewName(schema)));
 }
 
 // ---- scalar functions --------------------------------------------------------------------
@@ -283,11 +266,10 @@ void ObjectIdFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
       RoutineEntry r;
       if (FindRoutine(s, name.Database(), name.Table(), &r)) return sqlite3_result_int64(ctx, r.id);
     }
-    PreparedSql p;
-    PrepareSql(s, p, "SELECT rowid FROM " + QuoteName(schema) +
+    PreparedSql p = s.Prepare("SELECT rowid FROM " + QuoteName(schema) +
                          ".sqlite_master WHERE type IN ('table', 'view') AND name = ?1 COLLATE NOCASE");
-    BindText(p, 1, name.Table());
-    if (sqlite3_step(p.stmt) == SQLITE_ROW) return sqlite3_result_int64(ctx, sqlite3_column_int64(p.stmt, 0));
+    BindText(p.stmt.get(), 1, name.Table());
+    if (sqlite3_step(p.stmt.get()) == SQLITE_ROW) return sqlite3_result_int64(ctx, sqlite3_column_int64(p.stmt.get(), 0));
   } catch (const SqlError&) {
     // a name that does not parse or a database that does not exist: no object
   }
@@ -475,9 +457,7 @@ void BatchRunner::RunInsertExec(const Stmt& s) {
     insert.rows[0].push_back(std::move(e));
   }
   TranslatedWrite write = Translator(s_).Insert(insert);
-  PreparedSql p;
-  PrepareSql(s_, p, write.text.sql);
-  p.text = write.text;
+  PreparedSql p = s_.Prepare(write.text);
 
   NestedCall call = PrepareCall(s, *s.exec);
   int64_t inserted = 0;
@@ -491,8 +471,8 @@ void BatchRunner::RunInsertExec(const Stmt& s) {
         s_.params = &row;
         s_.BindAll(p);
         s_.params = sourceParams;
-        s_.Step(p, write.table, "INSERT");
-        sqlite3_reset(p.stmt);
+        s_.Step(p, write.table);
+        sqlite3_reset(p.stmt.get());
         ++inserted;
       }
     });
@@ -523,43 +503,38 @@ void BatchRunner::RunCreateRoutine(const Stmt& s) {
     int64_t id = 0;
     if (exists) {
       id = existing.id - kRoutineIdBase;
-      PreparedSql u;
-      PrepareSql(s_, u, "UPDATE " + q + ".qv_routines SET definition = ?1 WHERE id = ?2");
-      BindText(u, 1, s.text);
-      sqlite3_bind_int64(u.stmt, 2, id);
+      PreparedSql u = s_.Prepare("UPDATE " + q + ".qv_routines SET definition = ?1 WHERE id = ?2");
+      BindText(u.stmt.get(), 1, s.text);
+      sqlite3_bind_int64(u.stmt.get(), 2, id);
       s_.Step(u);
-      PreparedSql d;
-      PrepareSql(s_, d, "DELETE FROM " + q + ".qv_parameters WHERE routine = ?1");
-      sqlite3_bind_int64(d.stmt, 1, id);
+      PreparedSql d = s_.Prepare("DELETE FROM " + q + ".qv_parameters WHERE routine = ?1");
+      sqlite3_bind_int64(d.stmt.get(), 1, id);
       s_.Step(d);
     } else {
-      PreparedSql i;
-      PrepareSql(s_, i, "INSERT INTO " + q + ".qv_routines (name, xtype, definition, created) VALUES (?1, ?2, ?3, qv_getdate())");
-      BindText(i, 1, name);
-      BindText(i, 2, xtype);
-      BindText(i, 3, s.text);
+      PreparedSql i = s_.Prepare("INSERT INTO " + q + ".qv_routines (name, xtype, definition, created) VALUES (?1, ?2, ?3, qv_getdate())");
+      BindText(i.stmt.get(), 1, name);
+      BindText(i.stmt.get(), 2, xtype);
+      BindText(i.stmt.get(), 3, s.text);
       s_.Step(i);
       id = sqlite3_last_insert_rowid(s_.db);
     }
-    PreparedSql pi;
-    PrepareSql(s_, pi, "INSERT INTO " + q + ".qv_parameters (routine, colid, name, type, isoutput) VALUES (?1, ?2, ?3, ?4, ?5)");
+    PreparedSql pi = s_.Prepare("INSERT INTO " + q + ".qv_parameters (routine, colid, name, type, isoutput) VALUES (?1, ?2, ?3, ?4, ?5)");
     for (size_t k = 0; k < def.params.size(); ++k) {
       const RoutineParameter& p = def.params[k];
-      sqlite3_bind_int64(pi.stmt, 1, id);
-      sqlite3_bind_int64(pi.stmt, 2, static_cast<int64_t>(k + 1));
-      BindText(pi, 3, p.name);
-      BindText(pi, 4, ParameterType(p.type).Name());
-      sqlite3_bind_int(pi.stmt, 5, p.output ? 1 : 0);
+      sqlite3_bind_int64(pi.stmt.get(), 1, id);
+      sqlite3_bind_int64(pi.stmt.get(), 2, static_cast<int64_t>(k + 1));
+      BindText(pi.stmt.get(), 3, p.name);
+      BindText(pi.stmt.get(), 4, ParameterType(p.type).Name());
+      sqlite3_bind_int(pi.stmt.get(), 5, p.output ? 1 : 0);
       s_.Step(pi);
-      sqlite3_reset(pi.stmt);
+      sqlite3_reset(pi.stmt.get());
     }
   } catch (...) {
-    sqlite3_exec(s_.db, "ROLLBACK TO qv_routine", nullptr, nullptr, nullptr);
-    sqlite3_exec(s_.db, "RELEASE qv_routine", nullptr, nullptr, nullptr);
+    ExecQuietly(s_.db, "ROLLBACK TO qv_routine; RELEASE qv_routine");
     throw;
   }
   s_.ExecSimple("RELEASE qv_routine");
-  s_.InvalidatePlans();
+  s_.SchemaChanged();
   s_.rowCount = 0;
 }
 
@@ -576,7 +551,7 @@ void BatchRunner::RunDropRoutine(const Stmt& s) {
     s_.ExecSimple("DELETE FROM " + q + ".qv_parameters WHERE routine = " + std::to_string(r.id - kRoutineIdBase) +
                   "; DELETE FROM " + q + ".qv_routines WHERE id = " + std::to_string(r.id - kRoutineIdBase));
   }
-  s_.InvalidatePlans();
+  s_.SchemaChanged();
   s_.rowCount = 0;
 }
 

@@ -9,6 +9,7 @@
 #include "ServerPaths.h"
 #include "SqlError.h"
 #include "Sha256.h"
+#include "Sqlite.h"
 #include "TextRules.h"
 
 namespace engine {
@@ -16,43 +17,27 @@ namespace engine {
 namespace {
 const char* kEngineVersion = "Quorvel embedded server 1.0 (T-SQL over SQLite " SQLITE_VERSION ")";
 
-void Exec(sqlite3* db, const std::string& sql) {
-  char* err = nullptr;
-  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-    std::string text = err ? err : "unknown error";
-    sqlite3_free(err);
-    throw InternalError("master catalog: " + text);
-  }
-}
+const char* kMasterContext = "master catalog";
 
-// A statement on the master catalog, finalized on every path.
+// A statement on the master catalog.
 struct MasterQuery {
-  sqlite3_stmt* st = nullptr;
-  MasterQuery(sqlite3* db, const char* sql) {
-    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
-      throw InternalError(std::string("master catalog: ") + sqlite3_errmsg(db));
-  }
-  ~MasterQuery() { sqlite3_finalize(st); }
+  sqlite3* db;
+  SqliteStmt st;
+  MasterQuery(sqlite3* master, const char* sql) : db(master), st(PrepareOrThrow(master, sql, kMasterContext)) {}
   MasterQuery& Text(int k, const std::string& v) {
-    sqlite3_bind_text(st, k, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+    BindText(st.get(), k, v);
     return *this;
   }
   MasterQuery& Blob(int k, const std::string& v) {
-    sqlite3_bind_blob(st, k, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+    BindBlob(st.get(), k, v);
     return *this;
   }
-  MasterQuery& Int(int k, int64_t v) {
-    sqlite3_bind_int64(st, k, v);
-    return *this;
+  int Step() { return sqlite3_step(st.get()); }
+  void Done() {
+    if (Step() != SQLITE_DONE) throw InternalError(std::string(kMasterContext) + ": " + sqlite3_errmsg(db));
   }
-  int Step() { return sqlite3_step(st); }
-  void Done(sqlite3* db) {
-    if (Step() != SQLITE_DONE) throw InternalError(std::string("master catalog: ") + sqlite3_errmsg(db));
-  }
-  std::string Column(int k) {
-    const char* p = static_cast<const char*>(sqlite3_column_blob(st, k));
-    return p ? std::string(p, sqlite3_column_bytes(st, k)) : std::string();
-  }
+  std::string Column(int k) { return ColumnBytes(st.get(), k); }
+  int Int(int k) { return sqlite3_column_int(st.get(), k); }
 };
 
 std::string HashPassword(const std::string& salt, const std::string& password) {
@@ -78,43 +63,40 @@ std::string AbsoluteFolder(const std::string& folder) {
 ServerCore::ServerCore(std::string folder) : folder_(AbsoluteFolder(folder)) {
   std::error_code ec;
   std::filesystem::create_directories(FsPath(folder_), ec);
-  if (sqlite3_open_v2(MasterFile().c_str(), &master_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                      nullptr) != SQLITE_OK) {
-    std::string text = master_ ? sqlite3_errmsg(master_) : "out of memory";
-    sqlite3_close(master_);
-    master_ = nullptr;
-    throw InternalError("Cannot open the server folder '" + folder_ + "': " + text);
-  }
-  sqlite3_busy_timeout(master_, 10000);
-  Exec(master_, "PRAGMA journal_mode = WAL");
-  Exec(master_,
+  master_ = OpenDbOrThrow(MasterFile(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                          "Cannot open the server folder '" + folder_ + "'");
+  sqlite3* master = master_.get();
+  sqlite3_busy_timeout(master, 10000);
+  ExecOrThrow(master, "PRAGMA journal_mode = WAL", kMasterContext);
+  ExecOrThrow(master,
        "CREATE TABLE IF NOT EXISTS qv_databases (dbid INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE COLLATE NOCASE, "
        "filename TEXT NOT NULL);"
        "CREATE TABLE IF NOT EXISTS qv_logins (name TEXT PRIMARY KEY COLLATE NOCASE, salt BLOB, hash BLOB);"
        "CREATE TABLE IF NOT EXISTS qv_options (name TEXT PRIMARY KEY COLLATE NOCASE, value TEXT);"
-       "INSERT OR IGNORE INTO qv_databases (dbid, name, filename) VALUES (1, 'master', 'master.mdf');");
-  AddCatalogViews(master_, true);
+       "INSERT OR IGNORE INTO qv_databases (dbid, name, filename) VALUES (1, 'master', 'master.mdf');",
+       kMasterContext);
+  AddCatalogViews(master, true);
   if (Option("MasterFiles").empty()) {
-    WriteFileList(master_, {"master", "master.mdf", "mastlog", "mastlog.ldf"});
+    WriteFileList(master, {"master", "master.mdf", "mastlog", "mastlog.ldf"});
     SetOption("MasterFiles", "1");
   }
 }
 
-ServerCore::~ServerCore() { sqlite3_close_v2(master_); }
+ServerCore::~ServerCore() = default;
 
 void ServerCore::CreateLogin(const std::string& login, const std::string& password) {
   std::random_device rd;
   std::string salt;
   for (int k = 0; k < 16; ++k) salt += static_cast<char>(rd() & 0xFF);
   std::lock_guard<std::mutex> lock(mutex_);
-  MasterQuery s(master_, "INSERT OR REPLACE INTO qv_logins (name, salt, hash) VALUES (?1, ?2, ?3)");
+  MasterQuery s(master_.get(), "INSERT OR REPLACE INTO qv_logins (name, salt, hash) VALUES (?1, ?2, ?3)");
   s.Text(1, login).Blob(2, salt).Blob(3, HashPassword(salt, password));
-  if (s.Step() != SQLITE_DONE) throw InternalError(std::string("master catalog: ") + sqlite3_errmsg(master_));
+  s.Done();
 }
 
 bool ServerCore::CheckLogin(const std::string& login, const std::string& password) {
   std::lock_guard<std::mutex> lock(mutex_);
-  MasterQuery s(master_, "SELECT salt, hash FROM qv_logins WHERE name = ?1");
+  MasterQuery s(master_.get(), "SELECT salt, hash FROM qv_logins WHERE name = ?1");
   s.Text(1, login);
   if (s.Step() != SQLITE_ROW) return false;
   std::string salt = s.Column(0), hash = s.Column(1);
@@ -135,7 +117,7 @@ void ServerCore::CreateDatabase(const std::string& name, const DatabaseFiles& gi
   if (files.logFile.empty()) files.logFile = name + "_log.ldf";
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    MasterQuery s(master_, "SELECT 1 FROM qv_databases WHERE name = ?1");
+    MasterQuery s(master_.get(), "SELECT 1 FROM qv_databases WHERE name = ?1");
     s.Text(1, name);
     if (s.Step() == SQLITE_ROW)
       throw ExecutionError(1801, 16, "Database '" + name + "' already exists. Choose a different database name.", 0, true);
@@ -148,35 +130,32 @@ void ServerCore::CreateDatabase(const std::string& name, const DatabaseFiles& gi
                                          "' because it already exists. Change the file path or the file name, and retry the operation.", 0, true);
   }
   std::lock_guard<std::mutex> lock(mutex_);
-  sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(PhysicalPath(files.dataFile).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
-  std::string err = rc == SQLITE_OK ? "" : (db ? sqlite3_errmsg(db) : "out of memory");
-  if (rc == SQLITE_OK) {
+  {
+    std::string context = "Cannot create the file of database '" + name + "'";
+    SqliteDb db = OpenDbOrThrow(PhysicalPath(files.dataFile), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, context);
     try {
-      AddCatalogViews(db, false);
-      WriteFileList(db, files);
+      ExecOrThrow(db.get(), "PRAGMA journal_mode = WAL", context);
+      AddCatalogViews(db.get(), false);
+      WriteFileList(db.get(), files);
     } catch (const SqlError& e) {
-      rc = SQLITE_ERROR;
-      err = e.what();
+      std::string text = e.what();
+      throw InternalError(text.rfind(context, 0) == 0 ? text : context + ": " + text);
     }
   }
-  sqlite3_close(db);
-  if (rc != SQLITE_OK) throw InternalError("Cannot create the file of database '" + name + "': " + err);
-  MasterQuery s(master_, "INSERT INTO qv_databases (name, filename) VALUES (?1, ?2)");
+  MasterQuery s(master_.get(), "INSERT INTO qv_databases (name, filename) VALUES (?1, ?2)");
   s.Text(1, name).Text(2, files.dataFile);
-  s.Done(master_);
+  s.Done();
 }
 
 void ServerCore::SetDatabaseFile(const std::string& name, const std::string& fileName) {
   std::lock_guard<std::mutex> lock(mutex_);
-  MasterQuery u(master_, "UPDATE qv_databases SET filename = ?2 WHERE name = ?1");
+  MasterQuery u(master_.get(), "UPDATE qv_databases SET filename = ?2 WHERE name = ?1");
   u.Text(1, name).Text(2, fileName);
-  u.Done(master_);
-  if (sqlite3_changes(master_) > 0) return;
-  MasterQuery s(master_, "INSERT INTO qv_databases (name, filename) VALUES (?1, ?2)");
+  u.Done();
+  if (sqlite3_changes(master_.get()) > 0) return;
+  MasterQuery s(master_.get(), "INSERT INTO qv_databases (name, filename) VALUES (?1, ?2)");
   s.Text(1, name).Text(2, fileName);
-  s.Done(master_);
+  s.Done();
 }
 
 std::string ServerCore::PhysicalPath(const std::string& fileName) const {
@@ -188,20 +167,12 @@ std::string ServerCore::DatabaseOwningFile(const std::string& fileName) {
   for (const auto& d : Databases()) {
     if (ToLowerAscii(BaseName(d.file)) == lower) return d.name;
     // The log file's name is kept in the database's own file list.
-    sqlite3* db = nullptr;
-    if (d.id != 1 && sqlite3_open_v2(d.file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-      sqlite3_stmt* st = nullptr;
-      bool found = false;
-      if (sqlite3_prepare_v2(db, "SELECT 1 FROM qv_files WHERE lower(filename) = ?1", -1, &st, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, lower.c_str(), -1, SQLITE_TRANSIENT);
-        found = sqlite3_step(st) == SQLITE_ROW;
-      }
-      sqlite3_finalize(st);
-      sqlite3_close(db);
-      if (found) return d.name;
-    } else {
-      sqlite3_close(db);
-    }
+    if (d.id == 1) continue;
+    SqliteDb db = OpenDb(d.file, SQLITE_OPEN_READONLY);
+    SqliteStmt st = db ? PrepareStmt(db.get(), "SELECT 1 FROM qv_files WHERE lower(filename) = ?1") : nullptr;
+    if (!st) continue;
+    BindText(st.get(), 1, lower);
+    if (sqlite3_step(st.get()) == SQLITE_ROW) return d.name;
   }
   return "";
 }
@@ -210,7 +181,7 @@ bool ServerCore::DropDatabase(const std::string& name) {
   std::lock_guard<std::mutex> lock(mutex_);
   std::string file;
   {
-    MasterQuery s(master_, "SELECT filename FROM qv_databases WHERE name = ?1 AND dbid <> 1");
+    MasterQuery s(master_.get(), "SELECT filename FROM qv_databases WHERE name = ?1 AND dbid <> 1");
     s.Text(1, name);
     if (s.Step() != SQLITE_ROW) return false;
     file = PhysicalPath(s.Column(0));
@@ -220,19 +191,19 @@ bool ServerCore::DropDatabase(const std::string& name) {
   if (ec) return false;
   std::filesystem::remove(FsPath(file + "-wal"), ec);
   std::filesystem::remove(FsPath(file + "-shm"), ec);
-  MasterQuery s(master_, "DELETE FROM qv_databases WHERE name = ?1");
+  MasterQuery s(master_.get(), "DELETE FROM qv_databases WHERE name = ?1");
   s.Text(1, name);
-  if (s.Step() != SQLITE_DONE) throw InternalError(std::string("master catalog: ") + sqlite3_errmsg(master_));
+  s.Done();
   return true;
 }
 
 bool ServerCore::FindDatabase(const std::string& name, DatabaseEntry* entry) {
   std::lock_guard<std::mutex> lock(mutex_);
-  MasterQuery s(master_, "SELECT dbid, name, filename FROM qv_databases WHERE name = ?1");
+  MasterQuery s(master_.get(), "SELECT dbid, name, filename FROM qv_databases WHERE name = ?1");
   s.Text(1, name);
   if (s.Step() != SQLITE_ROW) return false;
   if (entry) {
-    entry->id = sqlite3_column_int(s.st, 0);
+    entry->id = s.Int(0);
     entry->name = s.Column(1);
     entry->file = PhysicalPath(s.Column(2));
   }
@@ -241,15 +212,15 @@ bool ServerCore::FindDatabase(const std::string& name, DatabaseEntry* entry) {
 
 std::vector<DatabaseEntry> ServerCore::Databases() {
   std::lock_guard<std::mutex> lock(mutex_);
-  MasterQuery s(master_, "SELECT dbid, name, filename FROM qv_databases ORDER BY dbid");
+  MasterQuery s(master_.get(), "SELECT dbid, name, filename FROM qv_databases ORDER BY dbid");
   std::vector<DatabaseEntry> out;
-  while (s.Step() == SQLITE_ROW) out.push_back({s.Column(1), PhysicalPath(s.Column(2)), sqlite3_column_int(s.st, 0)});
+  while (s.Step() == SQLITE_ROW) out.push_back({s.Column(1), PhysicalPath(s.Column(2)), s.Int(0)});
   return out;
 }
 
 std::string ServerCore::Option(const std::string& name) {
   std::lock_guard<std::mutex> lock(mutex_);
-  MasterQuery s(master_, "SELECT value FROM qv_options WHERE name = ?1");
+  MasterQuery s(master_.get(), "SELECT value FROM qv_options WHERE name = ?1");
   s.Text(1, name);
   return s.Step() == SQLITE_ROW ? s.Column(0) : std::string();
 }
@@ -257,14 +228,14 @@ std::string ServerCore::Option(const std::string& name) {
 void ServerCore::SetOption(const std::string& name, const std::string& value) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (value.empty()) {
-    MasterQuery s(master_, "DELETE FROM qv_options WHERE name = ?1");
+    MasterQuery s(master_.get(), "DELETE FROM qv_options WHERE name = ?1");
     s.Text(1, name);
-    s.Done(master_);
+    s.Done();
     return;
   }
-  MasterQuery s(master_, "INSERT OR REPLACE INTO qv_options (name, value) VALUES (?1, ?2)");
+  MasterQuery s(master_.get(), "INSERT OR REPLACE INTO qv_options (name, value) VALUES (?1, ?2)");
   s.Text(1, name).Text(2, value);
-  s.Done(master_);
+  s.Done();
 }
 
 std::string ServerCore::VersionText() {
@@ -338,11 +309,6 @@ bool ServerCore::DatabaseInUse(const std::string& name, int exceptSpid) {
       if (EqualsNoCase(a, name)) return true;
   }
   return false;
-}
-
-void ServerCore::SetExtensionHandler(ExtensionHandler handler) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  extension_ = std::move(handler);
 }
 
 }  // namespace engine

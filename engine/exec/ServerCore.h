@@ -1,13 +1,14 @@
 #pragma once
 // The server's shared state: its folder, master catalog (databases, logins, options)
 // and its sessions. Guarded by mutexes; sessions keep their own connections.
+#include <atomic>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <string>
 #include <vector>
 
-#include "Ast.h"
+#include "Sqlite.h"
 
 struct sqlite3;
 
@@ -44,10 +45,6 @@ struct SessionStatus {
 // Server options kept in master.
 inline constexpr const char* kOptionVersionText = "VersionText";
 inline constexpr const char* kOptionBackupDirectory = "BackupDirectory";
-
-// Runs a statement the core does not know (procedures, cursors, backups ...);
-// answers false when it does not know it either.
-using ExtensionHandler = std::function<bool(SessionCore&, const Stmt&)>;
 
 class ServerCore {
  public:
@@ -87,15 +84,16 @@ class ServerCore {
   bool IsSevered(int spid);
   // A session other than exceptSpid has the database as its current one or holds it open.
   bool DatabaseInUse(const std::string& name, int exceptSpid);
-  void SetExtensionHandler(ExtensionHandler handler);
-  const ExtensionHandler& Extension() const { return extension_; }
+  // Moves on with every schema change a session makes, so other sessions make their plans again.
+  uint64_t SchemaGeneration() const { return schemaGeneration_.load(std::memory_order_acquire); }
+  uint64_t ChangeSchemaGeneration() { return schemaGeneration_.fetch_add(1, std::memory_order_acq_rel) + 1; }
 
  private:
   std::string folder_;
   std::mutex mutex_;
-  sqlite3* master_ = nullptr;
+  SqliteDb master_;
   int nextSpid_ = 51;
-  ExtensionHandler extension_;
+  std::atomic<uint64_t> schemaGeneration_{1};
   std::mutex sessionMutex_;
   std::map<int, SessionStatus> sessions_;
 };

@@ -16,8 +16,6 @@
 
 namespace engine {
 
-PreparedSql::~PreparedSql() { sqlite3_finalize(stmt); }
-
 namespace {
 std::string SchemaAlias(const std::string& name) {
   std::string lower = ToLowerAscii(name);
@@ -97,16 +95,12 @@ SessionCore::SessionCore(ServerCore& s, const LoginInfo& info) : server(s), logi
   DatabaseEntry entry;
   if (!server.FindDatabase(database, &entry))
     throw ExecutionError(4060, 11, "Cannot open database \"" + database + "\" requested by the login. The login failed.", 1, true);
-  if (sqlite3_open_v2(server.MasterFile().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-    std::string text = db ? sqlite3_errmsg(db) : "out of memory";
-    sqlite3_close(db);
-    db = nullptr;
-    throw InternalError("Cannot open the master database: " + text);
-  }
+  connection_ = OpenDbOrThrow(server.MasterFile(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, "Cannot open the master database");
+  db = connection_.get();
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_handler(db, BusyWait, this);
   // WAL with NORMAL sync: a commit is durable once the next checkpoint or later commit syncs.
-  sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+  ExecQuietly(db, "PRAGMA synchronous = NORMAL");
   RegisterSqlFunctions(db, &pending);
   RegisterRoutineFunctions(*this);
   globalCursors = std::make_unique<CursorSet>();
@@ -119,7 +113,7 @@ SessionCore::SessionCore(ServerCore& s, const LoginInfo& info) : server(s), logi
     Use(entry.name);
   } catch (...) {
     server.RemoveSession(spid);
-    sqlite3_close_v2(db);
+    connection_.reset();
     db = nullptr;
     throw;
   }
@@ -134,12 +128,12 @@ void SessionCore::Close() {
   batches_.clear();
   routines.clear();
   if (globalCursors) globalCursors = std::make_unique<CursorSet>();
-  sqlite3_close_v2(db);
+  connection_.reset();
   db = nullptr;
 }
 
 void SessionCore::RollbackAll() {
-  if (db && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (db && !sqlite3_get_autocommit(db)) ExecQuietly(db, "ROLLBACK");
   tranCount = 0;
   savepoints.clear();
   outerTranName.clear();
@@ -168,16 +162,11 @@ std::string SessionCore::SchemaFor(const std::string& database) {
           break;
         }
     }
-    sqlite3_stmt* st = nullptr;
-    std::string sql = "ATTACH DATABASE ?1 AS " + QuoteName(alias);
-    int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
-    if (rc == SQLITE_OK) {
-      sqlite3_bind_text(st, 1, entry.file.c_str(), -1, SQLITE_TRANSIENT);
-      rc = sqlite3_step(st);
-    }
-    sqlite3_finalize(st);
-    if (rc != SQLITE_DONE) throw InternalError("Cannot attach database '" + entry.name + "': " + sqlite3_errmsg(db));
-    sqlite3_exec(db, ("PRAGMA " + QuoteName(alias) + ".synchronous = NORMAL").c_str(), nullptr, nullptr, nullptr);
+    SqliteStmt st = PrepareStmt(db, "ATTACH DATABASE ?1 AS " + QuoteName(alias));
+    if (st) BindText(st.get(), 1, entry.file);
+    if (!st || sqlite3_step(st.get()) != SQLITE_DONE)
+      throw InternalError("Cannot attach database '" + entry.name + "': " + sqlite3_errmsg(db));
+    ExecQuietly(db, "PRAGMA " + QuoteName(alias) + ".synchronous = NORMAL");
   }
   attached_[key] = alias;
   std::string name = entry.name;
@@ -235,6 +224,41 @@ void SessionCore::Detach(const std::string& database) {
   InvalidatePlans();
 }
 
+void SessionCore::SchemaChanged() {
+  InvalidatePlans();
+  schemaSeen_ = server.ChangeSchemaGeneration();
+}
+
+uint64_t SessionCore::PlanGeneration() {
+  uint64_t schema = server.SchemaGeneration();
+  if (schema != schemaSeen_) {
+    schemaSeen_ = schema;
+    InvalidatePlans();
+  }
+  return generation_;
+}
+
+bool SessionCore::IdentityInsert(const TableMeta& table) {
+  return !identityInsert_.empty() && identityInsert_ == ToLowerAscii(table.schema + "." + table.name);
+}
+
+void SessionCore::SetIdentityInsert(const TableMeta& table, bool on, int line) {
+  if (table.identityColumn < 0)
+    throw ExecutionError(8106, 16, "Table '" + table.name + "' does not have the identity property. Cannot perform SET operation.", line);
+  std::string key = ToLowerAscii(table.schema + "." + table.name);
+  if (on && !identityInsert_.empty() && identityInsert_ != key)
+    throw ExecutionError(8107, 16, "IDENTITY_INSERT is already ON for table '" + identityInsertName_ +
+                                       "'. Cannot perform SET operation for table '" + table.name + "'.", line);
+  if (on) {
+    identityInsert_ = key;
+    identityInsertName_ = (table.schema == "temp" ? std::string("tempdb") : database_) + ".dbo." + table.name;
+  } else if (identityInsert_ == key) {
+    identityInsert_.clear();
+    identityInsertName_.clear();
+  }
+  ++generation_;  // INSERT plans check the setting when they are made
+}
+
 const SqlType* SessionCore::VariableType(const std::string& name) {
   auto it = variables.find(name);
   return it == variables.end() ? nullptr : &it->second.type;
@@ -284,7 +308,7 @@ void SessionCore::BindAll(PreparedSql& p) {
         if (params)
           for (const auto& prm : *params)
             if (!prm.name.empty() && EqualsNoCase(prm.name, x.name)) { v = prm.value; break; }
-        BindValue(p.stmt, slot, v);
+        BindValue(p.stmt.get(), slot, v);
         break;
       }
       case Binding::Kind::PositionalParam: {
@@ -293,12 +317,12 @@ void SessionCore::BindAll(PreparedSql& p) {
         if (params)
           for (const auto& prm : *params)
             if (prm.name.empty() && ++n == x.index) { v = prm.value; break; }
-        BindValue(p.stmt, slot, v);
+        BindValue(p.stmt.get(), slot, v);
         break;
       }
       case Binding::Kind::Variable: {
         auto it = variables.find(x.name);
-        BindValue(p.stmt, slot, it == variables.end() ? Value() : it->second.value);
+        BindValue(p.stmt.get(), slot, it == variables.end() ? Value() : it->second.value);
         break;
       }
       case Binding::Kind::SystemVariable: {
@@ -318,7 +342,7 @@ void SessionCore::BindAll(PreparedSql& p) {
         else if (n == "OPTIONS") v = Value::Int(noCount ? 512 : 0);
         else if (n == "NESTLEVEL") v = Value::Int(nestLevel);
         else throw BindError(137, 15, "Must declare the scalar variable \"@@" + n + "\".");
-        BindValue(p.stmt, slot, v);
+        BindValue(p.stmt.get(), slot, v);
         break;
       }
       case Binding::Kind::SessionValue: {
@@ -335,7 +359,7 @@ void SessionCore::BindAll(PreparedSql& p) {
           DatabaseEntry e;
           v = server.FindDatabase(database_, &e) ? Value::Int(e.id) : Value();
         }
-        BindValue(p.stmt, slot, v);
+        BindValue(p.stmt.get(), slot, v);
         break;
       }
     }
@@ -359,7 +383,16 @@ std::optional<SqlError> SyntaxErrorOfSqlite(const std::string& msg) {
   return std::nullopt;
 }
 
+PreparedSql SessionCore::Prepare(SqlText text, unsigned prepareFlags) {
+  PreparedSql p{std::move(text), nullptr};
+  pending.error.reset();
+  p.stmt = PrepareStmt(db, p.text.sql, prepareFlags);
+  if (!p.stmt.get()) throw MapError(sqlite3_extended_errcode(db));
+  return p;
+}
+
 SqlError SessionCore::MapError(int rc, const TableMeta* table, const char* verb) {
+  if (!verb) verb = "INSERT";
   if (pending.error) {
     SqlError e = *pending.error;
     pending.error.reset();
@@ -381,20 +414,34 @@ SqlError SessionCore::MapError(int rc, const TableMeta* table, const char* verb)
     return ExecutionError(2627, 14, "Violation of PRIMARY KEY constraint 'PK_" + tableName +
                                         "'. Cannot insert duplicate key in object 'dbo." + tableName + "'.");
   if (rc == SQLITE_CONSTRAINT_UNIQUE) {
-    // Which index: the one whose columns the message names.
+    // Which index: the unique index whose columns are those the message names
+    // ("UNIQUE constraint failed: T.a, T.b"); a table's own UNIQUE clause has no name of its own.
     std::string index = "UQ_" + tableName;
     if (table) {
-      std::string sql = "SELECT name FROM " + QuoteName(table->schema) + ".sqlite_master WHERE type = 'index' AND tbl_name = ?1 AND sql IS NOT NULL";
-      sqlite3_stmt* st = nullptr;
-      if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, table->name.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(st) == SQLITE_ROW) {
-          std::string n = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-          size_t dot = n.find('.');
-          index = dot == std::string::npos ? n : n.substr(dot + 1);
-        }
+      std::vector<std::string> failed;
+      size_t at = msg.find(": ");
+      for (size_t k = at == std::string::npos ? msg.size() : at + 2; k < msg.size();) {
+        size_t end = msg.find(", ", k);
+        if (end == std::string::npos) end = msg.size();
+        std::string column = msg.substr(k, end - k);
+        size_t dot = column.rfind('.');
+        failed.push_back(ToLowerAscii(dot == std::string::npos ? column : column.substr(dot + 1)));
+        k = end + 2;
       }
-      sqlite3_finalize(st);
+      SqliteStmt st = PrepareStmt(db, "SELECT l.name, i.name FROM pragma_index_list(?1, ?2) AS l, pragma_index_info(l.name, ?2) AS i "
+                                      "WHERE l.\"unique\" = 1 AND l.origin = 'c' ORDER BY l.name, i.seqno");
+      if (st) {
+        BindText(st.get(), 1, table->name);
+        BindText(st.get(), 2, table->schema);
+      }
+      std::map<std::string, std::vector<std::string>> columns;  // index -> its columns, in order
+      while (st && sqlite3_step(st.get()) == SQLITE_ROW) columns[ColumnBytes(st.get(), 0)].push_back(ToLowerAscii(ColumnBytes(st.get(), 1)));
+      for (const auto& [name, cols] : columns)
+        if (cols == failed) {
+          size_t dot = name.find('.');
+          index = dot == std::string::npos ? name : name.substr(dot + 1);
+          break;
+        }
     }
     return ExecutionError(2601, 14, "Cannot insert duplicate key row in object 'dbo." + tableName +
                                         "' with unique index '" + index + "'.");
@@ -420,10 +467,10 @@ SqlError SessionCore::MapError(int rc, const TableMeta* table, const char* verb)
 
 int SessionCore::Step(PreparedSql& p, const TableMeta* table, const char* verb) {
   pending.error.reset();
-  int rc = sqlite3_step(p.stmt);
+  int rc = sqlite3_step(p.stmt.get());
   if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
   SqlError e = MapError(rc, table, verb);
-  sqlite3_reset(p.stmt);
+  sqlite3_reset(p.stmt.get());
   if (e.Number() == 1222 || e.Number() == 515 || e.Number() == 2627 || e.Number() == 2601 || e.Number() == 547 ||
       e.Number() == 8152)
     throw ExecutionError(e.Number(), e.Severity(), e.what());
@@ -435,7 +482,7 @@ void SessionCore::ExecSimple(const std::string& sql) {
   pending.error.reset();
   int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
   sqlite3_free(err);
-  if (rc != SQLITE_OK) throw MapError(sqlite3_extended_errcode(db), nullptr, "INSERT");
+  if (rc != SQLITE_OK) throw MapError(sqlite3_extended_errcode(db));
 }
 
 }  // namespace engine

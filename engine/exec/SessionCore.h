@@ -11,6 +11,7 @@
 #include "Parser.h"
 #include "Server.h"
 #include "SqlFunctions.h"
+#include "Sqlite.h"
 #include "Translator.h"
 
 struct sqlite3;
@@ -28,14 +29,10 @@ class BatchRunner;
 class CursorSet;
 struct CompiledRoutine;
 
-// A prepared SQLite statement, finalized with its owner.
+// A prepared SQLite statement with the bindings of its text.
 struct PreparedSql {
   SqlText text;
-  sqlite3_stmt* stmt = nullptr;
-  PreparedSql() = default;
-  PreparedSql(const PreparedSql&) = delete;
-  PreparedSql& operator=(const PreparedSql&) = delete;
-  ~PreparedSql();
+  SqliteStmt stmt;
 };
 
 // What one statement of a batch became, for the database and catalog it was bound against.
@@ -82,6 +79,9 @@ class SessionCore : public TranslationHost {
   std::string ColumnsView(const std::string& schema) override;
   bool FindUserFunction(const std::string& database, const std::string& name, std::string* holder,
                         SqlType* returns) override;
+  bool IdentityInsert(const TableMeta& table) override;
+  // SET IDENTITY_INSERT table ON|OFF: one table of the session at a time.
+  void SetIdentityInsert(const TableMeta& table, bool on, int line);
 
   std::shared_ptr<CompiledBatch> Compile(const std::string& text);
   void Use(const std::string& database);
@@ -96,15 +96,27 @@ class SessionCore : public TranslationHost {
   void Close();
   void RollbackAll();
 
-  // Runs SQL prepared from a plan step: binds, and steps once. Throws mapped errors.
+  // Prepares SQL on the session's connection; throws SQLite's error as SQL Server's.
+  PreparedSql Prepare(SqlText text, unsigned prepareFlags = 0);
+  PreparedSql Prepare(const std::string& sql) { return Prepare(SqlText{sql, {}}); }
+  // Binds the parameters, variables and session values the statement's text names.
   void BindAll(PreparedSql& p);
-  int Step(PreparedSql& p, const TableMeta* table = nullptr, const char* verb = "INSERT");  // SQLITE_ROW or SQLITE_DONE
-  void ExecSimple(const std::string& sql);  // no parameters, no rows
-  SqlError MapError(int rc, const TableMeta* table, const char* verb);
+  // Steps once: SQLITE_ROW or SQLITE_DONE; throws mapped errors. A constraint error names the
+  // table written and the statement's verb ("UPDATE", "DELETE"; "INSERT" when none is given).
+  int Step(PreparedSql& p, const TableMeta* table = nullptr, const char* verb = nullptr);
+  void ExecSimple(const std::string& sql);  // no parameters, no rows; throws mapped errors
+  // SQLite's error (rc and the connection's message) as SQL Server's error.
+  SqlError MapError(int rc, const TableMeta* table = nullptr, const char* verb = nullptr);
+  // Plans made before are made again: the session's view of the schema changed (USE, a
+  // database let go of).
   void InvalidatePlans() { ++generation_; catalog_->Invalidate(); }
+  // This session changed a schema (DDL, routines, restore): every session's plans are made again.
+  void SchemaChanged();
+  // The generation plans are made for; moves on when any session of the server changed a schema.
+  uint64_t PlanGeneration();
 
   ServerCore& server;
-  sqlite3* db = nullptr;
+  sqlite3* db = nullptr;  // the connection_'s handle; null once closed
   int spid = 0;
   LoginInfo login;
   std::string database_;  // current database name as the catalog spells it
@@ -128,8 +140,12 @@ class SessionCore : public TranslationHost {
   std::map<std::string, std::shared_ptr<CompiledRoutine>> routines;  // by definition text
   bool severed = false;                // its connection was cut: every call fails
   uint64_t generation_ = 1;
+  uint64_t schemaSeen_ = 0;  // the server's schema generation the plans were made for
 
  private:
+  SqliteDb connection_;
+  std::string identityInsert_;  // the table whose identity the batch may give: "schema.table", lower case
+  std::string identityInsertName_;  // that table as the error texts name it
   std::map<std::string, std::string> attached_;  // lower-case name -> schema
   std::unique_ptr<Catalog> catalog_;
   std::map<std::string, std::shared_ptr<CompiledBatch>> batches_;

@@ -172,8 +172,17 @@ Value LenFn(const Args& a) {
   size_t e = s.find_last_not_of(' ');
   return Value::Int(e == std::string::npos ? 0 : static_cast<int64_t>(CharCount(s.substr(0, e + 1))));
 }
+// qv_datalength(value, stored size): the size the translator knows from the value's type (the
+// bytes of a number or date; -2: two bytes per UTF-16 unit of a Unicode text; 0: not known).
 Value DataLengthFn(const Args& a) {
   if (a[0].IsNull()) return a[0];
+  int64_t stored = a.size() > 1 ? a[1].AsInt() : 0;
+  if (stored > 0) return Value::Int(stored);
+  if (stored == -2 && a[0].kind == Value::Kind::Text) {
+    int64_t units = 0;
+    for (unsigned char c : a[0].bytes) units += (c & 0xC0) != 0x80 ? ((c & 0xF8) == 0xF0 ? 2 : 1) : 0;
+    return Value::Int(2 * units);
+  }
   if (a[0].kind == Value::Kind::Integer) return Value::Int(4);
   if (a[0].kind == Value::Kind::Real) return Value::Int(8);
   return Value::Int(static_cast<int64_t>(a[0].bytes.size()));
@@ -216,10 +225,11 @@ Value PatIndexFn(const Args& a) {
   if (AnyNull(a)) return Value::Null();
   std::string pattern = Text(a[0]), s = Text(a[1]);
   size_t n = CharCount(s);
-  std::string core = pattern;
-  if (!core.empty() && core[0] == '%') core.erase(0, 1);
+  // Without a leading '%' the pattern must match from the first character on.
+  if (pattern.empty() || pattern[0] != '%') return Value::Int(LikeMatch(s, pattern, 0, true) ? 1 : 0);
+  std::string core = pattern.substr(1);
   for (size_t k = 0; k <= n; ++k)
-    if (LikeMatch(s.substr(CharOffset(s, k)), core)) return Value::Int(static_cast<int64_t>(k) + 1);
+    if (LikeMatch(s.substr(CharOffset(s, k)), core, 0, true)) return Value::Int(static_cast<int64_t>(k) + 1);
   return Value::Int(0);
 }
 Value ReplaceFn(const Args& a) {
@@ -385,7 +395,7 @@ const Registration kFunctions[] = {
     {"qv_div", 2, Div, true}, {"qv_mod", 2, Mod, true}, {"qv_upper", 1, UpperFn, true},
     {"qv_lower", 1, LowerFn, true}, {"qv_ltrim", 1, LtrimFn, true}, {"qv_rtrim", 1, RtrimFn, true},
     {"qv_space", 1, SpaceFn, true}, {"qv_char", 1, CharFn, true}, {"qv_len", 1, LenFn, true},
-    {"qv_datalength", 1, DataLengthFn, true}, {"qv_substring", 3, SubstringFn, true},
+    {"qv_datalength", 2, DataLengthFn, true}, {"qv_substring", 3, SubstringFn, true},
     {"qv_left", 2, LeftFn, true}, {"qv_right", 2, RightFn, true}, {"qv_charindex", -1, CharIndexFn, true},
     {"qv_patindex", 2, PatIndexFn, true}, {"qv_replace", 3, ReplaceFn, true},
     {"qv_replicate", 2, ReplicateFn, true}, {"qv_reverse", 1, ReverseFn, true}, {"qv_stuff", 4, StuffFn, true},

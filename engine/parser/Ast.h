@@ -102,7 +102,8 @@ struct SelectStmt {
 enum class StmtKind {
   Select, Insert, Update, Delete, CreateTable, DropTable, TruncateTable, CreateIndex, DropIndex,
   Declare, SetVariable, SetOption, If, While, Block, Print, Return, Break, Continue,
-  BeginTran, CommitTran, RollbackTran, SaveTran, Use, Raiserror, Backup, Dbcc, Kill, Extension,
+  BeginTran, CommitTran, RollbackTran, SaveTran, Use, Raiserror, Backup, Dbcc, Kill, CreateDatabase, DropDatabase,
+  Unsupported,
   Exec, CreateRoutine, DropRoutine, DeclareCursor, OpenCursor, FetchCursor, CloseCursor, DeallocateCursor
 };
 
@@ -132,6 +133,12 @@ struct TableConstraint {
   std::string name;
   bool primaryKey = false;  // else UNIQUE
   std::vector<std::string> columns;
+};
+
+// CREATE DATABASE's file clauses: the first data and the first log file, as written (the
+// physical names are paths, of which the server keeps only the file name).
+struct DatabaseFileClauses {
+  std::string dataName, dataFile, logName, logFile;
 };
 
 struct Declaration {
@@ -209,7 +216,9 @@ struct Stmt {
   std::vector<StmtPtr> body;                 // BEGIN..END; IF: body[0] then, body[1] else
   std::string name;                          // transaction/savepoint name, USE database
   std::vector<ExprPtr> args;                 // RAISERROR arguments
-  std::vector<Token> tokens;                 // Extension: the statement's tokens
+  std::string keyword;                       // Unsupported: the statement's first word, upper case
+  std::vector<std::string> databases;        // CREATE DATABASE (one), DROP DATABASE a, b
+  DatabaseFileClauses databaseFiles;         // CREATE DATABASE ... ON ... LOG ON ...
   std::unique_ptr<ExecCall> exec;            // EXEC; INSERT ... EXEC
   std::unique_ptr<RoutineDef> routine;       // CREATE PROCEDURE / FUNCTION
   // Cursors: name (in `name`), DECLARE's options and select, FETCH's direction and INTO list.

@@ -198,4 +198,56 @@ StmtPtr Parser::ParseTruncate() {
   return s;
 }
 
+StmtPtr Parser::ParseDatabaseStatement() {
+  bool create = Peek().IsWord("CREATE");
+  auto s = std::make_unique<Stmt>(create ? StmtKind::CreateDatabase : StmtKind::DropDatabase, Next().pos);
+  ExpectWord("DATABASE");
+  auto databaseName = [&] {
+    const Token& t = Next();
+    if (t.kind != TokenKind::Identifier && t.kind != TokenKind::QuotedName) FailAt(t);
+    return t.text;
+  };
+  if (!create) {
+    do s->databases.push_back(databaseName());
+    while (AcceptPunct(','));
+    return s;
+  }
+  s->databases.push_back(databaseName());
+  // ON [PRIMARY] (NAME = n, FILENAME = 'f', SIZE = 5MB, ...) [, ...] LOG ON (...): the first data
+  // and the first log file count; sizes and growth are accepted.
+  DatabaseFileClauses& files = s->databaseFiles;
+  bool log = false;
+  while (!AtEnd() && !Peek().IsPunct(';') && !PeekStatementStart()) {
+    if (AcceptWord("ON") || AcceptWord("PRIMARY") || AcceptPunct(',')) continue;
+    if (AcceptWord("LOG")) {
+      log = true;
+      continue;
+    }
+    if (Peek().IsWord("COLLATE") || Peek().IsWord("WITH") || Peek().IsWord("FOR")) {
+      SkipToStatementEnd();
+      break;
+    }
+    ExpectPunct('(');
+    std::string name, file;
+    while (!Peek().IsPunct(')')) {
+      if (AtEnd()) Fail();
+      const Token& key = Next();
+      if (key.IsPunct(',')) continue;
+      if (!AcceptOp("=") || AtEnd()) FailAt(key);
+      const Token& value = Next();
+      if (key.IsWord("NAME")) name = value.text;
+      else if (key.IsWord("FILENAME")) file = value.text;
+      if (Peek().kind == TokenKind::Identifier) Next();  // SIZE = 5MB: the unit is a token of its own
+    }
+    Next();
+    std::string& n = log ? files.logName : files.dataName;
+    std::string& f = log ? files.logFile : files.dataFile;
+    if (n.empty() && f.empty()) {
+      n = name;
+      f = file;
+    }
+  }
+  return s;
+}
+
 }  // namespace engine

@@ -16,7 +16,9 @@ const char* const kReserved[] = {
     "RETURN", "RIGHT", "ROLLBACK", "SAVE", "SELECT", "SET", "SOME", "TABLE", "THEN", "TOP", "TRAN",
     "TRANSACTION", "TRUNCATE", "UNION", "UNIQUE", "UPDATE", "USE", "VALUES", "WHEN", "WHERE", "WHILE", "WITH"};
 
-const char* const kExtensions[] = {"EXEC",  "EXECUTE",    "DBCC",  "BACKUP", "RESTORE", "OPEN",  "FETCH",
+// Statements the server knows by their first word but does not run; they end where the next
+// statement starts.
+const char* const kOtherStatements[] = {"EXEC",  "EXECUTE",    "DBCC",  "BACKUP", "RESTORE", "OPEN",  "FETCH",
                                    "CLOSE", "DEALLOCATE", "ALTER", "GRANT",  "DENY",    "REVOKE", "GOTO",
                                    "KILL",  "CHECKPOINT", "WAITFOR", "RECONFIGURE"};
 
@@ -32,9 +34,9 @@ bool IsReservedWord(const std::string& word) {
   return false;
 }
 
-bool IsExtensionKeyword(const Token& t) {
+bool IsOtherStatementKeyword(const Token& t) {
   if (t.kind != TokenKind::Identifier) return false;
-  for (const char* w : kExtensions)
+  for (const char* w : kOtherStatements)
     if (t.IsWord(w)) return true;
   return false;
 }
@@ -67,7 +69,7 @@ bool Parser::PeekStatementStart() const {
   if (t.kind != TokenKind::Identifier) return false;
   for (const char* w : kStatementStarts)
     if (t.IsWord(w)) return true;
-  return IsExtensionKeyword(t);
+  return IsOtherStatementKeyword(t);
 }
 
 std::string Parser::SourceFrom(size_t offset) const {
@@ -154,8 +156,10 @@ StmtPtr Parser::ParseStatement() {
     s = ParseDbcc();
   } else if (t.IsWord("KILL")) {
     s = ParseKill();
-  } else if (IsExtensionKeyword(t) || t.IsWord("CREATE") || t.IsWord("DROP")) {
-    s = ParseExtension();
+  } else if ((t.IsWord("CREATE") || t.IsWord("DROP")) && Peek(1).IsWord("DATABASE")) {
+    s = ParseDatabaseStatement();
+  } else if (IsOtherStatementKeyword(t) || t.IsWord("CREATE") || t.IsWord("DROP")) {
+    s = ParseUnsupported();
   } else {
     Fail();
   }
@@ -164,29 +168,31 @@ StmtPtr Parser::ParseStatement() {
   return s;
 }
 
-// Statements served by other parts of the server keep their tokens. CREATE of a
-// procedure or function takes the rest of the batch; others end where the next statement starts.
-StmtPtr Parser::ParseExtension() {
-  auto s = std::make_unique<Stmt>(StmtKind::Extension, Peek().pos);
-  // CREATE/ALTER of a procedure, function ... takes the rest of the batch; CREATE DATABASE does not.
-  bool wholeBatch = (Peek().IsWord("CREATE") || Peek().IsWord("ALTER")) && !Peek(1).IsWord("DATABASE");
-  s->tokens.push_back(Next());
+// A statement the server does not run: CREATE or ALTER of another object takes the rest of the
+// batch (as a view's or trigger's body would); others end where the next statement starts.
+StmtPtr Parser::ParseUnsupported() {
+  auto s = std::make_unique<Stmt>(StmtKind::Unsupported, Peek().pos);
+  bool wholeBatch = Peek().IsWord("CREATE") || Peek().IsWord("ALTER");
+  s->keyword = ToUpperAscii(Next().text);
+  if (wholeBatch) {
+    while (!AtEnd()) Next();
+    return s;
+  }
+  SkipToStatementEnd();
+  return s;
+}
+
+void Parser::SkipToStatementEnd() {
   int depth = 0;
+  bool afterParen = false;
   while (!AtEnd()) {
-    if (!wholeBatch && depth == 0 && (Peek().IsPunct(';') || PeekStatementStart()) &&
-        !(Peek().IsWord("SELECT") && s->tokens.back().IsPunct('('))) {
-      // "EXEC sp @a = 1" has no statement words; INSERT ... EXEC is parsed by INSERT.
-      break;
-    }
+    // "(SELECT ...)" inside a statement is part of it.
+    if (depth == 0 && (Peek().IsPunct(';') || PeekStatementStart()) && !(Peek().IsWord("SELECT") && afterParen)) break;
     const Token& t = Next();
     if (t.IsPunct('(')) ++depth;
     if (t.IsPunct(')')) --depth;
-    s->tokens.push_back(t);
+    afterParen = t.IsPunct('(');
   }
-  Token end;
-  end.pos = Peek().pos;
-  s->tokens.push_back(end);
-  return s;
 }
 
 StmtPtr Parser::ParseDeclare() {

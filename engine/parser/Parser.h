@@ -15,9 +15,9 @@ struct ParsedBatch {
 
 ParsedBatch ParseBatch(const std::string& text);
 
-// Statement keywords of features served elsewhere (procedures, cursors, backups ...):
-// such a statement becomes an Extension statement holding its tokens.
-bool IsExtensionKeyword(const Token& t);
+// First words of statements the parser knows apart from the core ones (procedures, cursors,
+// backups, and those the server does not run).
+bool IsOtherStatementKeyword(const Token& t);
 // A reserved keyword of T-SQL: it cannot stand as a name without brackets.
 bool IsReservedWord(const std::string& word);
 

@@ -24,7 +24,11 @@ class Parser {
   StmtPtr ParseWhile();
   StmtPtr ParseBegin();
   StmtPtr ParseTransaction(StmtKind kind);
-  StmtPtr ParseExtension();
+  StmtPtr ParseUnsupported();
+  // Skips the tokens up to the next statement: a ';' or a statement's first word outside parentheses.
+  void SkipToStatementEnd();
+  // CREATE DATABASE name [ON ...] [LOG ON ...], DROP DATABASE name [, name] (ParseDdl.cpp)
+  StmtPtr ParseDatabaseStatement();
   // BACKUP, RESTORE, DBCC INPUTBUFFER, KILL (ParseBackup.cpp)
   StmtPtr ParseBackup();
   StmtPtr ParseDbcc();

@@ -32,6 +32,18 @@ TranslatedWrite Translator::Insert(const Stmt& s) {
       cols.push_back(c);
     }
   }
+  // An identity value comes from the server, unless SET IDENTITY_INSERT lets the batch give it.
+  if (meta->identityColumn >= 0) {
+    bool given = false;
+    for (const ColumnMeta* c : cols) given = given || c->identity;
+    bool allowed = host_.IdentityInsert(*meta);
+    if (given && !allowed)
+      throw ExecutionError(544, 16, "Cannot insert explicit value for identity column in table '" + meta->name +
+                                        "' when IDENTITY_INSERT is set to OFF.", s.pos.line);
+    if (!given && allowed)
+      throw ExecutionError(545, 16, "Explicit value must be specified for identity column in table '" + meta->name +
+                                        "' either when IDENTITY_INSERT is set to ON or when a replication user is inserting into a NOT FOR REPLICATION identity column.", s.pos.line);
+  }
   if (s.defaultValues) {
     w.text = Finish("INSERT INTO " + table + " DEFAULT VALUES");
     return w;

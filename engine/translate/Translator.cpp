@@ -60,6 +60,22 @@ SqlType Varchar(int n, bool unicode = false) {
   return SqlType::Of(unicode ? TypeId::NVarChar : TypeId::VarChar, n);
 }
 
+// The bytes SQL Server stores for a value of the type: fixed for numbers and dates, -2 for
+// two bytes per character of a Unicode text, 0 where the value's own length tells.
+int StoredSize(const SqlType& t) {
+  if (t.IsUnicode()) return -2;
+  switch (t.id) {
+    case TypeId::Bit: case TypeId::TinyInt: return 1;
+    case TypeId::SmallInt: return 2;
+    case TypeId::Int: case TypeId::Real: case TypeId::SmallMoney: case TypeId::SmallDateTime: return 4;
+    case TypeId::BigInt: case TypeId::Float: case TypeId::Money: case TypeId::DateTime: return 8;
+    case TypeId::UniqueIdentifier: return 16;
+    case TypeId::Decimal: case TypeId::Numeric:
+      return t.precision <= 9 ? 5 : t.precision <= 19 ? 9 : t.precision <= 28 ? 13 : 17;
+    default: return 0;
+  }
+}
+
 bool IsColumnLike(const Expr& e) { return e.kind == ExprKind::Column; }
 
 std::string Upper(const std::vector<std::string>& names) { return ToUpperAscii(names.back()); }
@@ -642,7 +658,7 @@ std::string Translator::FunctionSql(const Expr& e, Scope* scope) {
       {"COALESCE", "coalesce", 2, 64}, {"NULLIF", "nullif", 2, 2}, {"UPPER", "qv_upper", 1, 1},
       {"LOWER", "qv_lower", 1, 1}, {"LTRIM", "qv_ltrim", 1, 1}, {"RTRIM", "qv_rtrim", 1, 1},
       {"SPACE", "qv_space", 1, 1}, {"CHAR", "qv_char", 1, 1}, {"NCHAR", "qv_char", 1, 1}, {"ASCII", "unicode", 1, 1},
-      {"UNICODE", "unicode", 1, 1}, {"LEN", "qv_len", 1, 1}, {"DATALENGTH", "qv_datalength", 1, 1},
+      {"UNICODE", "unicode", 1, 1}, {"LEN", "qv_len", 1, 1},
       {"SUBSTRING", "qv_substring", 3, 3}, {"LEFT", "qv_left", 2, 2}, {"RIGHT", "qv_right", 2, 2},
       {"CHARINDEX", "qv_charindex", 2, 3}, {"PATINDEX", "qv_patindex", 2, 2}, {"REPLACE", "qv_replace", 3, 3},
       {"REPLICATE", "qv_replicate", 2, 2}, {"REVERSE", "qv_reverse", 1, 1}, {"STUFF", "qv_stuff", 4, 4},
@@ -652,6 +668,10 @@ std::string Translator::FunctionSql(const Expr& e, Scope* scope) {
       {"FLOOR", "qv_floor", 1, 1}, {"CEILING", "qv_ceiling", 1, 1}, {"SIGN", "sign", 1, 1},
       {"ISNUMERIC", "qv_isnumeric", 1, 1}, {"NEWID", "qv_newid", 0, 0}, {"STR", "qv_str", 1, 3},
       {"POWER", "qv_power", 2, 2}, {"SQRT", "qv_sqrt", 1, 1}, {"RAND", "qv_rand", 0, 1}};
+  if (f == "DATALENGTH") {
+    need(1, 1);
+    return "qv_datalength(" + args() + ", " + std::to_string(StoredSize(TypeOf(*e.args[0], scope))) + ")";
+  }
   for (const auto& s : simple) {
     if (f != s.tsql) continue;
     need(s.lo, s.hi);

@@ -41,6 +41,8 @@ class TranslationHost {
   virtual std::string CurrentDatabaseName() = 0;
   // The session's view of a database's columns (syscolumns), made on first use; empty: none.
   virtual std::string ColumnsView(const std::string& schema) { (void)schema; return {}; }
+  // Whether SET IDENTITY_INSERT is ON for the table (an explicit identity value may be given).
+  virtual bool IdentityInsert(const TableMeta& table) { (void)table; return false; }
   // A scalar user function: the database that holds it and its return type; false: none.
   virtual bool FindUserFunction(const std::string& database, const std::string& name, std::string* holder,
                                 SqlType* returns) {

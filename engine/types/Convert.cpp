@@ -103,20 +103,24 @@ std::string FormatStyled(const DateTimeParts& p, int style) {
     case 20: case 120: return Y + "-" + M + "-" + D + " " + hms;
     case 21: case 121: case 25: return FormatDateTime(p);
     case 23: return Y + "-" + M + "-" + D;
+    case 2: case 102: return y + "." + M + "." + D;
+    case 6: case 106: return D + " " + kMonths[p.month - 1] + " " + y;
+    case 7: case 107: return std::string(kMonths[p.month - 1]) + " " + D + ", " + y;
     case 126: {
       std::string s = Y + "-" + M + "-" + D + "T" + hms;
       if (p.millisecond) s += "." + Pad(p.millisecond, 3);
       return s;
     }
     default: {
-      // Style 0: "Jan  1 2020 12:00AM"
+      // Style 0: "Jan  1 2020 12:00AM"; style 9 and 109 with seconds and milliseconds: "12:00:00:000AM"
       int h12 = p.hour % 12 == 0 ? 12 : p.hour % 12;
       std::string day = std::to_string(p.day);
       if (day.size() < 2) day = " " + day;
       std::string hour = std::to_string(h12);
       if (hour.size() < 2) hour = " " + hour;
-      return std::string(kMonths[p.month - 1]) + " " + day + " " + Y + " " + hour + ":" + Pad(p.minute, 2) +
-             (p.hour < 12 ? "AM" : "PM");
+      std::string time = hour + ":" + Pad(p.minute, 2);
+      if (style % 100 == 9) time += ":" + Pad(p.second, 2) + ":" + Pad(p.millisecond, 3);
+      return std::string(kMonths[p.month - 1]) + " " + day + " " + Y + " " + time + (p.hour < 12 ? "AM" : "PM");
     }
   }
 }

@@ -130,7 +130,7 @@ size_t CharOffset(std::string_view s, size_t n) {
 }
 
 namespace {
-bool LikeAt(const std::u32string& v, size_t i, const std::u32string& p, size_t j, char32_t esc) {
+bool LikeAt(const std::u32string& v, size_t i, const std::u32string& p, size_t j, char32_t esc, bool valueBlanks) {
   while (j < p.size()) {
     char32_t c = p[j];
     if (esc && c == esc && j + 1 < p.size()) {
@@ -143,7 +143,7 @@ bool LikeAt(const std::u32string& v, size_t i, const std::u32string& p, size_t j
       while (j < p.size() && p[j] == '%') ++j;
       if (j == p.size()) return true;
       for (size_t k = i; k <= v.size(); ++k)
-        if (LikeAt(v, k, p, j, esc)) return true;
+        if (LikeAt(v, k, p, j, esc, valueBlanks)) return true;
       return false;
     }
     if (i >= v.size()) return false;
@@ -178,6 +178,9 @@ bool LikeAt(const std::u32string& v, size_t i, const std::u32string& p, size_t j
     ++i;
     ++j;
   }
+  // The pattern is used up: what is left of the value may be trailing blanks only.
+  if (!valueBlanks)
+    while (i < v.size() && v[i] == ' ') ++i;
   return i == v.size();
 }
 
@@ -189,8 +192,8 @@ std::u32string Decode32(std::string_view s) {
 }
 }  // namespace
 
-bool LikeMatch(std::string_view value, std::string_view pattern, char32_t escape) {
-  return LikeAt(Decode32(value), 0, Decode32(pattern), 0, escape);
+bool LikeMatch(std::string_view value, std::string_view pattern, char32_t escape, bool valueBlanksCount) {
+  return LikeAt(Decode32(value), 0, Decode32(pattern), 0, escape, valueBlanksCount);
 }
 
 }  // namespace engine

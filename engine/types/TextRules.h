@@ -17,7 +17,8 @@ size_t CharCount(std::string_view s);  // UTF-8 characters
 bool IsValidUtf8(std::string_view s, size_t* badOffset = nullptr);
 // Byte offset of the n-th (0-based) character, or s.size().
 size_t CharOffset(std::string_view s, size_t n);
-// T-SQL LIKE: %, _, [abc], [a-f], [^abc]; escape character optional (0 for none).
-bool LikeMatch(std::string_view value, std::string_view pattern, char32_t escape = 0);
+// T-SQL LIKE: %, _, [abc], [a-f], [^abc]; escape character optional (0 for none). Blanks at the
+// end of the value are ignored (those of the pattern count), unless valueBlanksCount.
+bool LikeMatch(std::string_view value, std::string_view pattern, char32_t escape = 0, bool valueBlanksCount = false);
 
 }  // namespace engine

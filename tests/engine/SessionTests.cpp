@@ -123,4 +123,21 @@ TEST(Sessions, ACutSessionFailsAsALostConnectionAndLosesItsTransaction) {
   EXPECT_EQ(Rows(*t.Connect(), "SELECT 5")[0][0].AsInt(), 5);
 }
 
+// A batch a session ran before stays right after another session changed the table it reads.
+TEST(Sessions, PlansFollowTheSchemaChangesOfOtherSessions) {
+  TestServer t;
+  auto a = t.Connect();
+  auto b = t.Connect();
+  Rows(*a, "CREATE TABLE Shared (Id int) INSERT INTO Shared VALUES (1)");
+  const std::string read = "SELECT * FROM Shared";
+  EXPECT_EQ(Rows(*a, read)[0].size(), 1u);
+  Rows(*b, "DROP TABLE Shared CREATE TABLE Shared (Id int, Name varchar(10)) INSERT INTO Shared VALUES (2, 'two')");
+  auto batch = a->Execute(read);
+  ASSERT_EQ(batch->Next(), Batch::Item::ResultSet);
+  ASSERT_EQ(batch->Columns().size(), 2u);
+  EXPECT_EQ(batch->Columns()[1].name, "Name");
+  ASSERT_TRUE(batch->Fetch());
+  EXPECT_EQ(batch->Get(1).AsText(), "two");
+}
+
 }  // namespace
