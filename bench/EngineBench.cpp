@@ -15,6 +15,7 @@ namespace {
 constexpr int kRows = 100000;
 constexpr int kKeyed = 20000;   // selects
 constexpr int kWrites = 5000;   // updates, inserts
+constexpr int kPassing = 2000;  // small batches that name another database
 
 double Seconds(const std::function<void()>& work) {
   auto start = std::chrono::steady_clock::now();
@@ -196,6 +197,30 @@ int main(int argc, char** argv) {
   });
   sqlite3_finalize(ins);
   Report("keyed insert", engineInsert, directInsert, 2.0);
+
+  // Small batches that reach another database by a three-part name, beside the same batches
+  // from a session whose current database it is (no attach, no plan made again).
+  server->CreateDatabase("Hotel");
+  {
+    auto h = server->Connect({"bench", "bench", "Hotel", "host", "bench"});
+    auto b = h->Execute("CREATE TABLE Setting (SettingNumber int NOT NULL PRIMARY KEY, Value varchar(40)) "
+                        "INSERT INTO Setting VALUES (1, 'YES'), (2, 'NO'), (3, 'Aarhus')");
+    Drain(*b, &sink);
+  }
+  auto passing = [&](engine::Session& session) {
+    return Seconds([&] {
+      for (int k = 0; k < kPassing; ++k) {
+        auto b = session.Execute("SELECT Value FROM Hotel.dbo.Setting WITH (NOLOCK) WHERE SettingNumber = :n",
+                                 {{"n", engine::Value::Int(1 + k % 3)}});
+        Drain(*b, &sink);
+      }
+    });
+  };
+  double elsewhere = passing(*s);
+  auto inHotel = server->Connect({"bench", "bench", "Hotel", "host", "bench"});
+  double here = passing(*inHotel);
+  Report("three-part name elsewhere", elsewhere, here, 2.0);
+  inHotel.reset();
 
   sqlite3_close(db);
   s.reset();

@@ -73,7 +73,10 @@ const char* Verb(StmtKind k) {
 BatchRunner::BatchRunner(SessionCore& session, std::shared_ptr<CompiledBatch> batch, std::vector<Param> params,
                          bool nested)
     : s_(session), batch_(std::move(batch)), params_(std::move(params)), nested_(nested) {
-  if (!nested_) s_.variables.clear();
+  if (!nested_) {
+    s_.variables.clear();
+    s_.FollowSchemaChanges();
+  }
   callerParams_ = s_.params;
   s_.params = &params_;
   if (batch_->syntaxError) {
@@ -257,10 +260,9 @@ void BatchRunner::FinishRows() {
 
 StatementPlan& BatchRunner::Plan(const Stmt& s) {
   auto& slot = batch_->plans[&s];
-  uint64_t generation = s_.PlanGeneration();
-  if (!slot || slot->generation != generation) {
+  if (!slot || slot->generation != s_.generation_) {
     slot = std::make_unique<StatementPlan>();
-    slot->generation = generation;
+    slot->generation = s_.generation_;
   }
   return *slot;
 }
@@ -274,10 +276,9 @@ Value BatchRunner::Evaluate(const Stmt& s, const Expr& e, SqlType* type) {
   // Expressions of SET, PRINT, IF, WHILE and DECLARE run as "SELECT <expr>" on SQLite,
   // so they mean exactly what they mean inside a query.
   auto& slot = batch_->plans[reinterpret_cast<const Stmt*>(&e)];
-  uint64_t generation = s_.PlanGeneration();
-  if (!slot || slot->generation != generation) {
+  if (!slot || slot->generation != s_.generation_) {
     slot = std::make_unique<StatementPlan>();
-    slot->generation = generation;
+    slot->generation = s_.generation_;
     Translator t(s_);
     Prepare(*slot, t.Scalar(e, &slot->exprType));
   }

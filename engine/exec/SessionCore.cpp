@@ -229,13 +229,11 @@ void SessionCore::SchemaChanged() {
   schemaSeen_ = server.ChangeSchemaGeneration();
 }
 
-uint64_t SessionCore::PlanGeneration() {
+void SessionCore::FollowSchemaChanges() {
   uint64_t schema = server.SchemaGeneration();
-  if (schema != schemaSeen_) {
-    schemaSeen_ = schema;
-    InvalidatePlans();
-  }
-  return generation_;
+  if (schema == schemaSeen_) return;
+  schemaSeen_ = schema;
+  InvalidatePlans();
 }
 
 bool SessionCore::IdentityInsert(const TableMeta& table) {

@@ -112,8 +112,9 @@ class SessionCore : public TranslationHost {
   void InvalidatePlans() { ++generation_; catalog_->Invalidate(); }
   // This session changed a schema (DDL, routines, restore): every session's plans are made again.
   void SchemaChanged();
-  // The generation plans are made for; moves on when any session of the server changed a schema.
-  uint64_t PlanGeneration();
+  // At the start of a client's batch (no plan in use): plans made before another session of the
+  // server changed a schema are made again.
+  void FollowSchemaChanges();
 
   ServerCore& server;
   sqlite3* db = nullptr;  // the connection_'s handle; null once closed
