@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -75,6 +76,10 @@ struct DateTimeParts {
 std::optional<DateTimeParts> ParseDateTimeText(const std::string& text);
 // Formats as "YYYY-MM-DD HH:MM:SS.fff".
 std::string FormatDateTime(const DateTimeParts& parts);
+
+// Well-formed UTF-8 (no stray, overlong or surrogate sequences), as every text the engine takes
+// must be; where it is not, *badOffset gets the offset of the first byte that breaks it.
+bool IsValidUtf8(std::string_view s, size_t* badOffset = nullptr);
 
 struct ColumnInfo {
   std::string name;  // empty for a computed column without alias

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "TextRules.h"
+#include "Value.h"
 
 namespace qsql {
 

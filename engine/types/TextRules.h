@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "Value.h"  // IsValidUtf8
+
 namespace engine {
 
 // Negative, zero or positive, like strcmp, under the server's text rules.
@@ -12,9 +14,6 @@ std::string FoldCase(std::string_view s);  // lower case for comparison
 std::string UpperText(std::string_view s);
 std::string LowerText(std::string_view s);
 size_t CharCount(std::string_view s);  // UTF-8 characters
-// Well-formed UTF-8 (no stray, overlong or surrogate sequences); where it is not, *badOffset
-// gets the offset of the first byte that breaks it.
-bool IsValidUtf8(std::string_view s, size_t* badOffset = nullptr);
 // Byte offset of the n-th (0-based) character, or s.size().
 size_t CharOffset(std::string_view s, size_t n);
 // T-SQL LIKE: %, _, [abc], [a-f], [^abc]; escape character optional (0 for none). Blanks at the
