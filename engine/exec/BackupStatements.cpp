@@ -315,6 +315,7 @@ class BackupRun {
       Fail(3108, "To restore the master database, the server must be running in single-user mode.");
     if (exists && !o.replace && !EqualsNoCase(set.databaseName, existing.name))
       Fail(3154, "The backup set holds a backup of a database other than the existing '" + existing.name + "' database.");
+    if (exists) server_.ReleaseDatabase(existing.name, session_.spid);
     if (exists && (EqualsNoCase(session_.database_, existing.name) || server_.DatabaseInUse(existing.name, session_.spid)))
       Fail(3101, "Exclusive access could not be obtained because the database is in use.");
     std::string target = exists ? existing.name : name;

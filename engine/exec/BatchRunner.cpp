@@ -74,6 +74,7 @@ BatchRunner::BatchRunner(SessionCore& session, std::shared_ptr<CompiledBatch> ba
                          bool nested)
     : s_(session), batch_(std::move(batch)), params_(std::move(params)), nested_(nested) {
   if (!nested_) {
+    s_.BeginBatch(this);
     s_.variables.clear();
     s_.FollowSchemaChanges();
   }
@@ -92,6 +93,7 @@ BatchRunner::~BatchRunner() {
 }
 
 void BatchRunner::Abandon() {
+  if (!nested_) s_.EndBatch(this);
   if (child_) Leave(std::move(child_), false);
   childCurrent_ = false;
   if (rows_) {
@@ -181,7 +183,8 @@ Batch::Item BatchRunner::Next() {
     if (rows_) return Item::ResultSet;  // opened by the statement just run
     if (done_ || pc_ >= batch_->program.size()) {
       if (!ended_ && !nested_) {
-        s_.ReleaseOtherDatabases();
+        s_.CheckpointOtherDatabases();
+        s_.EndBatch(this);
         PublishState(s_, false);
       }
       done_ = ended_ = true;

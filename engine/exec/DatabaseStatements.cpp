@@ -123,6 +123,7 @@ void RunDropDatabase(SessionCore& session, const Stmt& s) {
     if (entry.id == 1 || EqualsNoCase(entry.name, session.database_))
       throw ExecutionError(3702, 16, "Cannot drop database \"" + entry.name + "\" because it is currently in use.", line);
     session.Detach(entry.name);
+    session.server.ReleaseDatabase(entry.name, session.spid);
     if (!session.server.DropDatabase(entry.name))
       throw ExecutionError(3702, 16, "Cannot drop database \"" + entry.name + "\" because it is currently in use.", line);
     session.SchemaChanged();

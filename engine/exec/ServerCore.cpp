@@ -7,6 +7,7 @@
 
 #include "DatabaseStatements.h"
 #include "ServerPaths.h"
+#include "SessionCore.h"
 #include "SqlError.h"
 #include "Sha256.h"
 #include "Sqlite.h"
@@ -298,6 +299,22 @@ bool ServerCore::IsSevered(int spid) {
   std::lock_guard<std::mutex> lock(sessionMutex_);
   auto it = sessions_.find(spid);
   return it != sessions_.end() && it->second.severed;
+}
+
+void ServerCore::AddHolder(int spid, SessionCore* session) {
+  std::lock_guard<std::mutex> lock(holderMutex_);
+  holders_[spid] = session;
+}
+
+void ServerCore::RemoveHolder(int spid) {
+  std::lock_guard<std::mutex> lock(holderMutex_);
+  holders_.erase(spid);
+}
+
+void ServerCore::ReleaseDatabase(const std::string& name, int exceptSpid) {
+  std::lock_guard<std::mutex> lock(holderMutex_);
+  for (const auto& [spid, session] : holders_)
+    if (spid != exceptSpid) session->ReleaseForOther(name);
 }
 
 bool ServerCore::DatabaseInUse(const std::string& name, int exceptSpid) {

@@ -84,6 +84,11 @@ class ServerCore {
   bool IsSevered(int spid);
   // A session other than exceptSpid has the database as its current one or holds it open.
   bool DatabaseInUse(const std::string& name, int exceptSpid);
+  // Sessions between batches may hold databases they named in passing; ReleaseDatabase asks
+  // them (all but exceptSpid) to let go of one before it is dropped or restored.
+  void AddHolder(int spid, SessionCore* session);
+  void RemoveHolder(int spid);
+  void ReleaseDatabase(const std::string& name, int exceptSpid);
   // Moves on with every schema change a session makes, so other sessions make their plans again.
   uint64_t SchemaGeneration() const { return schemaGeneration_.load(std::memory_order_acquire); }
   uint64_t ChangeSchemaGeneration() { return schemaGeneration_.fetch_add(1, std::memory_order_acq_rel) + 1; }
@@ -96,6 +101,8 @@ class ServerCore {
   std::atomic<uint64_t> schemaGeneration_{1};
   std::mutex sessionMutex_;
   std::map<int, SessionStatus> sessions_;
+  std::mutex holderMutex_;  // taken before a holder's own lock
+  std::map<int, SessionCore*> holders_;
 };
 
 }  // namespace engine

@@ -117,12 +117,15 @@ SessionCore::SessionCore(ServerCore& s, const LoginInfo& info) : server(s), logi
     db = nullptr;
     throw;
   }
+  server.AddHolder(spid, this);
 }
 
 SessionCore::~SessionCore() { Close(); }
 
 void SessionCore::Close() {
   if (!db) return;
+  server.RemoveHolder(spid);
+  std::lock_guard<std::mutex> lock(useMutex_);
   server.RemoveSession(spid);
   RollbackAll();
   batches_.clear();
@@ -198,17 +201,30 @@ void SessionCore::AttachAll() {
   }
 }
 
-void SessionCore::ReleaseOtherDatabases() {
+void SessionCore::BeginBatch(const void* runner) {
+  std::lock_guard<std::mutex> lock(useMutex_);
+  batchRunner_ = runner;
+}
+
+void SessionCore::EndBatch(const void* runner) {
+  std::lock_guard<std::mutex> lock(useMutex_);
+  if (batchRunner_ == runner) batchRunner_ = nullptr;
+}
+
+void SessionCore::CheckpointOtherDatabases() {
   if (!db || tranCount > 0 || !sqlite3_get_autocommit(db)) return;
-  std::vector<std::string> others;
   for (const auto& [name, schema] : attached_)
-    if (schema != "main" && !EqualsNoCase(name, database_)) others.push_back(name);
-  for (const auto& name : others) {
-    try {
-      Detach(name);
-    } catch (const SqlError&) {
-      // still busy: it stays open, as before
-    }
+    if (schema != "main" && !EqualsNoCase(name, database_))
+      sqlite3_wal_checkpoint_v2(db, schema.c_str(), SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+void SessionCore::ReleaseForOther(const std::string& database) {
+  std::lock_guard<std::mutex> lock(useMutex_);
+  if (batchRunner_ || !db || tranCount > 0 || !sqlite3_get_autocommit(db) || EqualsNoCase(database, database_)) return;
+  try {
+    Detach(database);
+  } catch (const SqlError&) {
+    // still busy: it stays open, and the other session finds it in use
   }
 }
 

@@ -2,6 +2,7 @@
 // One session: its SQLite connection (master as "main", other databases attached under
 // their names), its @@ values, transaction count, options, and its cache of translated batches.
 #include <map>
+#include <mutex>
 #include <memory>
 #include <optional>
 #include <string>
@@ -86,10 +87,17 @@ class SessionCore : public TranslationHost {
   std::shared_ptr<CompiledBatch> Compile(const std::string& text);
   void Use(const std::string& database);
   void Detach(const std::string& database);  // forgets an attached database (before it is dropped)
-  // Between batches and outside a transaction a session holds no database open but its
-  // current one, as a server holds no database for a name used in passing: so other sessions
-  // may drop or restore it.
-  void ReleaseOtherDatabases();
+  // A client's batch runs from BeginBatch to EndBatch (of the same runner); meanwhile no other
+  // session touches the connection.
+  void BeginBatch(const void* runner);
+  void EndBatch(const void* runner);
+  // Another session needs the database (to drop or restore it): a session between batches and
+  // outside a transaction lets go of it unless it is its current one. Databases named in passing
+  // stay attached until then, so a batch that names one again does not attach it again.
+  void ReleaseForOther(const std::string& database);
+  // At the end of a client's batch outside a transaction: what the batch wrote to databases
+  // named in passing reaches their files (as when they were let go of).
+  void CheckpointOtherDatabases();
   // Attaches the server's databases, as many as SQLite allows: a transaction cannot attach
   // one later, so it starts with all of them in reach.
   void AttachAll();
@@ -145,6 +153,8 @@ class SessionCore : public TranslationHost {
 
  private:
   SqliteDb connection_;
+  std::mutex useMutex_;             // guards the connection against ReleaseForOther
+  const void* batchRunner_ = nullptr;  // the client's batch that runs now
   std::string identityInsert_;  // the table whose identity the batch may give: "schema.table", lower case
   std::string identityInsertName_;  // that table as the error texts name it
   std::map<std::string, std::string> attached_;  // lower-case name -> schema
