@@ -69,7 +69,7 @@ std::unique_ptr<Batch> Session::Execute(const std::string& text, const std::vect
 }
 
 int Session::Spid() const { return core_->spid; }
-int Session::TranCount() const { return core_->tranCount; }
+int Session::TranCount() const { return core_->TranCount(); }
 std::string Session::CurrentDatabase() const { return core_->database_; }
 void Session::Close() { core_->Close(); }
 

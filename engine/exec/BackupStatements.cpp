@@ -40,7 +40,7 @@ class BackupRun {
 
   void Run() {
     Options o = ReadOptions();
-    if (session_.tranCount > 0) Fail(3021, "Cannot perform a backup or restore operation within a transaction.");
+    if (session_.TranCount() > 0) Fail(3021, "Cannot perform a backup or restore operation within a transaction.");
     std::string device = DevicePath(context_.EvaluateExpr(s_, *s_.expr).AsText());
     if (s_.option == "BACKUP DATABASE") Backup(device, o);
     else if (s_.option == "RESTORE DATABASE") Restore(device, o);

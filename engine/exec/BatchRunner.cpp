@@ -405,7 +405,7 @@ void BatchRunner::Execute(const Stmt& s) {
       RunTransaction(s);
       break;
     case StmtKind::Use:
-      if (s_.tranCount > 0 && !EqualsNoCase(s.name, s_.database_))
+      if (s_.TranCount() > 0 && !EqualsNoCase(s.name, s_.database_))
         throw NotImplementedError("USE inside a transaction", s.pos.line);
       s_.Use(s.name);
       QueueMessage(5701, 0, "Changed database context to '" + s_.database_ + "'.", s.pos.line);
@@ -425,7 +425,7 @@ void BatchRunner::Execute(const Stmt& s) {
 void BatchRunner::TakeWriteLock() {
   // UPDLOCK inside a transaction: take the database's write lock now, as the update that
   // follows would; rewriting the header's user version to its own value does that.
-  if (s_.tranCount == 0) return;
+  if (s_.TranCount() == 0) return;
   std::string schema = QuoteName(s_.SchemaFor(""));
   int version = 0;
   PreparedSql p = s_.Prepare("PRAGMA " + schema + ".user_version");
@@ -559,47 +559,12 @@ void BatchRunner::RunTransaction(const Stmt& s) {
     if (it == s_.variables.end()) throw BindError(137, 15, "Must declare the scalar variable \"" + name + "\".", s.pos.line);
     name = it->second.value.AsText();
   }
+  TransactionState& tran = s_.Transaction();
   switch (s.kind) {
-    case StmtKind::BeginTran:
-      if (s_.tranCount == 0) {
-        s_.AttachAll();
-        s_.ExecSimple("BEGIN");
-        s_.outerTranName = name;
-      }
-      ++s_.tranCount;
-      break;
-    case StmtKind::CommitTran:
-      if (s_.tranCount == 0)
-        throw ExecutionError(3902, 16, "The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION.", s.pos.line);
-      if (s_.tranCount == 1) {
-        s_.ExecSimple("COMMIT");
-        s_.savepoints.clear();
-        s_.outerTranName.clear();
-      }
-      --s_.tranCount;
-      break;
-    case StmtKind::RollbackTran: {
-      if (s_.tranCount == 0)
-        throw ExecutionError(3903, 16, "The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.", s.pos.line);
-      if (!name.empty() && !EqualsNoCase(name, s_.outerTranName)) {
-        auto it = std::find_if(s_.savepoints.rbegin(), s_.savepoints.rend(),
-                               [&](const std::string& sp) { return EqualsNoCase(sp, name); });
-        if (it == s_.savepoints.rend())
-          throw ExecutionError(6401, 16, "Cannot roll back " + name + ". No transaction or savepoint of that name was found.", s.pos.line);
-        s_.ExecSimple("ROLLBACK TO " + QuoteName(*it));
-        // Savepoints made after this one are gone.
-        s_.savepoints.erase(it.base(), s_.savepoints.end());
-        break;
-      }
-      s_.RollbackAll();
-      break;
-    }
-    case StmtKind::SaveTran:
-      if (s_.tranCount == 0)
-        throw ExecutionError(628, 16, "Cannot issue SAVE TRANSACTION when there is no active transaction.", s.pos.line);
-      s_.ExecSimple("SAVEPOINT " + QuoteName(name));
-      s_.savepoints.push_back(name);
-      break;
+    case StmtKind::BeginTran: tran.Begin(name, [&] { s_.AttachAll(); }); break;
+    case StmtKind::CommitTran: tran.Commit(s.pos.line); break;
+    case StmtKind::RollbackTran: tran.Rollback(name, s.pos.line); break;
+    case StmtKind::SaveTran: tran.Save(name, s.pos.line); break;
     default: break;
   }
 }

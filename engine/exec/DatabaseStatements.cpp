@@ -106,7 +106,7 @@ void RunCreateDatabase(SessionCore& session, const Stmt& s) {
       throw ExecutionError(5105, 16, "A file activation error occurred. The physical file name '" + *given +
                                          "' may be incorrect. Diagnose and correct additional errors, and retry the operation.", line);
   }
-  if (session.tranCount > 0)
+  if (session.TranCount() > 0)
     throw ExecutionError(226, 16, "CREATE DATABASE statement not allowed within multi-statement transaction.", line);
   session.server.CreateDatabase(s.databases[0], files);
   session.rowCount = 0;
@@ -114,7 +114,7 @@ void RunCreateDatabase(SessionCore& session, const Stmt& s) {
 
 void RunDropDatabase(SessionCore& session, const Stmt& s) {
   int line = s.pos.line;
-  if (session.tranCount > 0)
+  if (session.TranCount() > 0)
     throw ExecutionError(226, 16, "DROP DATABASE statement not allowed within multi-statement transaction.", line);
   for (const std::string& name : s.databases) {
     DatabaseEntry entry;

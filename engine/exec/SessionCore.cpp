@@ -88,7 +88,13 @@ int BusyWait(void* arg, int count) {
 }
 }  // namespace
 
-SessionCore::SessionCore(ServerCore& s, const LoginInfo& info) : server(s), login(info) {
+SessionCore::SessionCore(ServerCore& s, const LoginInfo& info)
+    : server(s),
+      login(info),
+      transaction_([this](const std::string& sql) { ExecSimple(sql); },
+                   [this] {
+                     if (db && !sqlite3_get_autocommit(db)) ExecQuietly(db, "ROLLBACK");
+                   }) {
   if (!server.CheckLogin(info.login, info.password))
     throw ExecutionError(18456, 14, "Login failed for user '" + info.login + "'.", 1, true);
   std::string database = info.database.empty() ? "master" : info.database;
@@ -135,12 +141,7 @@ void SessionCore::Close() {
   db = nullptr;
 }
 
-void SessionCore::RollbackAll() {
-  if (db && !sqlite3_get_autocommit(db)) ExecQuietly(db, "ROLLBACK");
-  tranCount = 0;
-  savepoints.clear();
-  outerTranName.clear();
-}
+void SessionCore::RollbackAll() { transaction_.RollbackAll(); }
 
 std::string SessionCore::SchemaFor(const std::string& database) {
   if (database.empty()) return SchemaFor(database_);
@@ -212,7 +213,7 @@ void SessionCore::EndBatch(const void* runner) {
 }
 
 void SessionCore::CheckpointOtherDatabases() {
-  if (!db || tranCount > 0 || !sqlite3_get_autocommit(db)) return;
+  if (!db || transaction_.Active() || !sqlite3_get_autocommit(db)) return;
   for (const auto& [name, schema] : attached_)
     if (schema != "main" && !EqualsNoCase(name, database_))
       sqlite3_wal_checkpoint_v2(db, schema.c_str(), SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
@@ -220,7 +221,7 @@ void SessionCore::CheckpointOtherDatabases() {
 
 void SessionCore::ReleaseForOther(const std::string& database) {
   std::lock_guard<std::mutex> lock(useMutex_);
-  if (batchRunner_ || !db || tranCount > 0 || !sqlite3_get_autocommit(db) || EqualsNoCase(database, database_)) return;
+  if (batchRunner_ || !db || transaction_.Active() || !sqlite3_get_autocommit(db) || EqualsNoCase(database, database_)) return;
   try {
     Detach(database);
   } catch (const SqlError&) {
@@ -343,7 +344,7 @@ void SessionCore::BindAll(PreparedSql& p) {
         const std::string& n = x.name;
         Value v;
         if (n == "SPID") v = Value::Int(spid);
-        else if (n == "TRANCOUNT") v = Value::Int(tranCount);
+        else if (n == "TRANCOUNT") v = Value::Int(transaction_.Count());
         else if (n == "IDENTITY") v = identity;
         else if (n == "ROWCOUNT") v = Value::Int(rowCount);
         else if (n == "ERROR") v = Value::Int(error);
@@ -363,7 +364,7 @@ void SessionCore::BindAll(PreparedSql& p) {
         const std::string& n = x.name;
         Value v;
         if (n == "DB_NAME") v = Value::Text(database_);
-        else if (n == "XACT_STATE") v = Value::Int(tranCount > 0 ? 1 : 0);
+        else if (n == "XACT_STATE") v = Value::Int(transaction_.Active() ? 1 : 0);
         else if (n == "HOST_NAME") v = Value::Text(login.hostName);
         else if (n == "APP_NAME") v = Value::Text(login.programName);
         else if (n == "SUSER_SNAME" || n == "SUSER_NAME") v = Value::Text(login.login);

@@ -13,6 +13,7 @@
 #include "Server.h"
 #include "SqlFunctions.h"
 #include "Sqlite.h"
+#include "TransactionState.h"
 #include "Translator.h"
 
 struct sqlite3;
@@ -129,9 +130,9 @@ class SessionCore : public TranslationHost {
   int spid = 0;
   LoginInfo login;
   std::string database_;  // current database name as the catalog spells it
-  int tranCount = 0;
-  std::vector<std::string> savepoints;
-  std::string outerTranName;
+  // @@TRANCOUNT and the savepoints; BEGIN TRAN attaches the server's databases first.
+  TransactionState& Transaction() { return transaction_; }
+  int TranCount() const { return transaction_.Count(); }
   int lockTimeout = -1;
   bool noCount = false;
   std::string isolation = "READ COMMITTED";
@@ -153,6 +154,7 @@ class SessionCore : public TranslationHost {
 
  private:
   SqliteDb connection_;
+  TransactionState transaction_;
   std::mutex useMutex_;             // guards the connection against ReleaseForOther
   const void* batchRunner_ = nullptr;  // the client's batch that runs now
   std::string identityInsert_;  // the table whose identity the batch may give: "schema.table", lower case

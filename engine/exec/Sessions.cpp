@@ -230,9 +230,9 @@ void PublishBatch(SessionCore& session, const std::string& text) {
 
 void PublishState(SessionCore& session, bool running) {
   if (!session.db) return;
-  bool holdsWrite = session.tranCount > 0 && sqlite3_txn_state(session.db, nullptr) == SQLITE_TXN_WRITE;
+  bool holdsWrite = session.TranCount() > 0 && sqlite3_txn_state(session.db, nullptr) == SQLITE_TXN_WRITE;
   std::string database = session.database_;
-  int tran = session.tranCount;
+  int tran = session.TranCount();
   session.server.UpdateSession(session.spid, [&](SessionStatus& s) {
     s.openTran = tran;
     s.holdsWrite = holdsWrite;
