@@ -77,6 +77,15 @@ TDemoFolderSteps::TDemoFolderSteps(const TDemoSettings& settings, HWND owner)
 
 void TDemoFolderSteps::CheckFolders() const
 {
+    // The shell's operations would take a wildcard for every folder it matches.
+    for (const String& folder : {FDemoFolder, FDriftFolder})
+        if (TFileCL::HasWildcard(folder))
+            throw EDemoFolderError(L"The folder %s holds a wildcard (* or ?): name one folder. Nothing was deleted or copied.",
+                                   {folder});
+    if (!TFileCL::FolderIsReachable(FDemoFolder))
+        throw EDemoFolderError(L"The demo folder %s cannot be reached: its drive or share does not exist. Nothing was "
+                               L"deleted or copied.",
+                               {FDemoFolder});
     if (TFileCL::FolderIsWithin(FDemoFolder, FDriftFolder) || TFileCL::FolderIsWithin(FDriftFolder, FDemoFolder))
         throw EDemoFolderError(
             L"The demo folder %s and the production folder %s overlap: the demo folder must neither be the "

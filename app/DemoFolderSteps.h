@@ -25,8 +25,10 @@ public:
     const String& DriftFolder() const { return FDriftFolder; }
     const String& DemoFolder() const { return FDemoFolder; }
 
-    // Raises EDemoFolderError when the demo folder is the production folder, holds it or lies
-    // inside it. The delete and copy steps check this themselves before they touch anything.
+    // Raises EDemoFolderError when a folder name holds a wildcard, the demo folder's drive or
+    // share is not there, or the demo folder is the production folder, holds it or lies inside
+    // it, under whatever name. The delete and copy steps check this themselves before they
+    // touch anything.
     void CheckFolders() const;
     // Moves the demo folder to the recycle bin; false when there was none or it stayed.
     bool DeleteOldDemoFiles() const;

@@ -12,6 +12,7 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -20,6 +21,10 @@ namespace {
 const wchar_t* const ConnectionFileName = L"UserId.sys";
 const wchar_t* const DriverLibraries[] = {L"dbexpsda.dll", L"dbexpsda40.dll"};
 const wchar_t* const RunTimeFormat = L"dd-mm-yyyy hh:nn:zzz";
+// The demo list's first entry: the name a new demo database gets unless one is typed.
+const wchar_t* const NewDemoName = L"New Demo";
+// SQL Server's own databases: never a demo database, whether the server has them or not.
+const wchar_t* const SystemDatabases[] = {L"master", L"model", L"msdb", L"tempdb"};
 
 // Where the installer keeps its own settings under HKEY_CURRENT_USER.
 const wchar_t* const SettingsKey = L"\\Software\\Quorvel\\DemoInstaller";
@@ -328,14 +333,55 @@ void TDemoInstallerForm::StepGauge()
     GaugeOverAll->AddProgress(1);
 }
 
-void TDemoInstallerForm::CheckDemoName() const
+void TDemoInstallerForm::CheckDemoName()
 {
     const String demo = cbDemoDatabase->Text();
+    const String name = Trim(demo);
+    if (name.empty())
+        throw EDemoInstallerError(L"Please name the demo database.");
+    const auto named = [&](const String& other) { return SameText(Trim(other), name); };
     TStrings* production = cbOriginalDatabase->Items();
     for (int i = 0; i < production->Count(); ++i)
-        if (SameText(Trim(production->Strings(i)), Trim(demo)))
+        if (named(production->Strings(i)))
             throw EDemoInstallerError(L"The demo database %s is a production database. Please choose another name.",
                                       {demo});
+    if (std::any_of(std::begin(SystemDatabases), std::end(SystemDatabases), named))
+        throw EDemoInstallerError(L"The demo database %s is a system database. Please choose another name.", {demo});
+    // A demo database is a new one or a demo database of the server; its other databases stay.
+    // Read only: a refused run leaves every database file as it was.
+    for (const String& existing : ServerDatabases())
+        if (named(existing) && !IsDemoDatabase(existing))
+            throw EDemoInstallerError(
+                L"The demo database %s is an existing database that is not a demo database. Please choose another name.",
+                {demo});
+}
+
+void TDemoInstallerForm::CheckRun()
+{
+    CheckDemoName();
+    // The run works on the name without its surrounding blanks, the name the checks took.
+    cbDemoDatabase->SetText(Trim(cbDemoDatabase->Text()));
+    FDemoSettings.DemoDBName = cbDemoDatabase->Text();
+    if (cbCopyExefiles->Checked())
+        TDemoFolderSteps(FDemoSettings, Handle()).CheckFolders();
+    if (!rbNoBackup->Checked() && !IsSql2005Or2008()) {
+        // The generic script quotes these with the server's QUOTENAME, which answers null for
+        // longer texts and so would drop the demo database and restore nothing, without an error.
+        const String dataFile = FDemoSettings.DatabasePath + FDemoSettings.DemoDBName + L".mdf";
+        for (const String& text : {RestoreBackupFile(), dataFile})
+            if (static_cast<int>(text.size()) > MaxQuotedNameLength)
+                throw EDemoInstallerError(L"The restore cannot name a file of more than %d characters: %s",
+                                          {MaxQuotedNameLength, text});
+    }
+}
+
+void TDemoInstallerForm::ReadDemoSettings()
+{
+    FDemoSettings.DemoPath = IncludeTrailingPathDelimiter(edDemoExeFiles->Text());
+    FDemoSettings.DriftPath = IncludeTrailingPathDelimiter(edOriginalExeFiles->Text());
+    FDemoSettings.DriftDBName = cbOriginalDatabase->Text();
+    FDemoSettings.DemoDBName = cbDemoDatabase->Text();
+    FDemoSettings.DatabasePath = ReadDatabasePath();
 }
 
 void TDemoInstallerForm::btnDoItClick(TObject*)
@@ -348,7 +394,10 @@ void TDemoInstallerForm::btnDoItClick(TObject*)
         return;
     }
     const TRunningFlag running(FRunning);
-    CheckDemoName();
+    // Everything that can refuse the run is checked before its first step, so a refused run
+    // leaves every database, backup and folder as it was.
+    ReadDemoSettings();
+    CheckRun();
     const TCursorRestorer cursor;
     Run();
 }
@@ -368,13 +417,6 @@ void TDemoInstallerForm::Run()
     GaugeOverAll->SetMaxValue(GaugeOverAll->MaxValue() + increment);
     GaugeOverAll->Show();
 
-    FDemoSettings.DemoPath = IncludeTrailingPathDelimiter(edDemoExeFiles->Text());
-    FDemoSettings.DriftPath = IncludeTrailingPathDelimiter(edOriginalExeFiles->Text());
-    FDemoSettings.DriftDBName = cbOriginalDatabase->Text();
-    FDemoSettings.DemoDBName = cbDemoDatabase->Text();
-    FDemoSettings.DatabasePath = ReadDatabasePath();
-
-    ForceDirectories(FDemoSettings.DemoPath);
     Application->ProcessMessages();
 
     if (!rbNoBackup->Checked()) {
@@ -403,6 +445,8 @@ void TDemoInstallerForm::Run()
         Application->ProcessMessages();
     }
 
+    // Made once the database steps have worked, so a run that fails there leaves the folders.
+    ForceDirectories(FDemoSettings.DemoPath);
     if (cbCopyExefiles->Checked()) {
         const TDemoFolderSteps folders(FDemoSettings, Handle());
         StepGauge();
@@ -475,6 +519,31 @@ void TDemoInstallerForm::CreateConnectionPool()
     SetConnectionPool(std::make_unique<TConnectionPool>(10, String(), 1000, ptNormal));
 }
 
+std::vector<String> TDemoInstallerForm::ServerDatabases()
+{
+    const auto query = NewQuery();
+    query->SQL()->SetText(ServerDatabasesSelect);
+    query->Open();
+    std::vector<String> names;
+    for (; !query->Eof(); query->Next())
+        names.push_back(query->Fields()[0]->AsString());
+    return names;
+}
+
+bool TDemoInstallerForm::IsDemoDatabase(const String& name)
+{
+    const auto count = NewQuery();
+    count->SQL()->SetText(HotelSetupCountStatement(name));
+    count->Open();
+    if (count->Eof() || count->Fields()[0]->AsInteger() == 0)
+        return false;
+    const auto flag = NewQuery();
+    flag->SQL()->SetText(DemoFlagSelect(name));
+    flag->Open();
+    const String value = flag->Eof() ? String() : Trim(flag->Fields()[0]->AsString());
+    return SameText(value, L"YES") || value == L"1";
+}
+
 void TDemoInstallerForm::FillDatabaseLists()
 {
     const auto query = NewQuery();
@@ -483,14 +552,17 @@ void TDemoInstallerForm::FillDatabaseLists()
     query->Close();
     query->SQL()->SetText(DatabaseListSelect);
     query->Open();
-    cbDemoDatabase->Items()->Add(L"New Demo");
+    cbDemoDatabase->Items()->Add(NewDemoName);
     while (!query->Eof()) {
         const String name = query->FieldByName(L"Databasename")->AsString();
         TField* demo = query->FieldByName(L"DemoHotel");
-        if (!demo->IsNull() && demo->AsBoolean())
-            cbDemoDatabase->Items()->Add(name);
-        else
+        if (!demo->IsNull() && demo->AsBoolean()) {
+            // One entry per name: a demo database made under the default name is that entry.
+            if (cbDemoDatabase->Items()->IndexOf(name) < 0)
+                cbDemoDatabase->Items()->Add(name);
+        } else {
             cbOriginalDatabase->Items()->Add(name);
+        }
         query->Next();
     }
     query->Close();
@@ -529,13 +601,18 @@ void TDemoInstallerForm::BackupOriginalDatabase()
     query->ExecSQL(true);
 }
 
+String TDemoInstallerForm::RestoreBackupFile()
+{
+    String backupFile = pnlExistingBak->Visible() ? ServerBackupPath(edExistingBakFile->Text()) : String(DemoBackupName);
+    if (ExtractFileExt(backupFile) == L".zip")
+        backupFile = ChangeFileExt(backupFile, L".bak");
+    return backupFile;
+}
+
 void TDemoInstallerForm::RestoreDemoDatabase()
 {
-    String backupFile = DemoBackupName;
-    if (pnlExistingBak->Visible())
-        backupFile = ServerBackupPath(edExistingBakFile->Text());
-
-    const bool fromZip = ExtractFileExt(backupFile) == L".zip";
+    const String backupFile = RestoreBackupFile();
+    const bool fromZip = pnlExistingBak->Visible() && ExtractFileExt(edExistingBakFile->Text()) == L".zip";
     if (fromZip) {
         AddLine(L"Uniziping");
         Application->ProcessMessages();
@@ -544,25 +621,24 @@ void TDemoInstallerForm::RestoreDemoDatabase()
         zip.SetExtrBaseDir(ExtractFilePath(edExistingBakFile->Text()));
         zip.SetZipFileName(edExistingBakFile->Text());
         zip.Extract();
-        backupFile = ChangeFileExt(backupFile, L".bak");
+        const String extracted = ChangeFileExt(edExistingBakFile->Text(), L".bak");
+        if (!FileExists(extracted))
+            throw EDemoInstallerError(L"The zip file %s holds no backup %s beside it. Nothing was restored.",
+                                      {edExistingBakFile->Text(), ExtractFileName(extracted)});
     }
 
     const String demo = cbDemoDatabase->Text();
     const bool sql2005Or2008 = IsSql2005Or2008();
-    String statement;
-    if (sql2005Or2008) {
-        const String file = pnlExistingBak->Visible() ? backupFile : FDemoSettings.DatabasePath + DemoBackupName;
-        statement = FixedRestoreStatement(demo, file, FDemoSettings.DatabasePath);
-    } else {
-        // The script quotes these with the server's QUOTENAME, which answers null for longer
-        // texts and so would drop the demo database and restore nothing, without an error.
-        const String dataFile = FDemoSettings.DatabasePath + demo + L".mdf";
-        for (const String& text : {backupFile, dataFile})
-            if (static_cast<int>(text.size()) > MaxQuotedNameLength)
-                throw EDemoInstallerError(L"The restore cannot name a file of more than %d characters: %s",
-                                          {MaxQuotedNameLength, text});
-        statement = GenericRestoreScript(demo, backupFile, FDemoSettings.DatabasePath);
-    }
+    const String file = sql2005Or2008 && !pnlExistingBak->Visible() ? FDemoSettings.DatabasePath + DemoBackupName
+                                                                     : backupFile;
+    // The set the restore takes is read whole before anything is dropped or replaced: a backup
+    // that cannot be read stops the run with the server's message and the old demo stays.
+    const auto check = NewQuery();
+    check->SQL()->SetText(BackupCheckStatement(file, !sql2005Or2008));
+    check->ExecSQL(true);
+
+    const String statement = sql2005Or2008 ? FixedRestoreStatement(demo, file, FDemoSettings.DatabasePath)
+                                           : GenericRestoreScript(demo, file, FDemoSettings.DatabasePath);
     const auto query = NewQuery();
     query->SQL()->SetText(statement);
     query->ExecSQL(true);

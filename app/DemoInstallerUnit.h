@@ -10,6 +10,8 @@
 #include "StdCtrls.h"
 #include "cxEditors.h"
 
+#include <vector>
+
 // A run refused before it starts, or a database step that cannot do what it was asked.
 class EDemoInstallerError : public Exception {
 public:
@@ -90,8 +92,20 @@ private:
     void FillDatabaseLists();
     // The folder of the connected database's first data file, as the server sees it.
     String ReadDatabasePath();
-    // Refuses a demo database that is one of the production databases or the backup's source.
-    void CheckDemoName() const;
+    // Every database of the server.
+    std::vector<String> ServerDatabases();
+    // Whether the database holds HotelSetup and is marked there as a demo database.
+    bool IsDemoDatabase(const String& name);
+    // The run's folders and databases as the window names them.
+    void ReadDemoSettings();
+    // Refuses an empty demo name, a production or system database and an existing database
+    // that is not a demo database, in any case and with surrounding blanks.
+    void CheckDemoName();
+    // Every check that can refuse the run (demo name, folders, the restore script's name
+    // lengths); raises before anything is touched.
+    void CheckRun();
+    // The backup file the restore reads, as the server names it (a zip's backup beside it).
+    String RestoreBackupFile();
     void Run();
     void AddLine(const String& line);
     // One memo line per line of the text.

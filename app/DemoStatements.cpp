@@ -158,6 +158,20 @@ String FixedRestoreStatement(const String& demoName, const String& backupFile, c
     });
 }
 
+String BackupCheckStatement(const String& backupFile, bool newestSet)
+{
+    if (!newestSet)
+        return L"RESTORE VERIFYONLY FROM DISK = N'" + LiteralText(backupFile) + L"' WITH FILE = 1";
+    return JoinLines({
+        L"DECLARE @BackupFile nvarchar(2000)",
+        L"SET @BackupFile = N'" + LiteralText(backupFile) + L"'",
+        L"RESTORE HEADERONLY FROM DISK = @BackupFile",
+        L"DECLARE @File int",
+        L"SET @File = @@ROWCOUNT",
+        L"RESTORE VERIFYONLY FROM DISK = @BackupFile WITH FILE = @File",
+    });
+}
+
 String GenericRestoreScript(const String& demoName, const String& backupFile, const String& databasePath)
 {
     return JoinLines({
@@ -230,6 +244,17 @@ const TCleanupKind CleanupKinds[CleanupKindCount] = {
     {L"Database cleanup -> Allotment", L"Allotments", L"DeleteOldAllotments", L"KeepMonthAllotments"},
     {L"Database cleanup -> Customer", L"Customers", L"DeleteOldCustomers", L"KeepCustomerMonths"},
 };
+
+String HotelSetupCountStatement(const String& database)
+{
+    return L"SELECT COUNT(*) FROM " + BracketName(database) +
+           L"..sysobjects  WITH (NOLOCK) WHERE Name = 'HotelSetup' AND xType = 'U'";
+}
+
+String DemoFlagSelect(const String& database)
+{
+    return L"SELECT KeyValue FROM " + BracketName(database) + L"..HotelSetup  WITH (NOLOCK) WHERE SearchKey = 'DemoHotel'";
+}
 
 String DemoProcCountStatement(const String& demoName, const String& procName)
 {

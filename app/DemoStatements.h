@@ -16,6 +16,7 @@ inline const wchar_t* const DatabaseListSelect = L"SELECT * FROM tempdbdata  WIT
 inline const wchar_t* const DatabaseListDrop = L"DROP TABLE tempdbdata";
 inline const wchar_t* const DataFileSelect = L"Select FileName from SysFiles  WITH (NOLOCK)";
 inline const wchar_t* const ServerVersionSelect = L"SELECT @@version";
+inline const wchar_t* const ServerDatabasesSelect = L"SELECT name FROM master..sysdatabases  WITH (NOLOCK)";
 
 // The name of a new backup, in the server's backup folder or in DatabasePath.
 inline const wchar_t* const DemoBackupName = L"DEMO.BAK";
@@ -34,6 +35,9 @@ String ServerBackupPath(const String& fileName);
 // The restore on 2005 and 2008: the fixed logical names of the suite's databases, the first
 // backup set, files demo + "test.mdf" and demo + "_log.ldf" in databasePath.
 String FixedRestoreStatement(const String& demoName, const String& backupFile, const String& databasePath);
+// Reads the set a restore takes, whole, and checks it: the newest set (as the generic script
+// takes it) or the first. Fails with the server's message when the file cannot be read.
+String BackupCheckStatement(const String& backupFile, bool newestSet);
 // The restore on other versions: the logical names and the newest set are read from the
 // backup; an existing demo database is dropped first; files demo + ".mdf" and ".ldf".
 String GenericRestoreScript(const String& demoName, const String& backupFile, const String& databasePath);
@@ -55,6 +59,9 @@ struct TCleanupKind {
 inline constexpr int CleanupKindCount = 6;
 extern const TCleanupKind CleanupKinds[CleanupKindCount];
 
+// The count of HotelSetup tables in a database, and its demo flag (KeyValue of DemoHotel).
+String HotelSetupCountStatement(const String& database);
+String DemoFlagSelect(const String& database);
 // The count of stored procedures of that name in the demo database.
 String DemoProcCountStatement(const String& demoName, const String& procName);
 // The kind's setting set to 1, then the procedure called with 9 months.

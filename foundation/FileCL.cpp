@@ -110,6 +110,61 @@ bool IsRootPath(const String& fullPath)
     return false;
 }
 
+// The folder above a full name ("c:\a\b" -> "c:\a", "c:\a" -> "c:\"); empty above a root.
+String ParentFolder(const String& path)
+{
+    if (IsRootPath(path))
+        return String();
+    const size_t last = path.find_last_of(L"\\/");
+    if (last == String::npos || last == 0)
+        return String();
+    String parent = path.substr(0, last);
+    if (parent.back() == L':')
+        parent += L'\\';
+    return parent;
+}
+
+// The system's own name of an existing file or folder: the same for every name of it (8.3
+// names, "\\?\" names, administrative shares). Empty when it cannot be opened.
+String FinalPathName(const String& path)
+{
+    const KernelHandle handle = OpenedFile(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE |
+                                                       FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!handle)
+        return String();
+    std::vector<wchar_t> buffer(MAX_PATH);
+    for (;;) {
+        const DWORD n = GetFinalPathNameByHandleW(handle.get(), buffer.data(), static_cast<DWORD>(buffer.size()),
+                                                  FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (n == 0)
+            return String();
+        if (n < buffer.size())
+            return String(buffer.data(), n);
+        buffer.resize(n + 1);
+    }
+}
+
+// A folder name compared by the folder's identity: the final name of its nearest existing
+// folder, followed by the names below it that do not exist yet; upper case, with a trailing
+// separator. Empty when no part of it exists (a drive or share that is not there).
+String IdentityName(const String& folder)
+{
+    String path = ExcludeTrailingPathDelimiter(ExpandFileName(folder));
+    if (!path.empty() && path.back() == L':')
+        path += L'\\';  // the drive's root, not its current folder
+    String below;
+    while (!path.empty()) {
+        const String final = FinalPathName(path);
+        if (!final.empty())
+            return AnsiUpperCase(IncludeTrailingPathDelimiter(final) + below);
+        const String parent = ParentFolder(path);
+        below = path.substr(path.find_last_of(L"\\/") + 1) + L"\\" + below;
+        path = parent;
+    }
+    return String();
+}
+
 // One path as the shell's file operations take it: a list of names ending in two NULs.
 String ShellPathList(const String& path)
 {
@@ -427,18 +482,34 @@ int ShellFileOperation(HWND owner, UINT operation, const String& source, const S
 // ---------------------------------------------------------------------------------------------
 // Shell operations.
 
+bool TFileCL::HasWildcard(const String& AName)
+{
+    // "\\?\" before a name asks the system to take the name as it stands: no wildcard.
+    const bool literal = StartsStr(L"\\\\?\\", AName);
+    return AName.find_first_of(L"*?", literal ? 4 : 0) != String::npos;
+}
+
 bool TFileCL::FolderIsWithin(const String& AFolder, const String& AParent)
 {
     if (AFolder.empty() || AParent.empty())
         return false;
     const String folder = AnsiUpperCase(IncludeTrailingPathDelimiter(ExpandFileName(AFolder)));
     const String parent = AnsiUpperCase(IncludeTrailingPathDelimiter(ExpandFileName(AParent)));
-    return StartsStr(parent, folder);
+    if (StartsStr(parent, folder))
+        return true;
+    const String folderIdentity = IdentityName(AFolder);
+    const String parentIdentity = IdentityName(AParent);
+    return !folderIdentity.empty() && !parentIdentity.empty() && StartsStr(parentIdentity, folderIdentity);
+}
+
+bool TFileCL::FolderIsReachable(const String& AFolder)
+{
+    return !IdentityName(AFolder).empty();
 }
 
 bool TFileCL::DeleteFolder(const String& AFolderName, bool AAllowUndo)
 {
-    if (!IsAbsolutePath(AFolderName))
+    if (!IsAbsolutePath(AFolderName) || HasWildcard(AFolderName))
         return false;
     const String fullName = ExcludeTrailingPathDelimiter(ExpandFileName(AFolderName));
     if (IsRootPath(fullName) || FolderIsWithin(AppPath(), fullName))

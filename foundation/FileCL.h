@@ -24,7 +24,8 @@ class TFileCL : public TBaseCL {
 public:
     // A shell delete without questions and without progress; with AAllowUndo the folder (or
     // file) goes to the recycle bin. Refuses, without touching anything, an empty or relative
-    // name, a drive root, and the program's own folder or a folder holding it.
+    // name, a name with a wildcard, a drive root, and the program's own folder or a folder
+    // holding it, under whatever name.
     static bool DeleteFolder(const String& AFolderName, bool AAllowUndo);
     static bool DeleteFolderToRecycleBin(const String& AFolderName);
     // False when the file does not exist.
@@ -107,6 +108,13 @@ public:
     // "Fixed Drive not found" when there is none.
     static String GetFirstFixedDrive();
 
-    // Whether AFolder is AParent or lies below it (full names compared, case ignored).
+    // Whether AFolder is AParent or lies below it, case ignored. Existing folders compare by
+    // identity, so an 8.3 name, a "\\?\" name or an administrative share of the same folder
+    // counts; a folder that does not exist yet compares by its nearest existing folder.
     static bool FolderIsWithin(const String& AFolder, const String& AParent);
+    // Whether some folder of the name exists: its drive or share is there.
+    static bool FolderIsReachable(const String& AFolder);
+    // Whether the name holds "*" or "?", which the shell's operations would take as wildcards
+    // (the "?" of a leading "\\?\" is none).
+    static bool HasWildcard(const String& AName);
 };

@@ -1,23 +1,19 @@
 // Whole runs through the window that back up, unzip and restore: the demo database made from a
 // new backup, from an existing backup on an administrative share and from a zip, under both
 // restore statements, with a name that holds quoting characters.
-#include "InstallerTestSupport.h"
-
-#include <zip.h>
-#include <iowin32.h>
+#include "BackupTestSupport.h"
 
 #include <fstream>
-#include <iterator>
 
 namespace {
 
 const char* const Sql2008Version = "Microsoft SQL Server 2008 (SP3) - 10.0.5500.0 (X64) Sep 21 2011 22:45:45";
 
-class DemoInstallerRestoreTest : public SampleInstallerTest {
+class DemoInstallerRestoreTest : public BackupInstallerTest {
 protected:
     void SetUp() override
     {
-        SampleInstallerTest::SetUp();
+        BackupInstallerTest::SetUp();
         if (!HasBackup())
             GTEST_SKIP() << "the embedded server has no BACKUP DATABASE yet";
     }
@@ -32,30 +28,6 @@ protected:
                 result.message.text.find("not supported") != std::string::npos)
                 return false;
         return true;
-    }
-
-    // A backup of a production database made by the server, as an operator would find one.
-    String MakeBackup(const std::string& database, const String& fileName)
-    {
-        Sql("", "BACKUP DATABASE [" + database + "] TO DISK = '" + StringToUtf8(fileName) + "' WITH INIT");
-        EXPECT_TRUE(FileExists(fileName));
-        return fileName;
-    }
-
-    static void Zip(const String& zipName, const String& file, const std::string& nameInZip)
-    {
-        std::ifstream in(std::filesystem::path(file), std::ios::binary);
-        const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        zlib_filefunc64_def files;
-        fill_win32_filefunc64W(&files);
-        zipFile zip = zipOpen2_64(zipName.c_str(), APPEND_STATUS_CREATE, nullptr, &files);
-        ASSERT_NE(zip, nullptr);
-        zip_fileinfo info{};
-        ASSERT_EQ(zipOpenNewFileInZip(zip, nameInZip.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6),
-                  ZIP_OK);
-        ASSERT_EQ(zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size())), ZIP_OK);
-        zipCloseFileInZip(zip);
-        zipClose(zip, nullptr);
     }
 
     bool DatabaseExists(const String& name)
@@ -189,18 +161,19 @@ TEST_F(DemoInstallerRestoreTest, ADemoNameWithQuotingCharactersIsRestoredUpdated
 }
 
 // The generic restore script names its files through the server's QUOTENAME, which gives null
-// past 128 characters: such a run stops with a message before the script could drop anything.
+// past 128 characters: such a run is refused before its first step.
 TEST_F(DemoInstallerRestoreTest, ABackupPathTooLongForTheRestoreScriptStopsTheRun)
 {
     const String folder = Files.MakeFolder(String(110, L'b'));
     const String backup = MakeBackup("StrandHotel", folder + L"\\Strand.bak");
     ASSERT_GT(backup.size(), 128u);
-    Sql("", "CREATE DATABASE [LongDemo]");
+    Sql("", "CREATE DATABASE [LongDemo] CREATE TABLE [LongDemo]..HotelSetup (SearchKey varchar(50), KeyValue varchar(250)) "
+            "INSERT INTO [LongDemo]..HotelSetup VALUES ('DemoHotel', '1')");
     const auto boxes = RunFromFile(backup, L"LongDemo");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], L"The restore cannot name a file of more than 128 characters: " + backup + L".");
     EXPECT_TRUE(DatabaseExists(L"LongDemo"));
-    EXPECT_EQ(Memo().size(), 2u);
+    EXPECT_TRUE(Memo().empty());  // refused before the first step
 }
 
 } // namespace

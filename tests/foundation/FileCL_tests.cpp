@@ -327,6 +327,61 @@ TEST(FileCL, DeleteFolderRefusesDangerousNames)
     SetCurrentDir(program);
 }
 
+// The program's folder under other names, and wildcards that the shell would expand to it.
+TEST(FileCL, DeleteFolderRefusesTheProgramsFolderUnderEveryName)
+{
+    const String program = ExcludeTrailingPathDelimiter(TFileCL::AppPath());
+    const String parent = ExtractFileDir(program);
+    String shortName(MAX_PATH, L'\0');
+    shortName.resize(GetShortPathNameW(program.c_str(), shortName.data(), MAX_PATH));
+    const String share = L"\\\\localhost\\" + String(1, program[0]) + L"$" + program.substr(2);
+    for (const String& name : {parent + L"\\*", parent + L"\\" + ExtractFileName(program).substr(0, 1) + L"*",
+                               parent + L"\\?" + ExtractFileName(program).substr(1), shortName, L"\\\\?\\" + program,
+                               share})
+        EXPECT_FALSE(TFileCL::DeleteFolder(name, false)) << name;
+    EXPECT_TRUE(DirectoryExists(program));
+
+    // A wildcard is refused for any folder, not only the program's.
+    TTestFolder folder(L"filecl-delete-wildcard");
+    folder.Write(L"a\\keep.txt");
+    EXPECT_FALSE(TFileCL::DeleteFolder(folder / L"*", false));
+    EXPECT_FALSE(TFileCL::DeleteFolder(folder / L"?", false));
+    EXPECT_TRUE(FileExists(folder / L"a\\keep.txt"));
+}
+
+// Existing folders compare by identity, a folder not there yet by its nearest existing one.
+TEST(FileCL, FolderIsWithinComparesFoldersByIdentity)
+{
+    TTestFolder root(L"filecl-identity-of-a-long-folder-name");
+    const String production = root.MakeFolder(L"Production program folder");
+    String shortName(MAX_PATH, L'\0');
+    shortName.resize(GetShortPathNameW(production.c_str(), shortName.data(), MAX_PATH));
+    ASSERT_FALSE(SameText(shortName, production));
+    const struct {
+        String Folder;
+        bool Within;
+    } cases[] = {
+        {shortName, true},
+        {shortName + L"\\New\\Deeper", true},
+        {L"\\\\?\\" + production, true},
+        {L"\\\\?\\" + production + L"\\New", true},
+        {AnsiLowerCase(production) + L"\\.\\New", true},
+        {root / L"Production", false},
+        {root / L"New", false},
+        {root.Path(), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TFileCL::FolderIsWithin(c.Folder, production), c.Within) << c.Folder;
+    // and the other way round: a short name of the parent holds the folder.
+    String shortRoot(MAX_PATH, L'\0');
+    shortRoot.resize(GetShortPathNameW(root.Path().c_str(), shortRoot.data(), MAX_PATH));
+    EXPECT_TRUE(TFileCL::FolderIsWithin(production, shortRoot));
+    EXPECT_FALSE(TFileCL::FolderIsReachable(L"\\\\no-such-host-here\\share\\folder"));
+    EXPECT_TRUE(TFileCL::FolderIsReachable(production + L"\\not\\yet"));
+    EXPECT_TRUE(TFileCL::HasWildcard(L"C:\\Hotel\\Q*"));
+    EXPECT_FALSE(TFileCL::HasWildcard(L"\\\\?\\C:\\Hotel"));
+}
+
 TEST(FileCL, DeleteFolderToTheRecycleBin)
 {
     if (!PrivateRecycleBin())

@@ -1,0 +1,213 @@
+// Runs through the window that must lose nothing: each case compares DEMO.BAK, every database
+// file and every folder of the sample installation before and after the run. A refused run or
+// a failed restore changes none of them; a demo name beyond ASCII makes a demo database that
+// the next start lists and the next run replaces. The demo list holds each name once.
+#include "BackupTestSupport.h"
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+
+namespace {
+
+// Every folder and file below a folder, each file with a checksum of its content. The shared
+// memory index of an open database (-shm) changes with every reader and is left out.
+using TSnapshot = std::map<String, std::uint64_t>;
+
+std::uint64_t Checksum(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::istreambuf_iterator<char> c(in), end; c != end; ++c)
+        h = (h ^ static_cast<unsigned char>(*c)) * 1099511628211ull;
+    return h;
+}
+
+TSnapshot Snapshot(const String& root)
+{
+    TSnapshot files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(root))) {
+        const String name = entry.path().wstring();
+        // An empty log holds nothing: SQLite makes one when a reader opens the database.
+        if (EndsStr(L"-shm", name) || (EndsStr(L"-wal", name) && entry.file_size() == 0))
+            continue;
+        files[name] = entry.is_directory() ? 0 : Checksum(entry.path());
+    }
+    return files;
+}
+
+// The names that differ between two snapshots.
+std::vector<String> Changed(const TSnapshot& before, const TSnapshot& after)
+{
+    std::vector<String> names;
+    for (const auto& [name, sum] : before) {
+        const auto it = after.find(name);
+        if (it == after.end() || it->second != sum)
+            names.push_back(name);
+    }
+    for (const auto& [name, sum] : after)
+        if (!before.count(name))
+            names.push_back(name);
+    return names;
+}
+
+class DemoInstallerSafeRunTest : public BackupInstallerTest {
+protected:
+    // Changes one byte of a file, counted from its end.
+    static void FlipByte(const String& file, int fromEnd)
+    {
+        std::fstream f(std::filesystem::path(file), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekg(-fromEnd, std::ios::end);
+        char c = 0;
+        f.get(c);
+        f.seekp(-fromEnd, std::ios::end);
+        f.put(static_cast<char>(c ^ 0x5A));
+    }
+
+    static void Truncate(const String& file)
+    {
+        std::filesystem::resize_file(std::filesystem::path(file), std::filesystem::file_size(file) / 2);
+    }
+
+    TTestFolder Files{L"qv_installer_saferuns"};  // backups and zips, outside the installation
+};
+
+struct TRunCase {
+    const char* Name;
+    std::function<void()> Arrange;  // sets the window up for the run
+    String Box;                     // the run's one box: its text, or the start of it
+    bool Finishes = false;          // the run ends with "Finish." and makes the demo database
+};
+
+TEST_F(DemoInstallerSafeRunTest, RefusedOrFailedRunsLeaveEverythingAndDemoNamesAreListedOnce)
+{
+    // A first run under the default name: the demo list then holds that name once.
+    Open();
+    Click(form->rbNewBak);
+    DatabaseStepsOnly();
+    Choose(form->cbOriginalDatabase, L"FjordHotel");
+    ASSERT_EQ(form->cbDemoDatabase->Text(), L"New Demo");
+    TakeBoxes();
+    Click(form->btnDoIt);
+    ASSERT_EQ(TakeBoxes(), std::vector<String>{L"Finish."});
+    form.reset();
+    Open();
+    std::vector<String> items;
+    for (int i = 0; i < form->cbDemoDatabase->Items()->Count(); ++i)
+        items.push_back(form->cbDemoDatabase->Items()->Strings(i));
+    EXPECT_EQ(items, (std::vector<String>{L"New Demo", L"DemoHotel"}));
+    form.reset();
+
+    const String production = Layout.programFolder;
+    const String hotel = ExtractFileDir(production);
+    String shortName(MAX_PATH, L'\0');
+    shortName.resize(GetShortPathNameW(production.c_str(), shortName.data(), MAX_PATH));
+    ASSERT_FALSE(shortName.empty());
+    ASSERT_FALSE(SameText(shortName, production)) << "the sample's folders have no 8.3 alias";
+    const String share = L"\\\\localhost\\" + String(1, production[0]) + L"$" + production.substr(2);
+
+    MakeBackup("FjordHotel", Layout.serverFolder + L"\\Backup\\DEMO.BAK");
+    const String skov = MakeBackup("SkovHotel", Files / L"Skov.bak");
+    const String flipped = MakeBackup("SkovHotel", Files / L"flipped.bak");
+    FlipByte(flipped, 100);
+    const String truncated = MakeBackup("SkovHotel", Files / L"truncated.bak");
+    Truncate(truncated);
+    Zip(Files / L"Nested.zip", skov, "backups/Nested.bak");
+    const String nonAscii = L"Demo]'\u00E6";
+
+    const auto folderCase = [&](const String& demoFolder) {
+        return [&, demoFolder] {
+            Click(form->rbNewBak);
+            Choose(form->cbOriginalDatabase, L"FjordHotel");
+            Choose(form->cbDemoDatabase, L"DemoHotel");
+            form->cbCreateIcon->SetChecked(false);
+            form->edDemoExeFiles->SetText(demoFolder);
+        };
+    };
+    const auto nameCase = [&](const String& demoName) {
+        return [&, demoName] {
+            Click(form->rbNewBak);
+            DatabaseStepsOnly();
+            Choose(form->cbOriginalDatabase, L"FjordHotel");
+            form->cbDemoDatabase->SetText(demoName);
+        };
+    };
+    const auto fileCase = [&](const String& file, const String& demoName) {
+        return [&, file, demoName] {
+            DatabaseStepsOnly();
+            form->edExistingBakFile->SetText(file);
+            form->cbDemoDatabase->SetText(demoName);
+        };
+    };
+    const String overlap = L"The demo folder ";
+    const TRunCase cases[] = {
+        {"demo folder inside the production folder", folderCase(production + L"\\Demo"), overlap},
+        {"demo folder equal to the production folder", folderCase(AnsiUpperCase(production) + L"\\"), overlap},
+        {"demo folder holding the production folder", folderCase(hotel), overlap},
+        {"wildcard", folderCase(hotel + L"\\*"), L"The folder " + hotel + L"\\*\\ holds a wildcard"},
+        {"wildcard in a name", folderCase(hotel + L"\\Q*"), L"The folder " + hotel + L"\\Q*\\ holds a wildcard"},
+        {"8.3 name", folderCase(shortName), overlap},
+        {"\\\\?\\ name", folderCase(L"\\\\?\\" + production), overlap},
+        {"administrative share", folderCase(share), overlap},
+        {"database without HotelSetup", nameCase(L"QuorvelInterface"),
+         L"The demo database QuorvelInterface is an existing database that is not a demo database. Please choose "
+         L"another name."},
+        {"system database", nameCase(L"master"),
+         L"The demo database master is a system database. Please choose another name."},
+        {"production name with blanks", nameCase(L" fjordhotel "),
+         L"The demo database  fjordhotel  is a production database. Please choose another name."},
+        {"zip with the backup in a subfolder", fileCase(Files / L"Nested.zip", L"DemoHotel"),
+         L"The zip file " + Files / L"Nested.zip" + L" holds no backup Nested.bak beside it. Nothing was restored."},
+        {"backup with a flipped byte", fileCase(flipped, L"DemoHotel"), L"Damage to the backup set was detected."},
+        {"truncated backup", fileCase(truncated, L"DemoHotel"), L"The media family on device"},
+        {"demo name beyond ASCII", fileCase(skov, nonAscii), L"Finish.", true},
+    };
+    for (const TRunCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Open();
+        c.Arrange();
+        TakeBoxes();
+        const TSnapshot before = Snapshot(Options.driveC);
+        Click(form->btnDoIt);
+        const auto boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(ContainsStr(boxes[0], c.Box)) << boxes[0].c_str();
+        const std::vector<String> changed = Changed(before, Snapshot(Options.driveC));
+        if (!c.Finishes) {
+            EXPECT_TRUE(changed.empty()) << changed.front().c_str();
+            // The memo tells no step beyond the restore that failed.
+            for (const String& line : Memo())
+                EXPECT_TRUE(StartsStr(L"Backup started at ", line) || line == L"Restoring backup as: DemoHotel" ||
+                            line == L"Uniziping")
+                    << line.c_str();
+        } else {
+            // Only the new demo database's files are new, beside the server's catalog and the
+            // connected database, where the window keeps its work table; the backup, every other
+            // database and every folder are as they were.
+            EXPECT_FALSE(changed.empty());
+            for (const String& name : changed) {
+                const String file = ExtractFileName(name);
+                EXPECT_TRUE(ContainsStr(file, nonAscii) || StartsStr(L"master.", file) || StartsStr(L"FjordHotel.", file))
+                    << name.c_str();
+            }
+            EXPECT_EQ(Text("FjordHotel", "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'DemoHotel'"), "0");
+            EXPECT_EQ(Text(StringToUtf8(nonAscii), "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'DemoHotel'"), "1");
+            // The next start lists it, and a second run replaces it.
+            form.reset();
+            Open();
+            EXPECT_TRUE(TakeBoxes().empty());
+            EXPECT_GE(form->cbDemoDatabase->Items()->IndexOf(nonAscii), 0);
+            fileCase(skov, nonAscii)();
+            Sql(StringToUtf8(nonAscii), "UPDATE HotelSetup SET KeyValue = 'Replaced?' WHERE SearchKey = 'HotelName'");
+            Click(form->btnDoIt);
+            EXPECT_EQ(TakeBoxes(), std::vector<String>{L"Finish."});
+            EXPECT_NE(Text(StringToUtf8(nonAscii), "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'HotelName'"),
+                      "Replaced?");
+        }
+        form.reset();
+        SetCurrentDir(SavedFolder);
+    }
+}
+
+} // namespace
