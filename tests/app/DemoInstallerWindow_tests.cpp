@@ -181,8 +181,9 @@ TEST_F(DemoInstallerWindowTest, EqualFolderTextsEndTheProgramWithoutARun)
     EXPECT_EQ(form->cxMemo1->Lines()->Count(), 0);
 }
 
-// Without a server the run fails at its first database step: the error reaches the
-// application's handling, the run ends there, and the window takes the next click.
+// Without a server the run fails at its first look at the server, in the checks before its
+// first step: the error reaches the application's handling, nothing ran, and the window takes
+// the next click.
 TEST_F(DemoInstallerWindowTest, AFailingStepEndsTheRunAndTheWindowStaysUsable)
 {
     Open(folder.Path());
@@ -195,8 +196,7 @@ TEST_F(DemoInstallerWindowTest, AFailingStepEndsTheRunAndTheWindowStaysUsable)
         EXPECT_NE(dialogs->Boxes[0].Text, L"Finish.");
         EXPECT_FALSE(form->Running());
         EXPECT_EQ(Screen->Cursor(), crDefault);
-        ASSERT_EQ(form->cxMemo1->Lines()->Count(), run);
-        EXPECT_TRUE(StartsStr(L"Backup started at ", form->cxMemo1->Lines()->Strings(run - 1)));
+        EXPECT_EQ(form->cxMemo1->Lines()->Count(), 0);
     }
 }
 
