@@ -175,6 +175,8 @@ void TDataSet::SetActive(bool value) {
       throw;
     }
     DoAfterOpen();
+    // The first row counts as a move onto it: what follows the current row sees it.
+    if (!IsEmpty()) DoAfterScroll();
     DataEvent(deDataSetChange);
   } else {
     DoBeforeClose();
@@ -230,6 +232,9 @@ void TDataSet::BindFields() {
       if (index >= 0) FBinding[index] = field;
       continue;
     }
+    // A lookup field shows values only from an open dataset.
+    if (field->FieldKind() == fkLookup && field->LookupDataSet() && !field->LookupDataSet()->Active())
+      field->LookupDataSet()->Open();
     if (field->FieldKind() != fkData) continue;
     if (index < 0) DatabaseError(L"Field '" + field->FieldName() + L"' not found");
     field->SetFieldNo(index + 1);

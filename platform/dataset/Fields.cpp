@@ -106,6 +106,17 @@ TTimeField::TTimeField(TComponent* owner) : TDateTimeField(owner) { SetDataType(
 TSQLTimeStampField::TSQLTimeStampField(TComponent* owner) : TDateTimeField(owner) { SetDataType(ftTimeStamp); SetSize(16); }
 TBlobField::TBlobField(TComponent* owner) : TField(owner) { SetDataType(ftBlob); }
 TMemoField::TMemoField(TComponent* owner) : TBlobField(owner) { SetDataType(ftMemo); }
+TBytesField::TBytesField(TComponent* owner) : TField(owner) { SetDataType(ftBytes); SetSize(16); }
+TVarBytesField::TVarBytesField(TComponent* owner) : TBytesField(owner) { SetDataType(ftVarBytes); }
+TGraphicField::TGraphicField(TComponent* owner) : TBlobField(owner) { SetDataType(ftGraphic); }
+TGuidField::TGuidField(TComponent* owner) : TStringField(owner) { SetDataType(ftGuid); SetSize(38); }
+TVariantField::TVariantField(TComponent* owner) : TField(owner) { SetDataType(ftVariant); }
+TInterfaceField::TInterfaceField(TComponent* owner) : TField(owner) { SetDataType(ftInterface); }
+TIDispatchField::TIDispatchField(TComponent* owner) : TInterfaceField(owner) { SetDataType(ftIDispatch); }
+TADTField::TADTField(TComponent* owner) : TField(owner) { SetDataType(ftADT); }
+TArrayField::TArrayField(TComponent* owner) : TField(owner) { SetDataType(ftArray); }
+TReferenceField::TReferenceField(TComponent* owner) : TField(owner) { SetDataType(ftReference); }
+TDataSetField::TDataSetField(TComponent* owner) : TField(owner) { SetDataType(ftDataSet); }
 
 String TBooleanField::AsString() const {
   if (IsNull()) return String();

@@ -263,6 +263,66 @@ class TMemoField : public TBlobField {
   explicit TMemoField(TComponent* owner);
 };
 
+// Thin classes for the remaining data types: each carries its type and keeps the value as it
+// comes (binary values as text of one character per byte).
+class TBytesField : public TField {
+ public:
+  explicit TBytesField(TComponent* owner);
+ protected:
+  Variant Convert(const Variant& value) const override { return Variant(value.ToString()); }
+};
+
+class TVarBytesField : public TBytesField {
+ public:
+  explicit TVarBytesField(TComponent* owner);
+};
+
+class TGraphicField : public TBlobField {
+ public:
+  explicit TGraphicField(TComponent* owner);
+};
+
+class TGuidField : public TStringField {
+ public:
+  explicit TGuidField(TComponent* owner);
+};
+
+class TVariantField : public TField {
+ public:
+  explicit TVariantField(TComponent* owner);
+};
+
+class TInterfaceField : public TField {
+ public:
+  explicit TInterfaceField(TComponent* owner);
+};
+
+class TIDispatchField : public TInterfaceField {
+ public:
+  explicit TIDispatchField(TComponent* owner);
+};
+
+// Object fields: a structure, an array, a reference or a nested dataset in one column.
+class TADTField : public TField {
+ public:
+  explicit TADTField(TComponent* owner);
+};
+
+class TArrayField : public TField {
+ public:
+  explicit TArrayField(TComponent* owner);
+};
+
+class TReferenceField : public TField {
+ public:
+  explicit TReferenceField(TComponent* owner);
+};
+
+class TDataSetField : public TField {
+ public:
+  explicit TDataSetField(TComponent* owner);
+};
+
 // The field class the class library makes for a data type; null for types without one.
 TField* CreateFieldOfType(TFieldType type, TComponent* owner);
 

@@ -167,10 +167,26 @@ TEST(ClientDataSet, EventsComeInTheirOrder) {
   d.Append();
   d.Cancel();
   d.Delete();
-  EXPECT_EQ(log, (std::vector<String>{L"BeforeEdit", L"AfterEdit", L"BeforePost", L"AfterPost", L"BeforeInsert",
+  EXPECT_EQ(log, (std::vector<String>{L"AfterScroll", L"BeforeEdit", L"AfterEdit", L"BeforePost", L"AfterPost", L"BeforeInsert",
                                       L"BeforeScroll", L"OnNewRecord", L"AfterInsert", L"AfterScroll",
                                       L"BeforeCancel", L"AfterCancel", L"AfterScroll", L"BeforeDelete",
                                       L"BeforeScroll", L"AfterDelete", L"AfterScroll"}));
+}
+
+TEST(ClientDataSet, OpeningEndsOnTheFirstRowAsAfterAScroll) {
+  Customers c;
+  int scrolls = 0;
+  std::vector<String> seen;
+  c.client->AfterScroll = [&](TDataSet* d) {
+    ++scrolls;
+    seen.push_back(d->FieldByName(L"Name")->AsString());
+  };
+  c.client->Open();
+  EXPECT_EQ(seen, std::vector<String>{L"Ann"});
+  c.client->Close();
+  c.source->Rows.clear();  // an empty dataset has no row to move onto
+  c.client->Open();
+  EXPECT_EQ(scrolls, 1);
 }
 
 TEST(ClientDataSet, ApplyUpdatesWritesEachChangeWithBoundValues) {
@@ -534,6 +550,28 @@ TEST(ClientDataSet, LookupCalculatedAndClientOnlyFields) {
   c.client->ApplyUpdates(0);  // client-only and calculated columns are never written
   ASSERT_EQ(c.source->Statements.size(), 1u);
   EXPECT_EQ(c.source->Statements[0].SQL, L"UPDATE [dbo].[Customer] SET [City] = :P1 WHERE [Id] = :P2");
+}
+
+TEST(ClientDataSet, AClosedLookupDataSetIsOpenedWhenItsFieldIsBound) {
+  Customers c;
+  TMemorySource cities(&c.owner, {{L"City", ftString, 20, {}}, {L"Country", ftString, 20, {}}},
+                       {{Variant(L"Bergen"), Variant(L"Norge")}, {Variant(L"Oslo"), Variant(L"Norway")}});
+  for (const auto& column : c.source->Columns) {
+    TField* f = CreateFieldOfType(column.Type, c.client);
+    f->SetFieldName(column.Name);
+    f->SetDataSet(c.client);
+  }
+  TField* country = CreateFieldOfType(ftString, c.client);
+  country->SetFieldName(L"Country");
+  country->SetFieldKind(fkLookup);
+  country->SetKeyFields(L"City");
+  country->SetLookupDataSet(&cities);
+  country->SetLookupKeyFields(L"City");
+  country->SetLookupResultField(L"Country");
+  country->SetDataSet(c.client);
+  c.client->Open();
+  EXPECT_TRUE(cities.Active());
+  EXPECT_EQ(country->AsString(), L"Norway");
 }
 
 TEST(ClientDataSet, WithoutProviderOrTableNothingIsApplied) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "Fields.h"
@@ -63,4 +64,31 @@ TEST(Fields, OnlyAColumnOfTheResultThatIsNotReadOnlyCanBeModified) {
   EXPECT_TRUE(field.CanModify());
   field.SetReadOnly(true);
   EXPECT_FALSE(field.CanModify());
+}
+
+TEST(Fields, TheThinClassesCarryTheirType) {
+  const struct {
+    std::function<TField*()> make;
+    TFieldType type;
+  } cases[] = {
+      {[] { return new TBytesField(nullptr); }, ftBytes},
+      {[] { return new TVarBytesField(nullptr); }, ftVarBytes},
+      {[] { return new TGraphicField(nullptr); }, ftGraphic},
+      {[] { return new TGuidField(nullptr); }, ftGuid},
+      {[] { return new TVariantField(nullptr); }, ftVariant},
+      {[] { return new TInterfaceField(nullptr); }, ftInterface},
+      {[] { return new TIDispatchField(nullptr); }, ftIDispatch},
+      {[] { return new TADTField(nullptr); }, ftADT},
+      {[] { return new TArrayField(nullptr); }, ftArray},
+      {[] { return new TReferenceField(nullptr); }, ftReference},
+      {[] { return new TDataSetField(nullptr); }, ftDataSet},
+  };
+  for (const auto& c : cases) {
+    std::unique_ptr<TField> field(c.make());
+    EXPECT_EQ(field->DataType(), c.type) << FieldTypeName(c.type);
+  }
+  TVarBytesField bytes(nullptr);
+  const std::string raw("\x00\xfe", 2);
+  bytes.SetValue(Variant(BytesToText(raw)));
+  EXPECT_EQ(bytes.AsBytes(), raw);
 }
