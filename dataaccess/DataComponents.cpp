@@ -1,9 +1,14 @@
 #include "DataComponents.h"
 
 #include "DBProcess.h"
+#include "Dialogs.h"
 #include "FileLog.h"
+#include "ModuleRegistry.h"
+#include "Provider.h"
 #include "SystemTL.h"
+#include "zvObserver.h"
 
+#include <objbase.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -154,18 +159,37 @@ TExtQuery::TExtQuery(TComponent* AOwner) : TExtQuery(AOwner, nullptr) {}
 TExtQuery::TExtQuery(TComponent* AOwner, TXState* AState)
     : TBaseQuery(AOwner, AState),
       FSelectSQL(std::make_unique<TStringListFX>(this)),
-      FWhereSQL(std::make_unique<TStringListFX>(this)) {}
+      FWhereSQL(std::make_unique<TStringListFX>(this)),
+      FClientObserver(std::make_unique<TzvObserver>()) {
+    FClientObserver->SetOnUpdate([this](TzvObserver* Sender, int Msg, void* Data) { ClientUpdate(Sender, Msg, Data); });
+}
 
 TExtQuery::~TExtQuery() {
+    if (FClient) FClient->OnClientActive = nullptr;
+    FClientObserver.reset();
+    // The owned client, provider, fields, lookup and detail queries go now, while the
+    // notifications they cause still find this query whole.
+    DestroyComponents();
     FSelectSQL.reset();
     FWhereSQL.reset();
-    // Datasets this query owns go with it as its components; those of others are only forgotten.
+    // Datasets of others are only forgotten.
     if (FTableDef)
         for (int i = 0; i < FTableDef->Count(); ++i) {
             TAttribute* attribute = FTableDef->Items(i);
-            if (attribute->BasicTab && attribute->BasicTab->Owner() != this) attribute->BasicTab = nullptr;
+            if (attribute->BasicTab) RemoveFreeNotification(attribute->BasicTab);
+            attribute->BasicTab = nullptr;
         }
     FTableDef.reset();
+}
+
+void TExtQuery::Notification(TComponent* AComponent, TOperation Operation) {
+    TBaseQuery::Notification(AComponent, Operation);
+    if (Operation != opRemove) return;
+    if (AComponent == FClient) FClient = nullptr;
+    if (AComponent == FProvider) FProvider = nullptr;
+    if (FTableDef)
+        for (int i = 0; i < FTableDef->Count(); ++i)
+            if (FTableDef->Items(i)->BasicTab == AComponent) FTableDef->Items(i)->BasicTab = nullptr;
 }
 
 void TExtQuery::SetTableDef(const TTableDef* ATableDef) {
@@ -224,8 +248,18 @@ void TExtQuery::ClearSQL(bool AClearSortOrder) {
     if (AClearSortOrder) ClearSortOrder();
 }
 
+void TExtQuery::FreeFields(TDataSet& ADataSet) {
+    while (ADataSet.FieldCount() > 0) delete ADataSet.Fields()[0];
+}
+
 void TExtQuery::Reset() {
+    if (FClient) {
+        FClient->Close();
+        FreeFields(*FClient);
+        FClient->FieldDefs().Clear();
+    }
     Close();
+    FreeFields(*this);
     FieldDefs().Clear();
     if (FTableDef) FTableDef->ClearValues();
     ClearSQL(false);
@@ -304,8 +338,10 @@ int TExtQuery::CreateWhere() {
         if (FTableDef)
             for (int i = 0; i < FTableDef->Count(); ++i) {
                 const TAttribute* attribute = FTableDef->Items(i);
-                if (attribute->HasFieldValue())
-                    CreateParamSQL(attribute->FieldName, attribute->DataType, attribute->FieldValue);
+                if (!attribute->HasFieldValue()) continue;
+                const auto setParam = FSetParams.find(LowerCase(attribute->FieldName));
+                CreateParamSQL(setParam == FSetParams.end() ? attribute->FieldName : setParam->second,
+                               attribute->DataType, attribute->FieldValue);
             }
         return 0;
     }
@@ -423,29 +459,36 @@ void TExtQuery::PrepareStatement() {
     TBaseQuery::PrepareStatement();
 }
 
-void TExtQuery::EditOpenDataset(TExecSQLMode) { DatabaseError(L"Operation not allowed on a unidirectional dataset"); }
-
 void TExtQuery::Insert() {
-    if (Active()) return EditOpenDataset(esqlInsert);
+    if (FClient && FClient->Active()) return FClient->Insert();
+    if (Active()) return TDataSet::Insert();
     FExecSQLMode = esqlInsert;
 }
 
 void TExtQuery::Append() {
-    if (Active()) return EditOpenDataset(esqlInsert);
+    if (FClient && FClient->Active()) return FClient->Append();
+    if (Active()) return TDataSet::Append();
     FExecSQLMode = esqlInsert;
 }
 
 void TExtQuery::Edit() {
-    if (Active()) return EditOpenDataset(esqlUpdate);
+    if (FClient && FClient->Active()) return FClient->Edit();
+    if (Active()) return TDataSet::Edit();
     FExecSQLMode = esqlUpdate;
     CreateSQL();
     if (FTableDef) FTableDef->ClearValues();
 }
 
 void TExtQuery::Delete() {
-    if (Active()) return EditOpenDataset(esqlDelete);
+    if (FClient && FClient->Active()) return FClient->Delete();
+    if (Active()) return TDataSet::Delete();
     FExecSQLMode = esqlDelete;
     CreateSQL();
+}
+
+void TExtQuery::Post() {
+    if (FClient && FClient->Active()) return FClient->Post();
+    if (Active()) TDataSet::Post();
 }
 
 void TExtQuery::SQLInsertBuild(const String& AFieldName) {
@@ -460,7 +503,15 @@ void TExtQuery::SQLInsertBuild(const String& AFieldName) {
 }
 
 void TExtQuery::SQLUpdateBuild(const String& AFieldName) {
-    const String assignment = AFieldName + L"=:" + AFieldName;
+    // A new value of a column that the WHERE names too (a new key) gets a parameter of its own:
+    // the WHERE keeps finding the row by its old value.
+    String param = AFieldName;
+    if (HasParameter(UpperCase(SQLText()), UpperCase(param))) {
+        param += L"_New";
+        while (HasParameter(UpperCase(SQLText()), UpperCase(param))) param += L"_";
+        FSetParams[LowerCase(AFieldName)] = param;
+    }
+    const String assignment = AFieldName + L"=:" + param;
     if (SQLText().find(L"*/ UPDATE dbo.") == String::npos)
         SQL()->Insert(0, SQLTag(ClassName(), L"ExecSQLBuild.SQLUpdateBuild") + L" UPDATE dbo." + FTableDef->TableName() +
                              L" WITH (ROWLOCK) SET " + assignment);
@@ -470,6 +521,7 @@ void TExtQuery::SQLUpdateBuild(const String& AFieldName) {
 
 void TExtQuery::ExecSQLBuild(TExecSQLMode AMode) {
     if (!FTableDef) return;
+    FSetParams.clear();
     switch (AMode) {
     case esqlDelete:
         SQL()->Insert(0, SQLTag(ClassName(), L"ExecSQLBuild") + L" DELETE FROM dbo." + FTableDef->TableName() + L" WITH (ROWLOCK)");
@@ -501,6 +553,12 @@ int TExtQuery::ExecSQL(bool ExecDirect, bool ADoReset) {
     if (FExecSQLMode != esqlNone) {
         // Never left half built: a failure here must not leave a statement for the next call.
         TSetOnExit<TExecSQLMode> noneAfter{FExecSQLMode, esqlNone};
+        // Delete and Edit wrote the conditions; without any the statement would hit every row.
+        if ((FExecSQLMode == esqlDelete || FExecSQLMode == esqlUpdate) && FTableDef &&
+            Pos(L"WHERE", UpperCase(SQLText())) == 0)
+            throw Exception(ClassName() + L".ExecSQL: " + (FExecSQLMode == esqlDelete ? L"DELETE" : L"UPDATE") +
+                            L" without a key value refused: it would change every row of table " +
+                            FTableDef->TableName() + L"!");
         ExecSQLBuild(FExecSQLMode);
     }
     if (State() == TXState::GetDefaultState()) throw Exception(ClassName() + L".ExecSQL: Do not use ReadOnly connection!");
@@ -543,17 +601,32 @@ bool TExtQuery::RecoverAfterError(const Exception& E, bool Value) {
         SetTableHintSet(TSQLTableHintSet(FTableHintSet).Exclude(sthRowLock));
         CreateSQL();
     } else if (code == sqlErrorConnectionLost && !state->IsAlive()) {
-        state->Reconnect();
+        try {
+            state->Reconnect();
+        } catch (const Exception&) {
+            // The retry below fails on the lost connection and reports it with the recovery's text.
+        }
     } else {
         // A lost connection on a state that still answers is not retried either: the caller sees it.
         return false;
+    }
+    // The session's number is read before the retry and its input buffer before asking whether it
+    // answers: each of those is a statement of its own, which the buffer would show instead.
+    int spid = 0;
+    if (code != sqlErrorConnectionLost) {
+        try {
+            spid = state->SPID();
+        } catch (const Exception&) {
+            spid = 0;
+        }
     }
     try {
         TBaseQuery::SetActive(Value);
     } catch (const Exception&) {
         String lastSQL;
         try {
-            if (code != sqlErrorConnectionLost && state->IsAlive()) lastSQL = GetLastSQL(state->SPID());
+            if (spid > 0) lastSQL = GetLastSQL(spid);
+            if (!state->IsAlive()) lastSQL.clear();
         } catch (const Exception&) {
             lastSQL.clear();
         }
@@ -605,7 +678,7 @@ void TExtQuery::DeleteAttributes(const String& AFields) {
 }
 
 bool TExtQuery::GetIdentity(int& IdentityValue) {
-    ApplyClientUpdates();
+    if (FClient && FClient->Active() && FClient->UpdatesPending()) FClient->ExtApplyUpdates();
     if (State() && State() != TXState::GetDefaultState()) return TBaseQuery::GetIdentity(IdentityValue);
     TSQLQuery query(nullptr);
     query.SetSQLConnection(SQLConnection());
@@ -614,6 +687,743 @@ bool TExtQuery::GetIdentity(int& IdentityValue) {
     IdentityValue = query.IsEmpty() ? 0 : query.Fields()[0]->AsInteger();
     return IdentityValue > 0;
 }
+
+// ---------------------------------------------------------------------------------------------
+// The schema reference, field creation
+
+namespace {
+
+TDatabaseDef* GSchemaDatabase = nullptr;
+
+// Enables a dataset's controls again on every way out of the scope.
+class TControlsOff {
+public:
+    explicit TControlsOff(TDataSet& ADataSet) : FDataSet(ADataSet) { FDataSet.DisableControls(); }
+    ~TControlsOff() { FDataSet.EnableControls(); }
+    TControlsOff(const TControlsOff&) = delete;
+    TControlsOff& operator=(const TControlsOff&) = delete;
+
+private:
+    TDataSet& FDataSet;
+};
+
+bool IsNumberType(TFieldType AType) {
+    switch (AType) {
+    case ftSmallint:
+    case ftInteger:
+    case ftWord:
+    case ftAutoInc:
+    case ftLargeint:
+    case ftFloat:
+    case ftCurrency:
+    case ftBCD:
+    case ftFMTBcd: return true;
+    default: return false;
+    }
+}
+
+// One item of a value list written into a statement: numbers as they are, everything else as a
+// quoted text.
+String ListItem(const TField& AField) {
+    if (AField.IsNull()) return L"NULL";
+    if (IsNumberType(AField.DataType())) return AField.AsString();
+    return QuotedStr(AField.AsString());
+}
+
+// The name of a new provider: "Provider" and the first 32 bits of a new GUID.
+String NewProviderName(const String& AQueryName) {
+    GUID guid{};
+    if (FAILED(CoCreateGuid(&guid))) return AQueryName + L"Provider";
+    return L"Provider" + std::to_wstring(static_cast<unsigned long>(guid.Data1));
+}
+
+}  // namespace
+
+TDatabaseDef* SchemaDatabase() { return GSchemaDatabase; }
+void SetSchemaDatabase(TDatabaseDef* ADatabase) { GSchemaDatabase = ADatabase; }
+
+TField* CreateField(TDataSet* ADataSet, const String& AFieldName, TFieldType ADataType, int ASize, bool ARequired) {
+    TField* field = ADataSet->FindField(AFieldName);
+    int precision = 0;
+    if (!field) {
+        switch (ADataType) {
+        case ftString: field = new TStringField(ADataSet); break;
+        case ftSmallint: field = new TSmallintField(ADataSet); break;
+        case ftInteger: field = new TIntegerField(ADataSet); break;
+        case ftWord: field = new TWordField(ADataSet); break;
+        case ftBoolean: field = new TBooleanField(ADataSet); break;
+        case ftFloat: field = new TFloatField(ADataSet); break;
+        case ftCurrency:
+            field = new TFMTBCDField(ADataSet);
+            precision = 10;
+            break;
+        case ftBCD: field = new TBCDField(ADataSet); break;
+        case ftDate: field = new TDateField(ADataSet); break;
+        case ftTime: field = new TTimeField(ADataSet); break;
+        case ftDateTime: field = new TDateTimeField(ADataSet); break;
+        case ftBytes: field = new TBytesField(ADataSet); break;
+        case ftVarBytes: field = new TVarBytesField(ADataSet); break;
+        case ftAutoInc:
+            if (ASize == 4)
+                field = new TIntegerField(ADataSet);
+            else if (ASize == 2)
+                field = new TSmallintField(ADataSet);
+            else
+                throw Exception(L"DataComponents.CreateField: ftAutoInc. Unknown size (" + IntToStr(ASize) + L"!");
+            break;
+        case ftBlob: field = new TBlobField(ADataSet); break;
+        case ftMemo: field = new TMemoField(ADataSet); break;
+        case ftGraphic: field = new TGraphicField(ADataSet); break;
+        case ftWideString: field = new TWideStringField(ADataSet); break;
+        case ftLargeint: field = new TLargeintField(ADataSet); break;
+        case ftADT: field = new TADTField(ADataSet); break;
+        case ftArray: field = new TArrayField(ADataSet); break;
+        case ftReference: field = new TReferenceField(ADataSet); break;
+        case ftDataSet: field = new TDataSetField(ADataSet); break;
+        case ftVariant: field = new TVariantField(ADataSet); break;
+        case ftInterface: field = new TInterfaceField(ADataSet); break;
+        case ftIDispatch: field = new TIDispatchField(ADataSet); break;
+        case ftGuid: field = new TGuidField(ADataSet); break;
+        case ftTimeStamp: field = new TSQLTimeStampField(ADataSet); break;
+        case ftFMTBcd:
+            field = new TFMTBCDField(ADataSet);
+            precision = 19;
+            break;
+        default:
+            throw Exception(L"DataComponents.CreateField: Unknown DataType (" + IntToStr(static_cast<int>(ADataType)) + L"!");
+        }
+    }
+    field->SetFieldName(AFieldName);
+    field->SetDataSet(ADataSet);
+    switch (ADataType) {
+    case ftSmallint:
+    case ftInteger:
+    case ftBoolean:
+    case ftFloat:
+    case ftCurrency:
+    case ftBCD:
+    case ftAutoInc:
+    case ftTimeStamp: field->SetSize(0); break;
+    default: field->SetSize(ASize); break;
+    }
+    if (precision > 0)
+        if (auto* bcd = dynamic_cast<TBCDField*>(field)) bcd->SetPrecision(precision);
+    field->SetRequired(ARequired);
+    field->SetVisible(true);
+    return field;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The table-bound query's client dataset and fields
+
+TBasicClient* TExtQuery::Client() {
+    if (FClient) return FClient;
+    auto* provider = new TDataSetProvider(this);
+    try {
+        provider->SetName(NewProviderName(Name()));
+    } catch (const EComponentError&) {
+        // A name taken already leaves the provider unnamed; the client holds it directly.
+    }
+    provider->SetDataSet(this);
+    provider->SetOptions(provider->Options() + TProviderOptions{poAutoRefresh, poPropogateChanges, poRetainServerOrder});
+    provider->SetUpdateMode(upWhereKeyOnly);
+    provider->OnGetTableName = [this](TObject*, TDataSet*, String& ATableName) {
+        if (FTableDef) ATableName = FTableDef->TableName();
+    };
+    provider->AfterUpdateRecord = [this](TObject*, TDataSet*, TClientDataSet* ADelta, TUpdateKind AKind) {
+        if (AKind == ukInsert) StoreIdentity(*ADelta);
+    };
+    FProvider = provider;
+    SetProviderReadOnly(State() == TXState::GetDefaultState());
+
+    FClient = new TBasicClient(this);
+    FClient->SetProviderName(provider->Name());
+    FClient->SetProvider(provider);
+    SetAutoSync(true);
+    if (FTableDef)
+        for (int i = 0; i < FTableDef->Count(); ++i)
+            if (FTableDef->Items(i)->DataType == ftAutoInc) {
+                FAutoIncFieldName = FTableDef->Items(i)->FieldName;
+                break;
+            }
+    if (!FAutoIncFieldName.empty()) FClient->OnNewRecord = [this](TDataSet*) { ClientNewRecord(); };
+    DoAfterClientCreated(FClient);
+    FClientObserver->SetSubject(FClient->EventSubject());
+    FClient->OnClientActive = [this](TDataSet*) { SetActiveExt(FClient && FClient->Active()); };
+    return FClient;
+}
+
+void TExtQuery::DoAfterClientCreated(TDataSet*) {
+    if (AfterClientCreated) AfterClientCreated(this);
+}
+
+void TExtQuery::SetProviderReadOnly(bool ReadOnly) {
+    if (!FProvider) return;
+    TProviderOptions options = FProvider->Options();
+    if (ReadOnly)
+        options.Include(poReadOnly);
+    else
+        options.Exclude(poReadOnly);
+    FProvider->SetOptions(options);
+}
+
+TDataSet* TExtQuery::ActiveDataset() {
+    if (FClient && FClient->Active()) return FClient;
+    return this;
+}
+
+bool TExtQuery::Modified() const {
+    if (!FClient || !FClient->Active()) return false;
+    const TDataSetState state = FClient->State();
+    return state == dsEdit || state == dsInsert || FClient->ChangeCount() > 0;
+}
+
+bool TExtQuery::FieldExist(const String& AFieldName) { return ActiveDataset()->FindField(AFieldName) != nullptr; }
+
+void TExtQuery::ClientNewRecord() {
+    TDataSet::DoOnNewRecord();
+    FClient->FieldByName(FAutoIncFieldName)->SetAsInteger(FId);
+    --FId;
+    if (FOnNewRecord) FOnNewRecord(FClient);
+}
+
+// The server gives an inserted row its identity; the client's row gets it in place of its
+// placeholder.
+void TExtQuery::StoreIdentity(TClientDataSet& ADelta) {
+    if (FAutoIncFieldName.empty()) return;
+    TField* field = ADelta.FindField(FAutoIncFieldName);
+    int identity = 0;
+    if (!field || !TBaseQuery::GetIdentity(identity)) return;
+    ADelta.Edit();
+    field->SetAsInteger(identity);
+    ADelta.Post();
+}
+
+void TExtQuery::CreateCustomFields(bool ClientOnly) {
+    const bool bare = FieldCount() == 0 || (FClient && FClient->FieldCount() == 0);
+    if (!bare || !FTableDef || !FSelectMode.Contains(smAuto)) return;
+    for (int i = 0; i < FTableDef->Count(); ++i) {
+        TAttribute& attribute = *FTableDef->Items(i);
+        if (attribute.ResultField.empty()) {
+            if (FSelectMode.Contains(smCustom) || !attribute.KeyNames.empty()) continue;
+            CreateField(Client(), attribute.FieldName, attribute.DataType, attribute.FieldSize, attribute.Required);
+            if (!ClientOnly) CreateField(this, attribute.FieldName, attribute.DataType, attribute.FieldSize, attribute.Required);
+        } else if (FieldDefs().IndexOf(attribute.FieldName) < 0 && attribute.Visible) {
+            if (TDataSet* lookup = LookupDataSet(attribute)) CreateLookupField(attribute, lookup);
+        }
+    }
+    if (FClient) FClient->EventSubject()->Notify(ceFieldsCreated, FClient);
+}
+
+// The dataset a lookup shows its values from: the client of its query, made on the default
+// state over the schema's table when the attribute has none yet.
+TDataSet* TExtQuery::LookupDataSet(TAttribute& AAttribute) {
+    if (!AAttribute.BasicTab) {
+        auto* query = new TExtQuery(this);
+        TDatabaseDef* schema = SchemaDatabase();
+        query->SetTableDef(schema ? schema->FindTableDef(AAttribute.FTableName) : nullptr);
+        AAttribute.BasicTab = query;
+        return query->Client();
+    }
+    if (auto* query = dynamic_cast<TExtQuery*>(AAttribute.BasicTab)) return query->Client();
+    return dynamic_cast<TClientDataSet*>(AAttribute.BasicTab);
+}
+
+void TExtQuery::CreateLookupField(const TAttribute& AAttribute, TDataSet* ALookupDataSet) {
+    int size = AAttribute.FieldSize;
+    if (size == -666) {
+        // The size of the result column, read from the lookup dataset's definitions.
+        if (!ALookupDataSet->Active()) ALookupDataSet->Open();
+        const int at = ALookupDataSet->Fields().IndexOf(ALookupDataSet->FieldByName(AAttribute.ResultField));
+        size = ALookupDataSet->FieldDefs().Items(at).Size;
+    }
+    TField* field = CreateField(Client(), AAttribute.FieldName, AAttribute.DataType, size, false);
+    field->SetFieldKind(fkLookup);
+    field->SetKeyFields(AAttribute.KeyNames);
+    field->SetLookupDataSet(ALookupDataSet);
+    field->SetLookupKeyFields(AAttribute.FKeyNames);
+    field->SetLookupResultField(AAttribute.ResultField);
+}
+
+void TExtQuery::SetProviderFlags() {
+    for (int i = 0; i < FieldCount(); ++i) Fields()[i]->SetProviderFlags({});
+    TDataSet* current = ActiveDataset();
+    for (int i = 0; i < FTableDef->Count(); ++i) {
+        const TAttribute& attribute = *FTableDef->Items(i);
+        if (!attribute.Original || !current->FindField(attribute.FieldName)) continue;
+        TField* field = FindField(attribute.FieldName);
+        if (!field) continue;
+        // No identity is ever written: the server assigns it, key or not.
+        if (attribute.DataType == ftAutoInc)
+            field->SetProviderFlags(attribute.KeyField ? TProviderFlags{pfInWhere, pfInKey} : TProviderFlags{});
+        else if (attribute.KeyField)
+            field->SetProviderFlags({pfInUpdate, pfInWhere, pfInKey});
+        else
+            field->SetProviderFlags({pfInUpdate});
+    }
+}
+
+void TExtQuery::DoAfterScroll() {
+    if (!FFillingClient) SyncronizeAll(FAutoSync);
+    TBaseQuery::DoAfterScroll();
+}
+
+void TExtQuery::ReloadDataset(int AKeyValue1, int AKeyValue2, bool UseClient) {
+    if (UseClient) Client()->Close();
+    TDataSet* dataset = FClient ? static_cast<TDataSet*>(FClient) : this;
+    dataset->Close();
+    dataset->Open();
+    if (!FTableDef || AKeyValue1 < 0) return;
+    if (AKeyValue2 < 0) {
+        if (AKeyValue1 == 0)
+            dataset->First();
+        else
+            dataset->Locate(KeyFieldName(0), Variant(AKeyValue1), {});
+        return;
+    }
+    dataset->Locate(KeyFieldName(0) + L";" + KeyFieldName(1), Variant::ArrayOf({Variant(AKeyValue1), Variant(AKeyValue2)}), {});
+}
+
+String TExtQuery::KeyFieldName(int AIndex) {
+    const String custom = CustomKeyFieldNames();
+    if (!custom.empty()) {
+        TFieldNames names;
+        names.Parse(custom);
+        return AIndex < names.Count() ? names.Items(AIndex)->FieldName() : String();
+    }
+    for (int i = 0; i < FTableDef->Count(); ++i)
+        if (FTableDef->Items(i)->KeyField && AIndex-- == 0) return FTableDef->Items(i)->FieldName;
+    return String();
+}
+
+bool TExtQuery::GetDSFieldCSV(const String& AFieldName, String& ACSV) {
+    TDataSet* dataset = ActiveDataset();
+    if (!dataset->Active() || dataset->IsEmpty()) return false;
+    const TField* field = dataset->FieldByName(AFieldName);
+    String items;
+    for (dataset->First(); !dataset->Eof(); dataset->Next()) {
+        if (!items.empty()) items += L",";
+        items += ListItem(*field);
+    }
+    ACSV += L"(" + items + L")";
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Typed access
+
+namespace {
+
+// The field of the open current dataset; nil while it is closed.
+TField* OpenField(TExtQuery& AQuery, const String& AFieldName) {
+    TDataSet* dataset = AQuery.ActiveDataset();
+    return dataset->Active() ? dataset->FieldByName(AFieldName) : nullptr;
+}
+
+}  // namespace
+
+Variant TExtQuery::GetAttributeValue(const String& FieldName) {
+    if (TField* field = OpenField(*this, FieldName)) return field->Value();
+    return FTableDef ? FTableDef->GetItem(FieldName)->FieldValue : Variant::MakeNull();
+}
+
+void TExtQuery::PendingChanged() {
+    if (Prepared()) SetPrepared(false);
+    MarkSqlChanged();
+}
+
+void TExtQuery::SetAttributeValue(const String& FieldName, const Variant& Value) {
+    try {
+        if (!Prepared()) MarkSqlChanged();
+        if (!FTableDef) return;
+        TAttribute* attribute = FTableDef->GetItem(FieldName);
+        attribute->FieldValue = Value;
+        // Only a value whose parameter the prepared text has goes straight into it; any other
+        // needs a condition the text lacks.
+        if (Prepared() && HasParameter(UpperCase(SQLText()), UpperCase(FieldName)))
+            CreateParamSQL(FieldName, attribute->DataType, Value);
+        else
+            PendingChanged();
+    } catch (const Exception&) {
+        throw Exception(ClassName() + L": Attribute '" + FieldName + L"' doesn't exist! (Value = " + VarToStr(Value) + L")");
+    }
+}
+
+bool TExtQuery::GetAsBoolean(const String& FieldName) {
+    if (TField* field = OpenField(*this, FieldName)) return field->AsBoolean();
+    const Variant value = GetAttributeValue(FieldName);
+    return VarIsNull(value) ? false : value.ToBoolean();
+}
+
+Currency TExtQuery::GetAsCurrency(const String& FieldName) {
+    if (TField* field = OpenField(*this, FieldName)) return field->AsCurrency();
+    const Variant value = GetAttributeValue(FieldName);
+    return VarIsNull(value) ? Currency() : value.ToCurrency();
+}
+
+TDateTime TExtQuery::GetAsDateTime(const String& FieldName) {
+    if (TField* field = OpenField(*this, FieldName)) return field->AsDateTime();
+    return GetAttributeValue(FieldName).ToDateTime();
+}
+
+int TExtQuery::GetAsInteger(const String& FieldName) {
+    if (TField* field = OpenField(*this, FieldName)) return field->AsInteger();
+    const Variant value = GetAttributeValue(FieldName);
+    return VarIsNull(value) ? 0 : value.ToInteger();
+}
+
+String TExtQuery::GetAsString(const String& FieldName) {
+    if (TField* field = OpenField(*this, FieldName)) return field->AsString();
+    return VarToStr(GetAttributeValue(FieldName));
+}
+
+TField* TExtQuery::GetAsBlob(const String& FieldName) { return OpenField(*this, FieldName); }
+
+void TExtQuery::SetAsBoolean(const String& FieldName, bool Value) {
+    if (TField* field = OpenField(*this, FieldName)) return field->SetAsBoolean(Value);
+    SetAttributeValue(FieldName, Variant(Value));
+}
+
+void TExtQuery::SetAsCurrency(const String& FieldName, Currency Value) {
+    if (TField* field = OpenField(*this, FieldName)) return field->SetAsCurrency(Value);
+    SetAttributeValue(FieldName, Variant(Value));
+}
+
+void TExtQuery::SetAsDateTime(const String& FieldName, TDateTime Value) {
+    if (TField* field = OpenField(*this, FieldName)) return field->SetAsDateTime(Value);
+    SetAttributeValue(FieldName, Variant::FromDateTime(Value));
+}
+
+void TExtQuery::SetAsInteger(const String& FieldName, int Value) {
+    if (TField* field = OpenField(*this, FieldName)) return field->SetAsInteger(Value);
+    SetAttributeValue(FieldName, Variant(Value));
+}
+
+void TExtQuery::SetAsString(const String& FieldName, const String& Value) {
+    if (TField* field = OpenField(*this, FieldName)) return field->SetAsString(Value);
+    if (FTableDef && FTableDef->Exist(FieldName) >= 0) {
+        TAttribute* attribute = FTableDef->GetItem(FieldName);
+        if (attribute->FieldOperator != TOperatorInWhereSet{oiwEquals}) {
+            attribute->FieldOperator = {oiwEquals};
+            PendingChanged();
+        }
+    }
+    SetAttributeValue(FieldName, Variant(Value));
+}
+
+void TExtQuery::SetAsBlob(const String& FieldName, TField* Source) {
+    if (TField* field = OpenField(*this, FieldName)) field->SetValue(Source ? Source->Value() : Variant::MakeNull());
+}
+
+void TExtQuery::SetAsNULL(const String& FieldName, TNullInWhere ANull) {
+    TDataSet* dataset = ActiveDataset();
+    if (dataset->Active())
+        throw Exception(dataset->ClassName() + L".SetAsNULL (" + (FTableDef ? FTableDef->TableName() : String()) +
+                        L" table, " + FieldName + L" field does not exist. Check the attributes.");
+    if (!FTableDef) return;
+    FTableDef->GetItem(FieldName)->FieldNull = ANull;
+    PendingChanged();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Relations and master/detail
+
+namespace {
+
+// The n-th name of KeyNames with the n-th name of FKeyNames.
+std::vector<std::pair<String, String>> KeyPairs(const TAttribute& AAttribute) {
+    const std::vector<String> master = SplitFieldNames(AAttribute.KeyNames);
+    const std::vector<String> detail = SplitFieldNames(AAttribute.FKeyNames);
+    std::vector<std::pair<String, String>> pairs;
+    for (size_t i = 0; i < master.size() && i < detail.size(); ++i) pairs.emplace_back(master[i], detail[i]);
+    return pairs;
+}
+
+}  // namespace
+
+TExtQuery* TExtQuery::Relation(const String& AFieldName) {
+    if (!FTableDef) {
+        ShowMessage(L"Relation: TableDef not assigned!");
+        return nullptr;
+    }
+    TAttribute* attribute = FTableDef->GetItem(AFieldName);
+    if (!attribute->BasicTab) {
+        auto* detail = new TExtQuery(this, State());
+        TDatabaseDef* schema = SchemaDatabase();
+        detail->SetTableDef(schema ? schema->FindTableDef(attribute->FTableName) : nullptr);
+        attribute->BasicTab = detail;
+        Syncronize(*attribute);
+        return detail;
+    }
+    if (!attribute->Syncronized) Syncronize(*attribute);
+    return dynamic_cast<TExtQuery*>(attribute->BasicTab);
+}
+
+TExtQuery* TExtQuery::Relation(const String& AFieldName, TExtQuery* ABasicTab) {
+    if (!FTableDef) return nullptr;
+    TAttribute* attribute = FTableDef->GetItem(AFieldName);
+    if (!attribute->BasicTab && ABasicTab) {
+        ABasicTab->SetState(State());
+        attribute->BasicTab = ABasicTab;
+        // A detail of the caller's: when it goes, the relation forgets it.
+        if (ABasicTab->Owner() != this) FreeNotification(ABasicTab);
+    }
+    Syncronize(*attribute);
+    return dynamic_cast<TExtQuery*>(attribute->BasicTab);
+}
+
+void TExtQuery::SetAutoSync(bool Value) {
+    FAutoSync = Value;
+    SyncronizeAll(Value);
+}
+
+void TExtQuery::SyncronizeAll(bool) {
+    if (!FTableDef) return;
+    for (int i = 0; i < FTableDef->Count(); ++i) {
+        TAttribute& attribute = *FTableDef->Items(i);
+        if (FAutoSync)
+            Syncronize(attribute);
+        else
+            attribute.Syncronized = false;
+    }
+}
+
+void TExtQuery::Syncronize(TAttribute& AAttribute) {
+    if (AAttribute.Visible || !AAttribute.BasicTab) return;
+    auto* detail = dynamic_cast<TExtQuery*>(AAttribute.BasicTab);
+    // A detail over a table the schema does not define has no columns to hand keys to.
+    if (!detail || !detail->TableDef()) return;
+
+    TDataSet* detailDataSet = detail;
+    if (TBasicClient* client = detail->ClientIfCreated()) {
+        if (client->UpdatesPending()) client->ExtApplyUpdates();
+        detailDataSet = client;
+    }
+    TDataSet* master = FClient ? static_cast<TDataSet*>(FClient) : this;
+    const String relation = LowerCase(AAttribute.FieldName);
+    {
+        TControlsOff detailOff(*detailDataSet);
+        TControlsOff masterOff(*master);
+        if (master->Active() && master->Eof()) {
+            detailDataSet->Close();
+            FClosedBySync.insert(relation);
+        } else {
+            bool reopen = false;
+            if (detailDataSet->Active()) {
+                detailDataSet->Close();
+                reopen = true;
+            } else if (FClosedBySync.erase(relation) > 0) {
+                reopen = true;
+            }
+            HandOverKeys(AAttribute, *detail, *master);
+            // The detail's statement is written anew for the keys it was handed.
+            detail->PendingChanged();
+            if (reopen) detailDataSet->Open();
+        }
+    }
+    AAttribute.Syncronized = !FAutoSync;
+}
+
+void TExtQuery::HandOverKeys(TAttribute& AAttribute, TExtQuery& ADetail, TDataSet& AMaster) {
+    TTableDef& detailDef = *ADetail.TableDef();
+    for (const auto& [masterColumn, detailColumn] : KeyPairs(AAttribute)) {
+        if (!AMaster.Active()) {
+            detailDef.Add(detailColumn, FTableDef->GetItem(masterColumn)->FieldValue);
+        } else if (FSelectMode.Contains(smAllRelated)) {
+            try {
+                TStringList keys;
+                {
+                    // The field, not the property: switching it back on would synchronise again.
+                    TSetOnExit<bool> syncAfter{FAutoSync, FAutoSync};
+                    FAutoSync = false;
+                    const TBookmark position = AMaster.GetBookmark();
+                    const TField* field = AMaster.FieldByName(masterColumn);
+                    for (AMaster.First(); !AMaster.Eof(); AMaster.Next())
+                        keys.AddObject(detailColumn, reinterpret_cast<TObject*>(static_cast<std::intptr_t>(field->AsInteger())));
+                    AMaster.GotoBookmark(position);
+                }
+                detailDef.Add(detailColumn, keys);
+            } catch (const Exception& e) {
+                throw Exception(ClassName() + L".Syncronize: Field definition not defined correctly!\r\r" + e.Message());
+            }
+        } else {
+            const Variant value = AMaster.FieldByName(masterColumn)->Value();
+            if (!VarIsNull(value)) {
+                ADetail.SetSelectMode(ADetail.SelectMode() - TSelectModeSet{smNone});
+                detailDef.Add(detailColumn, value);
+            } else {
+                ADetail.SetSelectMode(ADetail.SelectMode() + TSelectModeSet{smNone});
+            }
+        }
+    }
+}
+
+void TExtQuery::CreateDetailParameterizedQuery(const String& AMasterFieldNames, const String& AIndexFieldNames) {
+    TFieldNames masterNames;
+    TFieldNames indexNames;
+    masterNames.Parse(AMasterFieldNames);
+    indexNames.Parse(AIndexFieldNames);
+    ClearSQL(false);
+    for (int i = 0; i < indexNames.Count(); ++i)
+        FWhereSQL->Add(Format(L"AND %s = :%s", {indexNames.Items(i)->FieldName(), masterNames.Items(i)->FieldName()}));
+    CreateSQL();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TBasicClient
+
+TBasicClient::TBasicClient(TComponent* AOwner) : TClientDataSet(AOwner), FEventSubject(std::make_unique<TzvSubject>()) {
+    OnReconcileError = [this](TClientDataSet*, EReconcileError& AError, TUpdateKind, TReconcileAction& AAction) {
+        AAction = raCancel;
+        FReconciledError = AError.Message();
+    };
+}
+
+TBasicClient::~TBasicClient() { Close(); }
+
+TExtQuery* TBasicClient::OwnerQuery() const { return dynamic_cast<TExtQuery*>(Owner()); }
+
+TExtQuery* TBasicClient::Query() const {
+    if (!Owner()) return nullptr;
+    TExtQuery* query = OwnerQuery();
+    if (!query) throw EInvalidCast(L"Invalid class typecast: " + Owner()->ClassName() + L" is not a TExtQuery");
+    return query;
+}
+
+void TBasicClient::Notify(int ACode) { FEventSubject->Notify(ACode, this); }
+
+void TBasicClient::SetActive(bool Value) {
+    if (!Value && !IndexName().empty()) SetIndexName(String());
+    TClientDataSet::SetActive(Value);
+    if (OnClientActive) OnClientActive(this);
+}
+
+void TBasicClient::InternalOpen() {
+    TExtQuery* query = OwnerQuery();
+    if (!query) return TClientDataSet::InternalOpen();
+    TSetOnExit<bool> filled{query->FFillingClient, query->FFillingClient};
+    query->FFillingClient = true;
+    TClientDataSet::InternalOpen();
+}
+
+void TBasicClient::InternalRefresh() {
+    TExtQuery* query = OwnerQuery();
+    if (!query) return TClientDataSet::InternalRefresh();
+    TSetOnExit<bool> filled{query->FFillingClient, query->FFillingClient};
+    query->FFillingClient = true;
+    TClientDataSet::InternalRefresh();
+}
+
+int TBasicClient::ApplyUpdates(int) {
+    TExtQuery* query = OwnerQuery();
+    if (query && query->State() == TXState::GetDefaultState())
+        throw Exception(query->ClassName() + L"(" + ClassName() +
+                        L").ApplyUpdates: Do not use ReadOnly state (or SQLConnection directly)!");
+    // The session's number, read now: reading it later would be the statement its input buffer shows.
+    TXState* state = query ? query->State() : nullptr;
+    int spid = 0;
+    try {
+        if (TDataSet::State() == dsEdit || TDataSet::State() == dsInsert) TDataSet::Post();
+        if (ChangeCount() == 0) return 0;
+        if (state && state != TXState::GetDefaultState()) spid = state->SPID();
+        FReconciledError.clear();
+        const int errors = TClientDataSet::ApplyUpdates(0);
+        if (errors > 0 && FReRaiseReconcileError) throw Exception(FReconciledError);
+        return errors;
+    } catch (const Exception& e) {
+        if (!query) throw;
+        String message = e.Message();
+        if (query->TableDef()) message += L"\r" + query->TableDef()->GetAssignedFieldValues();
+        const String lastSQL = spid > 0 ? GetLastSQL(spid) : String();
+        throw Exception(ClassName() + L".ApplyUpdates: " + message + L"\rLast SQL: " + lastSQL);
+    }
+}
+
+bool TBasicClient::ExtApplyUpdates() { return ApplyUpdates(0) == 0; }
+
+bool TBasicClient::UpdatesPending() const {
+    const TDataSetState state = TDataSet::State();
+    return state == dsEdit || state == dsInsert || ChangeCount() > 0;
+}
+
+void TBasicClient::DeleteAll() {
+    TControlsOff off(*this);
+    First();
+    while (!IsEmpty()) TDataSet::Delete();
+}
+
+bool TBasicClient::LocateByRecNo(int ARecNo, const String& AFunction) {
+    auto count = [this] { return Active() ? RecordCount() : 0; };
+    auto filterTail = [this] {
+        return String(Filtered() ? L"1" : L"0") + L" Filter=\"" + Filter() + L"\")!";
+    };
+    if (RecNo() != ARecNo) {
+        try {
+            SetRecNo(ARecNo);
+        } catch (const Exception& e) {
+            throw Exception(AFunction + L": Error locating RecNo (" + IntToStr(ARecNo) + L") in dataset with " +
+                            IntToStr(count()) + L" records (Filtered: " + filterTail() + L"\r\r" + e.Message());
+        }
+    }
+    if (RecNo() != ARecNo)
+        throw Exception(AFunction + L": RecNo not found in dataset (" + (Owner() ? Owner()->ClassName() : String()) +
+                        L") in dataset with " + IntToStr(count()) + L" records (Filtered: " + filterTail());
+    return count() > 0;
+}
+
+void TBasicClient::DoAfterCancel() { TClientDataSet::DoAfterCancel(); Notify(ceAfterCancel); }
+void TBasicClient::DoAfterClose() { TClientDataSet::DoAfterClose(); Notify(ceAfterClose); }
+void TBasicClient::DoAfterDelete() { TClientDataSet::DoAfterDelete(); Notify(ceAfterDelete); }
+void TBasicClient::DoAfterEdit() { TClientDataSet::DoAfterEdit(); Notify(ceAfterEdit); }
+void TBasicClient::DoAfterInsert() { TClientDataSet::DoAfterInsert(); Notify(ceAfterInsert); }
+void TBasicClient::DoAfterOpen() { TClientDataSet::DoAfterOpen(); Notify(ceAfterOpen); }
+void TBasicClient::DoAfterPost() { TClientDataSet::DoAfterPost(); Notify(ceAfterPost); }
+void TBasicClient::DoAfterRefresh() { TClientDataSet::DoAfterRefresh(); Notify(ceAfterRefresh); }
+
+void TBasicClient::DoAfterScroll() {
+    TClientDataSet::DoAfterScroll();
+    if (TExtQuery* query = OwnerQuery()) query->SyncronizeAll(query->AutoSync());
+    Notify(ceAfterScroll);
+}
+
+void TBasicClient::DoBeforeCancel() {
+    Notify(ceBeforeCancel);
+    TClientDataSet::DoBeforeCancel();
+}
+
+void TBasicClient::DoBeforeClose() { TClientDataSet::DoBeforeClose(); Notify(ceBeforeClose); }
+void TBasicClient::DoBeforeDelete() { TClientDataSet::DoBeforeDelete(); Notify(ceBeforeDelete); }
+void TBasicClient::DoBeforeEdit() { TClientDataSet::DoBeforeEdit(); Notify(ceBeforeEdit); }
+void TBasicClient::DoBeforeInsert() { TClientDataSet::DoBeforeInsert(); Notify(ceBeforeInsert); }
+void TBasicClient::DoBeforeOpen() { TClientDataSet::DoBeforeOpen(); Notify(ceBeforeOpen); }
+void TBasicClient::DoBeforePost() { TClientDataSet::DoBeforePost(); Notify(ceBeforePost); }
+void TBasicClient::DoBeforeRefresh() { TClientDataSet::DoBeforeRefresh(); Notify(ceBeforeRefresh); }
+void TBasicClient::DoBeforeScroll() { TClientDataSet::DoBeforeScroll(); Notify(ceBeforeScroll); }
+void TBasicClient::DoOnCalcFields() { TClientDataSet::DoOnCalcFields(); Notify(ceCalcFields); }
+void TBasicClient::DoOnNewRecord() { TClientDataSet::DoOnNewRecord(); Notify(ceNewRecord); }
+
+// ---------------------------------------------------------------------------------------------
+// The module's start-up: COM for the data components
+
+namespace {
+
+bool GComStarted = false;
+
+}  // namespace
+
+void DataComponentsStartup() { GComStarted = SUCCEEDED(CoInitialize(nullptr)); }
+
+void DataComponentsCleanup() {
+    if (GComStarted) CoUninitialize();
+    GComStarted = false;
+}
+
+namespace {
+
+const TModuleRegistration DataComponentsRegistration(TModulePlace::DataComponents, &DataComponentsStartup,
+                                                     &DataComponentsCleanup);
+
+}  // namespace
 
 String GetLastSQL(int ASPID) {
     String lastSQL;

@@ -1,6 +1,7 @@
 #pragma once
 // The framework's query classes for SQL Server, and how it recognises SQL Server errors.
 #include "BaseX.h"
+#include "ClientDataSet.h"
 #include "DataClasses.h"
 #include "DateUtils.h"
 #include "SQLStoredProc.h"
@@ -9,6 +10,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <map>
+#include <set>
 
 // SQL Server errors as the framework tells them apart, by their message text.
 enum : int {
@@ -39,6 +42,42 @@ public:
 
 class TBasicClient;
 class TExtQuery;
+class TzvObserver;
+class TzvSubject;
+
+// The schema that lookups and relations find their tables in, as a plain database of table
+// definitions; nil until the schema's start-up step sets it and after its clean-up step.
+TDatabaseDef* SchemaDatabase();
+void SetSchemaDatabase(TDatabaseDef* ADatabase);
+
+// Makes the field AFieldName of ADataSet, or takes the one it has (case ignored): the class by
+// data type, no size for the fixed-size numbers, Required as given, visible.
+TField* CreateField(TDataSet* ADataSet, const String& AFieldName, TFieldType ADataType, int ASize, bool ARequired);
+
+// The client dataset's event codes, as its observers receive them with the client as data.
+enum : int {
+    ceAfterCancel = 1,
+    ceAfterClose,
+    ceAfterDelete,
+    ceAfterEdit,
+    ceAfterInsert,
+    ceAfterOpen,
+    ceAfterPost,
+    ceAfterRefresh,
+    ceAfterScroll,
+    ceBeforeCancel,
+    ceBeforeClose,
+    ceBeforeDelete,
+    ceBeforeEdit,
+    ceBeforeInsert,
+    ceBeforeOpen,
+    ceBeforePost,
+    ceBeforeRefresh,
+    ceBeforeScroll,
+    ceCalcFields,
+    ceNewRecord,
+    ceFieldsCreated
+};
 
 // What the SELECT of a table-bound query makes of its attributes. smParam: conditions from the
 // pending values; smNone: no rows at all; smAuto: dataset fields from the attributes; smCustom
@@ -91,6 +130,8 @@ public:
     void SetNames(const String& Value) { Parse(Value); }
 };
 
+// Dataset operations of TDataSet that TExtQuery hides (Insert, Append, Edit, Delete, Post,
+// Modified and State) are reached as TDataSet::Edit() and the like.
 class TExtQuery : public TBaseQuery {
 public:
     using TCreateSignatures = TSignatures<void(TComponent*), void(TComponent*, TXState*)>;
@@ -119,29 +160,48 @@ public:
     bool SqlChanged() const { return FSqlChanged; }
     bool TraceEnabled() const { return FTraceEnabled; }
     void SetTraceEnabled(bool Value) { FTraceEnabled = Value; }
+
+    // --- The client dataset
+
+    // The client dataset, made on the first call together with the provider that feeds it from
+    // this query; it is not opened.
+    TBasicClient* Client();
     // The client dataset; nil while none has been made.
     TBasicClient* ClientIfCreated() const { return FClient; }
+    // The client when it is open, else the query itself.
+    TDataSet* ActiveDataset();
+    // The open client is editing a row or holds changes not yet applied.
+    bool Modified() const;
+    // The current dataset has a field of that name (case ignored).
+    bool FieldExist(const String& AFieldName);
+    // Called with the query once its client has been made.
+    TDataSetNotifyEvent AfterClientCreated;
 
     // Rebuilds the SQL text when it is marked changed.
     virtual void CreateSQL();
     virtual void MarkSqlChanged() { FSqlChanged = true; }
     // Key names ("A;B") that take the place of the key attributes when a row is sought again.
     virtual String CustomKeyFieldNames() { return String(); }
-    // Receives the events of the client dataset.
+    // Receives the events of the client dataset (the ce... codes); descendants call this first.
     virtual void ClientUpdate(TObject* /*Sender*/, int /*Msg*/, void* /*Data*/) {}
-    // On a closed query these make the single-row statement that ExecSQL runs: Delete and Edit
-    // take their WHERE from the pending (key) values; Edit then forgets them, so that the values
-    // set next are the new column values.
+    // On the open client or the open query these are the dataset's own operations. On a
+    // closed query they make the single-row statement that ExecSQL runs: Delete and Edit take
+    // their WHERE from the pending (key) values; Edit then forgets them, so that the values set
+    // next are the new column values.
     virtual void Delete();
     virtual void Insert();
     virtual void Edit();
     virtual void Append();
+    // Posts the open client's or query's row; nothing on a closed query.
+    void Post();
     // Builds the pending statement, if any, and runs the SQL text; the rows it changed. Refused
-    // on the default state. With ADoReset the query is Reset afterwards.
+    // on the default state, and for a DELETE or UPDATE without any condition. With ADoReset the
+    // query is Reset afterwards.
     virtual int ExecSQL(bool ExecDirect = false, bool ADoReset = false);
-    virtual void DoAfterClientCreated(TDataSet* /*ADataset*/) {}
-    // Makes the dataset fields from the attributes; nothing to do while there is no client.
-    virtual void CreateCustomFields(bool /*ClientOnly*/) {}
+    virtual void DoAfterClientCreated(TDataSet* ADataset);
+    // Makes the dataset fields of the client and, unless ClientOnly, of the query from the
+    // attributes (smAuto; with smCustom only the lookups), while the dataset has none.
+    virtual void CreateCustomFields(bool ClientOnly);
 
     // Opening builds the SQL first. A lock time-out with row locks asked for is retried once
     // without them, a lost connection once after a reconnect; see RecoverAfterError.
@@ -149,13 +209,62 @@ public:
     using TBaseQuery::Open;
     // Opens with that hint set; false when the hint set had to change (row locks dropped).
     bool Open(TSQLTableHintSet AHintSet);
+    // Closes (with UseClient the client, made if needed, first) and opens again the client, or
+    // the query when it has none; then seeks the row of the key values: AKeyValue1 in the first
+    // key field, with AKeyValue2 not negative both in the first two. 0 alone means the first
+    // row; a negative AKeyValue1 leaves the row where opening put it.
+    void ReloadDataset(int AKeyValue1, int AKeyValue2 = -1, bool UseClient = false);
+    // Appends "(v1,v2,...)" of the field in every row of the open current dataset to ACSV, texts
+    // quoted, and leaves the cursor at the end; false, ACSV unchanged, when there are no rows.
+    bool GetDSFieldCSV(const String& AFieldName, String& ACSV);
+
+    // --- Typed access to one column: on the current row while the dataset is open, else on
+    // the attribute's pending value (a filter or a new column value).
+
+    bool GetAsBoolean(const String& FieldName);
+    Currency GetAsCurrency(const String& FieldName);
+    // Closed, a column without a pending value raises the conversion error.
+    TDateTime GetAsDateTime(const String& FieldName);
+    int GetAsInteger(const String& FieldName);
+    String GetAsString(const String& FieldName);
+    // The field while open; nil while closed.
+    TField* GetAsBlob(const String& FieldName);
+    void SetAsBoolean(const String& FieldName, bool Value);
+    void SetAsCurrency(const String& FieldName, Currency Value);
+    void SetAsDateTime(const String& FieldName, TDateTime Value);
+    void SetAsInteger(const String& FieldName, int Value);
+    // Closed, the comparison becomes "equals" again.
+    void SetAsString(const String& FieldName, const String& Value);
+    // While open the field takes Source's content; closed nothing happens.
+    void SetAsBlob(const String& FieldName, TField* Source);
+    // How NULL takes part in the column's condition; only on a closed query.
+    void SetAsNULL(const String& FieldName, TNullInWhere ANull);
+    Variant GetAttributeValue(const String& FieldName);
+    void SetAttributeValue(const String& FieldName, const Variant& Value);
+
+    // --- Relations: a relation attribute's detail query follows this query's current row.
+
+    // The detail of the relation AFieldName, made on this query's state over the schema's table
+    // of the relation on the first call; it follows the current row.
+    TExtQuery* Relation(const String& AFieldName);
+    // Takes ABasicTab (which stays its caller's) as the relation's detail unless it has one.
+    TExtQuery* Relation(const String& AFieldName, TExtQuery* ABasicTab);
+    bool AutoSync() const { return FAutoSync; }
+    // Switching it on synchronises every relation; off, every relation counts as not in line.
+    void SetAutoSync(bool Value);
+    // Synchronises every relation while AutoSync is on (AValue is not consulted).
+    void SyncronizeAll(bool AValue);
+    // A detail over a master dataset's columns: one condition "AND <index> = :<master>" per
+    // index field name, the master's columns as parameters.
+    void CreateDetailParameterizedQuery(const String& AMasterFieldNames, const String& AIndexFieldNames);
 
     // " WITH (...) " for the current hint set.
     String GetTableHintSQL() const;
     void ClearSortOrder();
     // Empties the SQL text, both lists, the ORDER BY and HAVING texts.
     void ClearSQL(bool AClearSortOrder);
-    // Closes the query and forgets its pending values and SQL; the sort ranks stay.
+    // Closes the client and the query, frees the fields of both and forgets the field
+    // definitions, the pending values and the SQL; the sort ranks stay.
     void Reset();
     // A self-lookup: an editable integer column VirtMapping and a column TABLE_MAPPING showing
     // ALookUpField of the row of the same table whose key equals it.
@@ -163,7 +272,7 @@ public:
     void AddMappingFieldStr();
     // Removes every attribute that is neither named in AFields ("A;B", case counts) nor a key.
     void DeleteAttributes(const String& AFields);
-    // @@IDENTITY of the session; true when it is above 0.
+    // Applies the client's changes, then @@IDENTITY of the session; true when it is above 0.
     bool GetIdentity(int& IdentityValue);
     // Binds one value to the parameter of that name by the attribute's data type.
     void CreateParamSQL(const String& AFieldName, TFieldType ADataType, const Variant& AValue);
@@ -180,16 +289,20 @@ protected:
     // Appends the conditions of the attributes and binds their values; how many attributes it
     // handled.
     int CreateWhere();
-    // Sets which fields the provider may write; only a client dataset needs them.
-    virtual void SetProviderFlags() {}
-    // Applies the client dataset's pending changes; nothing while there is no client.
-    virtual void ApplyClientUpdates() {}
-    // Insert, Edit, Delete and Append on an open query act on its rows.
-    virtual void EditOpenDataset(TExecSQLMode AMode);
+    // Which fields the provider may write: keys find the row, the server assigns identities.
+    void SetProviderFlags();
+    void SetProviderReadOnly(bool ReadOnly) override;
+    // The query follows its own rows too, except while its provider fills the client.
+    void DoAfterScroll() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
     bool FSqlChanged = true;
+    // Called for each new client row after the placeholder key is set.
+    TDataSetNotifyEvent FOnNewRecord;
 
 private:
+    friend class TBasicClient;
+
     // Retries a failed opening or closing once when the error allows it; false when the error
     // is the caller's to see.
     bool RecoverAfterError(const Exception& E, bool Value);
@@ -198,22 +311,123 @@ private:
     String GeneratedOrderBy() const;
     String WhereReference(const TAttribute& AAttribute) const;
     String OrderReference(const TAttribute& AAttribute) const;
+    // A pending value, operator or NULL handling changed: the text is written anew.
+    void PendingChanged();
+    void ClientNewRecord();
+    void StoreIdentity(TClientDataSet& ADelta);
+    TDataSet* LookupDataSet(TAttribute& AAttribute);
+    void CreateLookupField(const TAttribute& AAttribute, TDataSet* ALookupDataSet);
+    void Syncronize(TAttribute& AAttribute);
+    void HandOverKeys(TAttribute& AAttribute, TExtQuery& ADetail, TDataSet& AMaster);
+    // The n-th key field (0-based) for ReloadDataset; empty when there are fewer.
+    String KeyFieldName(int AIndex);
+    void FreeFields(TDataSet& ADataSet);
 
     TExecSQLMode FExecSQLMode = esqlNone;
     std::unique_ptr<TTableDef> FTableDef;
+    int FId = -1;  // the next placeholder key of a new client row
     std::unique_ptr<TStringListFX> FSelectSQL;
     std::unique_ptr<TStringListFX> FWhereSQL;
     String FOrderBySQL;
+    String FAutoIncFieldName;
     String FHavingSQL;
     bool FTraceEnabled = false;
+    // Relations (lower-case names) whose detail was closed because this query had no row.
+    std::set<String> FClosedBySync;
     bool FCustomOrderBy = false;
     bool FCustomHaving = false;
+    bool FAutoSync = false;
     TSQLTableHintSet FTableHintSet{sthNoLock};
     TBasicClient* FClient = nullptr;
     TSelectModeSet FSelectMode{smParam};
     int FOptionFast = 0;
-    bool FExecuting = false;  // ExecSQL runs the text as it stands
+    std::unique_ptr<TzvObserver> FClientObserver;
+    bool FExecuting = false;     // ExecSQL runs the text as it stands
+    bool FFillingClient = false; // the provider reads the rows for the client
+    // The parameters of a built UPDATE's SET list, by lower-case column name, where they differ
+    // from the column name (a new value of a column that the WHERE names too).
+    std::map<String, String> FSetParams;
 };
+
+// The client dataset behind a TExtQuery. Every dataset event reaches the observers of
+// EventSubject as its ce... code with the client as data; the after-scroll event lets the
+// owning query synchronise its relations first.
+class TBasicClient : public TClientDataSet {
+public:
+    explicit TBasicClient(TComponent* AOwner);
+    ~TBasicClient() override;
+
+    TzvSubject* EventSubject() const { return FEventSubject.get(); }
+    bool ReRaiseReconcileError() const { return FReRaiseReconcileError; }
+    void SetReRaiseReconcileError(bool Value) { FReRaiseReconcileError = Value; }
+    // The owner; EInvalidCast when it is not a TExtQuery.
+    TExtQuery* Query() const;
+    // After every opening or closing, with the client.
+    TDataSetNotifyEvent OnClientActive;
+
+    // Closing forgets the index name first.
+    void SetActive(bool Value) override;
+    // Posts a row being edited and applies the changes; the rows that failed. Refused for a
+    // query on the default state. A failed row's change is cancelled; with ReRaiseReconcileError
+    // its error is raised, for a query's client with the query's pending values and the last
+    // statement of its session. MaxErrors is not used: applying stops at the first failure.
+    int ApplyUpdates(int MaxErrors) override;
+    // ApplyUpdates(0) met no failure.
+    bool ExtApplyUpdates();
+    // Changes not yet applied, or a row being edited or inserted.
+    bool UpdatesPending() const;
+    // Deletes every row, with the controls disabled meanwhile.
+    void DeleteAll();
+    // Moves to record ARecNo; true on it with records, false without any. Raises, naming
+    // AFunction, when the move fails or ends elsewhere.
+    bool LocateByRecNo(int ARecNo, const String& AFunction);
+
+protected:
+    void InternalOpen() override;
+    void InternalRefresh() override;
+    void DoAfterCancel() override;
+    void DoAfterClose() override;
+    void DoAfterDelete() override;
+    void DoAfterEdit() override;
+    void DoAfterInsert() override;
+    void DoAfterOpen() override;
+    void DoAfterPost() override;
+    void DoAfterRefresh() override;
+    void DoAfterScroll() override;
+    void DoBeforeCancel() override;
+    void DoBeforeClose() override;
+    void DoBeforeDelete() override;
+    void DoBeforeEdit() override;
+    void DoBeforeInsert() override;
+    void DoBeforeOpen() override;
+    void DoBeforePost() override;
+    void DoBeforeRefresh() override;
+    void DoBeforeScroll() override;
+    void DoOnCalcFields() override;
+    void DoOnNewRecord() override;
+
+private:
+    TExtQuery* OwnerQuery() const;
+    void Notify(int ACode);
+
+    std::unique_ptr<TzvSubject> FEventSubject;
+    String FReconciledError;
+    bool FReRaiseReconcileError = true;
+};
+
+// The base of the typed column access of one table: it reads and writes the columns of its
+// query (not owned) through the query's typed access.
+class TTableAccess : public TObject {
+public:
+    explicit TTableAccess(TExtQuery* Owner) : FExtQuery(Owner) {}
+
+protected:
+    TExtQuery* FExtQuery;
+};
+
+// COM for the thread that starts the module, balanced by its clean-up only when it started.
+void DataComponentsStartup();
+void DataComponentsCleanup();
 
 // The statement the server session ASPID ran last (its input buffer), read over a state of its
 // own; empty when it cannot be read.

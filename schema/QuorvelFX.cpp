@@ -1,6 +1,7 @@
 // The table definitions' constructors, made from SchemaTables.h, and the schema object's lifetime.
 #include "QuorvelFX.h"
 
+#include "DataComponents.h"
 #include "ModuleRegistry.h"
 
 TQuorvelDef* SchemaDef = nullptr;
@@ -43,10 +44,12 @@ namespace {
 void StartUp()
 {
     SchemaDef = new TQuorvelDef();
+    SetSchemaDatabase(SchemaDef);
 }
 
 void CleanUp()
 {
+    SetSchemaDatabase(nullptr);
     FreeAndNil(SchemaDef);
 }
 

@@ -2,6 +2,7 @@
 // program's allocations: everything the schema allocates is freed again by its clean-up.
 #include "QuorvelFX.h"
 
+#include "DataComponents.h"
 #include "ModuleRegistry.h"
 
 #include <gtest/gtest.h>
@@ -37,8 +38,10 @@ TEST(SchemaLifetime, StartUpCreatesTheSchemaAndCleanUpFreesAllOfIt)
     EXPECT_EQ(SchemaDef, nullptr); // nothing creates it before the start-up step
     RunStartup();
     ASSERT_NE(SchemaDef, nullptr);
+    EXPECT_EQ(SchemaDatabase(), SchemaDef);  // the data access finds lookup and relation tables there
     RunCleanup();
     EXPECT_EQ(SchemaDef, nullptr);
+    EXPECT_EQ(SchemaDatabase(), nullptr);
 
     // A second round, now that the registry's own bookkeeping is allocated.
     const long long before = LiveAllocations;

@@ -1,0 +1,185 @@
+// Relations of the table-bound query: the detail queries that follow the master's current row
+// (or all its rows), how they close and reopen, and the parameterised detail.
+#include "ClientTestSupport.h"
+
+#include "ScriptedDialogs.h"
+
+namespace {
+
+const auto* const SchemaEnvironment = ::testing::AddGlobalTestEnvironment(new TSchemaEnvironment);
+
+// Records, at each after-scroll code of its client, the keys its HotelSetupLog detail shows.
+class TWatchedSetupFX : public THotelSetupFX {
+public:
+    using THotelSetupFX::THotelSetupFX;
+    void ClientUpdate(TObject* Sender, int Msg, void* Data) override {
+        THotelSetupFX::ClientUpdate(Sender, Msg, Data);
+        if (Msg != ceAfterScroll || !Log) return;
+        TDataSet* log = Log->ActiveDataset();
+        String keys;
+        if (log->Active())
+            for (log->First(); !log->Eof(); log->Next()) keys += log->FieldByName(L"LogNumber")->AsString() + L" ";
+        Seen.push_back(keys);
+    }
+    TExtQuery* Log = nullptr;
+    std::vector<String> Seen;
+};
+
+String Keys(TDataSet& dataset, const String& field) {
+    String keys;
+    for (dataset.First(); !dataset.Eof(); dataset.Next()) keys += dataset.FieldByName(field)->AsString() + L" ";
+    return keys;
+}
+
+}  // namespace
+
+TEST_F(ClientTest, ADetailFollowsTheMastersCurrentRow) {
+    TWatchedSetupFX master(State);
+    master.Client()->Open();
+    TExtQuery* log = master.Relation(L"HotelSetupLog");
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->Owner(), &master);
+    EXPECT_EQ(log->State(), State);
+    EXPECT_EQ(log->TableDef()->TableName(), L"HotelSetupLog");
+    EXPECT_FALSE(log->Active());  // handed its keys, left closed
+    EXPECT_EQ(log->GetAsInteger(L"HotelSetupNumber"), 1);
+    log->Client()->Open();
+    EXPECT_EQ(Keys(*log->Client(), L"LogNumber"), L"1 2 ");
+    master.Log = log;
+
+    master.Client()->Next();  // the detail has moved when the master's observers hear of it
+    EXPECT_EQ(master.Seen, std::vector<String>{L"3 "});
+    EXPECT_EQ(Keys(*log->Client(), L"LogNumber"), L"3 ");
+    EXPECT_EQ(master.Relation(L"HotelSetupLog"), log);  // the same detail, in line again
+
+    // Switched off, nothing follows and every relation counts as not in line.
+    master.SetAutoSync(false);
+    EXPECT_FALSE(master.TableDef()->GetItem(L"HotelSetupLog")->Syncronized);
+    EXPECT_FALSE(master.TableDef()->GetItem(L"HotelSetupValueXTab")->Syncronized);
+    master.Client()->Next();
+    EXPECT_EQ(Keys(*log->Client(), L"LogNumber"), L"3 ");
+    EXPECT_EQ(master.Relation(L"HotelSetupLog"), log);  // synchronised on asking
+    EXPECT_EQ(Keys(*log->Client(), L"LogNumber"), L"");
+    EXPECT_TRUE(master.TableDef()->GetItem(L"HotelSetupLog")->Syncronized);
+}
+
+TEST_F(ClientTest, AnEmptiedMasterClosesItsDetailsAndARowReopensThemAll) {
+    THotelSetupFX master(State);
+    master.Client()->Open();
+    TExtQuery* log = master.Relation(L"HotelSetupLog");
+    TExtQuery* values = master.Relation(L"HotelSetupValueXTab");
+    log->Client()->Open();
+    values->Client()->Open();
+
+    master.Client()->DeleteAll();
+    EXPECT_FALSE(log->Client()->Active());
+    EXPECT_FALSE(values->Client()->Active());
+    master.Client()->Append();
+    master.SetAsString(L"SEARCHKEY", L"New");
+    master.Client()->Post();
+    master.Client()->First();
+    EXPECT_TRUE(log->Client()->Active());
+    EXPECT_TRUE(values->Client()->Active());
+    EXPECT_EQ(log->Client()->RecordCount(), 0);  // the new row's placeholder has no log
+    EXPECT_FALSE(master.Client()->ControlsDisabled());
+    EXPECT_FALSE(log->Client()->ControlsDisabled());
+}
+
+TEST_F(ClientTest, ANullKeyInTheMasterSelectsNoDetailRows) {
+    // The per-hotel values as master of their setting: a new value row has no setting yet.
+    THotelSetupValueXTabFX master(State);
+    master.Client()->Open();
+    TExtQuery* setup = master.Relation(L"HOTELSETUPVALUEXTAB_HOTELSETUP");
+    setup->Client()->Open();
+    EXPECT_EQ(Keys(*setup->Client(), L"SEARCHKEY"), L"A ");
+    master.Client()->Append();
+    EXPECT_TRUE(setup->Client()->Active());
+    EXPECT_TRUE(setup->Client()->IsEmpty());
+    EXPECT_NE(setup->SQLText().find(L"WHERE 1=2"), String::npos);
+    master.Client()->Cancel();
+    EXPECT_EQ(Keys(*setup->Client(), L"SEARCHKEY"), L"A ");
+    EXPECT_EQ(setup->SQLText().find(L"WHERE 1=2"), String::npos);
+}
+
+TEST_F(ClientTest, WithAllRelatedTheDetailFollowsEveryRowOfTheMaster) {
+    THotelSetupFX master(State, {smParam, smAuto, smAllRelated});
+    master.Client()->Open();
+    master.Client()->Next();
+    TExtQuery* log = master.Relation(L"HotelSetupLog");
+    EXPECT_EQ(master.Client()->RecNo(), 2);  // the cursor is back where it was
+    EXPECT_TRUE(master.AutoSync());
+    log->CreateSQL();
+    EXPECT_NE(log->SQLText().find(L"WHERE dbo.HotelSetupLog.HotelSetupNumber in (1,2,3)"), String::npos) << log->SQLText();
+    log->Client()->Open();
+    EXPECT_EQ(Keys(*log->Client(), L"LogNumber"), L"1 2 3 ");
+}
+
+TEST_F(PoolTest, KeyPairsAreTakenByPositionFromAClosedMastersPendingValues) {
+    TTableDef masterDef;
+    masterDef.SetTableName(L"M");
+    masterDef.Add(L"A", ftInteger, 4, false, true, true, 0, 0, L"", L"", L"", L"");
+    masterDef.Add(L"BB", ftInteger, 4, false, true, true, 0, 0, L"", L"", L"", L"");
+    masterDef.Add(L"Details", ftUnknown, 0, false, false, false, 0, 0, L"A;BB", L"CCC;D", L"Nowhere", L"");
+    TTableDef detailDef;
+    detailDef.SetTableName(L"Nowhere");
+    detailDef.Add(L"CCC", ftInteger, 4, false, true, false, 0, 0, L"", L"", L"", L"");
+    detailDef.Add(L"D", ftInteger, 4, false, true, false, 0, 0, L"", L"", L"", L"");
+    TExtQuery master(nullptr);
+    master.SetTableDef(&masterDef);
+    master.SetAsInteger(L"A", 1);
+    master.SetAsInteger(L"BB", 2);
+    auto* detail = new TExtQuery(nullptr);
+    detail->SetTableDef(&detailDef);
+    detail->CreateSQL();
+    EXPECT_FALSE(detail->SqlChanged());
+
+    EXPECT_EQ(master.Relation(L"Details", detail), detail);
+    EXPECT_EQ(detail->GetAsInteger(L"CCC"), 1);
+    EXPECT_EQ(detail->GetAsInteger(L"D"), 2);
+    EXPECT_TRUE(detail->SqlChanged());  // its statement is written anew for the keys
+    TExtQuery other(nullptr);
+    EXPECT_EQ(master.Relation(L"Details", &other), detail);  // the first detail stays
+
+    // A detail of the caller's is only forgotten when it goes.
+    delete detail;
+    EXPECT_EQ(master.TableDef()->GetItem(L"Details")->BasicTab, nullptr);
+    master.SyncronizeAll(true);
+    EXPECT_NE(ErrorOf([&] { master.Relation(L"Nothing"); }), L"(no error)");
+}
+
+TEST_F(PoolTest, ARelationNeedsTheMastersDefinitionAndSkipsATableTheSchemaLacks) {
+    TScopedDialogService dialogs;
+    TExtQuery bare(nullptr);
+    EXPECT_EQ(bare.Relation(L"Anything"), nullptr);
+    ASSERT_EQ(dialogs->Boxes.size(), 1u);
+    EXPECT_EQ(dialogs->Boxes[0].Text, L"Relation: TableDef not assigned!");
+    TExtQuery other(nullptr);
+    EXPECT_EQ(bare.Relation(L"Anything", &other), nullptr);
+    EXPECT_EQ(dialogs->Boxes.size(), 1u);
+
+    // LogQuorvel's relation Country names a table without definition.
+    TExtQuery log(nullptr);
+    log.SetTableDef(SchemaDef->LogQuorvel());
+    log.SetAsInteger(L"LogNumber", 4);
+    TExtQuery* country = log.Relation(L"Country");
+    ASSERT_NE(country, nullptr);
+    EXPECT_EQ(country->TableDef(), nullptr);
+    log.SyncronizeAll(true);
+    EXPECT_EQ(log.Relation(L"Country"), country);
+}
+
+TEST_F(PoolTest, AParameterisedDetailNamesTheMastersColumns) {
+    THotelSetupValueXTabFX detail(nullptr, {smParam});
+    detail.SetAsInteger(L"CustomerNumber", 0);  // a pending value still writes its condition
+    detail.CreateDetailParameterizedQuery(L"HotelSetUpNumber;CustomerNumber", L"HotelSetupNumber; CustomerNumber");
+    EXPECT_EQ(detail.SQL()->ToVector(),
+              (std::vector<String>{L"/*THotelSetupValueXTabFX.CreateSQL*/ SELECT * FROM dbo.HotelSetupValueXTab WITH (NOLOCK) ",
+                                   L"WHERE dbo.HotelSetupValueXTab.CustomerNumber=:CustomerNumber",
+                                   L"AND HotelSetupNumber = :HotelSetUpNumber", L"AND CustomerNumber = :CustomerNumber"}));
+    THotelSetupValueXTabFX bare(nullptr, {smParam});
+    bare.CreateDetailParameterizedQuery(L"HotelSetUpNumber", L"HotelSetupNumber");
+    EXPECT_EQ(bare.SQL()->ToVector(),
+              (std::vector<String>{L"/*THotelSetupValueXTabFX.CreateSQL*/ SELECT * FROM dbo.HotelSetupValueXTab WITH (NOLOCK) ",
+                                   L"WHERE HotelSetupNumber = :HotelSetUpNumber"}));
+    EXPECT_NE(ErrorOf([&] { bare.CreateDetailParameterizedQuery(L"A", L"A;B"); }), L"(no error)");
+}
