@@ -7,25 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "Server.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#include <psapi.h>
+#endif
 
 namespace {
 
 namespace fs = std::filesystem;
+using bench::Run;
 
 double Seconds(const std::function<void()>& work) {
   auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-void Run(engine::Session& s, const std::string& sql) {
-  auto b = s.Execute(sql);
-  for (const auto& r : engine::Collect(*b))
-    if (r.item == engine::Batch::Item::Error) {
-      std::fprintf(stderr, "engine: %s\n", r.message.text.c_str());
-      std::exit(1);
-    }
 }
 
 // A copy through a buffer, as a program copies a file without the system's help.
@@ -36,6 +34,33 @@ void CopyThroughBuffer(const fs::path& from, const fs::path& to) {
   for (size_t n; in && out && (n = std::fread(buffer.data(), 1, buffer.size(), in)) > 0;) std::fwrite(buffer.data(), 1, n, out);
   if (in) std::fclose(in);
   if (out) std::fclose(out);
+}
+
+// The system's own copy of a file: CopyFileW on Windows, the standard library's elsewhere.
+void SystemCopy(const fs::path& from, const fs::path& to) {
+#ifdef _WIN32
+  CopyFileW(from.wstring().c_str(), to.wstring().c_str(), FALSE);
+#else
+  fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+#endif
+}
+
+// The most memory the process has held so far, in MB.
+double PeakMegabytes() {
+#ifdef _WIN32
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+  return counters.PeakWorkingSetSize / 1048576.0;
+#else
+  std::FILE* f = std::fopen("/proc/self/status", "r");
+  char line[256];
+  double kb = 0;
+  while (f && std::fgets(line, sizeof line, f))
+    if (std::sscanf(line, "VmHWM: %lf", &kb) == 1) break;
+  if (f) std::fclose(f);
+  return kb / 1024.0;
+#endif
 }
 
 std::string Literal(const std::string& text) {
@@ -72,17 +97,20 @@ int main(int argc, char** argv) {
     std::string bak = (folder / "Big.bak").string();
     std::printf("database file: %.0f MB\n", fs::file_size(file) / 1048576.0);
     double copy = 1e9, buffered = 1e9, backup = 1e9, restore = 1e9;
+    double peakBefore = PeakMegabytes(), peakAfterBackup = 0;
     for (int round = 0; round < 3; ++round) {
       fs::remove(folder / "copy.mdf");
-      copy = std::min(copy, Seconds([&] { fs::copy_file(file, folder / "copy.mdf", fs::copy_options::overwrite_existing); }));
+      copy = std::min(copy, Seconds([&] { SystemCopy(file, folder / "copy.mdf"); }));
       buffered = std::min(buffered, Seconds([&] { CopyThroughBuffer(file, folder / "copy2.mdf"); }));
       backup = std::min(backup, Seconds([&] { Run(*admin, "BACKUP DATABASE Big TO DISK = " + Literal(bak) + " WITH INIT"); }));
+      if (round == 0) peakAfterBackup = PeakMegabytes();
       restore = std::min(restore, Seconds([&] {
         Run(*admin, "RESTORE DATABASE Restored FROM DISK = " + Literal(bak) +
                         " WITH MOVE 'Big' TO 'Restored.mdf', MOVE 'Big_log' TO 'Restored_log.ldf', REPLACE");
       }));
     }
-    std::printf("file copy %.3f s (through a buffer %.3f s), backup %.3f s (%.2f x, %.2f x), restore %.3f s (%.2f x, %.2f x)\n",
+    std::printf("peak memory: %.1f MB before the first backup, %.1f MB after it\n", peakBefore, peakAfterBackup);
+    std::printf("system copy %.3f s (through a buffer %.3f s), backup %.3f s (%.2f x, %.2f x), restore %.3f s (%.2f x, %.2f x)\n",
                 copy, buffered, backup, backup / copy, backup / buffered, restore, restore / copy, restore / buffered);
   }
   if (argc <= 2) fs::remove_all(folder);

@@ -205,7 +205,7 @@ public:
         FollowUps();
         Products();
         Allotments();
-        for (int copy = 1; copy < FHotel.scale; ++copy) Copies(copy);
+        Copies();
     }
 
 private:
@@ -357,22 +357,32 @@ private:
     }
 
     // A scaled database repeats the rows of the kinds that grow with a hotel's history, under new
-    // keys: copy n of row k has the key k + n * (rows of that kind).
-    void Copies(int copy)
+    // keys: copy n of row k has the key k + n * (rows of that kind), copies in their order. Each
+    // kind is copied by one statement that joins the copy numbers with its first rows, so the
+    // time taken grows with the rows made, not with their square.
+    void Copies()
     {
+        if (FHotel.scale <= 1) return;
+        Run(FSession, "CREATE TABLE #Copies (CopyNumber int)");
+        for (int from = 1; from < FHotel.scale; from += 500) {
+            std::string values;
+            for (int n = from; n < FHotel.scale && n < from + 500; ++n)
+                values += (values.empty() ? "(" : ", (") + std::to_string(n) + ")";
+            Run(FSession, "INSERT INTO #Copies (CopyNumber) VALUES " + values);
+        }
         const int folios = ReservationsPerScale + ReservationsPerScale / 20;
-        const std::string reservationOffset = std::to_string(copy * ReservationsPerScale);
-        CopyRows(*FSchema.Customer(), "CustomerNumber", CustomersPerScale, copy, {});
-        CopyRows(*FSchema.Reservations(), "ReferenceNumber", ReservationsPerScale, copy, {});
-        CopyRows(*FSchema.Folios(), "FolioNumber", folios, copy,
-                 {{"ReferenceNumber", "CASE WHEN [ReferenceNumber] > 0 THEN [ReferenceNumber] + " + reservationOffset +
-                                          " ELSE 0 END"}});
-        CopyRows(*FSchema.FollowUp(), "FollowUpNumber", FollowUpsPerScale, copy, {});
-        CopyRows(*FSchema.Products(), "ProductNumber", ProductsPerScale, copy, {});
-        CopyRows(*FSchema.Allotments(), "AllotmentNumber", AllotmentsPerScale, copy, {});
+        CopyRows(*FSchema.Customer(), "CustomerNumber", CustomersPerScale, {});
+        CopyRows(*FSchema.Reservations(), "ReferenceNumber", ReservationsPerScale, {});
+        CopyRows(*FSchema.Folios(), "FolioNumber", folios,
+                 {{"ReferenceNumber", "CASE WHEN [ReferenceNumber] > 0 THEN [ReferenceNumber] + [CopyNumber] * " +
+                                          std::to_string(ReservationsPerScale) + " ELSE 0 END"}});
+        CopyRows(*FSchema.FollowUp(), "FollowUpNumber", FollowUpsPerScale, {});
+        CopyRows(*FSchema.Products(), "ProductNumber", ProductsPerScale, {});
+        CopyRows(*FSchema.Allotments(), "AllotmentNumber", AllotmentsPerScale, {});
+        Run(FSession, "DROP TABLE #Copies");
     }
 
-    void CopyRows(const TTableDef& table, const std::string& key, int rows, int copy,
+    void CopyRows(const TTableDef& table, const std::string& key, int rows,
                   const std::map<std::string, std::string>& expressions)
     {
         std::string names, values;
@@ -381,14 +391,14 @@ private:
             const std::string name = StringToUtf8(column->FieldName);
             const auto special = expressions.find(name);
             const std::string value = special != expressions.end() ? special->second
-                                      : name == key ? Bracketed(name) + " + " + std::to_string(copy * rows)
+                                      : name == key ? Bracketed(name) + " + [CopyNumber] * " + std::to_string(rows)
                                                     : Bracketed(name);
             names += (names.empty() ? "" : ", ") + Bracketed(name);
             values += (values.empty() ? "" : ", ") + value;
         }
         const std::string tableName = Bracketed(StringToUtf8(table.TableName()));
-        Run(FSession, "INSERT INTO [dbo]." + tableName + " (" + names + ") SELECT " + values + " FROM [dbo]." + tableName +
-                          " WHERE " + Bracketed(key) + " <= " + std::to_string(rows));
+        Run(FSession, "INSERT INTO [dbo]." + tableName + " (" + names + ") SELECT " + values + " FROM #Copies CROSS JOIN [dbo]." +
+                          tableName + " WHERE " + Bracketed(key) + " <= " + std::to_string(rows));
     }
 
     engine::Session& FSession;

@@ -215,19 +215,26 @@ std::string EncodeBackupHeader(const BackupSetInfo& info) {
   return out;
 }
 
-bool WriteBackupSet(std::FILE* f, const std::string& header, const char* image, uint64_t length) {
+bool WriteBackupSet(std::FILE* f, const std::string& header, std::FILE* image, uint64_t length,
+                    const std::function<void(uint64_t)>& progress) {
   std::string head(kMagic, 8);
   Put32(head, static_cast<uint32_t>(header.size()));
   head += header;
   Put64(head, length);
+  if (std::fwrite(head.data(), 1, head.size(), f) != head.size()) return false;
   BackupChecksum sum;
   sum.Add(header.data(), header.size());
-  sum.Add(image, length);
+  std::vector<char> buffer(static_cast<size_t>(std::min<uint64_t>(length, kBackupChunk)));
+  for (uint64_t done = 0; done < length;) {
+    size_t n = static_cast<size_t>(std::min<uint64_t>(length - done, buffer.size()));
+    if (!Read(image, buffer.data(), n) || std::fwrite(buffer.data(), 1, n, f) != n) return false;
+    sum.Add(buffer.data(), n);
+    done += n;
+    if (progress) progress(done);
+  }
   std::string tail;
   Put64(tail, sum.Value());
-  return std::fwrite(head.data(), 1, head.size(), f) == head.size() &&
-         (length == 0 || std::fwrite(image, 1, length, f) == length) &&
-         std::fwrite(tail.data(), 1, tail.size(), f) == tail.size();
+  return std::fwrite(tail.data(), 1, tail.size(), f) == tail.size();
 }
 
 }  // namespace engine

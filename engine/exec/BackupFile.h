@@ -10,6 +10,7 @@
 // Numbers are little-endian. A file that does not consist of whole sets is not a backup file.
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -70,7 +71,13 @@ BackupReadResult ReadBackupSets(const std::string& path, std::vector<BackupSetIn
 // The header of a new set from its fields; position and image fields are not stored.
 std::string EncodeBackupHeader(const BackupSetInfo& info);
 
-// Writes one set (header and image) at the file's current position; false on a write error.
-bool WriteBackupSet(std::FILE* f, const std::string& header, const char* image, uint64_t length);
+// Writes one set at the file's current position, its image the first `length` bytes read
+// from `image` (in large pieces, so memory does not grow with the image); `progress` hears
+// the bytes done after each piece. False when the image cannot be read or the set written.
+bool WriteBackupSet(std::FILE* f, const std::string& header, std::FILE* image, uint64_t length,
+                    const std::function<void(uint64_t)>& progress);
+
+// The size of the pieces backup files are read and written in.
+constexpr size_t kBackupChunk = 4u << 20;
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -138,42 +139,86 @@ class BackupRun {
     info.startDate = Now();
     info.softwareVersion = server_.VersionText();
 
-    // A consistent copy: the whole database as one read transaction sees it, copied into memory.
-    SqliteDb src = OpenDb(db.file, SQLITE_OPEN_READONLY);
-    SqliteDb mem = OpenDb("file:qv_backup?vfs=memdb", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI);
-    if (!src || !mem) Fail(3201, "Cannot open database file '" + db.file + "' for the backup.");
-    sqlite3_busy_timeout(src.get(), 10000);
-    if (!ExecQuietly(src.get(), "BEGIN") || !ExecQuietly(src.get(), "SELECT count(*) FROM sqlite_master"))
-      Fail(3201, "Cannot read database '" + db.name + "': " + sqlite3_errmsg(src.get()));
-    ReadFileList(src.get(), db, &info);
-    sqlite3_backup* copy = sqlite3_backup_init(mem.get(), "main", src.get(), "main");
-    if (!copy) Fail(3201, std::string("Cannot copy database '") + db.name + "': " + sqlite3_errmsg(mem.get()));
-    int rc = SQLITE_OK;
-    int chunk = 256;
-    while ((rc = sqlite3_backup_step(copy, chunk)) == SQLITE_OK) {
-      int total = sqlite3_backup_pagecount(copy);
-      chunk = std::max(256, total / 20);
-      Progress(o.stats, total - sqlite3_backup_remaining(copy), static_cast<uint64_t>(total) + total / 10);
-    }
-    sqlite3_backup_finish(copy);
-    if (rc != SQLITE_DONE) Fail(3201, std::string("Cannot copy database '") + db.name + "': " + sqlite3_errmsg(mem.get()));
-    ExecQuietly(src.get(), "COMMIT");
-    sqlite3_int64 size = 0;
-    unsigned char* image = sqlite3_serialize(mem.get(), "main", &size, SQLITE_SERIALIZE_NOCOPY);
-    std::unique_ptr<unsigned char, void (*)(void*)> owned(nullptr, sqlite3_free);
-    if (!image) owned.reset(image = sqlite3_serialize(mem.get(), "main", &size, 0));
-    if (!image) Fail(3201, "Cannot copy database '" + db.name + "': out of memory.");
-    for (auto& f : info.files) f.size = f.type == 'D' ? size : 0;
+    std::error_code ec;
+    if (!IsAbsolutePath(BaseName(device)) && device.rfind(server_.BackupDirectory(), 0) == 0)
+      fs::create_directories(FsPath(server_.BackupDirectory()), ec);
+    Snapshot snap;
+    TakeSnapshot(db, device, &snap, &info);
+    FileHandle image(OpenFile(snap.path, "rb"));
+    if (!image.f) Fail(3201, "Cannot open database file '" + db.file + "' for the backup.");
+    uint64_t size = FileSize(image.f);
+    if (!SeekFile(image.f, 0)) Fail(3201, "Cannot read database '" + db.name + "'.");
+    for (auto& f : info.files) f.size = f.type == 'D' ? static_cast<int64_t>(size) : 0;
     info.finishDate = Now();
-    int position = WriteSet(device, o.init, EncodeBackupHeader(info), reinterpret_cast<const char*>(image),
-                            static_cast<uint64_t>(size));
+    int position = WriteSet(device, o.init, EncodeBackupHeader(info), image.f, size, o.stats);
     Progress(o.stats, 1, 1);
-    uint64_t pages = (static_cast<uint64_t>(size) + kPage - 1) / kPage;
+    uint64_t pages = (size + kPage - 1) / kPage;
     for (const auto& f : info.files)
       Info(4035, "Processed " + std::to_string(f.type == 'D' ? pages : 0) + " pages for database '" + db.name + "', file '" +
                      f.logicalName + "' on file " + std::to_string(position) + ".");
     Done("BACKUP DATABASE", pages);
     session_.rowCount = 0;
+  }
+
+  // What a backup reads its image from, and the read transaction that keeps it consistent.
+  struct Snapshot {
+    SqliteDb reader;
+    std::string path;     // the database's data file, or a copy made for this backup
+    std::string scratch;  // that copy, removed at the end
+    Snapshot() = default;
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+    ~Snapshot() {
+      std::error_code ec;
+      if (!scratch.empty()) fs::remove(FsPath(scratch), ec);
+    }
+  };
+
+  // A consistent image of the database, read straight from its data file. A checkpoint merges
+  // the log into the file; a read transaction whose view the file then holds in full keeps any
+  // later checkpoint from writing to the file until it ends (SQLite lets no checkpoint pass a
+  // reader's place in the log), so the file stays that view while it is streamed. When other
+  // sessions keep the log from being merged, SQLite copies the view to a file of its own.
+  void TakeSnapshot(const DatabaseEntry& db, const std::string& device, Snapshot* snap, BackupSetInfo* info) {
+    snap->reader = OpenDb(db.file, SQLITE_OPEN_READONLY);
+    if (!snap->reader) Fail(3201, "Cannot open database file '" + db.file + "' for the backup.");
+    sqlite3* reader = snap->reader.get();
+    sqlite3_busy_timeout(reader, 10000);
+    // A file that cannot be written cannot be checkpointed either: then only the copy is left.
+    SqliteDb merger = OpenDb(db.file, SQLITE_OPEN_READWRITE);
+    bool canMerge = merger && ExecQuietly(merger.get(), "SELECT count(*) FROM sqlite_master");  // opens the log
+    if (merger) sqlite3_busy_timeout(merger.get(), 10000);
+    auto begin = [&] {
+      if (!ExecQuietly(reader, "BEGIN") || !ExecQuietly(reader, "SELECT count(*) FROM sqlite_master"))
+        Fail(3201, "Cannot read database '" + db.name + "': " + sqlite3_errmsg(reader));
+    };
+    for (int attempt = 0; canMerge && attempt < 3; ++attempt) {
+      sqlite3_wal_checkpoint_v2(merger.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      begin();
+      int logged = 0, merged = 0;
+      if (sqlite3_wal_checkpoint_v2(merger.get(), "main", SQLITE_CHECKPOINT_PASSIVE, &logged, &merged) == SQLITE_OK &&
+          logged == merged) {
+        ReadFileList(reader, db, info);
+        snap->path = db.file;
+        return;
+      }
+      ExecQuietly(reader, "COMMIT");
+    }
+    begin();
+    ReadFileList(reader, db, info);
+    snap->scratch = device + ".qvsnap";
+    std::error_code ec;
+    fs::remove(FsPath(snap->scratch), ec);
+    SqliteDb copy = OpenDb(snap->scratch, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (!copy)
+      Fail(3201, "Cannot open backup device '" + device + "'. Operating system error 3(The system cannot find the path specified.).");
+    ExecQuietly(copy.get(), "PRAGMA journal_mode = OFF");
+    ExecQuietly(copy.get(), "PRAGMA synchronous = OFF");
+    sqlite3_backup* step = sqlite3_backup_init(copy.get(), "main", reader, "main");
+    int rc = step ? sqlite3_backup_step(step, -1) : SQLITE_ERROR;
+    sqlite3_backup_finish(step);
+    if (rc != SQLITE_DONE) Fail(3201, std::string("Cannot copy database '") + db.name + "': " + sqlite3_errmsg(copy.get()));
+    snap->path = snap->scratch;
   }
 
   void ReadFileList(sqlite3* db, const DatabaseEntry& entry, BackupSetInfo* info) {
@@ -198,10 +243,10 @@ class BackupRun {
 
   // Writes the set: INIT (or a new file) replaces the file in one step, so a failed backup
   // leaves the old one; otherwise the set is appended after the file's whole sets.
-  int WriteSet(const std::string& device, bool init, const std::string& header, const char* image, uint64_t length) {
+  int WriteSet(const std::string& device, bool init, const std::string& header, std::FILE* image, uint64_t length,
+               int stats) {
+    auto progress = [&](uint64_t done) { Progress(stats, done, length + length / 10); };
     std::error_code ec;
-    if (!IsAbsolutePath(BaseName(device)) && device.rfind(server_.BackupDirectory(), 0) == 0)
-      fs::create_directories(FsPath(server_.BackupDirectory()), ec);
     std::vector<BackupSetInfo> sets;
     bool append = !init && fs::exists(FsPath(device), ec);
     if (append) sets = ReadSets(device);
@@ -210,7 +255,7 @@ class BackupRun {
       uint64_t oldSize = fs::file_size(FsPath(device), ec);
       FileHandle f(OpenFile(device, "r+b"));
       if (!f.f) Fail(3201, cannot);
-      bool ok = SeekFile(f.f, oldSize) && WriteBackupSet(f.f, header, image, length);
+      bool ok = SeekFile(f.f, oldSize) && WriteBackupSet(f.f, header, image, length, progress);
       ok = f.Close() && ok;
       if (!ok) {
         fs::resize_file(FsPath(device), oldSize, ec);
@@ -221,7 +266,7 @@ class BackupRun {
     std::string temp = device + ".qvtmp";
     FileHandle f(OpenFile(temp, "wb"));
     if (!f.f) Fail(3201, cannot);
-    bool ok = WriteBackupSet(f.f, header, image, length);
+    bool ok = WriteBackupSet(f.f, header, image, length, progress);
     ok = f.Close() && ok;
     if (ok) fs::rename(FsPath(temp), FsPath(device), ec);
     if (!ok || ec) {
@@ -290,7 +335,7 @@ class BackupRun {
     if (!in.f || !SeekFile(in.f, set.imageOffset)) return false;
     BackupChecksum sum;
     sum.Add(set.header.data(), set.header.size());
-    std::vector<char> buffer(4 << 20);
+    std::vector<char> buffer(kBackupChunk);
     uint64_t left = set.imageLength;
     while (left > 0) {
       size_t n = static_cast<size_t>(std::min<uint64_t>(left, buffer.size()));
@@ -417,22 +462,37 @@ class BackupRun {
   }
 
   // The restored file becomes a database of this server: WAL journal, catalog views, and the
-  // file list with its new file names.
+  // file list with its new file names. The set's checksum has proved the image as it was written, so only what a file that is no
+  // database at all would fail is checked here: the file's header and its schema.
   bool PrepareRestoredFile(const std::string& path, const DatabaseFiles& files) {
+    if (!LooksLikeDatabase(path)) return false;
     SqliteDb db = OpenDb(path, SQLITE_OPEN_READWRITE);
     if (!db) return false;
     PendingError pending;
     RegisterSqlFunctions(db.get(), &pending);  // the collation and functions the catalog names
     try {
-      if (!ExecQuietly(db.get(), "PRAGMA journal_mode = WAL")) return false;
-      SqliteStmt check = PrepareStmt(db.get(), "PRAGMA quick_check");
-      if (!check || sqlite3_step(check.get()) != SQLITE_ROW || ColumnBytes(check.get(), 0) != "ok") return false;
+      if (!ExecQuietly(db.get(), "PRAGMA journal_mode = WAL") || !ExecQuietly(db.get(), "SELECT count(*) FROM sqlite_master"))
+        return false;
       AddCatalogViews(db.get(), false);
       WriteFileList(db.get(), files);
     } catch (const SqlError&) {
       return false;
     }
     return true;
+  }
+
+  // A database file's header: its magic text, a page size SQLite can have, and a length of
+  // whole pages.
+  static bool LooksLikeDatabase(const std::string& path) {
+    FileHandle f(OpenFile(path, "rb"));
+    unsigned char head[100];
+    if (!f.f || std::fread(head, 1, sizeof head, f.f) != sizeof head) return false;
+    if (std::memcmp(head, "SQLite format 3", 16) != 0) return false;
+    uint32_t pageSize = head[16] << 8 | head[17];
+    if (pageSize == 1) pageSize = 65536;
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return false;
+    uint64_t size = FileSize(f.f);
+    return size >= pageSize && size % pageSize == 0;
   }
 
   // What restores killed long ago left behind (one under way now is younger).

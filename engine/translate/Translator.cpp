@@ -507,6 +507,97 @@ std::string Translator::ComparisonSql(const std::string& op, const Expr& l, cons
   return "(" + ls + collate + " " + op + " " + rs + ")";
 }
 
+namespace {
+enum Sides { kNoSide = 0, kInner = 1, kOuter = 2, kUnknown = 4 };
+
+// Which queries a subquery's expression reaches: its own tables (inner), an enclosing
+// query's (outer), or something this cannot tell (a nested subquery, an unknown table).
+int SidesOf(const Expr& e, const Translator::Scope& inner) {
+  switch (e.kind) {
+    case ExprKind::Column: {
+      for (const auto& entry : inner.entries) {
+        if (!entry.isDerived && !entry.table) return kUnknown;
+        if (e.names.size() >= 2) {
+          if (EqualsNoCase(entry.exposed, e.names[e.names.size() - 2])) return kInner;
+          continue;
+        }
+        for (const auto& c : entry.Columns())
+          if (EqualsNoCase(c.name, e.names.back())) return kInner;
+      }
+      return kOuter;
+    }
+    case ExprKind::Exists: case ExprKind::InSelect: case ExprKind::Subquery: case ExprKind::Star: return kUnknown;
+    default: {
+      int sides = kNoSide;
+      for (const auto& a : e.args) sides |= SidesOf(*a, inner);
+      return sides;
+    }
+  }
+}
+
+void SplitAnd(const Expr& e, std::vector<const Expr*>* terms) {
+  if (e.kind == ExprKind::Binary && e.op == "AND") {
+    SplitAnd(*e.args[0], terms);
+    SplitAnd(*e.args[1], terms);
+  } else {
+    terms->push_back(&e);
+  }
+}
+}  // namespace
+
+// EXISTS over one table whose only links to the enclosing query are equalities of columns,
+// written as an uncorrelated IN: SQLite then builds the subquery's keys once, where for a
+// correlated subquery it would scan the table again for every outer row (it makes no
+// automatic index there). The NULL checks keep EXISTS's two-valued answer, also under NOT.
+bool Translator::SemiJoinSql(const SelectStmt& s, Scope* outer, std::string* out) {
+  if (!outer || s.from.size() != 1 || s.from[0]->kind != TableRefKind::Named || !s.where || !s.groupBy.empty() ||
+      s.having || s.top || s.next)
+    return false;
+  for (const auto& item : s.items)
+    if (item.expr->kind != ExprKind::Star && item.expr->kind != ExprKind::Column && item.expr->kind != ExprKind::Literal)
+      return false;  // an aggregate would make the subquery answer a row whatever it finds
+  std::vector<const Expr*> terms;
+  SplitAnd(*s.where, &terms);
+  Scope inner;
+  inner.parent = outer;
+  std::string from = FromSql(*s.from[0], inner);
+  std::vector<std::pair<const Expr*, const Expr*>> keys;  // inner column, outer column
+  std::vector<const Expr*> filters;
+  for (const Expr* t : terms) {
+    int sides = SidesOf(*t, inner);
+    if (sides & kUnknown) return false;
+    if (!(sides & kOuter)) {
+      filters.push_back(t);
+      continue;
+    }
+    if (t->kind != ExprKind::Binary || t->op != "=" || t->args[0]->kind != ExprKind::Column ||
+        t->args[1]->kind != ExprKind::Column)
+      return false;
+    int l = SidesOf(*t->args[0], inner), r = SidesOf(*t->args[1], inner);
+    if (l == r) return false;
+    const Expr* in = l == kInner ? t->args[0].get() : t->args[1].get();
+    const Expr* on = l == kInner ? t->args[1].get() : t->args[0].get();
+    SqlType it = TypeOf(*in, &inner), ot = TypeOf(*on, &inner);
+    if (it.id == TypeId::Unknown || ot.id == TypeId::Unknown ||
+        (!(it.IsInteger() && ot.IsInteger()) && !(it.IsString() && ot.IsString()) && it.id != ot.id))
+      return false;
+    keys.push_back({in, on});
+  }
+  if (keys.empty()) return false;
+  std::string outerKeys, innerKeys, checks, where;
+  for (const auto& [in, on] : keys) {
+    std::string i = ExprSql(*in, &inner), o = ExprSql(*on, &inner);
+    outerKeys += (outerKeys.empty() ? "" : ", ") + o;
+    innerKeys += (innerKeys.empty() ? "" : ", ") + i;
+    checks += o + " IS NOT NULL AND ";
+    where += (where.empty() ? "" : " AND ") + i + " IS NOT NULL";
+  }
+  for (const Expr* f : filters) where += " AND (" + ExprSql(*f, &inner) + ")";
+  if (keys.size() > 1) outerKeys = "(" + outerKeys + ")";
+  *out = "(" + checks + outerKeys + " IN (SELECT " + innerKeys + " FROM " + from + " WHERE " + where + "))";
+  return true;
+}
+
 std::string Translator::ExprSql(const Expr& e, Scope* scope) {
   switch (e.kind) {
     case ExprKind::Literal:
@@ -606,8 +697,11 @@ std::string Translator::ExprSql(const Expr& e, Scope* scope) {
       std::string inner = SelectSql(*e.select, parent, nullptr, nullptr);
       return "(" + ExprSql(*e.args[0], scope) + (e.negated ? " NOT IN (" : " IN (") + inner + "))";
     }
-    case ExprKind::Exists:
+    case ExprKind::Exists: {
+      std::string semi;
+      if (SemiJoinSql(*e.select, scope, &semi)) return e.negated ? "(NOT " + semi + ")" : semi;
       return std::string(e.negated ? "(NOT EXISTS (" : "(EXISTS (") + SelectSql(*e.select, scope, nullptr, nullptr) + "))";
+    }
     case ExprKind::IsNull:
       return "(" + ExprSql(*e.args[0], scope) + (e.negated ? " IS NOT NULL)" : " IS NULL)");
     case ExprKind::Case: {
