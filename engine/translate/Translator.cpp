@@ -545,13 +545,14 @@ void SplitAnd(const Expr& e, std::vector<const Expr*>* terms) {
 }
 }  // namespace
 
-// EXISTS over one table whose only links to the enclosing query are equalities of columns,
-// written as an uncorrelated IN: SQLite then builds the subquery's keys once, where for a
-// correlated subquery it would scan the table again for every outer row (it makes no
-// automatic index there). The NULL checks keep EXISTS's two-valued answer, also under NOT.
-bool Translator::SemiJoinSql(const SelectStmt& s, Scope* outer, std::string* out) {
+// EXISTS (or x IN) over one table whose only links to the enclosing query are equalities of
+// columns, written as an uncorrelated IN on those columns (and x): SQLite then builds the
+// subquery's keys once, where for a correlated subquery it would scan the table again for every
+// outer row (it makes no automatic index there). An outer key that is NULL matches nothing, and
+// inner keys that are NULL are left out, so the answer is the correlated one, also under NOT.
+bool Translator::SemiJoinSql(const SelectStmt& s, const Expr* probe, Scope* outer, std::string* out) {
   if (!outer || s.from.size() != 1 || s.from[0]->kind != TableRefKind::Named || !s.where || !s.groupBy.empty() ||
-      s.having || s.top || s.next)
+      s.having || s.top || s.next || (probe && s.items.size() != 1))
     return false;
   for (const auto& item : s.items)
     if (item.expr->kind != ExprKind::Star && item.expr->kind != ExprKind::Column && item.expr->kind != ExprKind::Literal)
@@ -561,6 +562,8 @@ bool Translator::SemiJoinSql(const SelectStmt& s, Scope* outer, std::string* out
   Scope inner;
   inner.parent = outer;
   std::string from = FromSql(*s.from[0], inner);
+  const Expr* answer = probe ? s.items[0].expr.get() : nullptr;
+  if (answer && (answer->kind != ExprKind::Column || SidesOf(*answer, inner) != kInner)) return false;
   std::vector<std::pair<const Expr*, const Expr*>> keys;  // inner column, outer column
   std::vector<const Expr*> filters;
   for (const Expr* t : terms) {
@@ -593,7 +596,11 @@ bool Translator::SemiJoinSql(const SelectStmt& s, Scope* outer, std::string* out
     where += (where.empty() ? "" : " AND ") + i + " IS NOT NULL";
   }
   for (const Expr* f : filters) where += " AND (" + ExprSql(*f, &inner) + ")";
-  if (keys.size() > 1) outerKeys = "(" + outerKeys + ")";
+  if (probe) {
+    outerKeys = ExprSql(*probe, outer) + ", " + outerKeys;
+    innerKeys = ExprSql(*answer, &inner) + ", " + innerKeys;
+  }
+  if (probe || keys.size() > 1) outerKeys = "(" + outerKeys + ")";
   *out = "(" + checks + outerKeys + " IN (SELECT " + innerKeys + " FROM " + from + " WHERE " + where + "))";
   return true;
 }
@@ -693,13 +700,15 @@ std::string Translator::ExprSql(const Expr& e, Scope* scope) {
       return s + "))";
     }
     case ExprKind::InSelect: {
+      std::string semi;
+      if (SemiJoinSql(*e.select, e.args[0].get(), scope, &semi)) return e.negated ? "(NOT " + semi + ")" : semi;
       Scope* parent = scope;
       std::string inner = SelectSql(*e.select, parent, nullptr, nullptr);
       return "(" + ExprSql(*e.args[0], scope) + (e.negated ? " NOT IN (" : " IN (") + inner + "))";
     }
     case ExprKind::Exists: {
       std::string semi;
-      if (SemiJoinSql(*e.select, scope, &semi)) return e.negated ? "(NOT " + semi + ")" : semi;
+      if (SemiJoinSql(*e.select, nullptr, scope, &semi)) return e.negated ? "(NOT " + semi + ")" : semi;
       return std::string(e.negated ? "(NOT EXISTS (" : "(EXISTS (") + SelectSql(*e.select, scope, nullptr, nullptr) + "))";
     }
     case ExprKind::IsNull:
