@@ -165,6 +165,29 @@ TEST_F(Backups, BackupWithInitHoldsOneSetAndWithoutAppends) {
   EXPECT_EQ(Ok(*session, "SELECT KeyValue FROM Hotel..HotelSetup").rows, (std::vector<std::string>{"Second"}));
 }
 
+TEST_F(Backups, BackupHoldsEveryCommitAlsoWhileAnotherSessionReadsAnOlderView) {
+  auto restoredKeys = [&] {
+    Ok(*session, "RESTORE DATABASE Copy FROM DISK = " + Quoted(Bak()) +
+                     " WITH MOVE 'Standard_Data' TO 'Copy.mdf', MOVE 'Standard_Log' TO 'Copy_log.ldf', REPLACE");
+    return Ok(*session, "SELECT SearchKey FROM Copy..HotelSetup ORDER BY SearchKey").rows;
+  };
+  // A reader keeps its view while a later commit waits in the log: the log cannot be merged
+  // into the file, and the backup still holds that commit.
+  auto reader = t.Connect("Hotel");
+  Ok(*reader, "BEGIN TRAN SELECT COUNT(*) FROM HotelSetup");
+  Ok(*session, "INSERT INTO Hotel..HotelSetup VALUES ('Later', 'x')");
+  Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
+  Ok(*reader, "COMMIT");
+  EXPECT_EQ(restoredKeys(), (std::vector<std::string>{"HotelName", "Later"}));
+  // Without readers the backup reads the data file itself, after merging the log into it.
+  Ok(*session, "INSERT INTO Hotel..HotelSetup VALUES ('Last', 'y')");
+  Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
+  Ok(*session, "INSERT INTO Hotel..HotelSetup VALUES ('AfterTheBackup', 'z')");
+  EXPECT_EQ(restoredKeys(), (std::vector<std::string>{"HotelName", "Last", "Later"}));
+  for (const auto& e : fs::directory_iterator(t.server->Folder()))
+    EXPECT_EQ(e.path().string().find(".qvsnap"), std::string::npos) << e.path();
+}
+
 TEST_F(Backups, FileListNamesTheLogicalAndPhysicalFiles) {
   Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
   Outcome list = Ok(*session, "RESTORE FILELISTONLY FROM DISK = " + Quoted(Bak()));
