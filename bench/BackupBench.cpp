@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     std::printf("database file: %.0f MB\n", fs::file_size(file) / 1048576.0);
     double copy = 1e9, buffered = 1e9, backup = 1e9, restore = 1e9;
     double peakBefore = PeakMegabytes(), peakAfterBackup = 0;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 5; ++round) {
       fs::remove(folder / "copy.mdf");
       copy = std::min(copy, Seconds([&] { SystemCopy(file, folder / "copy.mdf"); }));
       buffered = std::min(buffered, Seconds([&] { CopyThroughBuffer(file, folder / "copy2.mdf"); }));
