@@ -1,5 +1,6 @@
 // The folio clean-up (DeleteOldFolios of the suite's clean-up script) over 10,000, 20,000 and
 // 40,000 folios: with each doubling of the rows the time should at most about double.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -74,9 +75,17 @@ double TimeCleanup(const fs::path& folder, int folios) {
   }
   flush(true);
   Run(*s, "COMMIT");
-  auto start = std::chrono::steady_clock::now();
-  Run(*s, "EXEC DeleteOldFolios 9");
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  // Each round deletes inside a transaction that is rolled back, so every round finds the
+  // same rows; the best of five counts.
+  double best = 1e9;
+  for (int round = 0; round < 5; ++round) {
+    Run(*s, "BEGIN TRAN");
+    auto start = std::chrono::steady_clock::now();
+    Run(*s, "EXEC DeleteOldFolios 9");
+    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    Run(*s, "ROLLBACK");
+  }
+  return best;
 }
 
 }  // namespace
