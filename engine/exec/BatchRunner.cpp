@@ -279,11 +279,14 @@ Value BatchRunner::Evaluate(const Stmt& s, const Expr& e, SqlType* type) {
   // Expressions of SET, PRINT, IF, WHILE and DECLARE run as "SELECT <expr>" on SQLite,
   // so they mean exactly what they mean inside a query.
   auto& slot = batch_->plans[reinterpret_cast<const Stmt*>(&e)];
-  if (!slot || slot->generation != s_.generation_) {
-    slot = std::make_unique<StatementPlan>();
-    slot->generation = s_.generation_;
+  if (!slot || slot->generation != s_.generation_ || slot->steps.empty()) {
+    // A plan is kept only once it is prepared: an expression that failed to translate
+    // (an unknown function) fails again on the next run instead of leaving an empty plan.
+    auto plan = std::make_unique<StatementPlan>();
+    plan->generation = s_.generation_;
     Translator t(s_);
-    Prepare(*slot, t.Scalar(e, &slot->exprType));
+    Prepare(*plan, t.Scalar(e, &plan->exprType));
+    slot = std::move(plan);
   }
   (void)s;
   PreparedSql& p = *slot->steps[0];
@@ -371,7 +374,7 @@ void BatchRunner::Execute(const Stmt& s) {
         else if (a.op == "+=" && var.type.IsString()) v = Value::Text(cur.AsText() + ConvertValue(v, SqlType::Of(TypeId::VarChar, 8000), -1, t).bytes);
         else {
           double x = cur.AsDouble(), y = v.AsDouble();
-          double r = a.op == "+=" ? x + y : a.op == "-=" ? x - y : a.op == "*=" ? x * y : (y == 0 ? throw ExecutionError(8134, 16, "Divide by zero error encountered.", s.pos.line, true) : x / y);
+          double r = a.op == "+=" ? x + y : a.op == "-=" ? x - y : a.op == "*=" ? x * y : (y == 0 ? throw ExecutionError(8134, 16, "Divide by zero error encountered.", s.pos.line) : x / y);
           v = var.type.IsInteger() && a.op != "/=" ? Value::Int(static_cast<int64_t>(r)) : Value::Float(r);
           if (var.type.IsInteger() && a.op == "/=") v = Value::Int(cur.AsInt() / v.AsInt());
         }

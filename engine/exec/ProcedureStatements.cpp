@@ -361,7 +361,10 @@ NestedCall BatchRunner::PrepareCall(const Stmt& s, const ExecCall& c) {
   call.batch = routine->body;
   call.database = r.database;
 
-  // Arguments: positional first, then by name; the rest take their defaults.
+  auto notSupplied = [&](const RoutineParameter& p) {
+    return ExecutionError(201, 16, "Procedure or function '" + r.name + "' expects parameter '@" + p.name + "', which was not supplied.", call.line);
+  };
+  // Arguments: positional first, then by name; the rest take their defaults (DEFAULT too).
   std::vector<bool> given(def.params.size(), false);
   std::vector<std::pair<std::string, std::string>> outputs;  // caller's variable, parameter (lower case)
   bool named = false;
@@ -390,6 +393,8 @@ NestedCall BatchRunner::PrepareCall(const Stmt& s, const ExecCall& c) {
       v = ConvertValue(Evaluate(s, *a.value, &from), type, -1, from);
     } else if (p.hasDefault) {
       v = ConvertValue(ConstantValue(*p.defaultValue), type);
+    } else {
+      throw notSupplied(p);
     }
     if (a.output) {
       if (!p.output)
@@ -405,7 +410,7 @@ NestedCall BatchRunner::PrepareCall(const Stmt& s, const ExecCall& c) {
     if (given[j]) continue;
     const RoutineParameter& p = def.params[j];
     if (!p.hasDefault)
-      throw ExecutionError(201, 16, "Procedure or function '" + r.name + "' expects parameter '@" + p.name + "', which was not supplied.", call.line);
+      throw notSupplied(p);
     SqlType type = ParameterType(p.type);
     call.scope[ToLowerAscii(p.name)] = Variable{type, ConvertValue(ConstantValue(*p.defaultValue), type)};
   }

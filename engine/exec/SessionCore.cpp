@@ -486,8 +486,9 @@ int SessionCore::Step(PreparedSql& p, const TableMeta* table, const char* verb) 
   if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
   SqlError e = MapError(rc, table, verb);
   sqlite3_reset(p.stmt.get());
+  // These end only the statement; everything else ends the batch.
   if (e.Number() == 1222 || e.Number() == 515 || e.Number() == 2627 || e.Number() == 2601 || e.Number() == 547 ||
-      e.Number() == 8152)
+      e.Number() == 8152 || e.Number() == 8134 || e.Number() == 506)
     throw ExecutionError(e.Number(), e.Severity(), e.what());
   throw e;
 }

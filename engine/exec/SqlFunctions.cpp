@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -64,6 +65,14 @@ void CallWithPending(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   }
 }
 
+// A length or position argument: int, as SQL Server converts it (8115 beyond).
+int64_t IntArg(const Value& v) {
+  int64_t n = v.AsInt();
+  if (n < INT32_MIN || n > INT32_MAX)
+    throw ExecutionError(8115, 16, "Arithmetic overflow error converting expression to data type int.", 0, true);
+  return n;
+}
+
 bool AnyNull(const Args& a) {
   for (const auto& v : a)
     if (v.IsNull()) return true;
@@ -116,7 +125,8 @@ Value MinusDateTime(const Args& a) {
   return Value::Text(FormatDateTime(SerialToDateTime(d)));
 }
 
-[[noreturn]] void DivideByZero() { throw ExecutionError(8134, 16, "Divide by zero error encountered.", 0, true); }
+// Ends the statement only; the batch goes on.
+[[noreturn]] void DivideByZero() { throw ExecutionError(8134, 16, "Divide by zero error encountered.", 0, false); }
 
 Value Div(const Args& a) {
   if (AnyNull(a)) return Value::Null();
@@ -151,7 +161,7 @@ Value RtrimFn(const Args& a) {
 }
 Value SpaceFn(const Args& a) {
   if (a[0].IsNull()) return a[0];
-  int64_t n = a[0].AsInt();
+  int64_t n = IntArg(a[0]);
   if (n < 0) return Value::Null();
   return Value::Text(std::string(static_cast<size_t>(std::min<int64_t>(n, 8000)), ' '));
 }
@@ -190,7 +200,7 @@ Value DataLengthFn(const Args& a) {
 Value SubstringFn(const Args& a) {
   if (AnyNull(a)) return Value::Null();
   std::string s = Text(a[0]);
-  int64_t start = a[1].AsInt(), len = a[2].AsInt();
+  int64_t start = IntArg(a[1]), len = IntArg(a[2]);
   if (len < 0) throw ExecutionError(537, 16, "Invalid length parameter passed to the LEFT or SUBSTRING function.", 0, true);
   int64_t end = start + len;  // exclusive, 1-based
   if (start < 1) start = 1;
@@ -201,21 +211,23 @@ Value SubstringFn(const Args& a) {
 }
 Value LeftFn(const Args& a) {
   if (AnyNull(a)) return Value::Null();
-  if (a[1].AsInt() < 0) throw ExecutionError(537, 16, "Invalid length parameter passed to the LEFT or SUBSTRING function.", 0, true);
+  int64_t n = IntArg(a[1]);
+  if (n < 0) throw ExecutionError(537, 16, "Invalid length parameter passed to the LEFT or SUBSTRING function.", 0, true);
   std::string s = Text(a[0]);
-  return Value::Text(s.substr(0, CharOffset(s, static_cast<size_t>(a[1].AsInt()))));
+  return Value::Text(s.substr(0, CharOffset(s, static_cast<size_t>(n))));
 }
 Value RightFn(const Args& a) {
   if (AnyNull(a)) return Value::Null();
-  if (a[1].AsInt() < 0) throw ExecutionError(536, 16, "Invalid length parameter passed to the RIGHT function.", 0, true);
+  int64_t want = IntArg(a[1]);
+  if (want < 0) throw ExecutionError(536, 16, "Invalid length parameter passed to the RIGHT function.", 0, true);
   std::string s = Text(a[0]);
-  size_t n = CharCount(s), k = static_cast<size_t>(a[1].AsInt());
+  size_t n = CharCount(s), k = static_cast<size_t>(want);
   return Value::Text(k >= n ? s : s.substr(CharOffset(s, n - k)));
 }
 Value CharIndexFn(const Args& a) {
   if (a[0].IsNull() || a[1].IsNull()) return Value::Null();
   std::string find = FoldCase(Text(a[0])), in = FoldCase(Text(a[1]));
-  int64_t start = a.size() > 2 && !a[2].IsNull() ? std::max<int64_t>(1, a[2].AsInt()) : 1;
+  int64_t start = a.size() > 2 && !a[2].IsNull() ? std::max<int64_t>(1, IntArg(a[2])) : 1;
   if (find.empty()) return Value::Int(0);
   size_t from = CharOffset(in, static_cast<size_t>(start - 1));
   size_t hit = in.find(find, from);
@@ -250,9 +262,10 @@ Value ReplaceFn(const Args& a) {
 }
 Value ReplicateFn(const Args& a) {
   if (AnyNull(a)) return Value::Null();
-  int64_t n = a[1].AsInt();
+  int64_t n = IntArg(a[1]);
   if (n < 0) return Value::Null();
   std::string s = Text(a[0]), out;
+  if (s.empty()) return Value::Text(out);
   for (int64_t k = 0; k < n && out.size() < 8000; ++k) out += s;
   return Value::Text(out);
 }
@@ -267,7 +280,7 @@ Value ReverseFn(const Args& a) {
 Value StuffFn(const Args& a) {
   if (a[0].IsNull() || a[1].IsNull() || a[2].IsNull()) return Value::Null();
   std::string s = Text(a[0]);
-  int64_t start = a[1].AsInt(), len = a[2].AsInt();
+  int64_t start = IntArg(a[1]), len = IntArg(a[2]);
   int64_t n = static_cast<int64_t>(CharCount(s));
   if (start < 1 || start > n || len < 0) return Value::Null();
   size_t b = CharOffset(s, static_cast<size_t>(start - 1));
@@ -278,7 +291,8 @@ Value QuoteNameFn(const Args& a) {
   if (a[0].IsNull()) return a[0];
   std::string s = Text(a[0]);
   if (CharCount(s) > 128) return Value::Null();
-  std::string q = a.size() > 1 && !a[1].IsNull() ? Text(a[1]) : "[";
+  if (a.size() > 1 && a[1].IsNull()) return Value::Null();
+  std::string q = a.size() > 1 ? Text(a[1]) : "[";
   char open, close;
   if (q == "[" || q == "]") { open = '['; close = ']'; }
   else if (q == "'") { open = close = '\''; }
@@ -300,7 +314,7 @@ Value GetUtcDateFn(const Args&) { return Value::Text(Now(true)); }
 Value DateAddFn(const Args& a) {
   if (a[1].IsNull() || a[2].IsNull()) return Value::Null();
   Value n = a[1].kind == Value::Kind::Text ? ConvertValue(a[1], SqlType::Of(TypeId::Int)) : a[1];
-  return DateAdd(Text(a[0]), n.AsInt(), a[2]);
+  return DateAdd(Text(a[0]), IntArg(n), a[2]);
 }
 Value DateDiffFn(const Args& a) { return DateDiff(Text(a[0]), a[1], a[2]); }
 Value DatePartFn(const Args& a) { return DatePart(Text(a[0]), a[1]); }
@@ -324,15 +338,65 @@ Value CeilingFn(const Args& a) {
   if (a[0].IsNull() || a[0].kind == Value::Kind::Integer) return a[0];
   return Value::Float(std::ceil(a[0].AsDouble()));
 }
+// Whether the text converts to some numeric type: a float ("1.5e3") or money, which allows a
+// currency sign and a sign in either order, blanks between them, thousands commas in the integer
+// part and no digits at all ("+", "$", ".").
+bool NumericText(std::string_view s) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  if (s.empty()) return false;
+  static const std::string_view kCurrency[] = {"$", "\xC2\xA3", "\xC2\xA5", "\xE2\x82\xAC", "\xC2\xA2"};
+  size_t k = 0;
+  auto skipBlanks = [&] {
+    while (k < s.size() && blank(s[k])) ++k;
+  };
+  auto digits = [&](bool commas) {
+    size_t b = k;
+    while (k < s.size() && (std::isdigit(static_cast<unsigned char>(s[k])) || (commas && s[k] == ','))) ++k;
+    return k - b;
+  };
+  // Money: [currency] [sign] [currency] digits-and-commas [. digits]
+  bool currency = false, sign = false;
+  for (bool again = true; again;) {
+    again = false;
+    for (auto c : kCurrency)
+      if (!currency && s.substr(k).substr(0, c.size()) == c) {
+        k += c.size();
+        currency = again = true;
+        skipBlanks();
+      }
+    if (!sign && k < s.size() && (s[k] == '+' || s[k] == '-')) {
+      ++k;
+      sign = again = true;
+      skipBlanks();
+    }
+  }
+  size_t start = k;
+  digits(true);
+  if (k < s.size() && s[k] == '.') {
+    ++k;
+    digits(false);
+  }
+  if (k == s.size()) return true;
+  // Float: [sign] digits [. digits] e [sign] digits
+  if (currency) return false;
+  k = start;
+  size_t mantissa = digits(false);
+  if (k < s.size() && s[k] == '.') {
+    ++k;
+    mantissa += digits(false);
+  }
+  if (!mantissa || k >= s.size() || (s[k] != 'e' && s[k] != 'E')) return false;
+  ++k;
+  if (k < s.size() && (s[k] == '+' || s[k] == '-')) ++k;
+  return digits(false) > 0 && k == s.size();
+}
+
 Value IsNumericFn(const Args& a) {
   if (a[0].IsNull()) return Value::Int(0);
   if (LooksNumeric(a[0])) return Value::Int(1);
-  try {
-    ConvertValue(a[0], SqlType::Of(TypeId::Float));
-    return Value::Int(Text(a[0]).find_first_not_of(" ") == std::string::npos ? 0 : 1);
-  } catch (const SqlError&) {
-    return Value::Int(0);
-  }
+  return Value::Int(NumericText(Text(a[0])) ? 1 : 0);
 }
 Value NewIdFn(const Args&) {
   static thread_local std::mt19937_64 rng{std::random_device{}()};
@@ -344,15 +408,31 @@ Value NewIdFn(const Args&) {
   }
   return Value::Text(s);
 }
+// STR(x [, length [, decimals]]): right-aligned in length (1..8000, else NULL), at most 16
+// decimals; decimals give way before the integer part does, which becomes '*'s.
 Value StrFn(const Args& a) {
-  if (a[0].IsNull()) return a[0];
-  int len = a.size() > 1 ? static_cast<int>(a[1].AsInt()) : 10;
-  int dec = a.size() > 2 ? static_cast<int>(a[2].AsInt()) : 0;
-  char buf[128];
-  std::snprintf(buf, sizeof buf, "%*.*f", len, dec, a[0].AsDouble());
-  std::string s = buf;
-  if (static_cast<int>(s.size()) > len) s = std::string(static_cast<size_t>(std::max(len, 0)), '*');
-  return Value::Text(s);
+  if (AnyNull(a)) return Value::Null();
+  int64_t len = a.size() > 1 ? IntArg(a[1]) : 10;
+  int64_t dec = a.size() > 2 ? IntArg(a[2]) : 0;
+  if (len < 1 || len > 8000 || dec < 0) return Value::Null();
+  double x = a[0].AsDouble();
+  if (!std::isfinite(x)) return Value::Null();
+  auto format = [x](int64_t decimals) {
+    // Halves round away from zero (printf would round them to even).
+    double f = std::pow(10.0, static_cast<double>(decimals)), r = std::round(x * f) / f;
+    char buf[400];  // a double has at most 309 integer digits
+    std::snprintf(buf, sizeof buf, "%.*f", static_cast<int>(decimals), std::isfinite(r) ? r : x);
+    return std::string(buf);
+  };
+  std::string s = format(std::min<int64_t>(dec, 16));
+  if (static_cast<int64_t>(s.size()) > len) {
+    std::string whole = format(0);
+    if (static_cast<int64_t>(whole.size()) > len) return Value::Text(std::string(static_cast<size_t>(len), '*'));
+    int64_t room = len - static_cast<int64_t>(whole.size()) - 1;  // after the point
+    s = room > 0 ? format(std::min<int64_t>(room, dec)) : whole;
+    if (static_cast<int64_t>(s.size()) > len) s = whole;
+  }
+  return Value::Text(std::string(static_cast<size_t>(len) - s.size(), ' ') + s);
 }
 Value PowerFn(const Args& a) { return AnyNull(a) ? Value::Null() : Value::Float(std::pow(a[0].AsDouble(), a[1].AsDouble())); }
 Value SqrtFn(const Args& a) { return AnyNull(a) ? Value::Null() : Value::Float(std::sqrt(a[0].AsDouble())); }
@@ -372,8 +452,14 @@ void LikeImpl(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   std::string_view value(reinterpret_cast<const char*>(sqlite3_value_text(argv[1])), sqlite3_value_bytes(argv[1]));
   char32_t esc = 0;
   if (argc > 2) {
-    const unsigned char* e = sqlite3_value_text(argv[2]);
-    esc = e && *e ? *e : 0;
+    std::string e(reinterpret_cast<const char*>(sqlite3_value_text(argv[2])), sqlite3_value_bytes(argv[2]));
+    if (CharCount(e) != 1) {
+      ExecutionError error(506, 16, "The invalid escape character \"" + e + "\" was specified in a LIKE predicate.");
+      static_cast<PendingError*>(sqlite3_user_data(ctx))->error = std::make_unique<SqlError>(error);
+      sqlite3_result_error(ctx, error.what(), -1);
+      return;
+    }
+    esc = FirstChar(e);
   }
   sqlite3_result_int(ctx, LikeMatch(value, pattern, esc) ? 1 : 0);
 }
@@ -416,8 +502,8 @@ void RegisterSqlFunctions(sqlite3* db, PendingError* pending) {
     sqlite3_create_function_v2(db, r.name, r.args, flags, entry, CallWithPending, nullptr, nullptr,
                                [](void* p) { delete static_cast<FnEntry*>(p); });
   }
-  sqlite3_create_function(db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, LikeImpl, nullptr, nullptr);
-  sqlite3_create_function(db, "like", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, LikeImpl, nullptr, nullptr);
+  sqlite3_create_function(db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, pending, LikeImpl, nullptr, nullptr);
+  sqlite3_create_function(db, "like", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, pending, LikeImpl, nullptr, nullptr);
 }
 
 }  // namespace engine

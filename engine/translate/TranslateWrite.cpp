@@ -186,14 +186,16 @@ std::vector<SqlText> Translator::CreateTable(const Stmt& s) {
   std::string schema = name.IsTemp() ? "temp" : host_.SchemaFor(name.Database());
   if (host_.GetCatalog().Find(schema, name.Table()))
     throw ExecutionError(2714, 16, "There is already an object named '" + name.Table() + "' in the database.", s.pos.line, true);
-  // A single-column key on an identity column becomes SQLite's row id.
+  // A single-column key on an identity column counting 1, 2, 3 ... becomes SQLite's row id;
+  // other seeds and increments are filled in as any other identity column.
   std::string rowidColumn;
+  auto countsFromOne = [](const ColumnDef& c) { return c.identity && c.seed == 1 && c.increment == 1; };
   for (const auto& c : s.columnDefs)
-    if (c.identity && c.primaryKey) rowidColumn = c.name;
+    if (countsFromOne(c) && c.primaryKey) rowidColumn = c.name;
   for (const auto& tc : s.constraints)
     if (tc.primaryKey && tc.columns.size() == 1)
       for (const auto& c : s.columnDefs)
-        if (c.identity && EqualsNoCase(c.name, tc.columns[0])) rowidColumn = c.name;
+        if (countsFromOne(c) && EqualsNoCase(c.name, tc.columns[0])) rowidColumn = c.name;
   std::string body;
   std::vector<std::string> identityNotKey;
   for (const auto& c : s.columnDefs) {
@@ -232,7 +234,8 @@ std::vector<SqlText> Translator::CreateTable(const Stmt& s) {
   std::vector<SqlText> out;
   std::string qualified = QuoteName(schema) + "." + QuoteName(name.Table());
   out.push_back(Finish(std::string("CREATE ") + (schema == "temp" ? "TEMP " : "") + "TABLE " + qualified + " (" + body + ")"));
-  // An identity column that is not the key is filled by a trigger after each insert.
+  // An identity column that is not the row id is filled by a trigger after each insert: the
+  // seed, then one increment past the highest value (the lowest, for a negative increment).
   for (const auto& col : identityNotKey) {
     const ColumnDef* def = nullptr;
     for (const auto& c : s.columnDefs)
@@ -241,7 +244,8 @@ std::vector<SqlText> Translator::CreateTable(const Stmt& s) {
     std::string q = QuoteName(col);
     std::string t = QuoteName(name.Table());
     out.push_back(Finish("CREATE TRIGGER " + trigger + " AFTER INSERT ON " + t + " FOR EACH ROW WHEN NEW." + q +
-                         " IS NULL BEGIN UPDATE " + t + " SET " + q + " = (SELECT coalesce(max(" + q + "), " +
+                         " IS NULL BEGIN UPDATE " + t + " SET " + q + " = (SELECT coalesce(" +
+                         (def->increment < 0 ? "min(" : "max(") + q + "), " +
                          std::to_string(def->seed - def->increment) + ") + " + std::to_string(def->increment) +
                          " FROM " + t + ") WHERE rowid = NEW.rowid; END"));
   }
@@ -262,9 +266,10 @@ std::vector<SqlText> Translator::Truncate(const Stmt& s) {
   if (!meta) throw ExecutionError(4701, 16, "Cannot find the object \"" + s.target->name.Table() + "\" because it does not exist or you do not have permissions.", s.pos.line);
   std::vector<SqlText> out;
   out.push_back(Finish("DELETE FROM " + table));
-  // Starts the identity again at its seed, as TRUNCATE does.
-  bool hasSequence = false;
-  for (const auto& c : meta->columns) hasSequence = hasSequence || (c.identity && c.type.id != TypeId::Unknown);
+  // Starts the identity again at its seed, as TRUNCATE does: a row id key counts in
+  // sqlite_sequence (made with the database's first such key); other identity columns start
+  // again once the table is empty.
+  bool hasSequence = meta->identityColumn >= 0 && host_.GetCatalog().Find(meta->schema, "sqlite_sequence");
   if (hasSequence)
     out.push_back(Finish("DELETE FROM " + QuoteName(meta->schema) + ".sqlite_sequence WHERE name = '" + meta->name + "'"));
   return out;

@@ -48,9 +48,12 @@ int64_t MillisOfDay(const DateTimeParts& p) {
 }
 
 DateTimeParts FromDayAndMillis(int64_t day, int64_t ms) {
-  while (ms < 0) { ms += 86400000; --day; }
   day += ms / 86400000;
   ms %= 86400000;
+  if (ms < 0) {
+    ms += 86400000;
+    --day;
+  }
   DateTimeParts p;
   CivilFromDays(day + kDay1900, p.year, p.month, p.day);
   p.hour = static_cast<int>(ms / 3600000);
@@ -58,6 +61,13 @@ DateTimeParts FromDayAndMillis(int64_t day, int64_t ms) {
   p.second = static_cast<int>(ms / 1000 % 60);
   p.millisecond = static_cast<int>(ms % 1000);
   return p;
+}
+
+// datetime keeps 1/300 s: milliseconds end in 0, 3 or 7 (a carry may reach the next day).
+DateTimeParts RoundToTicks(const DateTimeParts& p) {
+  int64_t ticks = std::llround(p.millisecond * 0.3);
+  int64_t ms = std::llround(ticks * 10.0 / 3.0);
+  return FromDayAndMillis(DayNumber(p), MillisOfDay(p) - p.millisecond + ms);
 }
 
 [[noreturn]] void DateFail() {
@@ -79,6 +89,8 @@ bool ValidDate(int y, int m, int d) {
 }
 
 const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const char* kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
+                             "July",    "August",   "September", "October", "November", "December"};
 
 std::string Pad(int v, int width) {
   std::string s = std::to_string(v);
@@ -214,9 +226,12 @@ double DateTimeToSerial(const DateTimeParts& p) {
 }
 
 DateTimeParts SerialToDateTime(double serial) {
+  // 1753-01-01 .. 9999-12-31
+  if (!(serial >= -53690.0 && serial < 2958464.0))
+    throw ConversionError(8115, 16, "Arithmetic overflow error converting expression to data type datetime.");
   double day = std::floor(serial);
   int64_t ms = static_cast<int64_t>(std::llround((serial - day) * 86400000.0));
-  return FromDayAndMillis(static_cast<int64_t>(day), ms);
+  return RoundToTicks(FromDayAndMillis(static_cast<int64_t>(day), ms));
 }
 
 DateTimeParts TextToDateTime(const std::string& raw) {
@@ -234,12 +249,35 @@ DateTimeParts TextToDateTime(const std::string& raw) {
     out = v;
     return k - b;
   };
+  // A month's name or its first three letters at k (0 for none).
+  auto monthName = [&]() {
+    size_t b = k;
+    while (k < s.size() && std::isalpha(static_cast<unsigned char>(s[k]))) ++k;
+    std::string word = s.substr(b, k - b);
+    for (int m = 0; m < 12; ++m)
+      if (CompareText(word, kMonths[m]) == 0 || CompareText(word, kMonthNames[m]) == 0) return m + 1;
+    return 0;
+  };
+  auto twoDigitYear = [](int y) { return y < 50 ? 2000 + y : 1900 + y; };
   int a = 0, b = 0, c = 0;
   size_t la = digits(8, a);
-  if (la == 8 && (k == s.size() || s[k] == ' ')) {  // yyyymmdd
-    p.year = a / 10000;
+  if ((la == 8 || la == 6) && (k == s.size() || s[k] == ' ' || s[k] == 'T')) {  // yyyymmdd, yymmdd
+    p.year = la == 8 ? a / 10000 : twoDigitYear(a / 10000);
     p.month = a / 100 % 100;
     p.day = a % 100;
+  } else if (la == 4 && k == s.size()) {  // a year alone
+    p.year = a;
+  } else if (la >= 1 && la <= 2 && k < s.size() && s[k] == ':') {  // a time alone: on 1900-01-01
+    k = 0;
+  } else if (la >= 1 && la <= 2 && k < s.size() && s[k] == ' ') {  // "18 July 2022", "1 Jan 22"
+    while (k < s.size() && s[k] == ' ') ++k;
+    p.month = monthName();
+    if (!p.month) DateFail();
+    while (k < s.size() && (s[k] == ' ' || s[k] == ',')) ++k;
+    size_t lc = digits(4, c);
+    if (lc != 4 && lc != 2) DateFail();
+    p.year = lc == 2 ? twoDigitYear(c) : c;
+    p.day = a;
   } else if (la >= 1 && la <= 4 && k < s.size() && (s[k] == '/' || s[k] == '-' || s[k] == '.')) {
     char sep = s[k++];
     if (!digits(2, b) || k >= s.size() || s[k] != sep) DateFail();
@@ -250,16 +288,12 @@ DateTimeParts TextToDateTime(const std::string& raw) {
     else {
       // mdy, the default date order; "dd.mm.yyyy" (dots) is day first.
       if (sep == '.') { p.day = a; p.month = b; } else { p.month = a; p.day = b; }
-      p.year = lc == 2 ? (c < 50 ? 2000 + c : 1900 + c) : c;
+      p.year = lc == 2 ? twoDigitYear(c) : c;
     }
   } else if (la == 0 && s.size() >= 3) {
     // "Jan  1 2020 12:00AM" and "1 Jan 2020"
-    int month = 0;
-    for (int m = 0; m < 12; ++m)
-      if (CompareText(s.substr(0, 3), kMonths[m]) == 0) month = m + 1;
+    int month = monthName();
     if (!month) DateFail();
-    k = 3;
-    while (k < s.size() && std::isalpha(static_cast<unsigned char>(s[k]))) ++k;
     while (k < s.size() && s[k] == ' ') ++k;
     if (!digits(2, b)) DateFail();
     while (k < s.size() && (s[k] == ' ' || s[k] == ',')) ++k;
@@ -375,10 +409,7 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
       double serial = DateTimeToSerial(p);
       p = SerialToDateTime(std::round(serial * 1440.0) / 1440.0);
     } else {
-      // datetime keeps 1/300 s: milliseconds end in 0, 3 or 7.
-      int64_t ticks = std::llround(p.millisecond * 0.3);
-      int64_t ms = std::llround(ticks * 10.0 / 3.0);
-      p = FromDayAndMillis(DayNumber(p), MillisOfDay(p) - p.millisecond + ms);
+      p = RoundToTicks(p);
     }
     return Value::Text(FormatDateTime(p));
   }
@@ -466,6 +497,8 @@ std::string CanonicalPart(const std::string& part) {
   if (p == "mi" || p == "n" || p == "minute") return "minute";
   if (p == "ss" || p == "s" || p == "second") return "second";
   if (p == "ms" || p == "millisecond") return "millisecond";
+  if (p == "mcs" || p == "microsecond") return "microsecond";
+  if (p == "ns" || p == "nanosecond") return "nanosecond";
   throw BindError(155, 15, "'" + part + "' is not a recognized datepart option.");
 }
 
@@ -483,6 +516,8 @@ Value DateAdd(const std::string& partName, int64_t n, const Value& date) {
   if (part == "year" || part == "quarter" || part == "month") {
     int64_t months = part == "year" ? n * 12 : part == "quarter" ? n * 3 : n;
     int64_t total = static_cast<int64_t>(p.year) * 12 + (p.month - 1) + months;
+    if (total < 1753 * 12 || total >= 10000 * 12)
+      throw ConversionError(517, 16, "Adding a value to a 'datetime' column caused an overflow.");
     p.year = static_cast<int>(total / 12);
     p.month = static_cast<int>(total % 12) + 1;
     p.day = std::min(p.day, DaysInMonth(p.year, p.month));
@@ -493,8 +528,9 @@ Value DateAdd(const std::string& partName, int64_t n, const Value& date) {
     else if (part == "hour") ms = n * 3600000LL;
     else if (part == "minute") ms = n * 60000LL;
     else if (part == "second") ms = n * 1000LL;
-    else ms = n;
-    p = FromDayAndMillis(DayNumber(p), MillisOfDay(p) + ms);
+    else if (part == "millisecond") ms = n;
+    else throw ConversionError(9810, 16, "The datepart " + part + " is not supported by date function dateadd for data type datetime.");
+    p = RoundToTicks(FromDayAndMillis(DayNumber(p), MillisOfDay(p) + ms));
   }
   if (p.year < 1753 || p.year > 9999)
     throw ConversionError(517, 16, "Adding a value to a 'datetime' column caused an overflow.");
@@ -519,8 +555,17 @@ Value DateDiff(const std::string& partName, const Value& a, const Value& b) {
   auto floorDiv = [](int64_t v, int64_t d) { return v >= 0 ? v / d : (v - d + 1) / d; };
   if (part == "hour") return Value::Int(floorDiv(my, 3600000) - floorDiv(mx, 3600000));
   if (part == "minute") return Value::Int(floorDiv(my, 60000) - floorDiv(mx, 60000));
-  if (part == "second") return Value::Int(floorDiv(my, 1000) - floorDiv(mx, 1000));
-  return Value::Int(my - mx);
+  int64_t n = 0;
+  if (part == "second") n = floorDiv(my, 1000) - floorDiv(mx, 1000);
+  else if (part == "microsecond" || part == "nanosecond") {
+    int64_t scale = part == "microsecond" ? 1000 : 1000000, d = my - mx;
+    n = d > INT32_MAX / scale || d < INT32_MIN / scale ? INT64_MAX : d * scale;
+  } else {
+    n = my - mx;
+  }
+  if (n < INT32_MIN || n > INT32_MAX)
+    throw ExecutionError(535, 16, "The datediff function resulted in an overflow. The number of dateparts separating two date/time instances is too large. Try to use datediff with a less precise datepart.");
+  return Value::Int(n);
 }
 
 Value DatePart(const std::string& partName, const Value& date) {
@@ -542,6 +587,8 @@ Value DatePart(const std::string& partName, const Value& date) {
   if (part == "hour") return Value::Int(p.hour);
   if (part == "minute") return Value::Int(p.minute);
   if (part == "second") return Value::Int(p.second);
+  if (part == "microsecond") return Value::Int(p.millisecond * 1000);
+  if (part == "nanosecond") return Value::Int(p.millisecond * 1000000LL);
   return Value::Int(p.millisecond);
 }
 

@@ -1,5 +1,7 @@
 #include "TextRules.h"
 
+#include <cstdint>
+
 namespace engine {
 
 namespace {
@@ -113,6 +115,11 @@ bool IsValidUtf8(std::string_view s, size_t* badOffset) {
   return true;
 }
 
+char32_t FirstChar(std::string_view s) {
+  size_t k = 0;
+  return s.empty() ? 0 : Decode(s, k);
+}
+
 size_t CharCount(std::string_view s) {
   size_t n = 0;
   for (unsigned char c : s)
@@ -130,6 +137,26 @@ size_t CharOffset(std::string_view s, size_t n) {
 }
 
 namespace {
+// A character's place in the server's sort order, for LIKE ranges: punctuation and symbols
+// first, then digits, then letters, each accented Latin-1 letter right after its base letter;
+// case is ignored. Other characters follow, by code point.
+uint32_t SortWeight(char32_t c) {
+  c = Lower(c);
+  static const std::string_view kSymbols = "'- !\"#$%&()*,./:;?@[\\]^_`{|}~+<=>";
+  // Base letters of U+00E0..U+00FF ('*' for the signs and letters without a base).
+  static const std::string_view kLatin1Base = "aaaaaaaceeeeiiiidnooooo*ouuuuy*y";
+  if (c < 0x80) {
+    if (c >= '0' && c <= '9') return 0x1000 + (c - '0');
+    if (c >= 'a' && c <= 'z') return 0x2000 + (c - 'a') * 0x100;
+    size_t k = kSymbols.find(static_cast<char>(c));
+    return k == std::string_view::npos ? c : 0x100 + static_cast<uint32_t>(k);
+  }
+  if (c == 0xDF) return 0x2000 + ('s' - 'a') * 0x100 + 0x80;  // sharp s
+  if (c >= 0xE0 && c <= 0xFF && kLatin1Base[c - 0xE0] != '*')
+    return 0x2000 + (kLatin1Base[c - 0xE0] - 'a') * 0x100 + (c - 0xDF);
+  return 0x10000 + c;
+}
+
 bool LikeAt(const std::u32string& v, size_t i, const std::u32string& p, size_t j, char32_t esc, bool valueBlanks) {
   while (j < p.size()) {
     char32_t c = p[j];
@@ -154,25 +181,25 @@ bool LikeAt(const std::u32string& v, size_t i, const std::u32string& p, size_t j
     }
     if (c == '[') {
       size_t close = p.find(']', j + 1);
-      if (close != std::u32string::npos) {
-        size_t k = j + 1;
-        bool negate = k < close && p[k] == '^';
-        if (negate) ++k;
-        bool hit = false;
-        char32_t x = Lower(v[i]);
-        for (; k < close; ++k) {
-          if (k + 2 < close && p[k + 1] == '-') {
-            if (x >= Lower(p[k]) && x <= Lower(p[k + 2])) hit = true;
-            k += 2;
-          } else if (Lower(p[k]) == x) {
-            hit = true;
-          }
+      if (close == std::u32string::npos) return false;  // an unclosed set matches nothing
+      size_t k = j + 1;
+      bool negate = k < close && p[k] == '^';
+      if (negate) ++k;
+      bool hit = false;
+      char32_t x = Lower(v[i]);
+      for (; k < close; ++k) {
+        if (k + 2 < close && p[k + 1] == '-') {
+          uint32_t w = SortWeight(x);
+          if (w >= SortWeight(p[k]) && w <= SortWeight(p[k + 2])) hit = true;
+          k += 2;
+        } else if (Lower(p[k]) == x) {
+          hit = true;
         }
-        if (hit == negate) return false;
-        ++i;
-        j = close + 1;
-        continue;
       }
+      if (hit == negate) return false;
+      ++i;
+      j = close + 1;
+      continue;
     }
     if (Lower(v[i]) != Lower(c)) return false;
     ++i;

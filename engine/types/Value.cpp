@@ -115,7 +115,12 @@ SqlType ParseTypeName(const std::string& text) {
 int64_t Value::AsInt() const {
   switch (kind) {
     case Kind::Integer: return integer;
-    case Kind::Real: return static_cast<int64_t>(real);
+    case Kind::Real:
+      // Saturates (NaN gives 0): a cast of a double beyond int64's range is undefined.
+      if (real != real) return 0;
+      if (real >= 9.2e18) return INT64_MAX;
+      if (real <= -9.2e18) return INT64_MIN;
+      return static_cast<int64_t>(real);
     case Kind::Text: return std::strtoll(bytes.c_str(), nullptr, 10);
     default: return 0;
   }

@@ -1,9 +1,11 @@
 // Runs the statement scripts: records separated by blank lines, each one of
 //   statement ok                    the batch runs without an error
-//   statement error                 the batch's first error has exactly the text after ----
+//   statement error [number]        the batch's first error has exactly the text after ---- (and that number)
 //   query                           the first result set's rows after ---- (columns joined by |, NULL for null)
 //   messages                        the PRINT messages after ----, one a line (errors may come between)
 //   columns                         the first result set's columns after ----: name type nullable
+//   results                         everything the batch gives, in order: "set" and then its rows for each
+//                                   result set, "error n: text" for errors, "message: text" for PRINTs
 // A batch is the lines up to ---- or the blank line. Lines starting with # are comments.
 // A kind may be followed by parameters, name=value separated by blanks: "query Id=7 Name=Hansen"
 // (digits bind as an integer, NULL as null, 'quoted' and anything else as text; _ in an unquoted
@@ -25,6 +27,7 @@ struct Record {
   std::vector<engine::Param> params;
   std::string batch;
   std::vector<std::string> expected;
+  int errorNumber = 0;  // 0: any
   int line = 0;
 };
 
@@ -52,9 +55,15 @@ std::vector<Record> ReadScript(const std::string& path) {
         words >> word;
         cur.kind += " " + word;
       }
-      while (words >> word) {
-        size_t eq = word.find('=');
-        std::string name = word.substr(0, eq), value = eq == std::string::npos ? "" : word.substr(eq + 1);
+      std::vector<std::string> rest;
+      while (words >> word) rest.push_back(word);
+      if (cur.kind == "statement error" && !rest.empty() && rest[0].find_first_not_of("0123456789") == std::string::npos) {
+        cur.errorNumber = std::stoi(rest[0]);
+        rest.erase(rest.begin());
+      }
+      for (const auto& item : rest) {
+        size_t eq = item.find('=');
+        std::string name = item.substr(0, eq), value = eq == std::string::npos ? "" : item.substr(eq + 1);
         engine::Value v;
         if (value.size() >= 2 && value.front() == '\'' && value.back() == '\'') v = engine::Value::Text(value.substr(1, value.size() - 2));
         else if (value == "NULL") v = engine::Value::Null();
@@ -92,9 +101,15 @@ TEST_P(Scripts, Run) {
     auto batch = session->Execute(r.batch, r.params);
     auto results = engine::Collect(*batch);
     std::vector<std::string> errors, messages;
+    std::vector<int> numbers;
     const engine::CollectedResult* rows = nullptr;
+    auto rowText = [](const std::vector<engine::Value>& row) {
+      std::string s;
+      for (size_t k = 0; k < row.size(); ++k) s += (k ? "|" : "") + row[k].DisplayText();
+      return s;
+    };
     for (const auto& x : results) {
-      if (x.item == engine::Batch::Item::Error) errors.push_back(x.message.text);
+      if (x.item == engine::Batch::Item::Error) errors.push_back(x.message.text), numbers.push_back(x.message.number);
       if (x.item == engine::Batch::Item::Message && x.message.number == 0) messages.push_back(x.message.text);
       if (x.item == engine::Batch::Item::ResultSet && !rows) rows = &x;
     }
@@ -104,6 +119,19 @@ TEST_P(Scripts, Run) {
       ASSERT_FALSE(errors.empty());
       ASSERT_FALSE(r.expected.empty());
       EXPECT_EQ(errors.front(), r.expected[0]);
+      if (r.errorNumber) {
+        EXPECT_EQ(numbers.front(), r.errorNumber);
+      }
+    } else if (r.kind == "results") {
+      std::vector<std::string> got;
+      for (const auto& x : results) {
+        if (x.item == engine::Batch::Item::Error) got.push_back("error " + std::to_string(x.message.number) + ": " + x.message.text);
+        if (x.item == engine::Batch::Item::Message && x.message.number == 0) got.push_back("message: " + x.message.text);
+        if (x.item != engine::Batch::Item::ResultSet) continue;
+        got.push_back("set");
+        for (const auto& row : x.rows) got.push_back(rowText(row));
+      }
+      EXPECT_EQ(got, r.expected);
     } else if (r.kind == "messages") {
       EXPECT_EQ(messages, r.expected);
     } else if (r.kind == "query" || r.kind == "columns") {
@@ -111,11 +139,7 @@ TEST_P(Scripts, Run) {
       ASSERT_NE(rows, nullptr);
       std::vector<std::string> got;
       if (r.kind == "query") {
-        for (const auto& row : rows->rows) {
-          std::string s;
-          for (size_t k = 0; k < row.size(); ++k) s += (k ? "|" : "") + row[k].DisplayText();
-          got.push_back(s);
-        }
+        for (const auto& row : rows->rows) got.push_back(rowText(row));
       } else {
         for (const auto& c : rows->columns)
           got.push_back(c.name + " " + c.type.Name() + (c.nullable ? " null" : " notnull"));
