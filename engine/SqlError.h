@@ -36,6 +36,13 @@ class NotImplementedError : public SqlError {
   NotImplementedError(const std::string& what, int line = 0)
       : SqlError(40000, 16, "The statement is not supported by the embedded server: " + what + ".", line) {}
 };
+// A keyword or option the engine refuses rather than ignore: SQL Server's error for an option
+// its edition lacks.
+class UnsupportedOptionError : public SqlError {
+ public:
+  UnsupportedOptionError(const std::string& option, int line = 0)
+      : SqlError(40517, 16, "Keyword or statement option '" + option + "' is not supported in this version of SQL Server.", line) {}
+};
 // Failures while a statement runs: keys, NULLs, locks, transactions.
 class ExecutionError : public SqlError {
  public:

@@ -562,6 +562,7 @@ void BatchRunner::RunTransaction(const Stmt& s) {
     if (it == s_.variables.end()) throw BindError(137, 15, "Must declare the scalar variable \"" + name + "\".", s.pos.line);
     name = it->second.value.AsText();
   }
+  name.resize(CharOffset(name, 32));  // only the first 32 characters of a transaction name count
   TransactionState& tran = s_.Transaction();
   switch (s.kind) {
     case StmtKind::BeginTran: tran.Begin(name, [&] { s_.AttachAll(); }); break;
@@ -591,7 +592,11 @@ void BatchRunner::RunSetOption(const Stmt& s) {
       throw ExecutionError(1088, 16, "Cannot find the object \"" + s.names[0].Written() +
                                          "\" because it does not exist or you do not have permissions.", s.pos.line);
     s_.SetIdentityInsert(*m, v == "ON", s.pos.line);
-  } else if (o == "ROWCOUNT" || o == "TEXTSIZE" || o == "DEADLOCK_PRIORITY" || o == "DATEFIRST") {
+  } else if (o == "ROWCOUNT") {
+    // Only "no limit" is run; a limit would change what every later statement does.
+    Value n = s.expr ? Evaluate(s, *s.expr, nullptr) : Value::Int(0);
+    if (n.IsNull() || n.AsInt() != 0) throw UnsupportedOptionError("ROWCOUNT", s.pos.line);
+  } else if (o == "TEXTSIZE" || o == "DEADLOCK_PRIORITY" || o == "DATEFIRST") {
     if (s.expr) Evaluate(s, *s.expr, nullptr);
   } else {
     static const char* accepted[] = {"ANSI_NULLS", "ANSI_WARNINGS", "ANSI_PADDING", "QUOTED_IDENTIFIER", "ARITHABORT",
@@ -639,7 +644,7 @@ void BatchRunner::RunRaiserror(const Stmt& s) {
       }
     }
   }
-  s_.error = severity > 10 ? number : 0;
+  s_.error = severity > 10 || s.option == "SETERROR" ? number : 0;
   Pending p;
   p.item = severity > 10 ? Item::Error : Item::Message;
   p.message = Message{number, severity, state, s.pos.line, text};

@@ -137,8 +137,9 @@ StmtPtr Parser::ParseStatement() {
     do s->args.push_back(ParseExpr());
     while (AcceptPunct(','));
     ExpectPunct(')');
-    if (AcceptWord("WITH")) {
-      do Next();
+    if (AcceptWord("WITH")) {  // LOG, NOWAIT, SETERROR
+      do
+        if (Next().IsWord("SETERROR")) s->option = "SETERROR";
       while (AcceptPunct(','));
     }
   } else if (t.IsWord("EXEC") || t.IsWord("EXECUTE")) {

@@ -63,7 +63,7 @@ const TypeNameEntry kTypeNames[] = {
     {"integer", TypeId::Int}, {"bigint", TypeId::BigInt}, {"decimal", TypeId::Decimal}, {"dec", TypeId::Decimal},
     {"numeric", TypeId::Numeric}, {"money", TypeId::Money}, {"smallmoney", TypeId::SmallMoney},
     {"float", TypeId::Float}, {"real", TypeId::Real}, {"datetime", TypeId::DateTime},
-    {"smalldatetime", TypeId::SmallDateTime}, {"date", TypeId::DateTime}, {"datetime2", TypeId::DateTime},
+    {"smalldatetime", TypeId::SmallDateTime},
     {"char", TypeId::Char}, {"character", TypeId::Char}, {"varchar", TypeId::VarChar}, {"nchar", TypeId::NChar},
     {"nvarchar", TypeId::NVarChar}, {"text", TypeId::Text}, {"ntext", TypeId::NText}, {"sysname", TypeId::NVarChar},
     {"binary", TypeId::Binary}, {"varbinary", TypeId::VarBinary}, {"image", TypeId::Image},
