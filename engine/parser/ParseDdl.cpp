@@ -84,8 +84,9 @@ ColumnDef ParseColumnDef(Parser& p) {
       p.ExpectWord("KEY");
       p.ExpectWord("REFERENCES");
       SkipReferences(p);
-    } else if (p.AcceptWord("CHECK")) {
-      SkipParenthesised(p);
+    } else if (p.Peek().IsWord("CHECK")) {
+      // A constraint the server would not enforce is refused rather than kept silently.
+      throw UnsupportedOptionError("CHECK", p.Peek().pos.line);
     } else if (p.AcceptWord("ROWGUIDCOL")) {
     } else {
       return c;
@@ -120,6 +121,7 @@ StmtPtr Parser::ParseCreate() {
   s->target = std::move(ref);
   ExpectPunct('(');
   do {
+    if (Peek().IsPunct(')') && !s->columnDefs.empty()) break;  // a comma after the last definition is allowed
     if (Peek().IsWord("CONSTRAINT") || Peek().IsWord("PRIMARY") || Peek().IsWord("UNIQUE") ||
         Peek().IsWord("FOREIGN") || Peek().IsWord("CHECK")) {
       TableConstraint tc;
@@ -134,9 +136,8 @@ StmtPtr Parser::ParseCreate() {
         ExpectWord("REFERENCES");
         SkipReferences(*this);
         continue;
-      } else if (AcceptWord("CHECK")) {
-        SkipParenthesised(*this);
-        continue;
+      } else if (Peek().IsWord("CHECK")) {
+        throw UnsupportedOptionError("CHECK", Peek().pos.line);
       } else {
         Fail();
       }

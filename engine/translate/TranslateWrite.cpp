@@ -183,6 +183,9 @@ std::string Translator::RowsWhere(const Stmt& s, Scope& scope, const WriteTarget
 
 std::vector<SqlText> Translator::CreateTable(const Stmt& s) {
   const TableName& name = s.target->name;
+  if (!OwnedByDbo(name))
+    throw ExecutionError(2760, 16, "The specified schema name \"" + name.parts[name.parts.size() - 2] +
+                                       "\" either does not exist or you do not have permission to use it.", s.pos.line, true);
   std::string schema = name.IsTemp() ? "temp" : host_.SchemaFor(name.Database());
   if (host_.GetCatalog().Find(schema, name.Table()))
     throw ExecutionError(2714, 16, "There is already an object named '" + name.Table() + "' in the database.", s.pos.line, true);

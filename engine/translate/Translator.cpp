@@ -78,6 +78,17 @@ int StoredSize(const SqlType& t) {
 
 bool IsColumnLike(const Expr& e) { return e.kind == ExprKind::Column; }
 
+// Whether an expression holds an aggregate of its own query (subqueries aggregate their own).
+bool ContainsAggregate(const Expr& e) {
+  if (e.kind == ExprKind::Function && e.names.size() == 1) {
+    std::string f = ToUpperAscii(e.names.back());
+    if (f == "COUNT" || f == "COUNT_BIG" || f == "SUM" || f == "AVG" || f == "MIN" || f == "MAX") return true;
+  }
+  for (const auto& a : e.args)
+    if (a && ContainsAggregate(*a)) return true;
+  return false;
+}
+
 std::string Upper(const std::vector<std::string>& names) { return ToUpperAscii(names.back()); }
 
 [[noreturn]] void InvalidColumn(const std::string& name, const SourcePos& pos) {
@@ -97,6 +108,11 @@ SqlText Translator::Finish(std::string sql) {
   return t;
 }
 
+bool OwnedByDbo(const TableName& name) {
+  return name.parts.size() < 2 || name.parts[name.parts.size() - 2].empty() ||
+         EqualsNoCase(name.parts[name.parts.size() - 2], "dbo");
+}
+
 std::string Translator::TableSql(const TableName& name, const TableMeta** meta) {
   std::string schema = name.IsTemp() ? "temp" : host_.SchemaFor(name.Database());
   if (!name.IsTemp() && EqualsNoCase(name.Table(), "syscolumns")) {
@@ -107,7 +123,8 @@ std::string Translator::TableSql(const TableName& name, const TableMeta** meta) 
       return Quote("temp") + "." + Quote(view);
     }
   }
-  const TableMeta* m = host_.GetCatalog().Find(schema, name.Table());
+  // Every object belongs to dbo: a table named with another schema does not exist.
+  const TableMeta* m = OwnedByDbo(name) ? host_.GetCatalog().Find(schema, name.Table()) : nullptr;
   if (meta) *meta = m;
   return Quote(schema) + "." + Quote(m ? m->name : name.Table());
 }
@@ -141,6 +158,7 @@ std::string Translator::FromSql(const TableRef& ref, Scope& scope) {
     case TableRefKind::Join: {
       std::string l = FromSql(*ref.left, scope);
       std::string r = FromSql(*ref.right, scope);
+      if (ref.right->kind == TableRefKind::Join) r = "(" + r + ")";  // a (b JOIN c ON ...) ON ...
       std::string kind = ref.joinKind == "INNER" ? " JOIN " : ref.joinKind == "CROSS" ? " CROSS JOIN " : " " + ref.joinKind + " JOIN ";
       if (ref.joinKind == "RIGHT" || ref.joinKind == "FULL")
         throw NotImplementedError(ref.joinKind + " OUTER JOIN", ref.pos.line);
@@ -216,6 +234,13 @@ std::string Translator::SelectSql(const SelectStmt& s, Scope* parent, std::vecto
   if (!s.groupBy.empty()) {
     sql += " GROUP BY ";
     for (size_t k = 0; k < s.groupBy.size(); ++k) sql += (k ? ", " : "") + ExprSql(*s.groupBy[k], &scope);
+  }
+  // HAVING without GROUP BY makes the whole input one group. SQLite takes that only when the
+  // select list aggregates; otherwise it groups by a constant (which gives no row for no input).
+  if (s.having && s.groupBy.empty()) {
+    bool aggregates = false;
+    for (const auto& item : s.items) aggregates = aggregates || ContainsAggregate(*item.expr);
+    if (!aggregates) sql += " GROUP BY NULL";
   }
   if (s.having) sql += " HAVING " + ExprSql(*s.having, &scope);
   if (s.next) {

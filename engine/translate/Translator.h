@@ -14,6 +14,8 @@ namespace engine {
 
 // Data type precedence: the higher wins when two types meet.
 int TypeRank(TypeId id);
+// Whether a name's schema part is absent or dbo, the only schema there is.
+bool OwnedByDbo(const TableName& name);
 
 struct Binding {
   enum class Kind { NamedParam, PositionalParam, Variable, SystemVariable, SessionValue };
