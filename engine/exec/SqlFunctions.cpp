@@ -325,7 +325,8 @@ Value RoundFn(const Args& a) {
   double f = std::pow(10.0, static_cast<double>(n));
   if (a[0].kind == Value::Kind::Integer && n >= 0) return a[0];
   double x = a[0].AsDouble() * f;
-  x = truncate ? std::trunc(x) : std::round(x);
+  // A decimal fraction is seldom exact in binary: 1.1 * 10 may be 10.999999999999998.
+  x = truncate ? std::trunc(x + std::copysign(std::fabs(x) * 1e-12, x)) : std::round(x);
   double r = x / f;
   if (a[0].kind == Value::Kind::Integer) return Value::Int(static_cast<int64_t>(r));
   return Value::Float(r);

@@ -48,6 +48,13 @@ TranslatedWrite Translator::Insert(const Stmt& s) {
     w.text = Finish("INSERT INTO " + table + " DEFAULT VALUES");
     return w;
   }
+  // A value becomes the column's type as an assignment converts it (char padded, numbers as
+  // their type writes them), unless it already is of that type.
+  auto stored = [&](std::string sql, const SqlType& from, const SqlType& to) {
+    bool same = from.id == to.id && (!to.IsString() || (to.size < 0 || (from.size > 0 && from.size <= to.size)));
+    bool intoInt = to.IsInteger() && from.IsInteger() && to.id != TypeId::Bit && TypeRank(from.id) <= TypeRank(to.id);
+    return same || intoInt ? sql : CastSql(sql, from, to, -1, true);
+  };
   if (s.select) {
     std::vector<ColumnInfo> selCols;
     std::string sel = SelectSql(*s.select, nullptr, &selCols, nullptr);
@@ -55,9 +62,19 @@ TranslatedWrite Translator::Insert(const Stmt& s) {
       throw BindError(120, 15, "The select list for the INSERT statement contains " +
                                    std::string(selCols.size() < cols.size() ? "fewer" : "more") +
                                    " items than the insert list. The number of SELECT values must match the number of INSERT columns.", s.pos.line);
-    std::string list;
-    for (size_t k = 0; k < cols.size(); ++k) list += (k ? ", " : "") + QuoteName(cols[k]->name);
-    w.text = Finish("INSERT INTO " + table + " (" + list + ") " + sel);
+    std::string list, names, converted;
+    bool converts = false;
+    for (size_t k = 0; k < cols.size(); ++k) {
+      std::string name = "c" + std::to_string(k + 1), value = stored(name, selCols[k].type, cols[k]->type);
+      converts = converts || value != name;
+      list += (k ? ", " : "") + QuoteName(cols[k]->name);
+      names += (k ? ", " : "") + name;
+      converted += (k ? ", " : "") + value;
+    }
+    // The select's rows pass through a named row source when a column needs converting.
+    w.text = Finish(converts ? "WITH qv_rows(" + names + ") AS (" + sel + ") INSERT INTO " + table + " (" + list +
+                                   ") SELECT " + converted + " FROM qv_rows"
+                             : "INSERT INTO " + table + " (" + list + ") " + sel);
     return w;
   }
   // VALUES: a column given DEFAULT in every row is left out, so SQLite applies its default.
@@ -79,14 +96,9 @@ TranslatedWrite Translator::Insert(const Stmt& s) {
     for (size_t k = 0; k < cols.size(); ++k) {
       if (!keep[k]) continue;
       if (IsDefault(*row[k])) throw NotImplementedError("DEFAULT in some rows of VALUES", s.pos.line);
-      std::string one = ExprSql(*row[k], nullptr);
-      SqlType from = TypeOf(*row[k], nullptr);
-      const SqlType& to = cols[k]->type;
-      bool same = from.id == to.id && (!to.IsString() || (to.size < 0 || (from.size > 0 && from.size <= to.size)));
-      bool intoInt = to.IsInteger() && from.IsInteger() && to.id != TypeId::Bit && TypeRank(from.id) <= TypeRank(to.id);
       bool isNull = row[k]->kind == ExprKind::Literal && row[k]->literal.IsNull();
-      if (!same && !intoInt && !isNull) one = CastSql(one, from, to, -1, true);
-      v += (v.empty() ? "" : ", ") + one;
+      std::string one = ExprSql(*row[k], nullptr);
+      v += (v.empty() ? "" : ", ") + (isNull ? one : stored(one, TypeOf(*row[k], nullptr), cols[k]->type));
     }
     values += (r ? ", (" : "(") + v + ")";
   }

@@ -1,6 +1,7 @@
 #include "Translator.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "SqlError.h"
 #include "TextRules.h"
@@ -54,6 +55,55 @@ SqlType Higher(const SqlType& a, const SqlType& b) {
     return r;
   }
   return Rank(a.id) >= Rank(b.id) ? a : b;
+}
+
+// An operand of decimal arithmetic as precision and scale: an integer constant counts its
+// digits, an integer type the digits of its range.
+bool DecimalOperand(const Expr& e, const SqlType& t, int& p, int& s) {
+  s = 0;
+  if (e.kind == ExprKind::Literal && e.literal.kind == Value::Kind::Integer) {
+    p = static_cast<int>(std::to_string(e.literal.integer < 0 ? -e.literal.integer : e.literal.integer).size());
+    return true;
+  }
+  switch (t.id) {
+    case TypeId::Decimal: case TypeId::Numeric: p = t.precision; s = t.scale; return true;
+    case TypeId::Bit: p = 1; return true;
+    case TypeId::TinyInt: p = 3; return true;
+    case TypeId::SmallInt: p = 5; return true;
+    case TypeId::Int: p = 10; return true;
+    case TypeId::BigInt: p = 19; return true;
+    default: return false;
+  }
+}
+
+// The type of l op r when one side is decimal (or numeric) and neither is approximate or
+// money: SQL Server's precision and scale for + - * / %, at most 38 digits (the scale then
+// gives way, down to 6).
+std::optional<SqlType> DecimalResult(const std::string& op, const Expr& le, const SqlType& l, const Expr& re, const SqlType& r) {
+  bool decimal = l.id == TypeId::Decimal || l.id == TypeId::Numeric || r.id == TypeId::Decimal || r.id == TypeId::Numeric;
+  int p1, s1, p2, s2;
+  if (!decimal || !DecimalOperand(le, l, p1, s1) || !DecimalOperand(re, r, p2, s2)) return std::nullopt;
+  int p, s;
+  if (op == "+" || op == "-") {
+    s = std::max(s1, s2);
+    p = s + std::max(p1 - s1, p2 - s2) + 1;
+  } else if (op == "*") {
+    p = p1 + p2 + 1;
+    s = s1 + s2;
+  } else if (op == "/") {
+    s = std::max(6, s1 + p2 + 1);
+    p = p1 - s1 + s2 + s;
+  } else if (op == "%") {
+    s = std::max(s1, s2);
+    p = std::min(p1 - s1, p2 - s2) + s;
+  } else {
+    return std::nullopt;
+  }
+  if (p > 38) {
+    s = std::max(std::min(s, 6), s - (p - 38));
+    p = 38;
+  }
+  return SqlType::Of(TypeId::Numeric, 0, p, s);
 }
 
 SqlType Varchar(int n, bool unicode = false) {
@@ -414,6 +464,8 @@ SqlType Translator::TypeOf(const Expr& e, Scope* scope) {
       }
       if (l.IsString() && r.IsNumeric()) return r;
       if (r.IsString() && l.IsNumeric()) return l;
+      if (op != "%")
+        if (auto d = DecimalResult(op, *e.args[0], l, *e.args[1], r)) return *d;
       return Higher(l, r);
     }
     case ExprKind::Like: case ExprKind::Between: case ExprKind::InList: case ExprKind::InSelect:
@@ -690,12 +742,21 @@ std::string Translator::ExprSql(const Expr& e, Scope* scope) {
       }
       if (op == "-" && lt.IsDateTime() && rt.IsDateTime()) return "qv_minus_datetime(" + ls + ", " + rs + ")";
       if (op == "-" && lt.IsDateTime()) return "qv_plus(" + ls + ", -(" + rs + "), 1)";
+      // Decimal arithmetic gives exactly the result's scale (3.0 / 7 is 0.428571); its division
+      // is never SQLite's integer division (a decimal column may hold an integer value).
+      std::optional<SqlType> decimal = op == "%" ? std::nullopt : DecimalResult(op, l, lt, r, rt);
+      if (decimal && op == "/") ls = "CAST(" + ls + " AS REAL)";
+      std::string sql = "(" + ls + " " + op + " " + rs + ")";
       if (op == "/" || op == "%") {
         bool safe = r.kind == ExprKind::Literal && !r.literal.IsNull() && r.literal.AsDouble() != 0;
-        if (!safe) return std::string(op == "/" ? "qv_div(" : "qv_mod(") + ls + ", " + rs + ")";
+        if (!safe) sql = std::string(op == "/" ? "qv_div(" : "qv_mod(") + ls + ", " + rs + ")";
       }
-      if (op == "^") return "((" + ls + " | " + rs + ") - (" + ls + " & " + rs + "))";
-      return "(" + ls + " " + op + " " + rs + ")";
+      if (op == "^") sql = "((" + ls + " | " + rs + ") - (" + ls + " & " + rs + "))";
+      if (!decimal) return sql;
+      // Division cuts the quotient at the result's scale (2.0 / 3 is 0.666666); the other
+      // operators are exact at it and only lose the binary fraction's noise.
+      std::string scale = std::to_string(decimal->scale);
+      return op == "/" ? "qv_round(" + sql + ", " + scale + ", 1)" : "round(" + sql + ", " + scale + ")";
     }
     case ExprKind::Like: {
       std::string s = "(" + ExprSql(*e.args[0], scope) + (e.negated ? " NOT LIKE " : " LIKE ") + ExprSql(*e.args[1], scope);
