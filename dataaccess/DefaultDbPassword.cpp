@@ -21,8 +21,16 @@ void Wipe(std::vector<T>& buffer) {
 
 }  // namespace
 
+String DefaultDbPasswordKeyPath() {
+    const DWORD length = GetEnvironmentVariableW(DefaultDbPasswordKeyVariable, nullptr, 0);
+    if (length <= 1) return DefaultDbPasswordKey;
+    String key(length, L'\0');
+    key.resize(GetEnvironmentVariableW(DefaultDbPasswordKeyVariable, key.data(), length));
+    return key.empty() ? String(DefaultDbPasswordKey) : key;
+}
+
 bool TryReadDefaultDbPassword(String& Password) {
-    return TryReadDefaultDbPassword(DefaultDbPasswordKey, Password);
+    return TryReadDefaultDbPassword(DefaultDbPasswordKeyPath(), Password);
 }
 
 bool TryReadDefaultDbPassword(const String& KeyPath, String& Password) {
@@ -49,7 +57,7 @@ bool TryReadDefaultDbPassword(const String& KeyPath, String& Password) {
 }
 
 void StoreDefaultDbPassword(const String& Password) {
-    StoreDefaultDbPassword(DefaultDbPasswordKey, Password);
+    StoreDefaultDbPassword(DefaultDbPasswordKeyPath(), Password);
 }
 
 void StoreDefaultDbPassword(const String& KeyPath, const String& Password) {

@@ -7,6 +7,13 @@
 // Where the protected password lives under HKEY_CURRENT_USER.
 inline constexpr wchar_t DefaultDbPasswordKey[] = L"Software\\Quorvel\\Database";
 inline constexpr wchar_t DefaultDbPasswordValue[] = L"DefaultPassword";
+// An environment variable that names another key under HKEY_CURRENT_USER instead, so that a
+// test run keeps a password of its own and never touches the installation's.
+inline constexpr wchar_t DefaultDbPasswordKeyVariable[] = L"QUORVEL_DB_PASSWORD_KEY";
+
+// The key the overloads without one use: the variable's value when it is set, else
+// DefaultDbPasswordKey.
+String DefaultDbPasswordKeyPath();
 
 // The configured password; false (Password untouched) when none is configured or it cannot be
 // read back by this user.

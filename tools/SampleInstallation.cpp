@@ -105,7 +105,7 @@ public:
 
     void Build()
     {
-        const String passwordKey = FOptions.passwordKey.empty() ? String(DefaultDbPasswordKey) : FOptions.passwordKey;
+        const String passwordKey = FOptions.passwordKey.empty() ? DefaultDbPasswordKeyPath() : FOptions.passwordKey;
         const fs::path server(FLayout.serverFolder);
         const bool complete = !FOptions.rebuild && fs::exists(server / MarkerFile) &&
                               ReadText(server / MarkerFile) == MarkerText(FOptions);

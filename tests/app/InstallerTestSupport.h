@@ -7,6 +7,7 @@
 #include "DefaultDbPassword.h"
 #include "FileCLTestFolders.h"
 #include "FormsTestSupport.h"
+#include "OwnDbPasswordKey.h"
 #include "SampleInstallation.h"
 #include "Server.h"
 

@@ -1,6 +1,7 @@
 #include "PoolableState.h"
 
 #include "DefaultDbPassword.h"
+#include "OwnDbPasswordKey.h"
 #include "SystemTL.h"
 
 #include <gtest/gtest.h>
@@ -48,9 +49,9 @@ std::vector<String> Lines(const TStrings& strings) {
     return strings.ToVector();
 }
 
-// The installation's default password as these tests expect it (the same value in every test,
-// so tests running side by side agree).
+// The default password as these tests expect it, under this program's own key.
 void ConfigureDefaultPassword() {
+    ASSERT_NE(DefaultDbPasswordKeyPath(), DefaultDbPasswordKey);
     StoreDefaultDbPassword(ConfiguredPassword);
 }
 
@@ -277,7 +278,7 @@ TEST(TDbUserCollection, ConnectionStringsBecomeLines) {
 }
 
 TEST(DefaultDbPassword, StoredProtectedAndReadBack) {
-    const String key = L"Software\\Quorvel\\Tests\\DefaultDbPassword" + std::to_wstring(GetCurrentProcessId());
+    const String key = TOwnDbPasswordKey::Key() + L"\\Explicit";
     String password = L"unchanged";
     EXPECT_FALSE(TryReadDefaultDbPassword(key, password));
     EXPECT_EQ(password, L"unchanged");
@@ -303,5 +304,13 @@ TEST(DefaultDbPassword, StoredProtectedAndReadBack) {
     }
     ClearDefaultDbPassword(key);
     EXPECT_FALSE(TryReadDefaultDbPassword(key, password));
-    RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Quorvel\\Tests");
+}
+
+TEST(DefaultDbPassword, TheKeyIsTheInstallationsUnlessTheVariableNamesAnother) {
+    EXPECT_EQ(DefaultDbPasswordKeyPath(), TOwnDbPasswordKey::Key());
+    for (const wchar_t* unset : {static_cast<const wchar_t*>(nullptr), L""}) {
+        SetEnvironmentVariableW(DefaultDbPasswordKeyVariable, unset);
+        EXPECT_EQ(DefaultDbPasswordKeyPath(), L"Software\\Quorvel\\Database");
+    }
+    SetEnvironmentVariableW(DefaultDbPasswordKeyVariable, TOwnDbPasswordKey::Key().c_str());
 }
