@@ -3,13 +3,20 @@
 #include "ColorCL.h"
 #include "ComTaskMemory.h"
 #include "ConnectionPoolComponent.h"
+#include "CustomerKL.h"
 #include "DateTimeKL.h"
 #include "FileCL.h"
 #include "FileLog.h"
+#include "FolioKL.h"
 #include "Forms.h"
+#include "HotelSetupKL.h"
+#include "NotificationSMX.h"
+#include "PersonelKL.h"
 #include "Poolable.h"
 #include "QuorvelBroadcaster.h"
 #include "QuorvelFX.h"
+#include "ReportAutomationKL.h"
+#include "SystemKL.h"
 #include "WareTL.h"
 
 void LinkInstallerModules()
@@ -24,8 +31,15 @@ void LinkInstallerModules()
         reinterpret_cast<const void*>(&WareTLStartup),
         reinterpret_cast<const void*>(&DateTimeFormatSettings),
         reinterpret_cast<const void*>(&ComTaskMemoryStartup),
+        reinterpret_cast<const void*>(&SystemKLStartup),
         reinterpret_cast<const void*>(&SchemaDef),
+        reinterpret_cast<const void*>(&PersonelKLStartup),
+        reinterpret_cast<const void*>(&ReportAutomationKLStartup),
+        reinterpret_cast<const void*>(&CustomerKLStartup),
+        reinterpret_cast<const void*>(&FolioKLStartup),
+        reinterpret_cast<const void*>(&HotelSetupKLStartup),
         reinterpret_cast<const void*>(&SetCustomerColorLookup),
+        reinterpret_cast<const void*>(&NotificationSMXStartup),
         reinterpret_cast<const void*>(&ConnectionPoolComponentStartup),
     };
     (void)references;
@@ -33,11 +47,18 @@ void LinkInstallerModules()
 
 const std::vector<TModulePlace>& InstallerModulePlaces()
 {
+    // In the order of the places, which is the order of the start-up.
     static const std::vector<TModulePlace> places = {
-        TModulePlace::RtlCore,    TModulePlace::Forms,      TModulePlace::QuorvelBroadcaster,
-        TModulePlace::Poolable,   TModulePlace::FileCL,     TModulePlace::FileLog,
-        TModulePlace::WareTL,     TModulePlace::DateTimeKL, TModulePlace::ComTaskMemory,
-        TModulePlace::QuorvelFX,  TModulePlace::ColorCL,    TModulePlace::ConnectionPoolComponent,
+        TModulePlace::RtlCore,          TModulePlace::Forms,
+        TModulePlace::QuorvelBroadcaster, TModulePlace::Poolable,
+        TModulePlace::FileCL,           TModulePlace::FileLog,
+        TModulePlace::WareTL,           TModulePlace::DateTimeKL,
+        TModulePlace::ComTaskMemory,    TModulePlace::SystemKL,
+        TModulePlace::QuorvelFX,        TModulePlace::PersonelKL,
+        TModulePlace::ReportAutomationKL, TModulePlace::CustomerKL,
+        TModulePlace::FolioKL,          TModulePlace::HotelSetupKL,
+        TModulePlace::ColorCL,          TModulePlace::NotificationSMX,
+        TModulePlace::ConnectionPoolComponent,
     };
     return places;
 }

@@ -5,6 +5,8 @@
 #include "ModuleRegistry.h"
 #include "StringCL.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -1357,6 +1359,10 @@ const ShortStringArray CreditCardTextTokens = {
 
 constexpr int CSIDL_PROGRAM_FILES_FOLDER = 38;
 
+// The table as built, kept by the start-up step so that the clean-up can put it back: a later
+// start-up in the same process then finds the table as the first one did.
+std::vector<TSettingRecord> BuiltInSetting;
+
 // Texts that a translation of the program replaces.
 void LoadTranslatableTexts()
 {
@@ -1422,6 +1428,8 @@ void CheckAndCompleteSettingTable(std::span<TSettingRecord, SettingCount> ATable
 
 void HotelSetupKLStartup()
 {
+    if (BuiltInSetting.empty())
+        BuiltInSetting.assign(std::begin(Setting), std::end(Setting));
     LoadTranslatableTexts();
     CheckAndCompleteSettingTable(Setting);
 
@@ -1436,6 +1444,9 @@ void HotelSetupKLCleanup()
 {
     for (String& caption : OwnerFilterCaptions)
         caption.clear();
+    if (BuiltInSetting.size() == SettingCount)
+        std::copy(BuiltInSetting.begin(), BuiltInSetting.end(), std::begin(Setting));
+    std::vector<TSettingRecord>().swap(BuiltInSetting);
     for (TSettingRecord& entry : Setting) {
         entry.Cached.clear();
         entry.Loaded = -1;

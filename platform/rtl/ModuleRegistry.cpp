@@ -75,6 +75,14 @@ bool TModuleRegistry::Started(TModulePlace place) const
     return std::any_of(FEntries.begin(), FEntries.end(), [&](const TEntry& e) { return e.Place == place && e.Started; });
 }
 
+std::vector<TModulePlace> TModuleRegistry::Registered() const
+{
+    std::vector<TModulePlace> places;
+    for (const TEntry& entry : FEntries)
+        places.push_back(entry.Place);
+    return places;
+}
+
 TModuleRegistry& ModuleRegistry()
 {
     static TModuleRegistry registry;

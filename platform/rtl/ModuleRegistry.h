@@ -78,6 +78,10 @@ public:
     void RunCleanup();
 
     bool Started(TModulePlace place) const;
+    // The places that have steps registered, in start-up order.
+    std::vector<TModulePlace> Registered() const;
+    // The started modules in the order they started; the clean-up ends them from the last.
+    const std::vector<TModulePlace>& StartOrder() const { return FStartOrder; }
 
 private:
     struct TEntry {

@@ -135,6 +135,22 @@ TEST_F(HotelSetupKL, CredentialsHaveNoBuiltInDefault)
         EXPECT_EQ(Setting[member].Default, L"") << SettingName(member);
 }
 
+// Two entries derive one search key from their names and share one row on purpose; after a
+// clean-up a second start-up in the same process must not report them as present twice.
+TEST_F(HotelSetupKL, TheCleanUpPutsTheTableBackForAnotherStartUp)
+{
+    RunCleanup();
+    for (int i = 0; i < SettingCount; ++i) {
+        ASSERT_EQ(Setting[i].SearchKey, BuiltIn[i].SearchKey) << SettingName(i);
+        ASSERT_EQ(Setting[i].Default, BuiltIn[i].Default) << SettingName(i);
+    }
+    TScopedDialogService dialogs;
+    RunStartup();
+    EXPECT_TRUE(dialogs->Boxes.empty()) << (dialogs->Boxes.empty() ? "" : StringToUtf8(dialogs->Boxes[0].Text));
+    EXPECT_EQ(Setting[hsHeaderPOS].Default, L"P.O.S");
+    EXPECT_FALSE(Setting[hsChargePacketDepartmentEnabled].SearchKey.empty());
+}
+
 TEST_F(HotelSetupKL, StartupFillsTheTranslatableAndMachineDefaults)
 {
     const struct {
