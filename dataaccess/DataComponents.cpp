@@ -434,7 +434,7 @@ void TExtQuery::CreateParamSQL(const String& AFieldName, TFieldType ADataType, c
     case ftTime: param->SetAsTime(AValue.ToDouble()); return;
     case ftDateTime: param->SetAsDateTime(AValue.ToDouble()); return;
     case ftTimeStamp: param->SetAsSQLTimeStamp(DateTimeToSQLTimeStamp(AValue.ToDateTime())); return;
-    case ftFMTBcd: param->SetAsFMTBCD(AValue.ToCurrency()); return;
+    case ftFMTBcd: param->SetAsFMTBCD(VarToBcd(AValue)); return;
     case ftCurrency:
     case ftFloat: {
         const Currency amount = ADataType == ftFloat ? Currency(AValue.ToDouble()) : AValue.ToCurrency();
@@ -1496,7 +1496,9 @@ void TExtStoredProc::LogFailure(const String& AMessage) const {
 }
 
 int TExtStoredProc::ExecProc() {
-    if (FDbProcess && FDbProcess->Active() && !FDiagnosing) FDbProcess->Close();
+    // During a diagnosis the trace query belongs to the calling thread, which reads it while the
+    // diagnosis thread runs this: the flag is checked first, so that thread never touches it.
+    if (!FDiagnosing && FDbProcess && FDbProcess->Active()) FDbProcess->Close();
     const bool logParams = FileLogger && FTraceEnabled;
     try {
         if (logParams) LogParams(false);
@@ -1521,12 +1523,15 @@ int TExtStoredProc::TraceProcessInfo(TExtStoredProc* /*AExtStoredProc*/, bool Lo
     TXState* defaultState = TXState::GetDefaultState();
     if (code != sqlErrorLockTimeOut || !FState || FState == defaultState) return code;
 
-    // While the procedure waits for its lock again, the process list shows who holds it.
+    // The trace query leaves the procedure's connection before the thread starts on it, so the
+    // two threads never share a connection: the thread runs the procedure on its state while
+    // this thread asks the default state's connection who holds the lock.
+    FDbProcess->SetState(defaultState);
+    const int blockedSession = FDbProcess->SPId();
     FDiagnosing = true;
     try {
         TESPThread rerun(this, false);
-        FDbProcess->SetState(defaultState);
-        FDbProcess->TraceProcessInfo(FDbProcess->SPId());
+        FDbProcess->TraceProcessInfo(blockedSession);
     } catch (...) {
         FDiagnosing = false;  // the thread has ended: leaving the block waited for it
         throw;

@@ -8,6 +8,7 @@
 #include "SysUtils.h"
 #include "Threads.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <map>
@@ -482,8 +483,9 @@ private:
     TDbProcess* FDbProcess = nullptr;  // owned by the procedure, as its component
     bool FTraceEnabled = false;
     TXState* FState = nullptr;
-    // Set while the diagnosis thread runs the procedure: the trace query is the caller's then.
-    bool FDiagnosing = false;
+    // Set before the diagnosis thread starts and cleared after it ended: the trace query is the
+    // calling thread's meanwhile. Atomic, because both threads read it.
+    std::atomic<bool> FDiagnosing = false;
 };
 
 // Runs a procedure's ExecProc once on a thread of its own, from its creation on; whatever that

@@ -306,7 +306,6 @@ TDbState* TStateCollection::Get(std::unique_ptr<TPoolMeta> AItemMeta, TDbAccessP
 }
 
 TDbState* TStateCollection::Take(std::unique_ptr<TPoolMeta> AMeta, bool ANamed) {
-    const int countBefore = Count();
     TPoolableItem* found = TPoolableCollection::Get(ClassOf<TStateItem>(), AMeta);
     auto* item = found ? static_cast<TStateItem*>(found) : new TStateItem(this, std::move(AMeta));  // joins the pool
     TDbState* state = item->DbState();
@@ -324,7 +323,11 @@ TDbState* TStateCollection::Take(std::unique_ptr<TPoolMeta> AMeta, bool ANamed) 
         TPoolableCollection::Return(item);
         throw;
     }
-    if (ANamed && Count() > countBefore) GetBroadcaster()->Notify(bmStateCreated, state);
+    // A new named state is announced when it first connects, also when an earlier call created
+    // it and failed to connect it; a state connected again later is not announced again.
+    const bool firstConnection = !item->ConnectedOnce();
+    item->SetConnectedOnce();
+    if (ANamed && firstConnection) GetBroadcaster()->Notify(bmStateCreated, state);
     return state;
 }
 

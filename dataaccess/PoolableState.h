@@ -96,9 +96,13 @@ public:
     ~TStateItem() override;
 
     TDbState* DbState() const { return FDbState; }
+    // Whether the state has been connected once; a new named state is announced then.
+    bool ConnectedOnce() const { return FConnectedOnce; }
+    void SetConnectedOnce() { FConnectedOnce = true; }
 
 private:
     TDbState* FDbState = nullptr;
+    bool FConnectedOnce = false;
 };
 
 // Creates, connects, lends and takes back the connection states: the shared read-only default

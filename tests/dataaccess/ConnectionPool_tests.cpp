@@ -118,6 +118,45 @@ TEST_F(PoolTest, AStateThatFailedToConnectIsFreeAgain) {
     }
 }
 
+TEST_F(PoolTest, ANamedStateWhoseFirstConnectionFailedIsAnnouncedWhenItConnects) {
+    TXState* maker = TXState::Get(L"Maker", nullptr, false, true);
+    TStateMessages messages;
+    const auto meta = [&] {
+        return StateCollection()->Reserve(L"Late", Host(), L"Later", TEmbeddedScratchServer::Login,
+                                          TEmbeddedScratchServer::Password);
+    };
+    EXPECT_NE(ErrorOf([&] { StateCollection()->Get(meta(), daptDbx); }), L"(no error)");  // no database yet
+    EXPECT_TRUE(messages.Received.empty());
+
+    maker->Execute(L"CREATE DATABASE Later");
+    TDbState* late = StateCollection()->Get(meta(), daptDbx);
+    ASSERT_EQ(messages.Count(bmStateCreated), 1);
+    EXPECT_EQ(messages.Received.back().Data, late);
+
+    // Taken and connected again, it is not announced again.
+    StateCollection()->Return(late);
+    late->SetConnectedValue(false);
+    EXPECT_EQ(StateCollection()->Get(meta(), daptDbx), late);
+    EXPECT_TRUE(late->Connected());
+    EXPECT_EQ(messages.Count(bmStateCreated), 1);
+}
+
+TEST_F(PoolTest, EveryStateAnswersTheDatabaseOfTheCurrentParameterSet) {
+    TDbState* hotel = StateCollection()->Get(daptDbx);
+    TXState::Get(L"Maker", nullptr, false, true)->Execute(L"CREATE DATABASE Other");
+    // A state for a meta of another database makes that set the current one.
+    TDbState* other = StateCollection()->Get(
+        StateCollection()->Reserve(L"Other", Host(), L"Other", TEmbeddedScratchServer::Login,
+                                   TEmbeddedScratchServer::Password),
+        daptDbx);
+    EXPECT_EQ(StateCollection()->DBUserList()->Count(), 2);
+    EXPECT_EQ(Scalar(*hotel, L"SELECT CASE WHEN db_name() = 'Hotel' THEN 1 ELSE 0 END"), 1);
+    EXPECT_EQ(Scalar(*other, L"SELECT CASE WHEN db_name() = 'Other' THEN 1 ELSE 0 END"), 1);
+    EXPECT_EQ(hotel->GetDatabaseName(), L"Other");
+    EXPECT_EQ(other->GetDatabaseName(), L"Other");
+    EXPECT_EQ(hotel->GetServerName(), Host());
+}
+
 TEST_F(PoolTest, AStateForAMetaUsesTheMetasParameterSet) {
     TDbState* state = StateCollection()->Get(
         StateCollection()->Reserve(L"Own", Host(), L"Hotel", TEmbeddedScratchServer::Login, L"dbx-test"), daptDbx);

@@ -4,12 +4,38 @@
 
 #include "DBProcess.h"
 
+#include <windows.h>
+
 namespace {
 
 class TMonitorProcess : public TDbProcess {
 public:
     using TDbProcess::TDbProcess;
 };
+
+// Runs a copy of the probe named AProgramName against the test's server: the probe's session
+// carries that program name. Answers how many client sessions the probe's query listed.
+DWORD ClientSessionsSeenAs(const String& AProgramName, const String& AServerFolder) {
+    const String folder = ExtractFilePath(ParamStr(0));
+    const String copy = folder + AProgramName + L".exe";
+    if (!CopyFileW((folder + L"dbprocess_probe.exe").c_str(), copy.c_str(), FALSE)) return 101;
+    SetEnvironmentVariableW(L"QV_PROBE_SERVER", AServerFolder.c_str());
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    String commandLine = L"\"" + copy + L"\"";
+    DWORD exitCode = 102;
+    if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
+                       &startup, &process)) {
+        WaitForSingleObject(process.hProcess, 60000);
+        GetExitCodeProcess(process.hProcess, &exitCode);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+    SetEnvironmentVariableW(L"QV_PROBE_SERVER", nullptr);
+    DeleteFileW(copy.c_str());
+    return exitCode;
+}
 
 }  // namespace
 
@@ -36,7 +62,13 @@ TEST_F(PoolTest, GetErrorStatusReadsTheSessionsLastErrorAndNumberAndNeverRaises)
 TEST_F(PoolTest, WithoutABlockerTheLookupEndsEmptyAfterItsLastAttempt) {
     TXState* state = TXState::Get(L"Free", nullptr, false, true);
     TDbProcess process(nullptr);
+    int opens = 0, closes = 0;
+    process.BeforeOpen = [&](TDataSet*) { ++opens; };
+    process.AfterClose = [&](TDataSet*) { ++closes; };
     EXPECT_EQ(process.TraceProcessInfo(state->SPID()), 0);
+    // Ten attempts; after each of the first nine misses the query is closed for the next wait.
+    EXPECT_EQ(opens, 10);
+    EXPECT_EQ(closes, 9);
     EXPECT_TRUE(process.Active());
     EXPECT_TRUE(process.IsEmpty());
     for (const wchar_t* column : {L"spid", L"hpid", L"Terminal", L"DatabaseName", L"Program"})
@@ -74,4 +106,17 @@ TEST_F(PoolTest, TheClientSessionsOfADatabaseAreAskedForByParameter) {
         process.Close();
     }
     EXPECT_EQ(process.SQLText().find(L"1=1"), String::npos);
+}
+
+TEST_F(PoolTest, TheClientSessionsAreThoseOfTheSuitesSixClientPrograms) {
+    const struct {
+        const wchar_t* program;
+        DWORD sessions;
+    } cases[] = {
+        {L"QuorvelReception", 1}, {L"Cashier", 1},   {L"HotelSetup", 1},   {L"Management", 1},
+        {L"Marketing", 1},        {L"DayReports", 1}, {L"Selector", 0},     {L"NightAudit", 0},
+        {L"Report", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ClientSessionsSeenAs(c.program, server_.Folder), c.sessions) << c.program;
 }

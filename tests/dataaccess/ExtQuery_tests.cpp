@@ -254,6 +254,10 @@ TEST_F(PoolTest, ValuesAreBoundByTheAttributesType) {
         {ftCurrency, Variant(Currency(2)), ftBCD, ftBCD, L"2"},
         {ftFloat, Variant(0.5), ftFMTBcd, ftFMTBcd, L"0.5"},
         {ftFMTBcd, Variant(3), ftUnknown, ftFMTBcd, L"3"},
+        // A BCD of the whole value, not rounded to four decimals.
+        {ftFMTBcd, Variant(1234567.123456789), ftUnknown, ftFMTBcd, L"1234567.123456789"},
+        {ftFMTBcd, Variant(-0.00001), ftUnknown, ftFMTBcd, L"-0.00001"},
+        {ftFMTBcd, Variant(Currency(12.5)), ftUnknown, ftFMTBcd, L"12.5000"},
         {ftTimeStamp, Variant::FromDateTime(45000.5), ftUnknown, ftTimeStamp, nullptr},
         {ftDate, Variant(45000.0), ftUnknown, ftDate, nullptr},
     };
@@ -407,6 +411,28 @@ TEST_F(ExtQueryTest, ALockTimeOutWithRowLocksIsRetriedWithoutThem) {
     query.Close();
     EXPECT_TRUE(query.Open({sthNoLock}));
     query.Close();
+    State->RollBack();
+    holder->RollBack();
+}
+
+// When the retry without row locks meets the lock again, the error holds the session's input
+// buffer: the statement the retry sent.
+TEST_F(ExtQueryTest, AFailedRetryAfterALockTimeOutShowsTheSessionsInputBuffer) {
+    TXState* holder = TXState::Get(L"Holder", nullptr, true, true);
+    holder->Execute(L"UPDATE dbo.T SET C = 11 WHERE A = 1");
+    State->SetLockTimeOut(50);
+    State->BeginTrans();
+
+    TRoomsFX query(State);
+    query.WhereSQL()->Add(L"A IN (SELECT A FROM dbo.T WITH (UPDLOCK))");  // still waits without row locks
+    const String error = ErrorOf([&] { query.Open({sthRowLock}); });
+    EXPECT_TRUE(StartsStr(L"TRoomsFX.SetActive: (After recovery attempt)\rParams: ", error)) << error;
+    const String marker = L"\rLast SQL(code=1222): ";
+    const size_t at = error.find(marker);
+    ASSERT_NE(at, String::npos) << error;
+    const String lastSQL = error.substr(at + marker.size());
+    EXPECT_TRUE(StartsStr(Select, lastSQL)) << lastSQL;  // the retry's statement, without row locks
+    EXPECT_NE(lastSQL.find(L"UPDLOCK"), String::npos) << lastSQL;
     State->RollBack();
     holder->RollBack();
 }

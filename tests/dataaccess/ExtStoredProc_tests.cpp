@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <memory>
+
 namespace {
 
 class TBookingProc : public TExtStoredProc {
@@ -58,7 +60,26 @@ protected:
         return proc.ParamByName(L"Spid")->AsInteger();
     }
 
+    // A session "Holder" that holds the room's row in an open transaction, and a procedure on
+    // the state "Waiter" that adds a night to that room and waits at most ALockTimeOut ms.
+    std::unique_ptr<TExtStoredProc> BlockedProcedure(const String& AHolderStatement, int ALockTimeOut) {
+        holder_ = TXState::Get(L"Holder", nullptr, false, true);
+        holderSpid_ = holder_->SPID();  // asked first: the holder's last statement stays the one below
+        holder_->BeginTrans();
+        holder_->Execute(AHolderStatement);
+        waiter_ = TXState::Get(L"Waiter", nullptr, false, true);
+        waiter_->SetLockTimeOut(ALockTimeOut);
+        auto proc = std::make_unique<TExtStoredProc>(nullptr, L"AddNights", waiter_, false);
+        proc->SetTraceEnabled(true);
+        proc->ParamByName(L"Room")->SetAsInteger(1);
+        proc->ParamByName(L"Nights")->SetAsInteger(1);
+        return proc;
+    }
+
     TXState* state_ = nullptr;
+    TXState* holder_ = nullptr;
+    int holderSpid_ = 0;
+    TXState* waiter_ = nullptr;
 };
 
 TEST_F(ExtStoredProcTest, RunsOnItsStateWithInputAndOutputParametersAndRecordsTheTimes) {
@@ -170,17 +191,9 @@ TEST_F(ExtStoredProcTest, WithoutTracingOrAStateOfItsOwnNothingIsRunAgain) {
 }
 
 TEST_F(ExtStoredProcTest, ALockTimeOutIsTracedToTheBlockingSessionAndItsInputBuffer) {
-    TXState* holder = TXState::Get(L"Holder", nullptr, false, true);
-    const int holderSpid = holder->SPID();
-    holder->BeginTrans();
-    holder->Execute(L"/*Holder.Book*/UPDATE dbo.Rooms SET Nights = 9 WHERE No = 1");
-
-    TXState* waiter = TXState::Get(L"Waiter", nullptr, false, true);
-    waiter->SetLockTimeOut(500);
-    TExtStoredProc proc(nullptr, L"AddNights", waiter, false);
-    proc.SetTraceEnabled(true);
-    proc.ParamByName(L"Room")->SetAsInteger(1);
-    proc.ParamByName(L"Nights")->SetAsInteger(1);
+    const auto blocked = BlockedProcedure(L"/*Holder.Book*/UPDATE dbo.Rooms SET Nights = 9 WHERE No = 1", 500);
+    TExtStoredProc& proc = *blocked;
+    const int holderSpid = holderSpid_;
     const String error = ExecError(proc);
     ASSERT_EQ(SQLErrorCode(error), 1222) << error;
     const TDateTime failedStart = proc.ExecuteStart();
@@ -191,7 +204,7 @@ TEST_F(ExtStoredProcTest, ALockTimeOutIsTracedToTheBlockingSessionAndItsInputBuf
 
     TDbProcess* trace = proc.Trace();
     ASSERT_NE(trace, nullptr);
-    EXPECT_EQ(trace->SPId(), waiter->SPID());
+    EXPECT_EQ(trace->SPId(), waiter_->SPID());
     EXPECT_EQ(trace->State(), TXState::GetDefaultState());
     ASSERT_TRUE(trace->Active());
     ASSERT_FALSE(trace->IsEmpty());
@@ -209,9 +222,48 @@ TEST_F(ExtStoredProcTest, ALockTimeOutIsTracedToTheBlockingSessionAndItsInputBuf
     EXPECT_EQ(proc.ExecuteStart(), tracedStart);
 
     // Once the lock is gone, the next execution closes the trace query and succeeds.
-    holder->RollBack();
+    holder_->RollBack();
     proc.ExecProc();
     EXPECT_EQ(proc.ParamByName(L"Nights")->AsInteger(), 3);
     EXPECT_FALSE(trace->Active());
     EXPECT_GE(proc.ExecuteEnd(), proc.ExecuteStart());
+}
+
+// The diagnosis again and again against a session that really holds the lock: each time the
+// lookup finds that session, and every open of the trace query happens on this thread and on
+// the default state's connection, never on the connection the procedure runs on meanwhile.
+TEST_F(ExtStoredProcTest, RepeatedDiagnosesFindTheBlockerAndKeepOffTheProceduresConnection) {
+    const auto blocked = BlockedProcedure(L"UPDATE dbo.Rooms SET Nights = 9 WHERE No = 1", 600);
+    TExtStoredProc& proc = *blocked;
+    const int holderSpid = holderSpid_;
+
+    const DWORD callingThread = GetCurrentThreadId();
+    TSQLConnection* const lookupConnection = TXState::GetDefaultState()->SQLConnection();
+    int lookups = 0, strayOpens = 0;
+    for (int run = 1; run <= 50; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_EQ(proc.TraceProcessInfo(&proc, true), 1222);
+        TDbProcess* trace = proc.Trace();
+        ASSERT_NE(trace, nullptr);
+        if (run == 1) {
+            // Before the thread starts, the error status is read on the procedure's own state;
+            // every lookup of the blocker runs here, on the default state's connection.
+            trace->BeforeOpen = [&, trace](TDataSet*) {
+                const bool lookup = StartsStr(L"/*TDbProcess.SelectProcessInfo*/", trace->SQLText());
+                lookups += lookup;
+                TSQLConnection* const expected = lookup ? lookupConnection : waiter_->SQLConnection();
+                if (GetCurrentThreadId() != callingThread || trace->SQLConnection() != expected) ++strayOpens;
+            };
+        }
+        ASSERT_TRUE(trace->Active());
+        ASSERT_FALSE(trace->IsEmpty());
+        EXPECT_EQ(trace->FieldByName(L"spid")->AsInteger(), holderSpid);
+        EXPECT_EQ(trace->SPId(), waiter_->SPID());
+        trace->Close();
+    }
+    EXPECT_GE(lookups, 49);
+    EXPECT_EQ(strayOpens, 0);
+    holder_->RollBack();
+    proc.ExecProc();
+    EXPECT_EQ(proc.ParamByName(L"Nights")->AsInteger(), 3);
 }
