@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DateUtils.h"
+#include "FMTBcd.h"
 #include "Fields.h"
 #include "SysUtils.h"
 #include "Variants.h"
@@ -51,6 +52,8 @@ class TParam {
   void SetAsCurrency(Currency value) { Set(ftCurrency, Variant(value)); }
   void SetAsBCD(Currency value) { Set(ftBCD, Variant(value)); }
   void SetAsFMTBCD(Currency value) { Set(ftFMTBcd, Variant(value)); }
+  // The whole value, its digits as the text of the parameter's value.
+  void SetAsFMTBCD(const TBcd& value) { Set(ftFMTBcd, Variant(value.ToString())); }
   void SetAsDate(TDateTime value) { Set(ftDate, Variant::FromDateTime(value)); }
   void SetAsTime(TDateTime value) { Set(ftTime, Variant::FromDateTime(value)); }
   void SetAsDateTime(TDateTime value) { Set(ftDateTime, Variant::FromDateTime(value)); }

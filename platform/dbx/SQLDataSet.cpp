@@ -112,14 +112,6 @@ const TFormatSettings& InvariantSettings() {
   return settings;
 }
 
-String CurrencyText(Currency value) {
-  const std::int64_t scaled = value.Scaled();
-  const std::uint64_t magnitude = scaled < 0 ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
-  String fraction = std::to_wstring(magnitude % 10000);
-  fraction.insert(0, 4 - fraction.size(), L'0');
-  return (scaled < 0 ? L"-" : L"") + std::to_wstring(magnitude / 10000) + L"." + fraction;
-}
-
 DbxTimeStamp ToDriverTimeStamp(TDateTime value) {
   const TSQLTimeStamp ts = DateTimeToSQLTimeStamp(value);
   return {ts.Year, ts.Month, ts.Day, ts.Hour, ts.Minute, ts.Second, ts.Fractions};
@@ -163,7 +155,7 @@ void FillDriverParam(const TParam& source, DriverParam& target, int32_t directio
     case DbxTypeInt64: v.Integer = value.ToInt64(); break;
     case DbxTypeDouble: v.Float = value.ToDouble(); break;
     case DbxTypeCurrency: v.Integer = value.ToCurrency().Scaled(); break;
-    case DbxTypeBcd: target.Text = CurrencyText(value.ToCurrency()); break;
+    case DbxTypeBcd: target.Text = VarToBcd(value).ToString(); break;
     case DbxTypeDate:
     case DbxTypeTime:
     case DbxTypeDateTime: v.TimeStamp = ToDriverTimeStamp(value.ToDateTime()); break;

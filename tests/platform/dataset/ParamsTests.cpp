@@ -2,6 +2,8 @@
 
 #include "Params.h"
 
+#include <cmath>
+
 TEST(Params, NamesAreFoundWithoutRegardToCaseOrTheServersAt) {
   TParams params;
   params.CreateParam(ftInteger, L"@Increase", ptInput);
@@ -56,4 +58,31 @@ TEST(Params, AssignValuesKeepsTheValuesOfNamesThatStay) {
   EXPECT_EQ(after[0]->Name(), L"ID");
   EXPECT_TRUE(after[1]->IsNull());
   EXPECT_EQ(after.Count(), 2);
+}
+
+TEST(FMTBcd, TheWholeValueOfEachKindAndRefusals) {
+  const struct {
+    Variant value;
+    const wchar_t* text;
+  } cases[] = {
+      {Variant(42), L"42"},
+      {Variant(static_cast<long long>(-9007199254740993LL)), L"-9007199254740993"},
+      {Variant(0.1), L"0.1"},
+      {Variant(1234567.123456789), L"1234567.123456789"},
+      {Variant(1e20), L"100000000000000000000"},
+      {Variant(Currency::FromScaled(-15)), L"-0.0015"},
+      {Variant(L" 12.345678901234567890 "), L"12.345678901234567890"},
+      {Variant(L"+7"), L"7"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(VarToBcd(c.value).ToString(), c.text) << c.text;
+
+  for (const wchar_t* text : {L"", L"-", L".", L"1.2.3", L"1e5", L"12a", L"--1"})
+    EXPECT_THROW(VarToBcd(Variant(text)), EConvertError) << text;
+  EXPECT_THROW(VarToBcd(Variant(std::nan(""))), EConvertError);
+
+  TParams params;
+  TParam* param = params.CreateParam(ftUnknown, L"P", ptInput);
+  param->SetAsFMTBCD(VarToBcd(Variant(0.123456789)));
+  EXPECT_EQ(param->DataType(), ftFMTBcd);
+  EXPECT_EQ(param->AsString(), L"0.123456789");
 }
