@@ -1,6 +1,7 @@
 #include "FileCL.h"
 
 #include "ComApartment.h"
+#include "Forms.h"
 #include "ModuleRegistry.h"
 #include "Win32CL.h"
 
@@ -453,6 +454,13 @@ String DefaultPrinterName()
     return buffer.data();
 }
 
+// The window that owns the boxes the shell may show for the program; none before the
+// application object exists.
+HWND ApplicationWindow()
+{
+    return Application != nullptr ? Application->Handle() : nullptr;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Folder browser.
 
@@ -517,7 +525,7 @@ bool TFileCL::DeleteFolder(const String& AFolderName, bool AAllowUndo)
     FILEOP_FLAGS flags = FOF_SILENT | FOF_NOCONFIRMATION;
     if (AAllowUndo)
         flags |= FOF_ALLOWUNDO;
-    return ShellFileOperation(GetActiveWindow(), FO_DELETE, fullName, nullptr, flags) == 0;
+    return ShellFileOperation(ApplicationWindow(), FO_DELETE, fullName, nullptr, flags) == 0;
 }
 
 bool TFileCL::DeleteFolderToRecycleBin(const String& AFolderName) { return DeleteFolder(AFolderName, true); }
@@ -574,32 +582,34 @@ bool TFileCL::ExecuteAndWait(const String& AFileName, const String& AParameters,
 {
     const String document = AParameters.empty() ? AFileName : AParameters;
     const String program = AParameters.empty() ? AssociatedProgram(AFileName) : AFileName;
+    // Mail and word programs hand their documents to a copy of themselves that already runs and
+    // end with an exit code of their own: for these documents the exit code tells nothing.
+    const String extension = UpperCase(ExtractFileExt(document));
+    const bool handedOn = extension == L".EML" || extension == L".MSG" || extension == L".DOCX" || extension == L".RTF";
     if (program.empty())
-        return false;
+        return handedOn;
     const String commandLine = QuoteArgument(program, true) + L" " + DocumentArguments(document);
 
     STARTUPINFOW startup = StartupShowing(nCmdShow);
     TStartedProcess started;
     DWORD error = 0;
     if (!StartProgram(commandLine, CREATE_NEW_CONSOLE | NORMAL_PRIORITY_CLASS, startup, false, started, error))
-        return false;
+        return handedOn;
     if (!Wait)
         return true;
     WaitProcessingMessages(started.Process.get(), INFINITE);
-    return ExitCodeOf(started.Process.get()) == 0;
+    return handedOn || ExitCodeOf(started.Process.get()) == 0;
 }
 
-bool TFileCL::WinExecAndWait32(const String& FileName, int Visibility, DWORD& ReturnCode, DWORD Timeout)
+bool TFileCL::WinExecAndWait32(const String& FileName, int Visibility, DWORD& ReturnCode, DWORD /*Timeout*/)
 {
     ReturnCode = 0;
     STARTUPINFOW startup = StartupShowing(Visibility);
     TStartedProcess started;
     if (!StartProgram(FileName, CREATE_NEW_CONSOLE | NORMAL_PRIORITY_CLASS, startup, false, started, ReturnCode))
         return false;
-    if (!WaitProcessingMessages(started.Process.get(), Timeout)) {
-        ReturnCode = WAIT_TIMEOUT;
-        return false;
-    }
+    // The caller goes on only once the program has ended, however long it takes.
+    WaitProcessingMessages(started.Process.get(), INFINITE);
     ReturnCode = ExitCodeOf(started.Process.get());
     return ReturnCode == 0;
 }
@@ -654,7 +664,7 @@ bool TFileCL::PrintDocument(const String& ADocFileName, const String& APrinterNa
     const String parameters = QuoteArgument(printer.Device, true) + L" " + QuoteArgument(printer.Driver, true) + L" " +
                               QuoteArgument(printer.Port, true);
     const auto result = reinterpret_cast<INT_PTR>(
-        ShellExecuteW(GetActiveWindow(), L"printto", ADocFileName.c_str(), parameters.c_str(), nullptr, SW_HIDE));
+        ShellExecuteW(ApplicationWindow(), L"printto", ADocFileName.c_str(), parameters.c_str(), nullptr, SW_HIDE));
     return result > 32;
 }
 

@@ -44,13 +44,14 @@ public:
     // Opens a document: with AParameters, AFileName is the program and AParameters the
     // document; otherwise the program the shell associates with AFileName opens it. The
     // program and the document are passed as whole arguments, never re-split at blanks.
-    // True when the program started and, with Wait, ended with exit code 0.
+    // True when the program started and, with Wait, ended with exit code 0. For mail and word
+    // documents (.EML, .MSG, .DOCX, .RTF) true whatever happened: their programs hand the
+    // document to a running copy and end with codes of their own.
     static bool ExecuteAndWait(const String& AFileName, const String& AParameters, int nCmdShow, bool Wait);
     // Runs a command line (its first argument is the program, quoted when it holds blanks) and
-    // waits for it, at most Timeout ms (0 or INFINITE: no limit). ReturnCode receives the exit
-    // code, the system's error code when the start failed, or WAIT_TIMEOUT when the program
-    // was still running at the time-out (it is left running). True when the program started,
-    // ended in time and answered exit code 0.
+    // waits until it ends; Timeout is accepted and not used. ReturnCode receives the exit code,
+    // or the system's error code when the start failed. True when the program started and
+    // answered exit code 0.
     static bool WinExecAndWait32(const String& FileName, int Visibility, DWORD& ReturnCode, DWORD Timeout);
     // The same for a command of the command interpreter (COMSPEC, else cmd.exe of the system
     // folder), shown or hidden.

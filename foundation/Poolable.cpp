@@ -205,7 +205,7 @@ TPoolableCollection* TPool::GetCollection(TPoolableCollectionClass APoolableColl
         if (collection->ClassName() == name) return collection;
     }
     std::unique_ptr<TPoolableCollection> created(
-        APoolableCollectionClass.Create(TPoolableCollection::GetItemClass()));
+        APoolableCollectionClass.Create(APoolableCollectionClass.ClassFunctions().GetItemClass()));
     FPoolCollectionList.Add(created.get());
     return created.release();
 }

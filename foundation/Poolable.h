@@ -145,6 +145,14 @@ public:
     // full collection (ERangeError).
     virtual TPoolableItem* Get(TPoolableItemClass APoolableItemClass, std::unique_ptr<TPoolMeta>& APoolMeta);
 
+    // The class functions a class reference to a collection class calls.
+    struct TClassFunctions {
+        TPoolableItemClass (*GetItemClass)();
+        template <class T>
+        static TClassFunctions Of() { return {&T::GetItemClass}; }
+    };
+    // The class of the items a collection of this class holds; a collection class that holds
+    // items of its own class declares its own GetItemClass.
     static TPoolableItemClass GetItemClass() { return ClassOf<TPoolableItem>(); }
 
 private:

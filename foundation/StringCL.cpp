@@ -636,24 +636,33 @@ String TString::RandomNumbers(int ALength)
 
 String TString::MIMEEncode(PMimeBytes P, int ASize)
 {
-    if (ASize <= 0)
-        return String();
-    if (P == nullptr)
-        throw EMimeError(L"No bytes to encode");
-    String result;
-    result.reserve((static_cast<size_t>(ASize) + 2) / 3 * 4);
-    for (int i = 0; i < ASize; i += 3) {
-        const int available = std::min(3, ASize - i);
-        uint32_t group = static_cast<uint32_t>(P[i]) << 16;
-        if (available > 1) group |= static_cast<uint32_t>(P[i + 1]) << 8;
-        if (available > 2) group |= P[i + 2];
-        for (int shift = 18; shift >= 0; shift -= 6)
-            result += static_cast<wchar_t>(Base64Alphabet[(group >> shift) & 0x3F]);
+    // Whatever fails while encoding reaches the caller as EMimeError with that failure's text.
+    try {
+        if (ASize <= 0)
+            return String();
+        if (P == nullptr)
+            throw EAccessViolation(L"Access violation at address 00000000. Read of address 00000000");
+        String result;
+        result.reserve((static_cast<size_t>(ASize) + 2) / 3 * 4);
+        for (int i = 0; i < ASize; i += 3) {
+            const int available = std::min(3, ASize - i);
+            uint32_t group = static_cast<uint32_t>(P[i]) << 16;
+            if (available > 1) group |= static_cast<uint32_t>(P[i + 1]) << 8;
+            if (available > 2) group |= P[i + 2];
+            for (int shift = 18; shift >= 0; shift -= 6)
+                result += static_cast<wchar_t>(Base64Alphabet[(group >> shift) & 0x3F]);
+        }
+        const int padding = (3 - ASize % 3) % 3;
+        for (int i = 0; i < padding; ++i)
+            result[result.size() - 1 - i] = L'=';
+        return result;
+    } catch (const Exception& e) {
+        throw EMimeError(e.Message());
+    } catch (const std::bad_alloc&) {
+        throw EMimeError(L"Out of memory");
+    } catch (const std::exception& e) {
+        throw EMimeError(Utf8ToString(e.what()));
     }
-    const int padding = (3 - ASize % 3) % 3;
-    for (int i = 0; i < padding; ++i)
-        result[result.size() - 1 - i] = L'=';
-    return result;
 }
 
 std::unique_ptr<TMemoryStream> TString::MIMEDeCode(const String& ACode, int& ADiscard)
@@ -956,8 +965,9 @@ bool TryTypedDate(const String& text, TDateTime systemDate, const TFormatSetting
     }
     case 4:  // ddmm
         return TryDateOfParts(year, DatePart(text, 2, 2), DatePart(text, 0, 2), date);
-    case 6:  // ddmmyy
-        return TryDateOfParts(2000 + DatePart(text, 4, 2), DatePart(text, 2, 2), DatePart(text, 0, 2), date);
+    case 6:  // ddmmyy; a year part that is no number gives year 0, so no date
+        return TryDateOfParts(DatePart(L"20" + text.substr(4, 2), 0), DatePart(text, 2, 2), DatePart(text, 0, 2),
+                              date);
     case 8: {
         if (TryDateOfParts(DatePart(text, 0, 4), DatePart(text, 4, 2), DatePart(text, 6, 2), date))  // yyyymmdd
             return true;

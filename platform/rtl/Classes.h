@@ -5,6 +5,7 @@
 #include "SysUtils.h"
 
 #include <functional>
+#include <memory>
 #include <typeindex>
 #include <typeinfo>
 #include <utility>
@@ -89,6 +90,14 @@ public:
     template <class Signature, class... P>
     TObject* CreateWith(P&&... args) const;
 
+    // The class functions of this class. A hierarchy that has class functions declares them as
+    // a struct TClassFunctions of function pointers with a static Of<T>() that fills it from
+    // T's static functions; Of<T> picks a descendant's own functions where it declares them,
+    // so a class reference calls those of the class it holds. EInvalidOperation when this
+    // class has no such table.
+    template <class Table>
+    const Table& ClassFunctions() const;
+
     template <class T>
     static TMetaClass Make();
 
@@ -105,6 +114,8 @@ private:
     bool (*FCatches)(void (*thrower)()) = nullptr;
     bool (*FIsInstance)(const TObject*) = nullptr;
     std::vector<std::pair<std::type_index, void (*)()>> FFactories;
+    std::shared_ptr<const void> FClassFunctions;
+    std::type_index FClassFunctionsType = std::type_index(typeid(void));
 };
 
 template <class T>
@@ -136,6 +147,14 @@ public:
     bool operator==(const TClassRef& other) const
     {
         return FMeta == other.FMeta || (FMeta && other.FMeta && *FMeta == *other.FMeta);
+    }
+
+    // The class functions (TMetaClass::ClassFunctions) of the class held.
+    template <class B = Base>
+    const typename B::TClassFunctions& ClassFunctions() const
+    {
+        if (!FMeta) throw EInvalidOperation(L"Cannot call a class function of an unassigned class reference");
+        return FMeta->template ClassFunctions<typename B::TClassFunctions>();
     }
 
     // Runs the virtual constructor of Base's hierarchy that fits the arguments.
@@ -572,7 +591,20 @@ TMetaClass TMetaClass::Make()
     };
     meta.FIsInstance = [](const TObject* object) { return dynamic_cast<const T*>(object) != nullptr; };
     meta.AddFactories<T>(typename rtl_detail::TSignaturesOf<T>::type{});
+    if constexpr (requires { typename T::TClassFunctions; }) {
+        using Table = typename T::TClassFunctions;
+        meta.FClassFunctions = std::make_shared<const Table>(Table::template Of<T>());
+        meta.FClassFunctionsType = std::type_index(typeid(Table));
+    }
     return meta;
+}
+
+template <class Table>
+const Table& TMetaClass::ClassFunctions() const
+{
+    if (!FClassFunctions || FClassFunctionsType != std::type_index(typeid(Table)))
+        throw EInvalidOperation(L"The class " + FName + L" has no such class functions");
+    return *static_cast<const Table*>(FClassFunctions.get());
 }
 
 template <class T, class... S>

@@ -2,9 +2,12 @@
 // run with its memo and gauge, the demo settings, the clean-up, the guards of a run.
 #include "InstallerTestSupport.h"
 
+#include "DemoFolderSteps.h"
 #include "DesktopTestSupport.h"
 #include "IniFiles.h"
 #include "Screenshot.h"
+
+#include <shellapi.h>
 
 #include <algorithm>
 
@@ -188,6 +191,36 @@ TEST_F(DemoInstallerRunTest, CleanupSkipsAMissingProcedureAndRunsTheOthers)
     // Each step committed its own transaction: the settings stay set and old rows are gone.
     EXPECT_EQ(Text("DemoHotel", "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'KeepMonthReservations'"), "1");
     EXPECT_LT(Count("DemoHotel", "SELECT COUNT(*) FROM Reservations"), reservationsBefore);
+}
+
+// The window's start-up on a working installation: the slider spans the icons of Shell32.dll
+// and starts at icon 41, which the preview shows; the gauge waits hidden. A shortcut made
+// without touching the slider takes icon 41.
+TEST_F(DemoInstallerRunTest, StartUpDefaultsAndTheShortcutOfAnUntouchedSlider)
+{
+    TTestFolder desktopRoot(L"qv_installer_desktop");
+    const String desktop = desktopRoot.MakeFolder(L"Desktop");
+    const ScopedDesktop redirected(desktop);
+
+    Open();
+    const String shell32 = GetSystemDir() + L"\\Shell32.dll";
+    const int icons = static_cast<int>(
+        reinterpret_cast<UINT_PTR>(ExtractIconW(GetModuleHandleW(nullptr), shell32.c_str(), UINT(-1))));
+    ASSERT_GT(icons, 41);
+    EXPECT_EQ(form->cxTrackBarIcon->Properties()->Max(), icons);
+    EXPECT_EQ(form->cxTrackBarIcon->Position(), 41);
+    EXPECT_NE(form->IconImage->Picture()->Icon()->Handle(), nullptr);
+    EXPECT_FALSE(form->GaugeOverAll->Visible());
+
+    Click(form->rbNoBackup);
+    Choose(form->cbDemoDatabase, L"DemoHotel");
+    form->cbCopyExefiles->SetChecked(false);
+    ASSERT_TRUE(form->cbCreateIcon->Checked());
+    TakeBoxes();
+    Click(form->btnDoIt);
+    EXPECT_EQ(TakeBoxes(), std::vector<String>{L"Finish."});
+    EXPECT_TRUE(form->GaugeOverAll->Visible());
+    EXPECT_EQ(ReadLink(desktop + L"\\Demo Quorvel.lnk").IconIndex, 41);
 }
 
 // Every option checked with a new backup: the whole demo installation in one run, as an operator

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 TEST(DemoStatements, ServerVersionsThatTakeTheFixedNameRestore)
@@ -96,6 +98,78 @@ TEST(DemoStatements, DemoSettingsBatchHasItsTwoBranches)
     // The first branch rewrites 24 settings in 13 lines (some lines name several).
     EXPECT_EQ(first, 13);
     EXPECT_EQ(second, 26);
+}
+
+// The batch as it must stand, line by line, for a demo database named Demo.
+TEST(DemoStatements, DemoSettingsBatchLineByLine)
+{
+    const String expected = LR"(DECLARE @CountryCode VARCHAR(10)
+SELECT @CountryCode = CountryCode FROM [Demo]..Countries  WITH (NOLOCK) WHERE CountryNumber = (SELECT KeyValue FROM [Demo]..HotelSetup  WITH (NOLOCK) WHERE SearchKey = 'CountryCode')
+IF @CountryCode = 'SE' OR @CountryCode = 'S'
+BEGIN
+  UPDATE [Demo]..HOTELSETUP SET TextValue = 'Quorvel try and learn', KEYVALUE = 'Quorvel try and learn' WHERE (SEARCHKEY = 'HotelName')
+  UPDATE [Demo]..HOTELSETUP SET TextValue = 'Hotel name',            KEYVALUE = '1'                     WHERE (SEARCHKEY = 'PrefixInTaskBar')
+  UPDATE [Demo]..HOTELSETUP SET TextValue = 'YES',                   KEYVALUE = '1'                     WHERE (SEARCHKEY = 'DemoHotel')
+  UPDATE [Demo]..HOTELSETUP SET TextValue = 'Null',                  KEYVALUE = '0'                     WHERE (SEARCHKEY = 'ImportSMSFilesInNightAudit')
+  UPDATE [Demo]..HOTELSETUP SET TextValue = 'None',                  KEYVALUE = '0'                     WHERE (SEARCHKEY = 'EconomySystem')
+  UPDATE [Demo]..HOTELSETUP SET TextValue = 'No Backup',             KEYVALUE = ''                      WHERE (SEARCHKEY = 'MSSQLBackupJobID')
+  UPDATE [Demo]..HOTELSETUP SET TextValue = 'No Backup',             KEYVALUE = ''                      WHERE (SEARCHKEY = 'MSSQLBackupAfterJobID')
+  UPDATE [Demo]..HOTELSETUP SET TextValue = 'No',                    KEYVALUE = '0'                     WHERE (SEARCHKEY = 'InterFaceControlCheckEnabled')
+  UPDATE [Demo]..HOTELSETUP SET TextValue = 'None',                  KEYVALUE = '0'                     WHERE (SEARCHKEY = 'CreditCardInterFace')
+  UPDATE [Demo]..HOTELSETUP SET TextValue = 'Null',                  KEYVALUE = ''                      WHERE (SEARCHKEY = 'Interface.CreditCard.LocalSiteNo')
+  UPDATE [Demo]..HOTELSETUP SET TextValue = 'No',                    KEYVALUE = '0'                     WHERE (SEARCHKEY = 'UseInvoiceNumber') OR (SEARCHKEY = 'ForceClientNoOnSent')
+  UPDATE [Demo]..HOTELSETUP SET TextValue = '',                      KEYVALUE = ''                      WHERE (SEARCHKEY = 'BankAccountNo') OR (SEARCHKEY = 'HotelCreditorNumber')
+  UPDATE [Demo]..HOTELSETUP SET TextValue = '',                      KEYVALUE = ''                      WHERE (SEARCHKEY = 'ExportPathBookkeepingDay') OR (SEARCHKEY = 'ExportPathDebitorDay') OR (SEARCHKEY = 'ExportPathBookkeepingPeriod') OR (SEARCHKEY = 'ExportPathDebitorPeriod') OR (SEARCHKEY = 'NightAuditBackupPath') OR (SEARCHKEY = 'SMSImportFilePath') OR (SEARCHKEY = 'OldSMSImportFilePath') OR (SEARCHKEY = 'HeatSystemFilepath') OR (SEARCHKEY = 'RibeSystemFilePath') OR (SEARCHKEY = 'FileBackUpPath')
+  UPDATE [Demo]..Printers SET Name = 'Screen', FullPath = 'Screen', Location = 'Screen'
+  DELETE FROM [Demo]..INTERFACES
+END
+ELSE
+BEGIN
+  UPDATE [Demo]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'NoBackupCheck'
+  UPDATE [Demo]..HotelSetup SET KeyValue = '-1'        WHERE SearchKey = 'FreeDiscSpaceDrive'
+  UPDATE [Demo]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'CheckDatabaseProblems'
+  UPDATE [Demo]..HotelSetup SET KeyValue = '1'         WHERE SearchKey = 'DemoHotel'
+  UPDATE [Demo]..HotelSetup SET KeyValue = 'DemoHotel' WHERE SearchKey = 'HotelName'
+  UPDATE [Demo]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'MSSQLBackupJobID'
+  UPDATE [Demo]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'MSSQLBackupAfterJobID'
+  UPDATE [Demo]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'Email_SendMessage'
+  UPDATE [Demo]..HotelSetup SET KeyValue = '1'         WHERE SearchKey = 'EMail_Disabled'
+  UPDATE [Demo]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'FaxServiceIP'
+  UPDATE [Demo]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'ExportPathBookkeepingDay'
+  UPDATE [Demo]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'ExportPathDebitorDay'
+  UPDATE [Demo]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'ExportPathBookkeepingPeriod'
+  UPDATE [Demo]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'ExportPathDebitorPeriod'
+  UPDATE [Demo]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'InterFaceControlCheckEnabled'
+  UPDATE [Demo]..HotelSetup SET KeyValue = 'NULL'      WHERE SearchKey = 'ImportSMSFilesInNightAudit'
+  UPDATE [Demo]..HotelSetup SET KeyValue = 'None'      WHERE SearchKey = 'EconomySystem'
+  UPDATE [Demo]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'CreditCardInterFace'
+  UPDATE [Demo]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'HeatSystemEnabled'
+  UPDATE [Demo]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'HeatSystemFilepath'
+  UPDATE [Demo]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'HeatSystemWare'
+  UPDATE [Demo]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'HeatSystemInputfile'
+  UPDATE [Demo]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'EInvoiceFilePath'
+  UPDATE [Demo]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'NightAuditOnScreen'
+  UPDATE [Demo]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'QuorvelOnlineFTPIPAddress'
+  UPDATE [Demo]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'BillExportOIOXML'
+  UPDATE [Demo]..Terminals SET NightAuditRunning = 0 WHERE NightAuditRunning = 1
+  UPDATE [Demo]..Printers SET Name = 'Screen', FullPath = 'Screen', Location = 'Screen'
+  UPDATE [Demo]..Customer SET LastName = 'DEMO ' + LastName WHERE Customer.CustomerTypeNumber = 7 AND Customer.HotelNumber >= 0
+  DELETE FROM [Demo]..INTERFACES
+END)";
+    // Lines end in CR LF in the batch, in LF here.
+    const auto split = [](const String& text, const String& separator) {
+        std::vector<String> lines;
+        std::size_t start = 0;
+        for (std::size_t end; (end = text.find(separator, start)) != String::npos; start = end + separator.size())
+            lines.push_back(text.substr(start, end - start));
+        if (start < text.size()) lines.push_back(text.substr(start));
+        return lines;
+    };
+    const std::vector<String> want = split(expected, L"\n");
+    const std::vector<String> got = split(DemoSettingsBatch(L"Demo"), L"\r\n");
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i)
+        EXPECT_EQ(got[i], want[i]) << "line " << i + 1;
 }
 
 TEST(DemoStatements, CleanupKindsAndTheirStatements)

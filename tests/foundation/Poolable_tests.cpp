@@ -26,6 +26,13 @@ public:
     explicit TTestCollection(TPoolableItemClass ItemClass) : TPoolableCollection(ItemClass) { SetCapacity(3); }
 };
 
+// A collection that names the class of its items itself.
+class TOwnItemsCollection : public TPoolableCollection {
+public:
+    explicit TOwnItemsCollection(TPoolableItemClass ItemClass) : TPoolableCollection(ItemClass) {}
+    static TPoolableItemClass GetItemClass() { return ClassOf<TTestItem>(); }
+};
+
 class TOtherCollection : public TPoolableCollection {
 public:
     explicit TOtherCollection(TPoolableItemClass ItemClass) : TPoolableCollection(ItemClass) { SetCapacity(3); }
@@ -304,6 +311,9 @@ TEST_F(PoolTest, OnePoolWithOneCollectionPerClass) {
     TPoolableCollection* other = pool->GetCollection(ClassOf<TOtherCollection>());
     EXPECT_NE(other, first);
     EXPECT_EQ(pool->List()->Count(), 2);
+
+    // The item class is the one the requested collection class names.
+    EXPECT_EQ(pool->GetCollection(ClassOf<TOwnItemsCollection>())->ItemClass().ClassName(), L"TTestItem");
 }
 
 TEST_F(PoolTest, ReturnFindsTheItemInAnyCollection) {

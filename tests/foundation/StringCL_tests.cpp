@@ -300,7 +300,15 @@ TEST(StringCL, Base64EncodingFollowsTheStandardAlphabetWithPadding)
     };
     for (const Case& c : cases)
         EXPECT_EQ(TString::MIMEEncode(c.Bytes.data(), static_cast<int>(c.Bytes.size())), c.Expected);
-    EXPECT_THROW(TString::MIMEEncode(nullptr, 3), EMimeError);
+    // A failure while encoding comes as EMimeError with the failure's own text.
+    try {
+        TString::MIMEEncode(nullptr, 3);
+        ADD_FAILURE() << "no error for missing bytes";
+    } catch (const EMimeError& e) {
+        EXPECT_EQ(e.ClassName(), L"EMimeError");
+        EXPECT_EQ(e.Message(), L"Access violation at address 00000000. Read of address 00000000");
+    }
+    EXPECT_EQ(TString::MIMEEncode(nullptr, 0), L"");
 }
 
 TEST(StringCL, Base64DecodingKeepsPaddingBytesForTheCallerToDiscard)
@@ -430,6 +438,8 @@ TEST(StringCL, QualifyDateReadsDayMonthAndYearWindows)
         {L"31", EncodeDate(2011, 2, 10), L""},    // a day the month does not have
         {L"3002", march15, L""},
         {L"310411", march15, L""},
+        {L"0704x1", march15, L""},  // a year that is no number
+        {L"07041x", march15, L""},
         {L"x7", march15, L""},
         {L"123", march15, L""},
         {L"", march15, L""},

@@ -131,6 +131,8 @@ TEST(Win32CL, FileVersionOfOwnExecutableAndOfFilesWithoutOne)
     } cases[] = {
         {TWin32CL::GetModuleName(), QV_VERSION_MAJOR, QV_VERSION_MINOR, QV_VERSION_PATCH, 0,
          L"Built from revision " QV_GIT_REVISION, L"" QV_GIT_REVISION},
+        {ExtractFilePath(TWin32CL::GetModuleName()) + L"win32cl_debugger_probe.exe", 1, 2, 3, 4, L"Version fixture",
+         L"r1234"},
         {plain, 0, 0, 0, 0, L"", L""},
         {TWin32CL::TempPath() + L"win32cl_missing.exe", 0, 0, 0, 0, L"", L""},
     };
@@ -205,6 +207,11 @@ TEST(Win32CL, WriteAccessProbesTheFolderAndLeavesNothingBehind)
     };
     for (const Case& c : cases)
         EXPECT_EQ(TWin32CL::HasWriteAccess(c.Path), c.Expected) << c.Path;
+    // A folder nobody may write into, not even an administrator: the process file system of
+    // the machine Wine runs on.
+    if (DirectoryExists(L"Z:\\proc\\self")) {
+        EXPECT_FALSE(TWin32CL::HasWriteAccess(L"Z:\\proc\\"));
+    }
 
     EXPECT_EQ(FilesIn(folder), std::vector<String>{L"existing.txt"});
     std::ifstream kept(existing.c_str());
@@ -292,7 +299,7 @@ DWORD RunDebuggerProbe(bool debugged)
 
 TEST(Win32CL, DebuggerIsSeenOnlyWhenAttached)
 {
-    EXPECT_EQ(TWin32CL::IsDebuggerAttached(), IsDebuggerPresent() != FALSE);
+    EXPECT_FALSE(TWin32CL::IsDebuggerAttached());  // the tests run without a debugger
     EXPECT_EQ(RunDebuggerProbe(false), 0u);
     EXPECT_EQ(RunDebuggerProbe(true), 1u);
 }

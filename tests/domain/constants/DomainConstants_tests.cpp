@@ -96,9 +96,10 @@ TEST(DomainConstantsColour, SoftBlueGivesWayToTheSystemColourOnPaletteScreens)
     EXPECT_EQ((SoftBlueRGB >> 16) & 0xFF, 247);
 }
 
-TEST_F(DomainConstants, SoftBlueFollowsTheScreensColourDepth)
+TEST_F(DomainConstants, SoftBlueStaysOnATrueColourScreen)
 {
-    EXPECT_EQ(SoftBlueColor(), SoftBlueColorFor(TWin32CL::GetColorDepth()));
+    ASSERT_GT(TWin32CL::GetColorDepth(), 8) << "the test display has true colour";
+    EXPECT_EQ(SoftBlueColor(), TColor(189 | 195 << 8 | 247 << 16));
 }
 
 TEST_F(DomainConstants, TranslatableListsAreLoaded)

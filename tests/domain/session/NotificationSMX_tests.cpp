@@ -3,10 +3,34 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <functional>
+#include <new>
 #include <memory>
 #include <stdexcept>
 #include <vector>
+
+// This program's memory is handed out by the replacements below, so a test can watch one block
+// being given back: whatever the program frees at the watched address is noted. The compiler
+// sees the library's allocation functions behind them and would warn of a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::atomic<void*> WatchedBlock{nullptr};
+std::atomic<bool> WatchedBlockFreed{false};
+}  // namespace
+
+void* operator new(std::size_t size)
+{
+    if (void* block = std::malloc(size ? size : 1)) return block;
+    throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept
+{
+    if (block != nullptr && block == WatchedBlock.load()) WatchedBlockFreed = true;
+    std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
 
 namespace {
 
@@ -192,8 +216,12 @@ TEST_F(NotificationTest, TheModuleStepsRunFromTheStartUpRegistry)
     auto a = Make(L"A");
     GetNotificationSMX()->Add(a.get(), {ntLogin});
 
+    WatchedBlock = GetNotificationSMX();
+    WatchedBlockFreed = false;
     ModuleRegistry().RunCleanup();
+    WatchedBlock = nullptr;
     EXPECT_FALSE(ModuleRegistry().Started(TModulePlace::NotificationSMX));
+    EXPECT_TRUE(WatchedBlockFreed) << "the clean-up did not free the list that held A";
     NotificationSMXStartup();
-    EXPECT_EQ(GetNotificationSMX()->Count(), 0) << "the clean-up freed the list that held A";
+    EXPECT_EQ(GetNotificationSMX()->Count(), 0);
 }
