@@ -4,6 +4,7 @@
 #include "ComTaskMemory.h"
 #include "ConnectionPoolComponent.h"
 #include "CustomerKL.h"
+#include "DataComponents.h"
 #include "DateTimeKL.h"
 #include "FileCL.h"
 #include "FileLog.h"
@@ -34,6 +35,7 @@ void LinkInstallerModules()
         reinterpret_cast<const void*>(&SystemKLStartup),
         reinterpret_cast<const void*>(&SchemaDef),
         reinterpret_cast<const void*>(&PersonelKLStartup),
+        reinterpret_cast<const void*>(&DataComponentsStartup),
         reinterpret_cast<const void*>(&ReportAutomationKLStartup),
         reinterpret_cast<const void*>(&CustomerKLStartup),
         reinterpret_cast<const void*>(&FolioKLStartup),
@@ -55,10 +57,10 @@ const std::vector<TModulePlace>& InstallerModulePlaces()
         TModulePlace::WareTL,           TModulePlace::DateTimeKL,
         TModulePlace::ComTaskMemory,    TModulePlace::SystemKL,
         TModulePlace::QuorvelFX,        TModulePlace::PersonelKL,
-        TModulePlace::ReportAutomationKL, TModulePlace::CustomerKL,
-        TModulePlace::FolioKL,          TModulePlace::HotelSetupKL,
-        TModulePlace::ColorCL,          TModulePlace::NotificationSMX,
-        TModulePlace::ConnectionPoolComponent,
+        TModulePlace::DataComponents,   TModulePlace::ReportAutomationKL,
+        TModulePlace::CustomerKL,       TModulePlace::FolioKL,
+        TModulePlace::HotelSetupKL,     TModulePlace::ColorCL,
+        TModulePlace::NotificationSMX,  TModulePlace::ConnectionPoolComponent,
     };
     return places;
 }
