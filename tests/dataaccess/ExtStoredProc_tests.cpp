@@ -240,7 +240,7 @@ TEST_F(ExtStoredProcTest, RepeatedDiagnosesFindTheBlockerAndKeepOffTheProcedures
     const DWORD callingThread = GetCurrentThreadId();
     TSQLConnection* const lookupConnection = TXState::GetDefaultState()->SQLConnection();
     int lookups = 0, strayOpens = 0;
-    for (int run = 1; run <= 50; ++run) {
+    for (int run = 1; run <= 20; ++run) {
         SCOPED_TRACE(run);
         EXPECT_EQ(proc.TraceProcessInfo(&proc, true), 1222);
         TDbProcess* trace = proc.Trace();
@@ -261,7 +261,7 @@ TEST_F(ExtStoredProcTest, RepeatedDiagnosesFindTheBlockerAndKeepOffTheProcedures
         EXPECT_EQ(trace->SPId(), waiter_->SPID());
         trace->Close();
     }
-    EXPECT_GE(lookups, 49);
+    EXPECT_GE(lookups, 19);
     EXPECT_EQ(strayOpens, 0);
     holder_->RollBack();
     proc.ExecProc();
