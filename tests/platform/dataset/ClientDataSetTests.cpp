@@ -37,6 +37,25 @@ struct Customers {
     for (client->First(); !client->Eof(); client->Next()) names.push_back(client->FieldByName(L"Name")->AsString());
     return names;
   }
+
+  // Persistent fields of the client for the source's columns, plus a lookup field "Country"
+  // that finds the row's City in the given dataset.
+  TField* PersistentFieldsWithCountryLookup(TDataSet& cities) {
+    for (const auto& column : source->Columns) {
+      TField* f = CreateFieldOfType(column.Type, client);
+      f->SetFieldName(column.Name);
+      f->SetDataSet(client);
+    }
+    TField* country = CreateFieldOfType(ftString, client);
+    country->SetFieldName(L"Country");
+    country->SetFieldKind(fkLookup);
+    country->SetKeyFields(L"City");
+    country->SetLookupDataSet(&cities);
+    country->SetLookupKeyFields(L"City");
+    country->SetLookupResultField(L"Country");
+    country->SetDataSet(client);
+    return country;
+  }
 };
 
 String MessageOf(const std::function<void()>& action) {
@@ -506,19 +525,7 @@ TEST(ClientDataSet, LookupCalculatedAndClientOnlyFields) {
     cities.Post();
   }
   // Persistent fields of the client: the columns, a lookup, a calculated and a client-only field.
-  for (const auto& column : c.source->Columns) {
-    TField* f = CreateFieldOfType(column.Type, c.client);
-    f->SetFieldName(column.Name);
-    f->SetDataSet(c.client);
-  }
-  TField* country = CreateFieldOfType(ftString, c.client);
-  country->SetFieldName(L"Country");
-  country->SetFieldKind(fkLookup);
-  country->SetKeyFields(L"City");
-  country->SetLookupDataSet(&cities);
-  country->SetLookupKeyFields(L"City");
-  country->SetLookupResultField(L"Country");
-  country->SetDataSet(c.client);
+  TField* country = c.PersistentFieldsWithCountryLookup(cities);
   TField* twice = CreateFieldOfType(ftInteger, c.client);
   twice->SetFieldName(L"Twice");
   twice->SetFieldKind(fkCalculated);
@@ -556,19 +563,7 @@ TEST(ClientDataSet, AClosedLookupDataSetIsOpenedWhenItsFieldIsBound) {
   Customers c;
   TMemorySource cities(&c.owner, {{L"City", ftString, 20, {}}, {L"Country", ftString, 20, {}}},
                        {{Variant(L"Bergen"), Variant(L"Norge")}, {Variant(L"Oslo"), Variant(L"Norway")}});
-  for (const auto& column : c.source->Columns) {
-    TField* f = CreateFieldOfType(column.Type, c.client);
-    f->SetFieldName(column.Name);
-    f->SetDataSet(c.client);
-  }
-  TField* country = CreateFieldOfType(ftString, c.client);
-  country->SetFieldName(L"Country");
-  country->SetFieldKind(fkLookup);
-  country->SetKeyFields(L"City");
-  country->SetLookupDataSet(&cities);
-  country->SetLookupKeyFields(L"City");
-  country->SetLookupResultField(L"Country");
-  country->SetDataSet(c.client);
+  TField* country = c.PersistentFieldsWithCountryLookup(cities);
   c.client->Open();
   EXPECT_TRUE(cities.Active());
   EXPECT_EQ(country->AsString(), L"Norway");
