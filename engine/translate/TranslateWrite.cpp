@@ -2,6 +2,7 @@
 #include "SqlError.h"
 #include "TextRules.h"
 #include "Translator.h"
+#include "TypeRules.h"
 
 namespace engine {
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "Functions.h"
 #include "SqlError.h"
 #include "TextRules.h"
+#include "TypeRules.h"
 
 namespace engine {
 
@@ -14,48 +16,6 @@ namespace {
 std::string Quote(const std::string& s) { return QuoteName(s); }
 
 std::string StringLiteral(const std::string& s) { return QuoteWith(s, '\''); }
-
-}  // namespace
-
-int TypeRank(TypeId id) {
-  switch (id) {
-    case TypeId::DateTime: return 20;
-    case TypeId::SmallDateTime: return 19;
-    case TypeId::Float: return 18;
-    case TypeId::Real: return 17;
-    case TypeId::Decimal: case TypeId::Numeric: return 16;
-    case TypeId::Money: return 15;
-    case TypeId::SmallMoney: return 14;
-    case TypeId::BigInt: return 13;
-    case TypeId::Int: return 12;
-    case TypeId::SmallInt: return 11;
-    case TypeId::TinyInt: return 10;
-    case TypeId::Bit: return 9;
-    case TypeId::NText: return 8;
-    case TypeId::Text: return 7;
-    case TypeId::Image: return 6;
-    case TypeId::UniqueIdentifier: return 5;
-    case TypeId::NVarChar: return 4;
-    case TypeId::NChar: return 3;
-    case TypeId::VarChar: return 2;
-    case TypeId::Char: return 1;
-    default: return 0;
-  }
-}
-
-namespace {
-int Rank(TypeId id) { return TypeRank(id); }
-
-SqlType Higher(const SqlType& a, const SqlType& b) {
-  if (a.id == TypeId::Unknown) return b;
-  if (b.id == TypeId::Unknown) return a;
-  if (a.IsString() && b.IsString()) {
-    SqlType r = Rank(a.id) >= Rank(b.id) ? a : b;
-    if (r.size >= 0) r.size = (a.size < 0 || b.size < 0) ? -1 : std::max(a.size, b.size);
-    return r;
-  }
-  return Rank(a.id) >= Rank(b.id) ? a : b;
-}
 
 // An operand of decimal arithmetic as precision and scale: an integer constant counts its
 // digits, an integer type the digits of its range.
@@ -106,33 +66,13 @@ std::optional<SqlType> DecimalResult(const std::string& op, const Expr& le, cons
   return SqlType::Of(TypeId::Numeric, 0, p, s);
 }
 
-SqlType Varchar(int n, bool unicode = false) {
-  return SqlType::Of(unicode ? TypeId::NVarChar : TypeId::VarChar, n);
-}
-
-// The bytes SQL Server stores for a value of the type: fixed for numbers and dates, -2 for
-// two bytes per character of a Unicode text, 0 where the value's own length tells.
-int StoredSize(const SqlType& t) {
-  if (t.IsUnicode()) return -2;
-  switch (t.id) {
-    case TypeId::Bit: case TypeId::TinyInt: return 1;
-    case TypeId::SmallInt: return 2;
-    case TypeId::Int: case TypeId::Real: case TypeId::SmallMoney: case TypeId::SmallDateTime: return 4;
-    case TypeId::BigInt: case TypeId::Float: case TypeId::Money: case TypeId::DateTime: return 8;
-    case TypeId::UniqueIdentifier: return 16;
-    case TypeId::Decimal: case TypeId::Numeric:
-      return t.precision <= 9 ? 5 : t.precision <= 19 ? 9 : t.precision <= 28 ? 13 : 17;
-    default: return 0;
-  }
-}
-
 bool IsColumnLike(const Expr& e) { return e.kind == ExprKind::Column; }
 
 // Whether an expression holds an aggregate of its own query (subqueries aggregate their own).
 bool ContainsAggregate(const Expr& e) {
   if (e.kind == ExprKind::Function && e.names.size() == 1) {
-    std::string f = ToUpperAscii(e.names.back());
-    if (f == "COUNT" || f == "COUNT_BIG" || f == "SUM" || f == "AVG" || f == "MIN" || f == "MAX") return true;
+    const BuiltinFunction* f = FindBuiltinFunction(e.names.back());
+    if (f && f->translation == FunctionTranslation::Aggregate) return true;
   }
   for (const auto& a : e.args)
     if (a && ContainsAggregate(*a)) return true;
@@ -297,7 +237,7 @@ std::string Translator::SelectSql(const SelectStmt& s, Scope* parent, std::vecto
     std::vector<ColumnInfo> nextCols;
     sql += " " + s.setOp + " " + SelectSql(*s.next, parent, &nextCols, nullptr);
     for (size_t k = 0; k < cols.size() && k < nextCols.size(); ++k) {
-      cols[k].type = Higher(cols[k].type, nextCols[k].type);
+      cols[k].type = HigherType(cols[k].type, nextCols[k].type);
       cols[k].nullable = cols[k].nullable || nextCols[k].nullable;
     }
   }
@@ -424,7 +364,7 @@ SqlType Translator::TypeOf(const Expr& e, Scope* scope) {
           return SqlType::Of(TypeId::Numeric, 0, std::max(precision, 1), scale);
         }
         case Value::Kind::Text:
-          return Varchar(std::max<int>(1, static_cast<int>(CharCount(e.literal.bytes))), e.unicode);
+          return VarcharType(std::max<int>(1, static_cast<int>(CharCount(e.literal.bytes))), e.unicode);
         case Value::Kind::Blob:
           return SqlType::Of(TypeId::VarBinary, std::max<int>(1, static_cast<int>(e.literal.bytes.size())));
       }
@@ -444,8 +384,8 @@ SqlType Translator::TypeOf(const Expr& e, Scope* scope) {
     case ExprKind::SystemVariable: {
       const std::string& n = e.name;
       if (n == "IDENTITY") return SqlType::Of(TypeId::Numeric, 0, 38, 0);
-      if (n == "VERSION") return Varchar(300, true);
-      if (n == "SERVERNAME" || n == "SERVICENAME" || n == "LANGUAGE") return Varchar(128, true);
+      if (n == "VERSION") return VarcharType(300, true);
+      if (n == "SERVERNAME" || n == "SERVICENAME" || n == "LANGUAGE") return VarcharType(128, true);
       return SqlType::Of(TypeId::Int);
     }
     case ExprKind::Param: return {};
@@ -458,7 +398,7 @@ SqlType Translator::TypeOf(const Expr& e, Scope* scope) {
         return SqlType::Of(TypeId::Bit);
       SqlType l = TypeOf(*e.args[0], scope), r = TypeOf(*e.args[1], scope);
       if (op == "+" && l.IsString() && r.IsString()) {
-        SqlType t = Higher(l, r);
+        SqlType t = HigherType(l, r);
         if (l.size >= 0 && r.size >= 0) t.size = std::min(8000, l.size + r.size);
         return t;
       }
@@ -466,7 +406,7 @@ SqlType Translator::TypeOf(const Expr& e, Scope* scope) {
       if (r.IsString() && l.IsNumeric()) return l;
       if (op != "%")
         if (auto d = DecimalResult(op, *e.args[0], l, *e.args[1], r)) return *d;
-      return Higher(l, r);
+      return HigherType(l, r);
     }
     case ExprKind::Like: case ExprKind::Between: case ExprKind::InList: case ExprKind::InSelect:
     case ExprKind::Exists: case ExprKind::IsNull:
@@ -475,8 +415,8 @@ SqlType Translator::TypeOf(const Expr& e, Scope* scope) {
       SqlType t;
       size_t k = e.hasOperand ? 1 : 0;
       size_t end = e.args.size() - (e.hasElse ? 1 : 0);
-      for (size_t w = k; w + 1 < end; w += 2) t = Higher(t, TypeOf(*e.args[w + 1], scope));
-      if (e.hasElse) t = Higher(t, TypeOf(*e.args.back(), scope));
+      for (size_t w = k; w + 1 < end; w += 2) t = HigherType(t, TypeOf(*e.args[w + 1], scope));
+      if (e.hasElse) t = HigherType(t, TypeOf(*e.args.back(), scope));
       return t;
     }
     case ExprKind::Cast: {
@@ -501,59 +441,23 @@ SqlType Translator::TypeOf(const Expr& e, Scope* scope) {
         std::string database = e.names.size() >= 3 ? e.names[e.names.size() - 3] : std::string();
         return host_.FindUserFunction(database, e.names.back(), nullptr, &t) ? t : SqlType{};
       }
-      std::string f = Upper(e.names);
-      auto arg = [&](size_t k) { return k < e.args.size() ? TypeOf(*e.args[k], scope) : SqlType{}; };
-      if (f == "COUNT" || f == "LEN" || f == "CHARINDEX" || f == "DATEDIFF" || f == "DATEPART" || f == "YEAR" ||
-          f == "MONTH" || f == "DAY" || f == "ASCII" || f == "UNICODE" || f == "DATALENGTH" || f == "XACT_STATE" ||
-          f == "DB_ID" || f == "OBJECT_ID" || f == "ISNUMERIC" || f == "SIGN" || f == "PATINDEX" || f == "@@SPID")
-        return SqlType::Of(TypeId::Int);
-      if (f == "COUNT_BIG") return SqlType::Of(TypeId::BigInt);
-      if (f == "GETDATE" || f == "GETUTCDATE" || f == "DATEADD" || f == "SYSDATETIME") return SqlType::Of(TypeId::DateTime);
-      if (f == "ISNULL") return arg(0).id != TypeId::Unknown ? arg(0) : arg(1);
-      if (f == "COALESCE" || f == "NULLIF" || f == "MAX" || f == "MIN") {
-        SqlType t;
-        for (size_t k = 0; k < e.args.size(); ++k) t = Higher(t, arg(k));
-        return f == "NULLIF" ? arg(0) : t;
-      }
-      if (f == "SUM") {
-        SqlType t = arg(0);
-        if (t.IsInteger()) return SqlType::Of(t.id == TypeId::BigInt ? TypeId::BigInt : TypeId::Int);
-        if (t.IsExact() && (t.id == TypeId::Decimal || t.id == TypeId::Numeric)) return SqlType::Of(t.id, 0, 38, t.scale);
-        return t;
-      }
-      if (f == "AVG") {
-        SqlType t = arg(0);
-        if (t.IsInteger()) return SqlType::Of(TypeId::Int);
-        return t;
-      }
-      if (f == "ABS" || f == "ROUND" || f == "FLOOR" || f == "CEILING") return arg(0);
-      if (f == "UPPER" || f == "LOWER" || f == "LTRIM" || f == "RTRIM" || f == "REPLACE" || f == "REVERSE" ||
-          f == "STUFF")
-        return arg(0).IsString() ? arg(0) : Varchar(8000);
-      if (f == "SUBSTRING" || f == "LEFT" || f == "RIGHT") {
-        SqlType t = arg(0);
-        if (!t.IsString()) t = Varchar(8000);
-        if (e.args.size() >= 2 && e.args.back()->kind == ExprKind::Literal && e.args.back()->literal.kind == Value::Kind::Integer && t.size > 0)
-          t.size = static_cast<int>(std::min<int64_t>(t.size, std::max<int64_t>(1, e.args.back()->literal.integer)));
-        if (t.id == TypeId::Text) t = Varchar(8000);
-        if (t.id == TypeId::NText) t = Varchar(4000, true);
-        return t;
-      }
-      if (f == "SPACE" || f == "REPLICATE") {
-        if (!e.args.empty() && e.args[0]->kind == ExprKind::Literal && e.args[0]->literal.kind == Value::Kind::Integer && f == "SPACE")
-          return Varchar(static_cast<int>(std::clamp<int64_t>(e.args[0]->literal.integer, 1, 8000)));
-        return Varchar(8000);
-      }
-      if (f == "CHAR") return SqlType::Of(TypeId::Char, 1);
-      if (f == "NCHAR") return SqlType::Of(TypeId::NChar, 1);
-      if (f == "QUOTENAME") return Varchar(258, true);
-      if (f == "DB_NAME" || f == "HOST_NAME" || f == "APP_NAME" || f == "USER_NAME" || f == "SUSER_SNAME" ||
-          f == "SUSER_NAME" || f == "OBJECT_NAME" || f == "DATENAME")
-        return Varchar(128, true);
-      if (f == "STR") return Varchar(10);
-      if (f == "NEWID") return SqlType::Of(TypeId::UniqueIdentifier);
-      if (f == "RAND" || f == "POWER" || f == "SQRT" || f == "LOG" || f == "EXP") return SqlType::Of(TypeId::Float);
-      return {};
+      const BuiltinFunction* f = FindBuiltinFunction(e.names.back());
+      if (!f) return {};
+      // The arguments are typed only when the function's result type asks for them.
+      struct Args : CallTypes {
+        Translator& t;
+        const Expr& call;
+        Scope* scope;
+        Args(Translator& t, const Expr& call, Scope* scope) : t(t), call(call), scope(scope) {}
+        SqlType Arg(size_t k) const override { return k < call.args.size() ? t.TypeOf(*call.args[k], scope) : SqlType{}; }
+        std::optional<int64_t> IntegerConstant(size_t k) const override {
+          const Expr* a = k < call.args.size() ? call.args[k].get() : nullptr;
+          if (a && a->kind == ExprKind::Literal && a->literal.kind == Value::Kind::Integer) return a->literal.integer;
+          return std::nullopt;
+        }
+        size_t Count() const override { return call.args.size(); }
+      };
+      return f->result(Args(*this, e, scope));
     }
     case ExprKind::Star: return {};
   }
@@ -842,71 +746,44 @@ std::string Translator::FunctionSql(const Expr& e, Scope* scope) {
     std::string a = args();
     return "qv_udf(" + QuoteWith(holder, '\'') + ", " + QuoteWith(e.names.back(), '\'') + (a.empty() ? "" : ", " + a) + ")";
   }
-  struct Simple { const char* tsql; const char* sqlite; size_t lo, hi; };
-  static const Simple simple[] = {
-      {"COALESCE", "coalesce", 2, 64}, {"NULLIF", "nullif", 2, 2}, {"UPPER", "qv_upper", 1, 1},
-      {"LOWER", "qv_lower", 1, 1}, {"LTRIM", "qv_ltrim", 1, 1}, {"RTRIM", "qv_rtrim", 1, 1},
-      {"SPACE", "qv_space", 1, 1}, {"CHAR", "qv_char", 1, 1}, {"NCHAR", "qv_char", 1, 1}, {"ASCII", "unicode", 1, 1},
-      {"UNICODE", "unicode", 1, 1}, {"LEN", "qv_len", 1, 1},
-      {"SUBSTRING", "qv_substring", 3, 3}, {"LEFT", "qv_left", 2, 2}, {"RIGHT", "qv_right", 2, 2},
-      {"CHARINDEX", "qv_charindex", 2, 3}, {"PATINDEX", "qv_patindex", 2, 2}, {"REPLACE", "qv_replace", 3, 3},
-      {"REPLICATE", "qv_replicate", 2, 2}, {"REVERSE", "qv_reverse", 1, 1}, {"STUFF", "qv_stuff", 4, 4},
-      {"QUOTENAME", "qv_quotename", 1, 2}, {"GETDATE", "qv_getdate", 0, 0}, {"SYSDATETIME", "qv_getdate", 0, 0},
-      {"GETUTCDATE", "qv_getutcdate", 0, 0}, {"DATEADD", "qv_dateadd", 3, 3}, {"DATEDIFF", "qv_datediff", 3, 3},
-      {"DATEPART", "qv_datepart", 2, 2}, {"ABS", "abs", 1, 1}, {"ROUND", "qv_round", 2, 3},
-      {"FLOOR", "qv_floor", 1, 1}, {"CEILING", "qv_ceiling", 1, 1}, {"SIGN", "sign", 1, 1},
-      {"ISNUMERIC", "qv_isnumeric", 1, 1}, {"NEWID", "qv_newid", 0, 0}, {"STR", "qv_str", 1, 3},
-      {"POWER", "qv_power", 2, 2}, {"SQRT", "qv_sqrt", 1, 1}, {"RAND", "qv_rand", 0, 1}};
-  if (f == "DATALENGTH") {
-    need(1, 1);
-    return "qv_datalength(" + args() + ", " + std::to_string(StoredSize(TypeOf(*e.args[0], scope))) + ")";
+  const BuiltinFunction* fn = FindBuiltinFunction(f);
+  if (!fn) {
+    if (f == "DEFAULT") throw SyntaxError(102, 15, "Incorrect syntax near the keyword 'DEFAULT'.", e.pos.line);
+    throw BindError(195, 15, "'" + e.names.back() + "' is not a recognized built-in function name.", e.pos.line);
   }
-  for (const auto& s : simple) {
-    if (f != s.tsql) continue;
-    need(s.lo, s.hi);
-    return std::string(s.sqlite) + "(" + args() + ")";
+  std::string call = std::string(fn->sqlite) + "(";
+  if (fn->translation == FunctionTranslation::Aggregate && e.starArg) {
+    if (f != "COUNT" && f != "COUNT_BIG") throw SyntaxError(102, 15, "Incorrect syntax near '*'.", e.pos.line);
+    return "count(*)";
   }
-  if (f == "OBJECT_ID") {
-    need(1, 2);
-    return "qv_object_id(" + ExprSql(*e.args[0], scope) + ")";
-  }
-  if (f == "YEAR" || f == "MONTH" || f == "DAY") {
-    need(1, 1);
-    return "qv_datepart('" + ToLowerAscii(f) + "', " + args() + ")";
-  }
-  if (f == "COUNT" || f == "COUNT_BIG" || f == "SUM" || f == "AVG" || f == "MIN" || f == "MAX") {
-    std::string name = f == "COUNT_BIG" ? "count" : ToLowerAscii(f);
-    if (e.starArg) {
-      if (name != "count") throw SyntaxError(102, 15, "Incorrect syntax near '*'.", e.pos.line);
-      return "count(*)";
+  need(static_cast<size_t>(fn->minArgs), static_cast<size_t>(fn->maxArgs));
+  switch (fn->translation) {
+    case FunctionTranslation::Call: return call + args() + ")";
+    case FunctionTranslation::DatePartOf: return call + "'" + ToLowerAscii(f) + "', " + args() + ")";
+    case FunctionTranslation::WithStoredSize:
+      return call + args() + ", " + std::to_string(StoredSize(TypeOf(*e.args[0], scope))) + ")";
+    case FunctionTranslation::FirstArgument: return call + ExprSql(*e.args[0], scope) + ")";
+    case FunctionTranslation::SessionValueOrCall:
+      if (!e.args.empty()) return call + args() + ")";
+      [[fallthrough]];
+    case FunctionTranslation::SessionValue: return Bind({Binding::Kind::SessionValue, f});
+    case FunctionTranslation::Aggregate: {
+      std::string inner = (e.distinct ? "DISTINCT " : "") + args();
+      if (f == "AVG" && TypeOf(*e.args[0], scope).IsInteger()) return "CAST(avg(" + inner + ") AS INTEGER)";
+      return call + inner + ")";
     }
-    need(1, 1);
-    std::string inner = (e.distinct ? "DISTINCT " : "") + args();
-    if (f == "AVG" && TypeOf(*e.args[0], scope).IsInteger()) return "CAST(avg(" + inner + ") AS INTEGER)";
-    return name + "(" + inner + ")";
+    case FunctionTranslation::IsNull: {
+      SqlType t = TypeOf(*e.args[0], scope), u = TypeOf(*e.args[1], scope);
+      std::string second = ExprSql(*e.args[1], scope);
+      if (t.id != TypeId::Unknown && !(t.IsString() && u.IsString()) && !(t.IsInteger() && u.IsInteger()) &&
+          !(e.args[1]->kind == ExprKind::Literal && e.args[1]->literal.IsNull()))
+        second = CastSql(second, u, t, -1, false);
+      else if (t.IsString() && u.IsString() && t.size > 0 && (u.size < 0 || u.size > t.size))
+        second = CastSql(second, u, t, -1, false);
+      return call + ExprSql(*e.args[0], scope) + ", " + second + ")";
+    }
   }
-  if (f == "ISNULL") {
-    need(2, 2);
-    SqlType t = TypeOf(*e.args[0], scope), u = TypeOf(*e.args[1], scope);
-    std::string second = ExprSql(*e.args[1], scope);
-    if (t.id != TypeId::Unknown && !(t.IsString() && u.IsString()) && !(t.IsInteger() && u.IsInteger()) &&
-        !(e.args[1]->kind == ExprKind::Literal && e.args[1]->literal.IsNull()))
-      second = CastSql(second, u, t, -1, false);
-    else if (t.IsString() && u.IsString() && t.size > 0 && (u.size < 0 || u.size > t.size))
-      second = CastSql(second, u, t, -1, false);
-    return "ifnull(" + ExprSql(*e.args[0], scope) + ", " + second + ")";
-  }
-  if (f == "DB_NAME") {
-    need(0, 1);
-    if (!e.args.empty()) return "qv_db_name(" + args() + ")";
-    return Bind({Binding::Kind::SessionValue, "DB_NAME"});
-  }
-  if (f == "XACT_STATE" || f == "HOST_NAME" || f == "APP_NAME" || f == "USER_NAME" || f == "SUSER_SNAME" ||
-      f == "SUSER_NAME" || f == "DB_ID" || f == "USER_ID" || f == "CURRENT_USER") {
-    return Bind({Binding::Kind::SessionValue, f});
-  }
-  if (f == "DEFAULT") throw SyntaxError(102, 15, "Incorrect syntax near the keyword 'DEFAULT'.", e.pos.line);
-  throw BindError(195, 15, "'" + e.names.back() + "' is not a recognized built-in function name.", e.pos.line);
+  return {};
 }
 
 }  // namespace engine

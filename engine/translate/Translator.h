@@ -12,8 +12,6 @@
 
 namespace engine {
 
-// Data type precedence: the higher wins when two types meet.
-int TypeRank(TypeId id);
 // Whether a name's schema part is absent or dbo, the only schema there is.
 bool OwnedByDbo(const TableName& name);
 

@@ -1,0 +1,17 @@
+#pragma once
+// How SQL Server types meet: data type precedence, and the bytes a type stores.
+#include "Value.h"
+
+namespace engine {
+
+// Data type precedence: the higher wins when two types meet.
+int TypeRank(TypeId id);
+// The type of an expression whose operands have types a and b (CASE, UNION, COALESCE ...): the
+// higher one; texts keep the longer size. Unknown (NULL, a parameter) gives way to the other.
+SqlType HigherType(const SqlType& a, const SqlType& b);
+SqlType VarcharType(int size, bool unicode = false);
+// The bytes SQL Server stores for a value of the type: fixed for numbers and dates, -2 for
+// two bytes per character of a Unicode text, 0 where the value's own length tells.
+int StoredSize(const SqlType& t);
+
+}  // namespace engine
