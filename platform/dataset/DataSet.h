@@ -146,6 +146,9 @@ class TDataSet : public TComponent {
   // Runs a statement with parameters against the dataset's source (the provider's resolver
   // writes rows back this way); answers the rows changed, -1 when unknown.
   virtual int PSExecuteStatement(const String& sql, TParams& params);
+  // The parameters a provider may set before it fetches again (a detail linked to its master by
+  // parameters); nil for a dataset without any.
+  virtual TParams* PSGetParams() { return nullptr; }
   // The value a field had before the row was changed; the current value where nothing is kept.
   virtual Variant GetFieldOldValue(const TField* field) const;
 

@@ -34,6 +34,7 @@ class TCustomSQLDataSet : public TDataSet {
   // Runs a statement with ":name" parameters on the dataset's connection (a provider writes
   // changed rows back this way); answers the rows changed.
   int PSExecuteStatement(const String& sql, TParams& params) override;
+  TParams* PSGetParams() override { return &FParams; }
 
  protected:
   // The preparation hook: makes the driver's command for the current statement.
