@@ -38,7 +38,7 @@ SqlType ParameterType(SqlType t) {
 // A parameter's default: a constant, as the server demands.
 Value ConstantValue(const Expr& e) {
   if (e.kind == ExprKind::Literal) return e.literal;
-  if (e.kind == ExprKind::Unary && e.op == "-" && e.args[0]->kind == ExprKind::Literal) {
+  if (e.kind == ExprKind::Unary && e.op == Operator::Negate && e.args[0]->kind == ExprKind::Literal) {
     const Value& v = e.args[0]->literal;
     if (v.kind == Value::Kind::Integer) return Value::Int(-v.integer);
     if (v.kind == Value::Kind::Real) return Value::Float(-v.real);

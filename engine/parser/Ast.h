@@ -2,6 +2,7 @@
 // The unbound tree of a batch, as the parser builds it. Names keep their spelling;
 // every node keeps its place in the batch.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,26 @@ struct SelectStmt;
 struct Expr;
 using ExprPtr = std::unique_ptr<Expr>;
 
+// The operators of Unary and Binary expressions (the parser reads != as <>, !< as >=, !> as <=).
+enum class Operator {
+  Or, And, Not,
+  Equal, NotEqual, Less, Greater, LessEqual, GreaterEqual,
+  Add, Subtract, Multiply, Divide, Modulo, BitAnd, BitOr, BitXor,
+  Negate, BitNot
+};
+
+// As T-SQL and SQLite both write it: "AND", "<>", "+", "-" (also for Negate), "~".
+inline const char* OperatorText(Operator op) {
+  static const char* const text[] = {"OR", "AND", "NOT", "=", "<>", "<", ">", "<=", ">=",
+                                     "+", "-", "*", "/", "%", "&", "|", "^", "-", "~"};
+  return text[static_cast<int>(op)];
+}
+inline bool IsComparison(Operator op) { return op >= Operator::Equal && op <= Operator::GreaterEqual; }
+
+// What a literal was written as. Decimal: digits with a point (or an integer beyond bigint),
+// numeric of their precision and scale; Float: with an exponent.
+enum class LiteralKind { Null, Integer, Decimal, Float, String, UnicodeString, Binary };
+
 enum class ExprKind {
   Literal, Column, Variable, SystemVariable, Param, Unary, Binary, Like, Between, InList, InSelect,
   Exists, IsNull, Case, Function, Cast, Subquery, Star
@@ -22,16 +43,17 @@ enum class ExprKind {
 struct Expr {
   ExprKind kind;
   SourcePos pos;
-  // Literal: value and whether it was N'...'; a string literal is Value::Text.
+  // Literal: its value (a string is Value::Text, a Decimal or Float a real) and, for a
+  // Decimal or Float, the digits as written.
+  LiteralKind literalKind = LiteralKind::Null;
   Value literal;
-  bool unicode = false;
+  std::string digits;
   // Column: the parts of the name (db, schema, table, column); Star: qualifier parts.
   // Variable/SystemVariable/Param: name (Param: empty for '?', index numbers '?' markers).
   std::vector<std::string> names;
   std::string name;
   int paramIndex = 0;
-  // Unary/Binary: operator ("+", "AND", "NOT", "=", ...).
-  std::string op;
+  Operator op = Operator::Equal;  // Unary, Binary
   std::vector<ExprPtr> args;  // operands, function arguments, IN list, CASE pieces
   bool negated = false;       // NOT LIKE, NOT BETWEEN, NOT IN, NOT EXISTS, IS NOT NULL
   bool distinct = false;      // COUNT(DISTINCT x)
@@ -56,6 +78,7 @@ struct TableName {
 };
 
 enum class TableRefKind { Named, Derived, Join };
+enum class JoinKind { Inner, Left, Right, Full, Cross };
 
 struct TableRef {
   TableRefKind kind = TableRefKind::Named;
@@ -64,9 +87,9 @@ struct TableRef {
   std::unique_ptr<SelectStmt> derived;  // Derived
   std::string alias;
   std::vector<std::string> hints;       // upper case: NOLOCK, UPDLOCK, ...
-  // Join: left and right, the kind ("INNER", "LEFT", "RIGHT", "FULL", "CROSS") and the condition.
+  // Join: left and right, the kind and the condition (none for CROSS).
   std::unique_ptr<TableRef> left, right;
-  std::string joinKind;
+  JoinKind joinKind = JoinKind::Inner;
   ExprPtr on;
 };
 using TableRefPtr = std::unique_ptr<TableRef>;
@@ -82,6 +105,12 @@ struct OrderItem {
   bool descending = false;
 };
 
+enum class SetOperator { Union, UnionAll, Except, Intersect };
+inline const char* SetOperatorText(SetOperator op) {
+  static const char* const text[] = {"UNION", "UNION ALL", "EXCEPT", "INTERSECT"};
+  return text[static_cast<int>(op)];
+}
+
 struct SelectStmt {
   SourcePos pos;
   bool distinct = false;
@@ -93,9 +122,9 @@ struct SelectStmt {
   ExprPtr where;
   std::vector<ExprPtr> groupBy;
   ExprPtr having;
-  // UNION chain: the next select and whether it is UNION ALL (also EXCEPT/INTERSECT by op).
+  // UNION chain: the next select and how it joins this one.
   std::unique_ptr<SelectStmt> next;
-  std::string setOp;  // "UNION", "UNION ALL", "EXCEPT", "INTERSECT"
+  SetOperator setOp = SetOperator::Union;
   std::vector<OrderItem> orderBy;  // of the whole chain (on the first select)
 };
 
@@ -151,7 +180,7 @@ struct Declaration {
 struct Assignment {
   std::vector<std::string> column;  // UPDATE SET column (parts) or empty
   std::string variable;             // SET @v = or UPDATE ... SET @v =
-  std::string op = "=";             // = += -= ...
+  std::optional<Operator> compound; // += -= *= /=: Add, Subtract, Multiply, Divide; = none
   ExprPtr value;
 };
 

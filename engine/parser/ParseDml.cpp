@@ -82,8 +82,11 @@ StmtPtr Parser::ParseUpdate() {
       a.column = ParseMultiPartName();
     }
     const Token& op = Next();
-    if (!(op.IsOp("=") || op.IsOp("+=") || op.IsOp("-=") || op.IsOp("*=") || op.IsOp("/="))) FailAt(op);
-    a.op = op.text;
+    if (op.IsOp("+=")) a.compound = Operator::Add;
+    else if (op.IsOp("-=")) a.compound = Operator::Subtract;
+    else if (op.IsOp("*=")) a.compound = Operator::Multiply;
+    else if (op.IsOp("/=")) a.compound = Operator::Divide;
+    else if (!op.IsOp("=")) FailAt(op);
     if (Peek().IsWord("DEFAULT")) {
       auto d = MakeExpr(ExprKind::Function, Next().pos);
       d->names = {"DEFAULT"};

@@ -18,9 +18,9 @@ ExprPtr MakeParam(Parser& p, const Token& t) {
 }
 
 namespace {
-ExprPtr Binary(std::string op, ExprPtr l, ExprPtr r) {
+ExprPtr Binary(Operator op, ExprPtr l, ExprPtr r) {
   auto e = MakeExpr(ExprKind::Binary, l->pos);
-  e->op = std::move(op);
+  e->op = op;
   e->args.push_back(std::move(l));
   e->args.push_back(std::move(r));
   return e;
@@ -30,13 +30,13 @@ ExprPtr Binary(std::string op, ExprPtr l, ExprPtr r) {
 ExprPtr Parser::ParseExpr() {
   Nesting nesting(*this);
   auto l = ParseAnd();
-  while (AcceptWord("OR")) l = Binary("OR", std::move(l), ParseAnd());
+  while (AcceptWord("OR")) l = Binary(Operator::Or, std::move(l), ParseAnd());
   return l;
 }
 
 ExprPtr Parser::ParseAnd() {
   auto l = ParseNot();
-  while (AcceptWord("AND")) l = Binary("AND", std::move(l), ParseNot());
+  while (AcceptWord("AND")) l = Binary(Operator::And, std::move(l), ParseNot());
   return l;
 }
 
@@ -45,7 +45,7 @@ ExprPtr Parser::ParseNot() {
   if (Peek().IsWord("NOT")) {
     auto pos = Next().pos;
     auto e = MakeExpr(ExprKind::Unary, pos);
-    e->op = "NOT";
+    e->op = Operator::Not;
     e->args.push_back(ParseNot());
     return e;
   }
@@ -64,15 +64,16 @@ ExprPtr Parser::ParsePredicate() {
   auto l = ParseAdditive();
   for (;;) {
     const Token& t = Peek();
-    static const char* comparisons[] = {"=", "<>", "!=", "<", ">", "<=", ">=", "!<", "!>"};
-    bool isComparison = false;
-    for (const char* c : comparisons) isComparison = isComparison || t.IsOp(c);
-    if (isComparison) {
-      std::string op = Next().text;
-      if (op == "!=") op = "<>";
-      if (op == "!<") op = ">=";
-      if (op == "!>") op = "<=";
-      l = Binary(op, std::move(l), ParseAdditive());
+    static const std::pair<const char*, Operator> comparisons[] = {
+        {"=", Operator::Equal}, {"<>", Operator::NotEqual}, {"!=", Operator::NotEqual}, {"<", Operator::Less},
+        {">", Operator::Greater}, {"<=", Operator::LessEqual}, {">=", Operator::GreaterEqual},
+        {"!<", Operator::GreaterEqual}, {"!>", Operator::LessEqual}};
+    const std::pair<const char*, Operator>* comparison = nullptr;
+    for (const auto& c : comparisons)
+      if (t.IsOp(c.first)) comparison = &c;
+    if (comparison) {
+      Next();
+      l = Binary(comparison->second, std::move(l), ParseAdditive());
       continue;
     }
     bool negated = false;
@@ -130,9 +131,15 @@ ExprPtr Parser::ParseAdditive() {
   auto l = ParseMultiplicative();
   for (;;) {
     const Token& t = Peek();
-    if (t.IsOp("+") || t.IsOp("-") || t.IsOp("&") || t.IsOp("|") || t.IsOp("^")) {
-      std::string op = Next().text;
-      l = Binary(op, std::move(l), ParseMultiplicative());
+    static const std::pair<const char*, Operator> additive[] = {
+        {"+", Operator::Add}, {"-", Operator::Subtract}, {"&", Operator::BitAnd}, {"|", Operator::BitOr},
+        {"^", Operator::BitXor}};
+    const std::pair<const char*, Operator>* op = nullptr;
+    for (const auto& a : additive)
+      if (t.IsOp(a.first)) op = &a;
+    if (op) {
+      Next();
+      l = Binary(op->second, std::move(l), ParseMultiplicative());
     } else {
       return l;
     }
@@ -141,8 +148,13 @@ ExprPtr Parser::ParseAdditive() {
 
 ExprPtr Parser::ParseMultiplicative() {
   auto l = ParseUnary();
-  while (Peek().IsOp("*") || Peek().IsOp("/") || Peek().IsOp("%")) {
-    std::string op = Next().text;
+  for (;;) {
+    Operator op;
+    if (Peek().IsOp("*")) op = Operator::Multiply;
+    else if (Peek().IsOp("/")) op = Operator::Divide;
+    else if (Peek().IsOp("%")) op = Operator::Modulo;
+    else break;
+    Next();
     l = Binary(op, std::move(l), ParseUnary());
   }
   return l;
@@ -161,13 +173,13 @@ ExprPtr Parser::ParseUnary() {
       }
       if (operand->literal.kind == Value::Kind::Real) {
         operand->literal.real = -operand->literal.real;
-        if (!operand->names.empty()) operand->names[0] = "-" + operand->names[0];
+        operand->digits = "-" + operand->digits;
         return operand;
       }
     }
     if (t.text == "+") return operand;
     auto e = MakeExpr(ExprKind::Unary, t.pos);
-    e->op = t.text;
+    e->op = t.text == "-" ? Operator::Negate : Operator::BitNot;
     e->args.push_back(std::move(operand));
     return e;
   }
@@ -184,9 +196,11 @@ ExprPtr Parser::ParsePrimary() {
       long long v = std::strtoll(t.text.c_str(), nullptr, 10);
       if (errno == ERANGE || t.text.size() > 18) {
         // Too big for bigint: SQL Server makes it a numeric; we keep it as a real.
+        e->literalKind = LiteralKind::Decimal;
         e->literal = Value::Float(std::strtod(t.text.c_str(), nullptr));
-        e->names.push_back(t.text);
+        e->digits = t.text;
       } else {
+        e->literalKind = LiteralKind::Integer;
         e->literal = Value::Int(v);
       }
       return e;
@@ -195,9 +209,9 @@ ExprPtr Parser::ParsePrimary() {
     case TokenKind::Float: {
       Next();
       auto e = MakeExpr(ExprKind::Literal, t.pos);
+      e->literalKind = t.kind == TokenKind::Float ? LiteralKind::Float : LiteralKind::Decimal;
       e->literal = Value::Float(std::strtod(t.text.c_str(), nullptr));
-      e->names.push_back(t.text);  // keeps the digits, for the literal's precision and scale
-      if (t.kind == TokenKind::Float) e->op = "float";
+      e->digits = t.text;  // for the literal's precision and scale
       return e;
     }
     case TokenKind::String:
@@ -205,7 +219,7 @@ ExprPtr Parser::ParsePrimary() {
       Next();
       auto e = MakeExpr(ExprKind::Literal, t.pos);
       e->literal = Value::Text(t.text);
-      e->unicode = t.kind == TokenKind::NString;
+      e->literalKind = t.kind == TokenKind::NString ? LiteralKind::UnicodeString : LiteralKind::String;
       return e;
     }
     case TokenKind::Binary: {
@@ -216,6 +230,7 @@ ExprPtr Parser::ParsePrimary() {
       if (hex.size() % 2) hex.insert(hex.begin(), '0');
       for (size_t k = 0; k + 1 < hex.size(); k += 2)
         bytes += static_cast<char>(std::strtol(hex.substr(k, 2).c_str(), nullptr, 16));
+      e->literalKind = LiteralKind::Binary;
       e->literal = Value::Blob(bytes);
       return e;
     }
@@ -343,6 +358,7 @@ ExprPtr Parser::ParseFunction(std::vector<std::string> name, SourcePos pos) {
     const Token& part = Next();
     if (part.kind != TokenKind::Identifier && part.kind != TokenKind::String) FailAt(part);
     auto lit = MakeExpr(ExprKind::Literal, part.pos);
+    lit->literalKind = LiteralKind::String;
     lit->literal = Value::Text(ToLowerAscii(part.text));
     e->args.push_back(std::move(lit));
     if (!AcceptPunct(',')) Fail();

@@ -47,6 +47,7 @@ std::unique_ptr<ExecCall> Parser::ParseExecCall() {
     } else if (PeekBareWord(*this) && !Peek().IsWord("OUTPUT") && !Peek().IsWord("OUT")) {
       const Token& w = Next();
       a.value = MakeExpr(ExprKind::Literal, w.pos);
+      a.value->literalKind = LiteralKind::String;
       a.value->literal = Value::Text(w.text);
     } else {
       a.value = ParseExpr();

@@ -8,10 +8,10 @@ std::unique_ptr<SelectStmt> Parser::ParseSelectChain() {
   auto first = ParseSelectCore();
   SelectStmt* last = first.get();
   for (;;) {
-    std::string op;
-    if (AcceptWord("UNION")) op = AcceptWord("ALL") ? "UNION ALL" : "UNION";
-    else if (AcceptWord("EXCEPT")) op = "EXCEPT";
-    else if (AcceptWord("INTERSECT")) op = "INTERSECT";
+    SetOperator op;
+    if (AcceptWord("UNION")) op = AcceptWord("ALL") ? SetOperator::UnionAll : SetOperator::Union;
+    else if (AcceptWord("EXCEPT")) op = SetOperator::Except;
+    else if (AcceptWord("INTERSECT")) op = SetOperator::Intersect;
     else break;
     bool paren = AcceptPunct('(');
     last->setOp = op;
@@ -115,14 +115,15 @@ std::unique_ptr<SelectStmt> Parser::ParseSelectCore() {
 TableRefPtr Parser::ParseTableRef() {
   auto left = ParseTablePrimary();
   for (;;) {
-    std::string kind;
-    if (Peek().IsWord("JOIN")) kind = "INNER";
-    else if (Peek().IsWord("INNER") && Peek(1).IsWord("JOIN")) { Next(); kind = "INNER"; }
+    JoinKind kind;
+    if (Peek().IsWord("JOIN")) kind = JoinKind::Inner;
+    else if (Peek().IsWord("INNER") && Peek(1).IsWord("JOIN")) { Next(); kind = JoinKind::Inner; }
     else if ((Peek().IsWord("LEFT") || Peek().IsWord("RIGHT") || Peek().IsWord("FULL")) &&
              (Peek(1).IsWord("JOIN") || (Peek(1).IsWord("OUTER") && Peek(2).IsWord("JOIN")))) {
-      kind = ToUpperAscii(Next().text);
+      const Token& side = Next();
+      kind = side.IsWord("LEFT") ? JoinKind::Left : side.IsWord("RIGHT") ? JoinKind::Right : JoinKind::Full;
       AcceptWord("OUTER");
-    } else if (Peek().IsWord("CROSS") && Peek(1).IsWord("JOIN")) { Next(); kind = "CROSS"; }
+    } else if (Peek().IsWord("CROSS") && Peek(1).IsWord("JOIN")) { Next(); kind = JoinKind::Cross; }
     else break;
     ExpectWord("JOIN");
     auto join = std::make_unique<TableRef>();
@@ -131,7 +132,7 @@ TableRefPtr Parser::ParseTableRef() {
     join->joinKind = kind;
     join->left = std::move(left);
     join->right = ParseTablePrimary();
-    if (kind != "CROSS") {
+    if (kind != JoinKind::Cross) {
       ExpectWord("ON");
       join->on = ParseExpr();
     }

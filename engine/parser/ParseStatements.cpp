@@ -222,8 +222,11 @@ StmtPtr Parser::ParseSet() {
     Assignment a;
     a.variable = Next().text;
     const Token& op = Next();
-    if (!(op.IsOp("=") || op.IsOp("+=") || op.IsOp("-=") || op.IsOp("*=") || op.IsOp("/="))) FailAt(op);
-    a.op = op.text;
+    if (op.IsOp("+=")) a.compound = Operator::Add;
+    else if (op.IsOp("-=")) a.compound = Operator::Subtract;
+    else if (op.IsOp("*=")) a.compound = Operator::Multiply;
+    else if (op.IsOp("/=")) a.compound = Operator::Divide;
+    else if (!op.IsOp("=")) FailAt(op);
     a.value = ParseExpr();
     s->assignments.push_back(std::move(a));
     return s;

@@ -129,10 +129,10 @@ TranslatedWrite Translator::Update(const Stmt& s) {
     } else {
       value = ExprSql(*a.value, &scope);
       SqlType from = TypeOf(*a.value, &scope);
-      if (a.op != "=") {
+      if (a.compound) {
         std::string cur = QuoteName(c->name);
-        std::string op = a.op.substr(0, 1);
-        value = op == "+" && c->type.IsString() ? "(" + cur + " || " + value + ")" : "(" + cur + " " + op + " " + value + ")";
+        std::string op = OperatorText(*a.compound);
+        value = *a.compound == Operator::Add && c->type.IsString() ? "(" + cur + " || " + value + ")" : "(" + cur + " " + op + " " + value + ")";
         from = c->type;
       }
       bool same = from.id == c->type.id && (!c->type.IsString() || c->type.size < 0 || (from.size > 0 && from.size <= c->type.size));

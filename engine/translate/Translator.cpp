@@ -39,21 +39,21 @@ bool DecimalOperand(const Expr& e, const SqlType& t, int& p, int& s) {
 // The type of l op r when one side is decimal (or numeric) and neither is approximate or
 // money: SQL Server's precision and scale for + - * / %, at most 38 digits (the scale then
 // gives way, down to 6).
-std::optional<SqlType> DecimalResult(const std::string& op, const Expr& le, const SqlType& l, const Expr& re, const SqlType& r) {
+std::optional<SqlType> DecimalResult(Operator op, const Expr& le, const SqlType& l, const Expr& re, const SqlType& r) {
   bool decimal = l.id == TypeId::Decimal || l.id == TypeId::Numeric || r.id == TypeId::Decimal || r.id == TypeId::Numeric;
   int p1, s1, p2, s2;
   if (!decimal || !DecimalOperand(le, l, p1, s1) || !DecimalOperand(re, r, p2, s2)) return std::nullopt;
   int p, s;
-  if (op == "+" || op == "-") {
+  if (op == Operator::Add || op == Operator::Subtract) {
     s = std::max(s1, s2);
     p = s + std::max(p1 - s1, p2 - s2) + 1;
-  } else if (op == "*") {
+  } else if (op == Operator::Multiply) {
     p = p1 + p2 + 1;
     s = s1 + s2;
-  } else if (op == "/") {
+  } else if (op == Operator::Divide) {
     s = std::max(6, s1 + p2 + 1);
     p = p1 - s1 + s2 + s;
-  } else if (op == "%") {
+  } else if (op == Operator::Modulo) {
     s = std::max(s1, s2);
     p = std::min(p1 - s1, p2 - s2) + s;
   } else {
@@ -149,9 +149,9 @@ std::string Translator::FromSql(const TableRef& ref, Scope& scope) {
       std::string l = FromSql(*ref.left, scope);
       std::string r = FromSql(*ref.right, scope);
       if (ref.right->kind == TableRefKind::Join) r = "(" + r + ")";  // a (b JOIN c ON ...) ON ...
-      std::string kind = ref.joinKind == "INNER" ? " JOIN " : ref.joinKind == "CROSS" ? " CROSS JOIN " : " " + ref.joinKind + " JOIN ";
-      if (ref.joinKind == "RIGHT" || ref.joinKind == "FULL")
-        throw NotImplementedError(ref.joinKind + " OUTER JOIN", ref.pos.line);
+      if (ref.joinKind == JoinKind::Right || ref.joinKind == JoinKind::Full)
+        throw NotImplementedError(std::string(ref.joinKind == JoinKind::Right ? "RIGHT" : "FULL") + " OUTER JOIN", ref.pos.line);
+      const char* kind = ref.joinKind == JoinKind::Inner ? " JOIN " : ref.joinKind == JoinKind::Cross ? " CROSS JOIN " : " LEFT JOIN ";
       std::string s = l + kind + r;
       if (ref.on) s += " ON " + ExprSql(*ref.on, &scope);
       return s;
@@ -235,7 +235,7 @@ std::string Translator::SelectSql(const SelectStmt& s, Scope* parent, std::vecto
   if (s.having) sql += " HAVING " + ExprSql(*s.having, &scope);
   if (s.next) {
     std::vector<ColumnInfo> nextCols;
-    sql += " " + s.setOp + " " + SelectSql(*s.next, parent, &nextCols, nullptr);
+    sql += std::string(" ") + SetOperatorText(s.setOp) + " " + SelectSql(*s.next, parent, &nextCols, nullptr);
     for (size_t k = 0; k < cols.size() && k < nextCols.size(); ++k) {
       cols[k].type = HigherType(cols[k].type, nextCols[k].type);
       cols[k].nullable = cols[k].nullable || nextCols[k].nullable;
@@ -350,22 +350,22 @@ std::string Translator::ColumnSql(const Expr& e, Scope* scope, SqlType* type, bo
 SqlType Translator::TypeOf(const Expr& e, Scope* scope) {
   switch (e.kind) {
     case ExprKind::Literal:
-      switch (e.literal.kind) {
-        case Value::Kind::Null: return {};  // NULL takes the type of what it meets
-        case Value::Kind::Integer:
+      switch (e.literalKind) {
+        case LiteralKind::Null: return {};  // NULL takes the type of what it meets
+        case LiteralKind::Integer:
           return SqlType::Of(e.literal.integer >= INT32_MIN && e.literal.integer <= INT32_MAX ? TypeId::Int : TypeId::BigInt);
-        case Value::Kind::Real: {
-          if (e.op == "float") return SqlType::Of(TypeId::Float);
-          std::string digits = e.names.empty() ? "" : e.names[0];
-          size_t dot = digits.find('.');
-          int scale = dot == std::string::npos ? 0 : static_cast<int>(digits.size() - dot - 1);
+        case LiteralKind::Float: return SqlType::Of(TypeId::Float);
+        case LiteralKind::Decimal: {
+          size_t dot = e.digits.find('.');
+          int scale = dot == std::string::npos ? 0 : static_cast<int>(e.digits.size() - dot - 1);
           int precision = 0;
-          for (char c : digits) precision += (c >= '0' && c <= '9');
+          for (char c : e.digits) precision += (c >= '0' && c <= '9');
           return SqlType::Of(TypeId::Numeric, 0, std::max(precision, 1), scale);
         }
-        case Value::Kind::Text:
-          return VarcharType(std::max<int>(1, static_cast<int>(CharCount(e.literal.bytes))), e.unicode);
-        case Value::Kind::Blob:
+        case LiteralKind::String: case LiteralKind::UnicodeString:
+          return VarcharType(std::max<int>(1, static_cast<int>(CharCount(e.literal.bytes))),
+                             e.literalKind == LiteralKind::UnicodeString);
+        case LiteralKind::Binary:
           return SqlType::Of(TypeId::VarBinary, std::max<int>(1, static_cast<int>(e.literal.bytes.size())));
       }
       return {};
@@ -390,21 +390,20 @@ SqlType Translator::TypeOf(const Expr& e, Scope* scope) {
     }
     case ExprKind::Param: return {};
     case ExprKind::Unary:
-      if (e.op == "NOT") return SqlType::Of(TypeId::Bit);
+      if (e.op == Operator::Not) return SqlType::Of(TypeId::Bit);
       return TypeOf(*e.args[0], scope);
     case ExprKind::Binary: {
-      const std::string& op = e.op;
-      if (op == "AND" || op == "OR" || op == "=" || op == "<>" || op == "<" || op == ">" || op == "<=" || op == ">=")
-        return SqlType::Of(TypeId::Bit);
+      Operator op = e.op;
+      if (op == Operator::And || op == Operator::Or || IsComparison(op)) return SqlType::Of(TypeId::Bit);
       SqlType l = TypeOf(*e.args[0], scope), r = TypeOf(*e.args[1], scope);
-      if (op == "+" && l.IsString() && r.IsString()) {
+      if (op == Operator::Add && l.IsString() && r.IsString()) {
         SqlType t = HigherType(l, r);
         if (l.size >= 0 && r.size >= 0) t.size = std::min(8000, l.size + r.size);
         return t;
       }
       if (l.IsString() && r.IsNumeric()) return r;
       if (r.IsString() && l.IsNumeric()) return l;
-      if (op != "%")
+      if (op != Operator::Modulo)
         if (auto d = DecimalResult(op, *e.args[0], l, *e.args[1], r)) return *d;
       return HigherType(l, r);
     }
@@ -474,7 +473,7 @@ std::string Translator::CastSql(const std::string& valueSql, const SqlType& from
   return sql + ")";
 }
 
-std::string Translator::ComparisonSql(const std::string& op, const Expr& l, const Expr& r, Scope* scope) {
+std::string Translator::ComparisonSql(Operator op, const Expr& l, const Expr& r, Scope* scope) {
   SqlType lt = TypeOf(l, scope), rt = TypeOf(r, scope);
   std::string ls = ExprSql(l, scope), rs = ExprSql(r, scope);
   // A date-time compares with a text as a date-time, and a number with a text as a number.
@@ -485,7 +484,7 @@ std::string Translator::ComparisonSql(const std::string& op, const Expr& l, cons
   std::string collate;
   if (!IsColumnLike(l) && !IsColumnLike(r) && !lt.IsNumeric() && !rt.IsNumeric() && !lt.IsDateTime() && !rt.IsDateTime())
     collate = " COLLATE qv_text";
-  return "(" + ls + collate + " " + op + " " + rs + ")";
+  return "(" + ls + collate + " " + OperatorText(op) + " " + rs + ")";
 }
 
 namespace {
@@ -517,7 +516,7 @@ int SidesOf(const Expr& e, const Translator::Scope& inner) {
 }
 
 void SplitAnd(const Expr& e, std::vector<const Expr*>* terms) {
-  if (e.kind == ExprKind::Binary && e.op == "AND") {
+  if (e.kind == ExprKind::Binary && e.op == Operator::And) {
     SplitAnd(*e.args[0], terms);
     SplitAnd(*e.args[1], terms);
   } else {
@@ -554,7 +553,7 @@ bool Translator::SemiJoinSql(const SelectStmt& s, const Expr* probe, Scope* oute
       filters.push_back(t);
       continue;
     }
-    if (t->kind != ExprKind::Binary || t->op != "=" || t->args[0]->kind != ExprKind::Column ||
+    if (t->kind != ExprKind::Binary || t->op != Operator::Equal || t->args[0]->kind != ExprKind::Column ||
         t->args[1]->kind != ExprKind::Column)
       return false;
     int l = SidesOf(*t->args[0], inner), r = SidesOf(*t->args[1], inner);
@@ -593,8 +592,8 @@ std::string Translator::ExprSql(const Expr& e, Scope* scope) {
         case Value::Kind::Null: return "NULL";
         case Value::Kind::Integer: return std::to_string(e.literal.integer);
         case Value::Kind::Real: {
-          if (!e.names.empty()) {
-            std::string d = e.names[0];
+          if (!e.digits.empty()) {
+            std::string d = e.digits;
             if (d[0] == '.') d = "0" + d;
             if (d.size() > 1 && d[0] == '-' && d[1] == '.') d = "-0" + d.substr(1);
             if (d.back() == '.') d += "0";
@@ -626,17 +625,18 @@ std::string Translator::ExprSql(const Expr& e, Scope* scope) {
       if (e.name.empty()) return Bind({Binding::Kind::PositionalParam, "", e.paramIndex});
       return Bind({Binding::Kind::NamedParam, e.name});
     case ExprKind::Unary:
-      if (e.op == "NOT") return "(NOT " + ExprSql(*e.args[0], scope) + ")";
-      return "(" + e.op + ExprSql(*e.args[0], scope) + ")";
+      if (e.op == Operator::Not) return "(NOT " + ExprSql(*e.args[0], scope) + ")";
+      return std::string("(") + OperatorText(e.op) + ExprSql(*e.args[0], scope) + ")";
     case ExprKind::Binary: {
-      const std::string& op = e.op;
+      Operator op = e.op;
       const Expr& l = *e.args[0];
       const Expr& r = *e.args[1];
-      if (op == "AND" || op == "OR") return "(" + ExprSql(l, scope) + " " + op + " " + ExprSql(r, scope) + ")";
-      if (op == "=" || op == "<>" || op == "<" || op == ">" || op == "<=" || op == ">=") return ComparisonSql(op, l, r, scope);
+      if (op == Operator::And || op == Operator::Or)
+        return "(" + ExprSql(l, scope) + " " + OperatorText(op) + " " + ExprSql(r, scope) + ")";
+      if (IsComparison(op)) return ComparisonSql(op, l, r, scope);
       SqlType lt = TypeOf(l, scope), rt = TypeOf(r, scope);
       std::string ls = ExprSql(l, scope), rs = ExprSql(r, scope);
-      if (op == "+") {
+      if (op == Operator::Add) {
         if (lt.IsString() && rt.IsString()) return "(" + ls + " || " + rs + ")";
         if (lt.IsDateTime() || rt.IsDateTime()) return "qv_plus(" + ls + ", " + rs + ", 1)";
         if (lt.IsNumeric() && rt.IsNumeric()) return "(" + ls + " + " + rs + ")";
@@ -644,23 +644,23 @@ std::string Translator::ExprSql(const Expr& e, Scope* scope) {
         if (rt.IsNumeric() && lt.IsString()) return "(" + CastSql(ls, lt, rt.IsInteger() ? SqlType::Of(TypeId::BigInt) : SqlType::Of(TypeId::Float), -1, false) + " + " + rs + ")";
         return "qv_plus(" + ls + ", " + rs + ", 0)";
       }
-      if (op == "-" && lt.IsDateTime() && rt.IsDateTime()) return "qv_minus_datetime(" + ls + ", " + rs + ")";
-      if (op == "-" && lt.IsDateTime()) return "qv_plus(" + ls + ", -(" + rs + "), 1)";
+      if (op == Operator::Subtract && lt.IsDateTime() && rt.IsDateTime()) return "qv_minus_datetime(" + ls + ", " + rs + ")";
+      if (op == Operator::Subtract && lt.IsDateTime()) return "qv_plus(" + ls + ", -(" + rs + "), 1)";
       // Decimal arithmetic gives exactly the result's scale (3.0 / 7 is 0.428571); its division
       // is never SQLite's integer division (a decimal column may hold an integer value).
-      std::optional<SqlType> decimal = op == "%" ? std::nullopt : DecimalResult(op, l, lt, r, rt);
-      if (decimal && op == "/") ls = "CAST(" + ls + " AS REAL)";
-      std::string sql = "(" + ls + " " + op + " " + rs + ")";
-      if (op == "/" || op == "%") {
+      std::optional<SqlType> decimal = op == Operator::Modulo ? std::nullopt : DecimalResult(op, l, lt, r, rt);
+      if (decimal && op == Operator::Divide) ls = "CAST(" + ls + " AS REAL)";
+      std::string sql = "(" + ls + " " + OperatorText(op) + " " + rs + ")";
+      if (op == Operator::Divide || op == Operator::Modulo) {
         bool safe = r.kind == ExprKind::Literal && !r.literal.IsNull() && r.literal.AsDouble() != 0;
-        if (!safe) sql = std::string(op == "/" ? "qv_div(" : "qv_mod(") + ls + ", " + rs + ")";
+        if (!safe) sql = std::string(op == Operator::Divide ? "qv_div(" : "qv_mod(") + ls + ", " + rs + ")";
       }
-      if (op == "^") sql = "((" + ls + " | " + rs + ") - (" + ls + " & " + rs + "))";
+      if (op == Operator::BitXor) sql = "((" + ls + " | " + rs + ") - (" + ls + " & " + rs + "))";
       if (!decimal) return sql;
       // Division cuts the quotient at the result's scale (2.0 / 3 is 0.666666); the other
       // operators are exact at it and only lose the binary fraction's noise.
       std::string scale = std::to_string(decimal->scale);
-      return op == "/" ? "qv_round(" + sql + ", " + scale + ", 1)" : "round(" + sql + ", " + scale + ")";
+      return op == Operator::Divide ? "qv_round(" + sql + ", " + scale + ", 1)" : "round(" + sql + ", " + scale + ")";
     }
     case ExprKind::Like: {
       std::string s = "(" + ExprSql(*e.args[0], scope) + (e.negated ? " NOT LIKE " : " LIKE ") + ExprSql(*e.args[1], scope);

@@ -99,7 +99,7 @@ class Translator {
   SqlType TypeOf(const Expr& e, Scope* scope);
   std::string FunctionSql(const Expr& e, Scope* scope);
   bool SemiJoinSql(const SelectStmt& s, const Expr* probe, Scope* outer, std::string* sql);
-  std::string ComparisonSql(const std::string& op, const Expr& l, const Expr& r, Scope* scope);
+  std::string ComparisonSql(Operator op, const Expr& l, const Expr& r, Scope* scope);
   std::string CastSql(const std::string& valueSql, const SqlType& from, const SqlType& to, int style, bool store);
   std::string ColumnSql(const Expr& e, Scope* scope, SqlType* type, bool* nullable, std::string* name);
   SqlText Finish(std::string sql);
