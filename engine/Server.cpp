@@ -54,23 +54,23 @@ class SessionBatch : public Batch {
 }  // namespace
 
 std::unique_ptr<Batch> Session::Execute(const std::string& text, const std::vector<Param>& params) {
-  if (core_->severed) ThrowSevered();
-  if (!core_->db) throw InternalError("The session is closed.");
-  if (core_->activeBatch) core_->activeBatch->Abandon();
-  if (core_->server.IsSevered(core_->spid)) {
+  if (core_->Severed()) ThrowSevered();
+  if (!core_->Db()) throw InternalError("The session is closed.");
+  if (core_->ActiveBatch()) core_->ActiveBatch()->Abandon();
+  if (core_->Core().IsSevered(core_->Spid())) {
     // The connection was cut: what it had not committed is gone.
-    core_->severed = true;
+    core_->MarkSevered();
     core_->Close();
     ThrowSevered();
   }
   PublishBatch(*core_, text);
   auto runner = std::make_unique<BatchRunner>(*core_, core_->Compile(text), params);
-  return std::make_unique<SessionBatch>(std::move(runner), &core_->activeBatch);
+  return std::make_unique<SessionBatch>(std::move(runner), &core_->ActiveBatch());
 }
 
-int Session::Spid() const { return core_->spid; }
+int Session::Spid() const { return core_->Spid(); }
 int Session::TranCount() const { return core_->TranCount(); }
-std::string Session::CurrentDatabase() const { return core_->database_; }
+std::string Session::CurrentDatabase() const { return core_->Database(); }
 void Session::Close() { core_->Close(); }
 
 std::vector<CollectedResult> Collect(Batch& batch) {

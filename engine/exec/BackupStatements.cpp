@@ -37,7 +37,7 @@ struct Options {
 class BackupRun {
  public:
   BackupRun(SessionCore& session, const Stmt& s, StatementContext& context)
-      : session_(session), server_(session.server), s_(s), context_(context), line_(s.pos.line) {}
+      : session_(session), server_(session.Core()), s_(s), context_(context), line_(s.pos.line) {}
 
   void Run() {
     Options o = ReadOptions();
@@ -135,7 +135,7 @@ class BackupRun {
     info.description = o.description;
     info.databaseName = db.name;
     info.serverName = kServerName;
-    info.userName = session_.login.login;
+    info.userName = session_.Login().login;
     info.startDate = Now();
     info.softwareVersion = server_.VersionText();
 
@@ -157,7 +157,7 @@ class BackupRun {
       Info(4035, "Processed " + std::to_string(f.type == 'D' ? pages : 0) + " pages for database '" + db.name + "', file '" +
                      f.logicalName + "' on file " + std::to_string(position) + ".");
     Done("BACKUP DATABASE", pages);
-    session_.rowCount = 0;
+    session_.Values().rowCount = 0;
   }
 
   // What a backup reads its image from, and the read transaction that keeps it consistent.
@@ -360,8 +360,8 @@ class BackupRun {
       Fail(3108, "To restore the master database, the server must be running in single-user mode.");
     if (exists && !o.replace && !EqualsNoCase(set.databaseName, existing.name))
       Fail(3154, "The backup set holds a backup of a database other than the existing '" + existing.name + "' database.");
-    if (exists) server_.ReleaseDatabase(existing.name, session_.spid);
-    if (exists && (EqualsNoCase(session_.database_, existing.name) || server_.DatabaseInUse(existing.name, session_.spid)))
+    if (exists) server_.ReleaseDatabase(existing.name, session_.Spid());
+    if (exists && (EqualsNoCase(session_.Database(), existing.name) || server_.DatabaseInUse(existing.name, session_.Spid())))
       Fail(3101, "Exclusive access could not be obtained because the database is in use.");
     std::string target = exists ? existing.name : name;
 
@@ -414,7 +414,7 @@ class BackupRun {
       Info(4035, "Processed " + std::to_string(f.type == 'D' ? pages : 0) + " pages for database '" + target +
                      "', file '" + f.logicalName + "' on file " + std::to_string(set.position) + ".");
     Done("RESTORE DATABASE", pages);
-    session_.rowCount = 0;
+    session_.Values().rowCount = 0;
   }
 
   // Where each file of the set goes: MOVE names the file, otherwise the file keeps the name it

@@ -75,21 +75,21 @@ BatchRunner::BatchRunner(SessionCore& session, std::shared_ptr<CompiledBatch> ba
     : s_(session), batch_(std::move(batch)), params_(std::move(params)), nested_(nested) {
   if (!nested_) {
     s_.BeginBatch(this);
-    s_.variables.clear();
+    s_.Variables().clear();
     s_.FollowSchemaChanges();
   }
-  callerParams_ = s_.params;
-  s_.params = &params_;
+  callerParams_ = s_.Params();
+  s_.SetParams(&params_);
   if (batch_->syntaxError) {
     QueueError(*batch_->syntaxError, batch_->syntaxError->Line());
-    s_.error = batch_->syntaxError->Number();
+    s_.Values().error = batch_->syntaxError->Number();
     done_ = true;
   }
 }
 
 BatchRunner::~BatchRunner() {
   Abandon();
-  if (s_.params == &params_) s_.params = nested_ ? callerParams_ : nullptr;
+  if (s_.Params() == &params_) s_.SetParams(nested_ ? callerParams_ : nullptr);
 }
 
 void BatchRunner::Abandon() {
@@ -129,7 +129,7 @@ void BatchRunner::AddMessage(int number, int severity, const std::string& text, 
 }
 
 void BatchRunner::AddRows(std::vector<ColumnInfo> columns, std::vector<std::vector<Value>> rows) {
-  s_.rowCount = static_cast<int64_t>(rows.size());
+  s_.Values().rowCount = static_cast<int64_t>(rows.size());
   Pending p;
   p.item = Item::ResultSet;
   p.columns = std::move(columns);
@@ -149,7 +149,7 @@ void BatchRunner::Take(Pending& p) {
 }
 
 void BatchRunner::QueueCount(int64_t n) {
-  if (s_.noCount) return;
+  if (s_.Values().noCount) return;
   Pending p;
   p.item = Item::RowCount;
   p.rowCount = n;
@@ -157,7 +157,7 @@ void BatchRunner::QueueCount(int64_t n) {
 }
 
 Batch::Item BatchRunner::Next() {
-  if (s_.server.IsSevered(s_.spid)) {
+  if (s_.Core().IsSevered(s_.Spid())) {
     Abandon();
     ThrowSevered();
   }
@@ -229,7 +229,7 @@ bool BatchRunner::Fetch() {
     }
   } catch (const SqlError& e) {
     QueueError(e, 0);
-    s_.error = e.Number();
+    s_.Values().error = e.Number();
     if (e.AbortsBatch()) done_ = aborted_ = true;
   }
   rowsDone_ = true;
@@ -244,7 +244,7 @@ const Value& BatchRunner::Get(size_t column) const {
 
 void BatchRunner::FinishRows() {
   if (whole_) {
-    s_.rowCount = static_cast<int64_t>(wholeRows_.size());
+    s_.Values().rowCount = static_cast<int64_t>(wholeRows_.size());
     whole_ = false;
     wholeRows_.clear();
     row_.clear();
@@ -257,15 +257,15 @@ void BatchRunner::FinishRows() {
     else rowsDone_ = true;
   }
   sqlite3_reset(rows_->stmt.get());
-  s_.rowCount = rowsRead_;
+  s_.Values().rowCount = rowsRead_;
   rows_ = nullptr;
 }
 
 StatementPlan& BatchRunner::Plan(const Stmt& s) {
   auto& slot = batch_->plans[&s];
-  if (!slot || slot->generation != s_.generation_) {
+  if (!slot || slot->generation != s_.Generation()) {
     slot = std::make_unique<StatementPlan>();
-    slot->generation = s_.generation_;
+    slot->generation = s_.Generation();
   }
   return *slot;
 }
@@ -279,11 +279,11 @@ Value BatchRunner::Evaluate(const Stmt& s, const Expr& e, SqlType* type) {
   // Expressions of SET, PRINT, IF, WHILE and DECLARE run as "SELECT <expr>" on SQLite,
   // so they mean exactly what they mean inside a query.
   auto& slot = batch_->plans[reinterpret_cast<const Stmt*>(&e)];
-  if (!slot || slot->generation != s_.generation_ || slot->steps.empty()) {
+  if (!slot || slot->generation != s_.Generation() || slot->steps.empty()) {
     // A plan is kept only once it is prepared: an expression that failed to translate
     // (an unknown function) fails again on the next run instead of leaving an empty plan.
     auto plan = std::make_unique<StatementPlan>();
-    plan->generation = s_.generation_;
+    plan->generation = s_.Generation();
     Translator t(s_);
     Prepare(*plan, t.Scalar(e, &plan->exprType));
     slot = std::move(plan);
@@ -300,8 +300,8 @@ Value BatchRunner::Evaluate(const Stmt& s, const Expr& e, SqlType* type) {
 }
 
 void BatchRunner::Assign(const std::string& name, const Value& v, const SqlType& from, int line) {
-  auto it = s_.variables.find(name);
-  if (it == s_.variables.end()) throw BindError(137, 15, "Must declare the scalar variable \"@" + name + "\".", line);
+  auto it = s_.Variables().find(name);
+  if (it == s_.Variables().end()) throw BindError(137, 15, "Must declare the scalar variable \"@" + name + "\".", line);
   it->second.value = ConvertValue(v, it->second.type, -1, from, false);
 }
 
@@ -324,7 +324,7 @@ void BatchRunner::Run(const Instr& in) {
       rows_ = nullptr;
     }
     QueueError(e, s ? s->pos.line : 0);
-    s_.error = e.Number();
+    s_.Values().error = e.Number();
     if (e.AbortsBatch()) done_ = aborted_ = true;
   }
   PublishState(s_, true);
@@ -350,9 +350,9 @@ void BatchRunner::Execute(const Stmt& s) {
       resetsError = false;
       for (const auto& d : s.declarations) {
         std::string name = ToLowerAscii(d.name);
-        if (s_.variables.count(name))
+        if (s_.Variables().count(name))
           throw BindError(134, 15, "The variable name '@" + d.name + "' has already been declared. Variable names must be unique within a query batch or stored procedure.", s.pos.line);
-        s_.variables[name] = Variable{Declared(d.type), Value()};
+        s_.Variables()[name] = Variable{Declared(d.type), Value()};
         if (d.init) {
           SqlType t;
           Value v = Evaluate(s, *d.init, &t);
@@ -363,12 +363,12 @@ void BatchRunner::Execute(const Stmt& s) {
     case StmtKind::SetVariable: {
       const Assignment& a = s.assignments[0];
       std::string name = ToLowerAscii(a.variable);
-      if (!s_.variables.count(name))
+      if (!s_.Variables().count(name))
         throw BindError(137, 15, "Must declare the scalar variable \"@" + a.variable + "\".", s.pos.line);
       SqlType t;
       Value v = Evaluate(s, *a.value, &t);
       if (a.compound) {
-        Variable& var = s_.variables[name];
+        Variable& var = s_.Variables()[name];
         Value cur = var.value;
         Operator op = *a.compound;
         if (cur.IsNull() || v.IsNull()) v = Value();
@@ -382,7 +382,7 @@ void BatchRunner::Execute(const Stmt& s) {
         t = var.type;
       }
       Assign(name, v, t, s.pos.line);
-      s_.rowCount = 1;
+      s_.Values().rowCount = 1;
       break;
     }
     case StmtKind::SetOption: RunSetOption(s); break;
@@ -391,7 +391,7 @@ void BatchRunner::Execute(const Stmt& s) {
       Value v = Evaluate(s, *s.expr, &t);
       std::string text = v.IsNull() ? "" : ConvertValue(v, SqlType::Of(TypeId::VarChar, 8000), -1, t).bytes;
       QueueMessage(0, 0, text, s.pos.line);
-      s_.rowCount = 0;
+      s_.Values().rowCount = 0;
       break;
     }
     case StmtKind::Return:
@@ -409,10 +409,10 @@ void BatchRunner::Execute(const Stmt& s) {
       RunTransaction(s);
       break;
     case StmtKind::Use:
-      if (s_.TranCount() > 0 && !EqualsNoCase(s.name, s_.database_))
+      if (s_.TranCount() > 0 && !EqualsNoCase(s.name, s_.Database()))
         throw NotImplementedError("USE inside a transaction", s.pos.line);
       s_.Use(s.name);
-      QueueMessage(5701, 0, "Changed database context to '" + s_.database_ + "'.", s.pos.line);
+      QueueMessage(5701, 0, "Changed database context to '" + s_.Database() + "'.", s.pos.line);
       break;
     case StmtKind::Raiserror: RunRaiserror(s); resetsError = false; break;
     case StmtKind::Backup: RunBackupStatement(s_, s, *this); break;
@@ -423,7 +423,7 @@ void BatchRunner::Execute(const Stmt& s) {
     case StmtKind::Block: case StmtKind::If: case StmtKind::While: case StmtKind::Break: case StmtKind::Continue:
       break;  // compiled into jumps
   }
-  if (resetsError) s_.error = 0;
+  if (resetsError) s_.Values().error = 0;
 }
 
 void BatchRunner::TakeWriteLock() {
@@ -461,7 +461,7 @@ void BatchRunner::RunSelect(const Stmt& s) {
       throw;
     }
     sqlite3_reset(p.stmt.get());
-    s_.rowCount = n;
+    s_.Values().rowCount = n;
     return;
   }
   int rc = s_.Step(p);
@@ -505,15 +505,15 @@ void BatchRunner::RunWrite(const Stmt& s) {
   s_.BindAll(p);
   s_.Step(p, plan.write.table, Verb(s.kind));
   sqlite3_reset(p.stmt.get());
-  int64_t changes = sqlite3_changes64(s_.db);
-  s_.rowCount = changes;
+  int64_t changes = sqlite3_changes64(s_.Db());
+  s_.Values().rowCount = changes;
   if (s.kind == StmtKind::Insert && changes > 0) {
     if (plan.steps.size() > 1) {
       PreparedSql& id = *plan.steps[1];
-      s_.identity = s_.Step(id) == SQLITE_ROW ? ColumnValue(id.stmt.get(), 0) : Value();
+      s_.Values().identity = s_.Step(id) == SQLITE_ROW ? ColumnValue(id.stmt.get(), 0) : Value();
       sqlite3_reset(id.stmt.get());
     } else {
-      s_.identity = Value();
+      s_.Values().identity = Value();
     }
   }
   QueueCount(changes);
@@ -545,22 +545,22 @@ void BatchRunner::RunDdl(const Stmt& s) {
     for (const auto& st : steps) s_.ExecSimple(st.sql);
   } catch (...) {
     if (wrap) {
-      ExecQuietly(s_.db, "ROLLBACK TO qv_statement; RELEASE qv_statement");
+      ExecQuietly(s_.Db(), "ROLLBACK TO qv_statement; RELEASE qv_statement");
     }
     s_.SchemaChanged();
     throw;
   }
   if (wrap) s_.ExecSimple("RELEASE qv_statement");
   s_.SchemaChanged();
-  s_.rowCount = 0;
+  s_.Values().rowCount = 0;
 }
 
 void BatchRunner::RunTransaction(const Stmt& s) {
-  s_.rowCount = 0;
+  s_.Values().rowCount = 0;
   std::string name = s.name;
   if (!name.empty() && name[0] == '@') {
-    auto it = s_.variables.find(ToLowerAscii(name.substr(1)));
-    if (it == s_.variables.end()) throw BindError(137, 15, "Must declare the scalar variable \"" + name + "\".", s.pos.line);
+    auto it = s_.Variables().find(ToLowerAscii(name.substr(1)));
+    if (it == s_.Variables().end()) throw BindError(137, 15, "Must declare the scalar variable \"" + name + "\".", s.pos.line);
     name = it->second.value.AsText();
   }
   name.resize(CharOffset(name, 32));  // only the first 32 characters of a transaction name count
@@ -578,13 +578,13 @@ void BatchRunner::RunSetOption(const Stmt& s) {
   const std::string& o = s.option;
   const std::string& v = s.optionValue;
   if (o == "NOCOUNT") {
-    s_.noCount = v == "ON";
+    s_.Values().noCount = v == "ON";
   } else if (o == "LOCK_TIMEOUT") {
     Value t = Evaluate(s, *s.expr, nullptr);
-    s_.lockTimeout = static_cast<int>(t.AsInt());
+    s_.Values().lockTimeout = static_cast<int>(t.AsInt());
   } else if (o == "TRANSACTION") {
-    s_.isolation = v;
-    ExecQuietly(s_.db, v == "READ UNCOMMITTED" ? "PRAGMA read_uncommitted = 1" : "PRAGMA read_uncommitted = 0");
+    s_.Values().isolation = v;
+    ExecQuietly(s_.Db(), v == "READ UNCOMMITTED" ? "PRAGMA read_uncommitted = 1" : "PRAGMA read_uncommitted = 0");
   } else if (o == "IDENTITY_INSERT") {
     if (v != "ON" && v != "OFF") throw SyntaxError(102, 15, "Incorrect syntax near '" + v + "'.", s.pos.line);
     const TableMeta* m = nullptr;
@@ -645,7 +645,7 @@ void BatchRunner::RunRaiserror(const Stmt& s) {
       }
     }
   }
-  s_.error = severity > 10 || s.option == "SETERROR" ? number : 0;
+  s_.Values().error = severity > 10 || s.option == "SETERROR" ? number : 0;
   Pending p;
   p.item = severity > 10 ? Item::Error : Item::Message;
   p.message = Message{number, severity, state, s.pos.line, text};

@@ -58,7 +58,7 @@ void ReadRows(SessionCore& s, Cursor& c, int line) {
 
 Cursor& BatchRunner::FindCursor(const Stmt& s) {
   Cursor* c = s.globalCursor ? nullptr : localCursors_.Find(s.name);
-  if (!c) c = s_.globalCursors->Find(s.name);
+  if (!c) c = s_.GlobalCursors().Find(s.name);
   if (!c) throw ExecutionError(16916, 16, "A cursor with the name '" + s.name + "' does not exist.", s.pos.line);
   return *c;
 }
@@ -67,7 +67,7 @@ void BatchRunner::RunCursor(const Stmt& s) {
   int line = s.pos.line;
   switch (s.kind) {
     case StmtKind::DeclareCursor: {
-      Cursor& c = (s.globalCursor ? *s_.globalCursors : localCursors_).Add(s.name, line);
+      Cursor& c = (s.globalCursor ? s_.GlobalCursors() : localCursors_).Add(s.name, line);
       c.declaration = &s;
       c.owner = batch_;
       break;
@@ -78,7 +78,7 @@ void BatchRunner::RunCursor(const Stmt& s) {
       ReadRows(s_, c, line);
       c.open = true;
       c.position = 0;
-      s_.rowCount = 0;
+      s_.Values().rowCount = 0;
       break;
     }
     case StmtKind::FetchCursor: {
@@ -94,14 +94,14 @@ void BatchRunner::RunCursor(const Stmt& s) {
       else if (s.option == "FIRST") c.position = n ? 1 : 0;
       else if (s.option == "LAST") c.position = n;
       if (c.position < 1 || c.position > n) {
-        s_.fetchStatus = -1;
-        s_.rowCount = 0;
+        s_.Values().fetchStatus = -1;
+        s_.Values().rowCount = 0;
         break;
       }
       const auto& row = c.rows[c.position - 1];
       for (size_t k = 0; k < row.size(); ++k) Assign(ToLowerAscii(s.variables[k]), row[k], c.types[k], line);
-      s_.fetchStatus = 0;
-      s_.rowCount = 1;
+      s_.Values().fetchStatus = 0;
+      s_.Values().rowCount = 1;
       break;
     }
     case StmtKind::CloseCursor: {
@@ -115,7 +115,7 @@ void BatchRunner::RunCursor(const Stmt& s) {
       Cursor& c = FindCursor(s);
       std::string name = c.name;
       if (localCursors_.Find(name) == &c) localCursors_.Remove(name);
-      else s_.globalCursors->Remove(name);
+      else s_.GlobalCursors().Remove(name);
       break;
     }
     default: break;

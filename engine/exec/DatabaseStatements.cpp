@@ -49,7 +49,7 @@ void AddRoutineCatalog(SessionCore& session, const std::string& schema) {
     tables.insert(at + 7, prefix);
   session.ExecSimple(tables);
   DropColumnsView(session, schema);  // made without the parameters: made again on next use
-  if (!HasRoutineObjects(session.db, prefix))
+  if (!HasRoutineObjects(session.Db(), prefix))
     session.ExecSimple("DROP VIEW IF EXISTS " + prefix + "sysobjects;" + ObjectsViewSql(prefix));
 }
 
@@ -108,8 +108,8 @@ void RunCreateDatabase(SessionCore& session, const Stmt& s) {
   }
   if (session.TranCount() > 0)
     throw ExecutionError(226, 16, "CREATE DATABASE statement not allowed within multi-statement transaction.", line);
-  session.server.CreateDatabase(s.databases[0], files);
-  session.rowCount = 0;
+  session.Core().CreateDatabase(s.databases[0], files);
+  session.Values().rowCount = 0;
 }
 
 void RunDropDatabase(SessionCore& session, const Stmt& s) {
@@ -118,17 +118,17 @@ void RunDropDatabase(SessionCore& session, const Stmt& s) {
     throw ExecutionError(226, 16, "DROP DATABASE statement not allowed within multi-statement transaction.", line);
   for (const std::string& name : s.databases) {
     DatabaseEntry entry;
-    if (!session.server.FindDatabase(name, &entry))
+    if (!session.Core().FindDatabase(name, &entry))
       throw ExecutionError(3701, 11, "Cannot drop the database '" + name + "', because it does not exist or you do not have permission.", line);
-    if (entry.id == 1 || EqualsNoCase(entry.name, session.database_))
+    if (entry.id == 1 || EqualsNoCase(entry.name, session.Database()))
       throw ExecutionError(3702, 16, "Cannot drop database \"" + entry.name + "\" because it is currently in use.", line);
     session.Detach(entry.name);
-    session.server.ReleaseDatabase(entry.name, session.spid);
-    if (!session.server.DropDatabase(entry.name))
+    session.Core().ReleaseDatabase(entry.name, session.Spid());
+    if (!session.Core().DropDatabase(entry.name))
       throw ExecutionError(3702, 16, "Cannot drop database \"" + entry.name + "\" because it is currently in use.", line);
     session.SchemaChanged();
   }
-  session.rowCount = 0;
+  session.Values().rowCount = 0;
 }
 
 }  // namespace engine

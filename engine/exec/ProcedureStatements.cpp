@@ -57,7 +57,7 @@ bool FindRoutine(SessionCore& s, const std::string& database, const std::string&
   BindText(p.stmt.get(), 1, name);
   if (s.Step(p) != SQLITE_ROW) return false;
   DatabaseEntry entry;
-  s.server.FindDatabase(database.empty() ? s.database_ : database, &entry);
+  s.Core().FindDatabase(database.empty() ? s.Database() : database, &entry);
   out->database = entry.name;
   out->schema = schema;
   out->id = kRoutineIdBase + sqlite3_column_int64(p.stmt.get(), 0);
@@ -68,8 +68,8 @@ bool FindRoutine(SessionCore& s, const std::string& database, const std::string&
 }
 
 std::shared_ptr<CompiledRoutine> CompileRoutine(SessionCore& s, const std::string& definition) {
-  auto it = s.routines.find(definition);
-  if (it != s.routines.end()) return it->second;
+  auto it = s.Routines().find(definition);
+  if (it != s.Routines().end()) return it->second;
   auto r = std::make_shared<CompiledRoutine>();
   r->source = std::make_shared<CompiledBatch>();
   r->source->parsed = ParseBatch(definition);
@@ -80,33 +80,33 @@ std::shared_ptr<CompiledRoutine> CompileRoutine(SessionCore& s, const std::strin
   r->body = std::make_shared<CompiledBatch>();
   r->body->parsed.statements = std::move(def.body);
   CompileProgram(*r->body);
-  if (s.routines.size() > 256) s.routines.clear();
-  s.routines[definition] = r;
+  if (s.Routines().size() > 256) s.Routines().clear();
+  s.Routines()[definition] = r;
   return r;
 }
 
 CallerScope EnterScope(SessionCore& s, std::map<std::string, Variable> calleeScope, const std::string& database,
                        int line) {
-  if (s.nestLevel >= 32)
+  if (s.Values().nestLevel >= 32)
     throw ExecutionError(217, 16, "Maximum stored procedure, function, trigger, or view nesting level exceeded (limit 32).", line, true);
   CallerScope caller;
-  caller.database = s.database_;
-  caller.noCount = s.noCount;
-  if (!database.empty() && !EqualsNoCase(database, s.database_)) s.Use(database);
-  caller.variables = std::move(s.variables);
-  s.variables = std::move(calleeScope);
-  ++s.nestLevel;
+  caller.database = s.Database();
+  caller.noCount = s.Values().noCount;
+  if (!database.empty() && !EqualsNoCase(database, s.Database())) s.Use(database);
+  caller.variables = std::move(s.Variables());
+  s.Variables() = std::move(calleeScope);
+  ++s.Values().nestLevel;
   return caller;
 }
 
 std::map<std::string, Variable> LeaveScope(SessionCore& s, CallerScope& caller) {
-  std::map<std::string, Variable> callee = std::move(s.variables);
-  s.variables = std::move(caller.variables);
-  s.noCount = caller.noCount;
-  --s.nestLevel;
+  std::map<std::string, Variable> callee = std::move(s.Variables());
+  s.Variables() = std::move(caller.variables);
+  s.Values().noCount = caller.noCount;
+  --s.Values().nestLevel;
   const std::string& callerDatabase = caller.database;
   // A USE inside a procedure or dynamic batch ends with it.
-  if (!callerDatabase.empty() && !EqualsNoCase(callerDatabase, s.database_)) {
+  if (!callerDatabase.empty() && !EqualsNoCase(callerDatabase, s.Database())) {
     try {
       s.Use(callerDatabase);
     } catch (const SqlError&) {
@@ -180,7 +180,7 @@ std::string SessionCore::ColumnsView(const std::string& schema) {
 }
 
 void DropColumnsView(SessionCore& s, const std::string& schema) {
-  ExecQuietly(s.db, "DROP VIEW IF EXISTS temp." + QuoteName(ColumnsViewName(schema)));
+  ExecQuietly(s.Db(), "DROP VIEW IF EXISTS temp." + QuoteName(ColumnsViewName(schema)));
 }
 
 // ---- scalar functions --------------------------------------------------------------------
@@ -199,7 +199,7 @@ namespace {
 void UserFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   auto& s = *static_cast<SessionCore*>(sqlite3_user_data(ctx));
   auto fail = [&](const SqlError& e) {
-    s.pending.error = std::make_unique<SqlError>(e);
+    s.Pending().error = std::make_unique<SqlError>(e);
     sqlite3_result_error(ctx, e.what(), -1);
   };
   std::string database = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
@@ -278,9 +278,9 @@ void ObjectIdFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }  // namespace
 
 void RegisterRoutineFunctions(SessionCore& s) {
-  sqlite3_create_function_v2(s.db, "qv_object_id", 1, SQLITE_UTF8, &s, ObjectIdFunction, nullptr, nullptr, nullptr);
-  sqlite3_create_function_v2(s.db, "qv_udf", -1, SQLITE_UTF8, &s, UserFunction, nullptr, nullptr, nullptr);
-  sqlite3_create_function_v2(s.db, "qv_coltype", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, ColumnTypeFunction,
+  sqlite3_create_function_v2(s.Db(), "qv_object_id", 1, SQLITE_UTF8, &s, ObjectIdFunction, nullptr, nullptr, nullptr);
+  sqlite3_create_function_v2(s.Db(), "qv_udf", -1, SQLITE_UTF8, &s, UserFunction, nullptr, nullptr, nullptr);
+  sqlite3_create_function_v2(s.Db(), "qv_coltype", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, ColumnTypeFunction,
                              nullptr, nullptr, nullptr);
 }
 
@@ -304,7 +304,7 @@ void BatchRunner::Leave(std::unique_ptr<ActiveCall> active, bool finished) {
       active->call.onEnd(callee, returned);
     } catch (const SqlError& e) {
       QueueError(e, active->call.line);
-      s_.error = e.Number();
+      s_.Values().error = e.Number();
     }
   }
   if (aborted) done_ = aborted_ = true;
@@ -434,7 +434,7 @@ NestedCall BatchRunner::PrepareCall(const Stmt& s, const ExecCall& c) {
 
 void BatchRunner::RunExec(const Stmt& s) {
   NestedCall call = PrepareCall(s, *s.exec);
-  s_.error = 0;
+  s_.Values().error = 0;
   if (!call.batch) return;  // EXEC (NULL) runs nothing
   child_ = Enter(std::move(call));
 }
@@ -472,17 +472,17 @@ void BatchRunner::RunInsertExec(const Stmt& s) {
         throw ExecutionError(213, 16, "Column name or number of supplied values does not match table definition.", line);
       while (source.Fetch()) {
         for (size_t k = 0; k < n; ++k) row[k].value = source.Get(k);
-        const std::vector<Param>* sourceParams = s_.params;
-        s_.params = &row;
+        const std::vector<Param>* sourceParams = s_.Params();
+        s_.SetParams(&row);
         s_.BindAll(p);
-        s_.params = sourceParams;
+        s_.SetParams(sourceParams);
         s_.Step(p, write.table);
         sqlite3_reset(p.stmt.get());
         ++inserted;
       }
     });
   }
-  s_.rowCount = inserted;
+  s_.Values().rowCount = inserted;
   QueueCount(inserted);
 }
 
@@ -521,7 +521,7 @@ void BatchRunner::RunCreateRoutine(const Stmt& s) {
       BindText(i.stmt.get(), 2, xtype);
       BindText(i.stmt.get(), 3, s.text);
       s_.Step(i);
-      id = sqlite3_last_insert_rowid(s_.db);
+      id = sqlite3_last_insert_rowid(s_.Db());
     }
     PreparedSql pi = s_.Prepare("INSERT INTO " + q + ".qv_parameters (routine, colid, name, type, isoutput) VALUES (?1, ?2, ?3, ?4, ?5)");
     for (size_t k = 0; k < def.params.size(); ++k) {
@@ -535,12 +535,12 @@ void BatchRunner::RunCreateRoutine(const Stmt& s) {
       sqlite3_reset(pi.stmt.get());
     }
   } catch (...) {
-    ExecQuietly(s_.db, "ROLLBACK TO qv_routine; RELEASE qv_routine");
+    ExecQuietly(s_.Db(), "ROLLBACK TO qv_routine; RELEASE qv_routine");
     throw;
   }
   s_.ExecSimple("RELEASE qv_routine");
   s_.SchemaChanged();
-  s_.rowCount = 0;
+  s_.Values().rowCount = 0;
 }
 
 void BatchRunner::RunDropRoutine(const Stmt& s) {
@@ -557,7 +557,7 @@ void BatchRunner::RunDropRoutine(const Stmt& s) {
                   "; DELETE FROM " + q + ".qv_routines WHERE id = " + std::to_string(r.id - kRoutineIdBase));
   }
   s_.SchemaChanged();
-  s_.rowCount = 0;
+  s_.Values().rowCount = 0;
 }
 
 }  // namespace engine

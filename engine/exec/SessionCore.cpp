@@ -74,10 +74,10 @@ int BusyWait(void* arg, int count) {
   auto* self = static_cast<SessionCore*>(arg);
   // Waits in growing steps up to the session's lock time-out (-1: for ever, 0: not at all).
   static const int steps[] = {1, 2, 5, 10, 15, 20, 25, 25, 50, 50, 100};
-  int timeout = self->lockTimeout;
+  int timeout = self->Values().lockTimeout;
   if (timeout == 0) return 0;
-  if (self->server.IsSevered(self->spid)) return 0;
-  if (count == 0) self->server.UpdateSession(self->spid, [](SessionStatus& st) { st.waiting = true; });
+  if (self->Core().IsSevered(self->Spid())) return 0;
+  if (count == 0) self->Core().UpdateSession(self->Spid(), [](SessionStatus& st) { st.waiting = true; });
   int waited = 0;
   for (int k = 0; k < count; ++k) waited += k < 11 ? steps[k] : 100;
   int next = count < 11 ? steps[count] : 100;
@@ -89,56 +89,56 @@ int BusyWait(void* arg, int count) {
 }  // namespace
 
 SessionCore::SessionCore(ServerCore& s, const LoginInfo& info)
-    : server(s),
-      login(info),
+    : server_(s),
+      login_(info),
       transaction_([this](const std::string& sql) { ExecSimple(sql); },
                    [this] {
-                     if (db && !sqlite3_get_autocommit(db)) ExecQuietly(db, "ROLLBACK");
+                     if (db_ && !sqlite3_get_autocommit(db_)) ExecQuietly(db_, "ROLLBACK");
                    }) {
-  if (!server.CheckLogin(info.login, info.password))
+  if (!server_.CheckLogin(info.login, info.password))
     throw ExecutionError(18456, 14, "Login failed for user '" + info.login + "'.", 1, true);
   std::string database = info.database.empty() ? "master" : info.database;
   DatabaseEntry entry;
-  if (!server.FindDatabase(database, &entry))
+  if (!server_.FindDatabase(database, &entry))
     throw ExecutionError(4060, 11, "Cannot open database \"" + database + "\" requested by the login. The login failed.", 1, true);
-  connection_ = OpenDbOrThrow(server.MasterFile(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, "Cannot open the master database");
-  db = connection_.get();
-  sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_handler(db, BusyWait, this);
+  connection_ = OpenDbOrThrow(server_.MasterFile(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, "Cannot open the master database");
+  db_ = connection_.get();
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_handler(db_, BusyWait, this);
   // WAL with NORMAL sync: a commit is durable once the next checkpoint or later commit syncs.
-  ExecQuietly(db, "PRAGMA synchronous = NORMAL");
-  RegisterSqlFunctions(db, &pending);
+  ExecQuietly(db_, "PRAGMA synchronous = NORMAL");
+  RegisterSqlFunctions(db_, &pending_);
   RegisterRoutineFunctions(*this);
-  globalCursors = std::make_unique<CursorSet>();
-  RegisterServerFunctions(db, &server);
-  catalog_ = std::make_unique<Catalog>(db);
-  spid = server.NextSpid();
+  globalCursors_ = std::make_unique<CursorSet>();
+  RegisterServerFunctions(db_, &server_);
+  catalog_ = std::make_unique<Catalog>(db_);
+  spid_ = server_.NextSpid();
   database_ = entry.name;
   PublishNewSession(*this);
   try {
     Use(entry.name);
   } catch (...) {
-    server.RemoveSession(spid);
+    server_.RemoveSession(spid_);
     connection_.reset();
-    db = nullptr;
+    db_ = nullptr;
     throw;
   }
-  server.AddHolder(spid, this);
+  server_.AddHolder(spid_, this);
 }
 
 SessionCore::~SessionCore() { Close(); }
 
 void SessionCore::Close() {
-  if (!db) return;
-  server.RemoveHolder(spid);
+  if (!db_) return;
+  server_.RemoveHolder(spid_);
   std::lock_guard<std::mutex> lock(useMutex_);
-  server.RemoveSession(spid);
+  server_.RemoveSession(spid_);
   RollbackAll();
   batches_.clear();
-  routines.clear();
-  if (globalCursors) globalCursors = std::make_unique<CursorSet>();
+  routines_.clear();
+  if (globalCursors_) globalCursors_ = std::make_unique<CursorSet>();
   connection_.reset();
-  db = nullptr;
+  db_ = nullptr;
 }
 
 void SessionCore::RollbackAll() { transaction_.RollbackAll(); }
@@ -146,54 +146,49 @@ void SessionCore::RollbackAll() { transaction_.RollbackAll(); }
 std::string SessionCore::SchemaFor(const std::string& database) {
   if (database.empty()) return SchemaFor(database_);
   std::string key = ToLowerAscii(database);
-  auto it = attached_.find(key);
-  if (it != attached_.end()) return it->second;
+  if (const std::string* schema = transaction_.AttachedSchema(key)) return *schema;
   DatabaseEntry entry;
-  if (!server.FindDatabase(database, &entry))
+  if (!server_.FindDatabase(database, &entry))
     throw BindError(911, 16, "Database '" + database + "' does not exist. Make sure that the name is entered correctly.");
   std::string alias = SchemaAlias(entry.name);
   if (alias != "main") {
-    if (!sqlite3_get_autocommit(db))
+    if (!transaction_.CanChangeAttachments() || !sqlite3_get_autocommit(db_))
       throw NotImplementedError("reaching a further database inside a transaction");
     // SQLite attaches a limited number of files: past it, let go of one this session is not in.
-    size_t attachedFiles = 0;
-    for (const auto& [name, schema] : attached_) attachedFiles += schema != "main";
-    if (attachedFiles >= static_cast<size_t>(sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, -1))) {
-      for (const auto& [name, schema] : attached_)
+    if (transaction_.AttachedFiles() >= static_cast<size_t>(sqlite3_limit(db_, SQLITE_LIMIT_ATTACHED, -1))) {
+      for (const auto& [name, schema] : transaction_.Attached())
         if (schema != "main" && !EqualsNoCase(name, database_)) {
           std::string victim = name;
           Detach(victim);
           break;
         }
     }
-    SqliteStmt st = PrepareStmt(db, "ATTACH DATABASE ?1 AS " + QuoteName(alias));
+    SqliteStmt st = PrepareStmt(db_, "ATTACH DATABASE ?1 AS " + QuoteName(alias));
     if (st) BindText(st.get(), 1, entry.file);
     if (!st || sqlite3_step(st.get()) != SQLITE_DONE)
-      throw InternalError("Cannot attach database '" + entry.name + "': " + sqlite3_errmsg(db));
-    ExecQuietly(db, "PRAGMA " + QuoteName(alias) + ".synchronous = NORMAL");
+      throw InternalError("Cannot attach database '" + entry.name + "': " + sqlite3_errmsg(db_));
+    ExecQuietly(db_, "PRAGMA " + QuoteName(alias) + ".synchronous = NORMAL");
   }
-  attached_[key] = alias;
+  transaction_.NoteAttached(key, alias);
   std::string name = entry.name;
-  server.UpdateSession(spid, [&](SessionStatus& st) { st.attached.push_back(name); });
+  server_.UpdateSession(spid_, [&](SessionStatus& st) { st.attached.push_back(name); });
   return alias;
 }
 
 void SessionCore::Use(const std::string& database) {
   DatabaseEntry entry;
-  if (!server.FindDatabase(database, &entry))
+  if (!server_.FindDatabase(database, &entry))
     throw BindError(911, 16, "Database '" + database + "' does not exist. Make sure that the name is entered correctly.");
   SchemaFor(entry.name);
   database_ = entry.name;
   ++generation_;
-  server.UpdateSession(spid, [&](SessionStatus& st) { st.database = entry.name; });
+  server_.UpdateSession(spid_, [&](SessionStatus& st) { st.database = entry.name; });
 }
 
 void SessionCore::AttachAll() {
-  int limit = sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, -1);
-  for (const auto& entry : server.Databases()) {
-    size_t attachedFiles = 0;
-    for (const auto& [name, schema] : attached_) attachedFiles += schema != "main";
-    if (attachedFiles >= static_cast<size_t>(limit)) break;
+  int limit = sqlite3_limit(db_, SQLITE_LIMIT_ATTACHED, -1);
+  for (const auto& entry : server_.Databases()) {
+    if (transaction_.AttachedFiles() >= static_cast<size_t>(limit)) break;
     try {
       SchemaFor(entry.name);
     } catch (const SqlError&) {
@@ -213,15 +208,15 @@ void SessionCore::EndBatch(const void* runner) {
 }
 
 void SessionCore::CheckpointOtherDatabases() {
-  if (!db || transaction_.Active() || !sqlite3_get_autocommit(db)) return;
-  for (const auto& [name, schema] : attached_)
+  if (!db_ || transaction_.Active() || !sqlite3_get_autocommit(db_)) return;
+  for (const auto& [name, schema] : transaction_.Attached())
     if (schema != "main" && !EqualsNoCase(name, database_))
-      sqlite3_wal_checkpoint_v2(db, schema.c_str(), SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      sqlite3_wal_checkpoint_v2(db_, schema.c_str(), SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 void SessionCore::ReleaseForOther(const std::string& database) {
   std::lock_guard<std::mutex> lock(useMutex_);
-  if (batchRunner_ || !db || transaction_.Active() || !sqlite3_get_autocommit(db) || EqualsNoCase(database, database_)) return;
+  if (batchRunner_ || !db_ || !transaction_.CanChangeAttachments() || !sqlite3_get_autocommit(db_) || EqualsNoCase(database, database_)) return;
   try {
     Detach(database);
   } catch (const SqlError&) {
@@ -230,12 +225,14 @@ void SessionCore::ReleaseForOther(const std::string& database) {
 }
 
 void SessionCore::Detach(const std::string& database) {
-  auto it = attached_.find(ToLowerAscii(database));
-  if (it == attached_.end()) return;
-  DropColumnsView(*this, it->second);
-  if (it->second != "main") ExecSimple("DETACH DATABASE " + QuoteName(it->second));
-  attached_.erase(it);
-  server.UpdateSession(spid, [&](SessionStatus& st) {
+  std::string key = ToLowerAscii(database);
+  const std::string* found = transaction_.AttachedSchema(key);
+  if (!found) return;
+  std::string schema = *found;
+  DropColumnsView(*this, schema);
+  if (schema != "main") ExecSimple("DETACH DATABASE " + QuoteName(schema));
+  transaction_.NoteDetached(key);
+  server_.UpdateSession(spid_, [&](SessionStatus& st) {
     std::erase_if(st.attached, [&](const std::string& a) { return EqualsNoCase(a, database); });
   });
   InvalidatePlans();
@@ -243,11 +240,11 @@ void SessionCore::Detach(const std::string& database) {
 
 void SessionCore::SchemaChanged() {
   InvalidatePlans();
-  schemaSeen_ = server.ChangeSchemaGeneration();
+  schemaSeen_ = server_.ChangeSchemaGeneration();
 }
 
 void SessionCore::FollowSchemaChanges() {
-  uint64_t schema = server.SchemaGeneration();
+  uint64_t schema = server_.SchemaGeneration();
   if (schema == schemaSeen_) return;
   schemaSeen_ = schema;
   InvalidatePlans();
@@ -275,8 +272,8 @@ void SessionCore::SetIdentityInsert(const TableMeta& table, bool on, int line) {
 }
 
 const SqlType* SessionCore::VariableType(const std::string& name) {
-  auto it = variables.find(name);
-  return it == variables.end() ? nullptr : &it->second.type;
+  auto it = variables_.find(name);
+  return it == variables_.end() ? nullptr : &it->second.type;
 }
 
 void CompileProgram(CompiledBatch& batch) {
@@ -320,8 +317,8 @@ void SessionCore::BindAll(PreparedSql& p) {
     switch (x.kind) {
       case Binding::Kind::NamedParam: {
         Value v;
-        if (params)
-          for (const auto& prm : *params)
+        if (params_)
+          for (const auto& prm : *params_)
             if (!prm.name.empty() && EqualsNoCase(prm.name, x.name)) { v = prm.value; break; }
         BindValue(p.stmt.get(), slot, v);
         break;
@@ -329,33 +326,33 @@ void SessionCore::BindAll(PreparedSql& p) {
       case Binding::Kind::PositionalParam: {
         Value v;
         int n = 0;
-        if (params)
-          for (const auto& prm : *params)
+        if (params_)
+          for (const auto& prm : *params_)
             if (prm.name.empty() && ++n == x.index) { v = prm.value; break; }
         BindValue(p.stmt.get(), slot, v);
         break;
       }
       case Binding::Kind::Variable: {
-        auto it = variables.find(x.name);
-        BindValue(p.stmt.get(), slot, it == variables.end() ? Value() : it->second.value);
+        auto it = variables_.find(x.name);
+        BindValue(p.stmt.get(), slot, it == variables_.end() ? Value() : it->second.value);
         break;
       }
       case Binding::Kind::SystemVariable: {
         const std::string& n = x.name;
         Value v;
-        if (n == "SPID") v = Value::Int(spid);
+        if (n == "SPID") v = Value::Int(spid_);
         else if (n == "TRANCOUNT") v = Value::Int(transaction_.Count());
-        else if (n == "IDENTITY") v = identity;
-        else if (n == "ROWCOUNT") v = Value::Int(rowCount);
-        else if (n == "ERROR") v = Value::Int(error);
-        else if (n == "FETCH_STATUS") v = Value::Int(fetchStatus);
-        else if (n == "VERSION") v = Value::Text(server.VersionText());
-        else if (n == "LOCK_TIMEOUT") v = Value::Int(lockTimeout);
+        else if (n == "IDENTITY") v = values_.identity;
+        else if (n == "ROWCOUNT") v = Value::Int(values_.rowCount);
+        else if (n == "ERROR") v = Value::Int(values_.error);
+        else if (n == "FETCH_STATUS") v = Value::Int(values_.fetchStatus);
+        else if (n == "VERSION") v = Value::Text(server_.VersionText());
+        else if (n == "LOCK_TIMEOUT") v = Value::Int(values_.lockTimeout);
         else if (n == "SERVERNAME" || n == "SERVICENAME") v = Value::Text("QUORVEL");
         else if (n == "LANGUAGE") v = Value::Text("us_english");
         else if (n == "MAX_PRECISION") v = Value::Int(38);
-        else if (n == "OPTIONS") v = Value::Int(noCount ? 512 : 0);
-        else if (n == "NESTLEVEL") v = Value::Int(nestLevel);
+        else if (n == "OPTIONS") v = Value::Int(values_.noCount ? 512 : 0);
+        else if (n == "NESTLEVEL") v = Value::Int(values_.nestLevel);
         else throw BindError(137, 15, "Must declare the scalar variable \"@@" + n + "\".");
         BindValue(p.stmt.get(), slot, v);
         break;
@@ -365,14 +362,14 @@ void SessionCore::BindAll(PreparedSql& p) {
         Value v;
         if (n == "DB_NAME") v = Value::Text(database_);
         else if (n == "XACT_STATE") v = Value::Int(transaction_.Active() ? 1 : 0);
-        else if (n == "HOST_NAME") v = Value::Text(login.hostName);
-        else if (n == "APP_NAME") v = Value::Text(login.programName);
-        else if (n == "SUSER_SNAME" || n == "SUSER_NAME") v = Value::Text(login.login);
+        else if (n == "HOST_NAME") v = Value::Text(login_.hostName);
+        else if (n == "APP_NAME") v = Value::Text(login_.programName);
+        else if (n == "SUSER_SNAME" || n == "SUSER_NAME") v = Value::Text(login_.login);
         else if (n == "USER_NAME" || n == "CURRENT_USER") v = Value::Text("dbo");
         else if (n == "USER_ID") v = Value::Int(1);
         else if (n == "DB_ID") {
           DatabaseEntry e;
-          v = server.FindDatabase(database_, &e) ? Value::Int(e.id) : Value();
+          v = server_.FindDatabase(database_, &e) ? Value::Int(e.id) : Value();
         }
         BindValue(p.stmt.get(), slot, v);
         break;
@@ -400,20 +397,20 @@ std::optional<SqlError> SyntaxErrorOfSqlite(const std::string& msg) {
 
 PreparedSql SessionCore::Prepare(SqlText text, unsigned prepareFlags) {
   PreparedSql p{std::move(text), nullptr};
-  pending.error.reset();
-  p.stmt = PrepareStmt(db, p.text.sql, prepareFlags);
-  if (!p.stmt.get()) throw MapError(sqlite3_extended_errcode(db));
+  pending_.error.reset();
+  p.stmt = PrepareStmt(db_, p.text.sql, prepareFlags);
+  if (!p.stmt.get()) throw MapError(sqlite3_extended_errcode(db_));
   return p;
 }
 
 SqlError SessionCore::MapError(int rc, const TableMeta* table, const char* verb) {
   if (!verb) verb = "INSERT";
-  if (pending.error) {
-    SqlError e = *pending.error;
-    pending.error.reset();
+  if (pending_.error) {
+    SqlError e = *pending_.error;
+    pending_.error.reset();
     return e;
   }
-  std::string msg = sqlite3_errmsg(db);
+  std::string msg = sqlite3_errmsg(db_);
   int primary = rc & 0xFF;
   if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
     return ExecutionError(1222, 16, "Lock request time out period exceeded.");
@@ -443,7 +440,7 @@ SqlError SessionCore::MapError(int rc, const TableMeta* table, const char* verb)
         failed.push_back(ToLowerAscii(dot == std::string::npos ? column : column.substr(dot + 1)));
         k = end + 2;
       }
-      SqliteStmt st = PrepareStmt(db, "SELECT l.name, i.name FROM pragma_index_list(?1, ?2) AS l, pragma_index_info(l.name, ?2) AS i "
+      SqliteStmt st = PrepareStmt(db_, "SELECT l.name, i.name FROM pragma_index_list(?1, ?2) AS l, pragma_index_info(l.name, ?2) AS i "
                                       "WHERE l.\"unique\" = 1 AND l.origin = 'c' ORDER BY l.name, i.seqno");
       if (st) {
         BindText(st.get(), 1, table->name);
@@ -481,7 +478,7 @@ SqlError SessionCore::MapError(int rc, const TableMeta* table, const char* verb)
 }
 
 int SessionCore::Step(PreparedSql& p, const TableMeta* table, const char* verb) {
-  pending.error.reset();
+  pending_.error.reset();
   int rc = sqlite3_step(p.stmt.get());
   if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
   SqlError e = MapError(rc, table, verb);
@@ -495,10 +492,10 @@ int SessionCore::Step(PreparedSql& p, const TableMeta* table, const char* verb) 
 
 void SessionCore::ExecSimple(const std::string& sql) {
   char* err = nullptr;
-  pending.error.reset();
-  int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
+  pending_.error.reset();
+  int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
   sqlite3_free(err);
-  if (rc != SQLITE_OK) throw MapError(sqlite3_extended_errcode(db));
+  if (rc != SQLITE_OK) throw MapError(sqlite3_extended_errcode(db_));
 }
 
 }  // namespace engine

@@ -68,6 +68,18 @@ struct Variable {
   Value value;
 };
 
+// What statements set and @@ values read of a session.
+struct SessionValues {
+  int lockTimeout = -1;    // SET LOCK_TIMEOUT, @@LOCK_TIMEOUT
+  bool noCount = false;    // SET NOCOUNT
+  std::string isolation = "READ COMMITTED";
+  Value identity;          // @@IDENTITY
+  int64_t rowCount = 0;    // @@ROWCOUNT
+  int error = 0;           // @@ERROR
+  int fetchStatus = -1;    // @@FETCH_STATUS
+  int nestLevel = 0;       // @@NESTLEVEL: procedures and functions running
+};
+
 class SessionCore : public TranslationHost {
  public:
   SessionCore(ServerCore& server, const LoginInfo& info);
@@ -125,41 +137,51 @@ class SessionCore : public TranslationHost {
   // server changed a schema are made again.
   void FollowSchemaChanges();
 
-  ServerCore& server;
-  sqlite3* db = nullptr;  // the connection_'s handle; null once closed
-  int spid = 0;
-  LoginInfo login;
-  std::string database_;  // current database name as the catalog spells it
+  ServerCore& Core() const { return server_; }
+  sqlite3* Db() const { return db_; }  // the connection's handle; null once closed
+  int Spid() const { return spid_; }
+  const LoginInfo& Login() const { return login_; }
+  const std::string& Database() const { return database_; }  // as the catalog spells it
   // @@TRANCOUNT and the savepoints; BEGIN TRAN attaches the server's databases first.
   TransactionState& Transaction() { return transaction_; }
   int TranCount() const { return transaction_.Count(); }
-  int lockTimeout = -1;
-  bool noCount = false;
-  std::string isolation = "READ COMMITTED";
-  Value identity;          // @@IDENTITY
-  int64_t rowCount = 0;    // @@ROWCOUNT
-  int error = 0;           // @@ERROR
-  int fetchStatus = -1;    // @@FETCH_STATUS
-  // The running batch's values
-  const std::vector<Param>* params = nullptr;
-  std::map<std::string, Variable> variables;
-  PendingError pending;
-  BatchRunner* activeBatch = nullptr;  // the batch a caller is reading
-  std::unique_ptr<CursorSet> globalCursors;
-  int nestLevel = 0;                   // @@NESTLEVEL: procedures and functions running
-  std::map<std::string, std::shared_ptr<CompiledRoutine>> routines;  // by definition text
-  bool severed = false;                // its connection was cut: every call fails
-  uint64_t generation_ = 1;
-  uint64_t schemaSeen_ = 0;  // the server's schema generation the plans were made for
+  SessionValues& Values() { return values_; }
+  // The running batch's parameters (null outside a batch) and variables.
+  const std::vector<Param>* Params() const { return params_; }
+  void SetParams(const std::vector<Param>* params) { params_ = params; }
+  std::map<std::string, Variable>& Variables() { return variables_; }
+  PendingError& Pending() { return pending_; }  // the error a SQL function raised
+  BatchRunner*& ActiveBatch() { return activeBatch_; }  // the batch a caller is reading
+  CursorSet& GlobalCursors() { return *globalCursors_; }
+  std::map<std::string, std::shared_ptr<CompiledRoutine>>& Routines() { return routines_; }  // by definition text
+  // Plans made for an earlier generation are made again.
+  uint64_t Generation() const { return generation_; }
+  // Its connection was cut: every call fails.
+  bool Severed() const { return severed_; }
+  void MarkSevered() { severed_ = true; }
 
  private:
+  ServerCore& server_;
+  sqlite3* db_ = nullptr;
+  int spid_ = 0;
+  LoginInfo login_;
+  std::string database_;
+  SessionValues values_;
+  const std::vector<Param>* params_ = nullptr;
+  std::map<std::string, Variable> variables_;
+  PendingError pending_;
+  BatchRunner* activeBatch_ = nullptr;
+  std::unique_ptr<CursorSet> globalCursors_;
+  std::map<std::string, std::shared_ptr<CompiledRoutine>> routines_;
+  bool severed_ = false;
+  uint64_t generation_ = 1;
+  uint64_t schemaSeen_ = 0;  // the server's schema generation the plans were made for
   SqliteDb connection_;
   TransactionState transaction_;
   std::mutex useMutex_;             // guards the connection against ReleaseForOther
   const void* batchRunner_ = nullptr;  // the client's batch that runs now
   std::string identityInsert_;  // the table whose identity the batch may give: "schema.table", lower case
   std::string identityInsertName_;  // that table as the error texts name it
-  std::map<std::string, std::string> attached_;  // lower-case name -> schema
   std::unique_ptr<Catalog> catalog_;
   std::map<std::string, std::shared_ptr<CompiledBatch>> batches_;
 };

@@ -209,19 +209,19 @@ void RegisterServerFunctions(sqlite3* db, ServerCore* server) {
 
 void PublishNewSession(SessionCore& session) {
   SessionStatus status;
-  status.spid = session.spid;
-  status.login = session.login.login;
-  status.hostName = session.login.hostName;
-  status.programName = session.login.programName;
+  status.spid = session.Spid();
+  status.login = session.Login().login;
+  status.hostName = session.Login().hostName;
+  status.programName = session.Login().programName;
   status.hostProcess = std::to_string(getpid());
   status.loginTime = Now();
-  status.database = session.database_;
-  session.server.AddSession(status);
+  status.database = session.Database();
+  session.Core().AddSession(status);
 }
 
 void PublishBatch(SessionCore& session, const std::string& text) {
   std::string now = Now();
-  session.server.UpdateSession(session.spid, [&](SessionStatus& s) {
+  session.Core().UpdateSession(session.Spid(), [&](SessionStatus& s) {
     s.lastBatch = text;
     s.lastBatchTime = now;
     s.running = true;
@@ -229,11 +229,11 @@ void PublishBatch(SessionCore& session, const std::string& text) {
 }
 
 void PublishState(SessionCore& session, bool running) {
-  if (!session.db) return;
-  bool holdsWrite = session.TranCount() > 0 && sqlite3_txn_state(session.db, nullptr) == SQLITE_TXN_WRITE;
-  std::string database = session.database_;
+  if (!session.Db()) return;
+  bool holdsWrite = session.TranCount() > 0 && sqlite3_txn_state(session.Db(), nullptr) == SQLITE_TXN_WRITE;
+  std::string database = session.Database();
   int tran = session.TranCount();
-  session.server.UpdateSession(session.spid, [&](SessionStatus& s) {
+  session.Core().UpdateSession(session.Spid(), [&](SessionStatus& s) {
     s.openTran = tran;
     s.holdsWrite = holdsWrite;
     s.database = database;
@@ -250,16 +250,16 @@ void RunSessionStatement(SessionCore& session, const Stmt& s, StatementContext& 
   int line = s.pos.line;
   if (s.kind == StmtKind::Kill) {
     int spid = SpidArgument(session, s, context);
-    if (spid == session.spid) throw ExecutionError(6104, 16, "Cannot use KILL to kill your own process.", line);
-    if (!session.server.SeverSession(spid))
+    if (spid == session.Spid()) throw ExecutionError(6104, 16, "Cannot use KILL to kill your own process.", line);
+    if (!session.Core().SeverSession(spid))
       throw ExecutionError(6106, 16, "Process ID " + std::to_string(spid) + " is not an active process ID.", line);
-    session.rowCount = 0;
+    session.Values().rowCount = 0;
     return;
   }
   // DBCC INPUTBUFFER (spid): the last batch the session sent.
   int spid = SpidArgument(session, s, context);
   SessionStatus status;
-  if (!session.server.FindSession(spid, &status) || status.severed)
+  if (!session.Core().FindSession(spid, &status) || status.severed)
     throw ExecutionError(7940, 16, "Invalid SPID " + std::to_string(spid) + " specified.", line);
   std::vector<ColumnInfo> columns = {{"EventType", SqlType::Of(TypeId::NVarChar, 30), true},
                                      {"Parameters", SqlType::Of(TypeId::SmallInt), true},

@@ -49,6 +49,17 @@ void TransactionState::Save(const std::string& name, int line) {
   savepoints_.push_back(name);
 }
 
+const std::string* TransactionState::AttachedSchema(const std::string& key) const {
+  auto it = attached_.find(key);
+  return it == attached_.end() ? nullptr : &it->second;
+}
+
+size_t TransactionState::AttachedFiles() const {
+  size_t n = 0;
+  for (const auto& [name, schema] : attached_) n += schema != "main";
+  return n;
+}
+
 void TransactionState::RollbackAll() {
   rollbackAll_();
   count_ = 0;

@@ -2,8 +2,11 @@
 // A session's transaction: its nesting (@@TRANCOUNT), the name the outermost BEGIN TRAN gave and
 // the savepoints made since. SQLite holds one transaction for all levels: it begins with the
 // outermost BEGIN TRAN, commits with the last COMMIT, and a ROLLBACK without a savepoint's name
-// ends all levels at once.
+// ends all levels at once. It also keeps which databases the connection has attached: SQLite
+// attaches and detaches files only outside a transaction, so the outermost BEGIN TRAN attaches
+// first what the transaction may reach, and nothing is attached or let go of until it ends.
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,12 +30,22 @@ class TransactionState {
   // Rolls back every level (a closing session, a cut connection, ROLLBACK).
   void RollbackAll();
 
+  // The attached databases: lower-case name -> schema (master is "main").
+  const std::map<std::string, std::string>& Attached() const { return attached_; }
+  const std::string* AttachedSchema(const std::string& key) const;
+  size_t AttachedFiles() const;  // files attached beside master
+  // Whether a database may be attached or let go of now (not inside a transaction).
+  bool CanChangeAttachments() const { return !Active(); }
+  void NoteAttached(const std::string& key, const std::string& schema) { attached_[key] = schema; }
+  void NoteDetached(const std::string& key) { attached_.erase(key); }
+
  private:
   Runner run_;
   std::function<void()> rollbackAll_;
   int count_ = 0;
   std::string outerName_;
   std::vector<std::string> savepoints_;
+  std::map<std::string, std::string> attached_;
 };
 
 }  // namespace engine
