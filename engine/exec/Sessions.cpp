@@ -29,6 +29,15 @@ void PhysicalPathFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
   sqlite3_result_text(ctx, path.c_str(), static_cast<int>(path.size()), SQLITE_TRANSIENT);
 }
 
+// DB_NAME(id): the name of the database with that id; NULL for none.
+void DbNameFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+  sqlite3_int64 id = sqlite3_value_int64(argv[0]);
+  for (const auto& entry : ServerOf(ctx)->Databases())
+    if (entry.id == id) return sqlite3_result_text(ctx, entry.name.c_str(), static_cast<int>(entry.name.size()), SQLITE_TRANSIENT);
+  sqlite3_result_null(ctx);
+}
+
 void FilePagesFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
   std::error_code ec;
   auto bytes = std::filesystem::file_size(FsPath(ServerOf(ctx)->PhysicalPath(TextArg(argv[0]))), ec);
@@ -203,6 +212,7 @@ int SpidArgument(SessionCore& session, const Stmt& s, StatementContext& context)
 void RegisterServerFunctions(sqlite3* db, ServerCore* server) {
   static const sqlite3_module module = ProcessModule();
   sqlite3_create_function_v2(db, "qv_physical_path", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, server, PhysicalPathFn, nullptr, nullptr, nullptr);
+  sqlite3_create_function_v2(db, "qv_db_name", 1, SQLITE_UTF8, server, DbNameFn, nullptr, nullptr, nullptr);
   sqlite3_create_function_v2(db, "qv_file_pages", 1, SQLITE_UTF8, server, FilePagesFn, nullptr, nullptr, nullptr);
   sqlite3_create_module_v2(db, "qv_sysprocesses", &module, server, nullptr);
 }
