@@ -6,7 +6,9 @@
 #include "DemoFolderSteps.h"
 #include "DemoStatements.h"
 #include "IniFiles.h"
+#include "QuorvelSplashUnit.h"
 #include "Registry.h"
+#include "SystemKL.h"
 #include "UNitBrowseFolderDlg.h"
 #include "ZipMaster19.h"
 
@@ -616,11 +618,21 @@ void TDemoInstallerForm::RestoreDemoDatabase()
     if (fromZip) {
         AddLine(L"Uniziping");
         Application->ProcessMessages();
-        TZipMaster19 zip(nullptr);
-        zip.SetExtrOptions({ExtrDirNames, ExtrOverWrite});
-        zip.SetExtrBaseDir(ExtractFilePath(edExistingBakFile->Text()));
-        zip.SetZipFileName(edExistingBakFile->Text());
-        zip.Extract();
+        {
+            const TFormPtr<TQuorvelSplash> splash(NewForm<TQuorvelSplash>(nullptr));
+            splash->SetShowGauge(false);
+            splash->SetCaption(L"Please wait while unziping");
+            splash->SetCenterOver(this);
+            splash->Show();
+            splash->Repaint();
+            splash->SetMaxPosition(0);
+            TZipMaster19 zip(nullptr);
+            zip.SetExtrOptions({ExtrDirNames, ExtrOverWrite});
+            zip.SetExtrBaseDir(ExtractFilePath(edExistingBakFile->Text()));
+            zip.SetZipFileName(edExistingBakFile->Text());
+            zip.Extract();
+            splash->Close();
+        }
         const String extracted = ChangeFileExt(edExistingBakFile->Text(), L".bak");
         if (!FileExists(extracted))
             throw EDemoInstallerError(L"The zip file %s holds no backup %s beside it. Nothing was restored.",
@@ -672,6 +684,16 @@ void TDemoInstallerForm::DeleteOldData(int Kind)
     const String demo = cbDemoDatabase->Text();
     TXState* state = TXState::Get(CleanupStateName, nullptr, true, false);
     const TDroppedState drop(state);
+
+    // Freed before the state goes back, on every path.
+    const TFormPtr<TQuorvelSplash> splash(NewForm<TQuorvelSplash>(this));
+    splash->SetShowGauge(false);
+    splash->SetCaption(Format(L"Deleting %s old data...", {String(DataKindNames[Kind])}));
+    splash->SetCurrentItem(L"Takes a long time so please be patient (Started: " + FormatDateTime(L"hh:nn", Now()) +
+                           L").");
+    splash->SetCenterOver(this);
+    splash->Show();
+    splash->Repaint();
 
     auto DemoProcExists = [&](const String& ProcName) {
         const auto count = NewQuery(nullptr, state);

@@ -237,12 +237,12 @@ String DemoSettingsBatch(const String& demoName)
 }
 
 const TCleanupKind CleanupKinds[CleanupKindCount] = {
-    {L"Database cleanup -> Reservation", L"Reservations", L"DeleteOldReservations", L"KeepMonthReservations"},
-    {L"Database cleanup -> Folio", L"Folios", L"DeleteOldFolios", L"KeepMonthFolios"},
-    {L"Database cleanup -> Followup", L"FollowUps", L"DeleteOldFollowup", L"KeepMonthFollowups"},
-    {L"Database cleanup -> Product", L"Products", L"DeleteOldProducts", L"KeepMonthProducts"},
-    {L"Database cleanup -> Allotment", L"Allotments", L"DeleteOldAllotments", L"KeepMonthAllotments"},
-    {L"Database cleanup -> Customer", L"Customers", L"DeleteOldCustomers", L"KeepCustomerMonths"},
+    {L"Database cleanup -> Reservation", L"DeleteOldReservations", L"KeepMonthReservations"},
+    {L"Database cleanup -> Folio", L"DeleteOldFolios", L"KeepMonthFolios"},
+    {L"Database cleanup -> Followup", L"DeleteOldFollowup", L"KeepMonthFollowups"},
+    {L"Database cleanup -> Product", L"DeleteOldProducts", L"KeepMonthProducts"},
+    {L"Database cleanup -> Allotment", L"DeleteOldAllotments", L"KeepMonthAllotments"},
+    {L"Database cleanup -> Customer", L"DeleteOldCustomers", L"KeepCustomerMonths"},
 };
 
 String HotelSetupCountStatement(const String& database)

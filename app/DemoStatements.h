@@ -48,11 +48,10 @@ constexpr int MaxQuotedNameLength = 128;
 // The demo-settings batch with the demo database's name filled in.
 String DemoSettingsBatch(const String& demoName);
 
-// One kind of clean-up: its memo line, its name in the splash, its procedure and the
-// setting that the procedure reads.
+// One kind of clean-up: its memo line, its procedure and the setting that the procedure reads.
+// A kind's number is its entry in DataKindNames, which names it in the splash.
 struct TCleanupKind {
     const wchar_t* MemoLine;
-    const wchar_t* CaptionName;
     const wchar_t* ProcName;
     const wchar_t* KeepSetting;
 };

@@ -9,6 +9,7 @@
 #include "FileCL.h"
 #include "FileLog.h"
 #include "FolioKL.h"
+#include "FormQuorvelUnit.h"
 #include "Forms.h"
 #include "HotelSetupKL.h"
 #include "NotificationSMX.h"
@@ -43,6 +44,7 @@ void LinkInstallerModules()
         reinterpret_cast<const void*>(&SetCustomerColorLookup),
         reinterpret_cast<const void*>(&NotificationSMXStartup),
         reinterpret_cast<const void*>(&ConnectionPoolComponentStartup),
+        reinterpret_cast<const void*>(&FormQuorvelUnitStartup),
     };
     (void)references;
 }
@@ -61,6 +63,7 @@ const std::vector<TModulePlace>& InstallerModulePlaces()
         TModulePlace::CustomerKL,       TModulePlace::FolioKL,
         TModulePlace::HotelSetupKL,     TModulePlace::ColorCL,
         TModulePlace::NotificationSMX,  TModulePlace::ConnectionPoolComponent,
+        TModulePlace::FormQuorvelUnit,
     };
     return places;
 }

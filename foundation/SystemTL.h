@@ -27,6 +27,13 @@ enum TProgramPart {
     ppNightAuditStub
 };
 
+// How an installation works with a central office; the value of the central booking setting,
+// stored as its ordinal (0 to 7). Only cotMPMS makes per-hotel setting values count.
+enum TCentralOfficeType {
+    cotNone, cotChainQuery, cotChainDirect, cotCentralNoLink, cotCentralDirect, cotInternetCentral,
+    cotInternetDirect, cotMPMS
+};
+
 // The number series of the suite, each with its series name in SystemKL's IdentityNames.
 enum TIdentityType {
     idtAllotment, idtBill, idtCancellation, idtHall, idtHallTable, idtHallType, idtCustomer,

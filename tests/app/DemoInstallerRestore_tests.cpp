@@ -2,6 +2,7 @@
 // new backup, from an existing backup on an administrative share and from a zip, under both
 // restore statements, with a name that holds quoting characters.
 #include "BackupTestSupport.h"
+#include "SplashRecorder.h"
 
 #include <fstream>
 
@@ -119,6 +120,65 @@ TEST_F(DemoInstallerRestoreTest, ZipIsUnzippedNextToItselfRestoredAndItsBackupDe
     EXPECT_TRUE(DatabaseExists(L"SkovDemo"));
     EXPECT_FALSE(FileExists(Files / L"Skov.bak"));
     EXPECT_TRUE(FileExists(Files / L"Skov.zip"));
+}
+
+// The unzip and each clean-up step show a splash centred over the window while they work, and
+// none is left once the run is over. A picture of the screen while the first clean-up step works
+// is saved beside the window's picture.
+TEST_F(DemoInstallerRestoreTest, TheUnzipAndEachCleanUpStepShowASplash)
+{
+    const String backup = MakeBackup("FjordHotel", Files / L"made.bak");
+    Zip(Files / L"Fjord.zip", backup, "Fjord.bak");
+    DeleteFile(backup);
+    Open();
+    DatabaseStepsOnly();
+    form->cbCleanupDatabase->SetChecked(true);
+    form->edExistingBakFile->SetText(Files / L"Fjord.zip");
+    form->cbDemoDatabase->SetText(L"FjordDemo");
+    TakeBoxes();
+
+    const String picture = ExtractFilePath(Application->ExeName()) + L"..\\screenshots\\cleanup-splash.png";
+    ForceDirectories(ExtractFileDir(picture));
+    DeleteFile(picture);
+    TSplashRecorder splashes;
+    ASSERT_TRUE(splashes.Hooked());
+    TScreenPixels shot;
+    TPoint panelInShot;
+    splashes.OnSent = [&](HWND wnd, UINT) {
+        // The step writes its statement into the memo while its splash is up.
+        const auto* showing = splashes.Showing();
+        if (shot.Width || wnd != form->cxMemo1->HandleIfAllocated() || !showing ||
+            showing->Caption != L"Deleting Reservations old data...")
+            return;
+        const TRect area = WindowScreenRect(form->Handle());
+        shot = CaptureScreen(area);
+        panelInShot = Point(showing->ClientOrigin.X - area.Left + 14, showing->ClientOrigin.Y - area.Top + 15);
+    };
+    Click(form->btnDoIt);
+    splashes.OnSent = nullptr;
+    EXPECT_EQ(TakeBoxes(), std::vector<String>{L"Finish."});
+
+    EXPECT_EQ(splashes.Captions(),
+              (std::vector<String>{L"Please wait while unziping", L"Deleting Reservations old data...",
+                                   L"Deleting Folios old data...", L"Deleting FollowUps old data...",
+                                   L"Deleting Products old data...", L"Deleting Allotments old data...",
+                                   L"Deleting Customers old data..."}));
+    const TPoint origin = form->ClientOrigin();
+    for (const auto& shown : splashes.Shown()) {
+        SCOPED_TRACE(shown.Caption.c_str());
+        EXPECT_FALSE(shown.GaugeShown);
+        EXPECT_EQ(shown.Bounds.Left, origin.X + (form->Width() - 6 - shown.Bounds.Width()) / 2);
+        EXPECT_EQ(shown.Bounds.Top, origin.Y + (form->Height() - 44 - shown.Bounds.Height()) / 2);
+        if (shown.Caption != L"Please wait while unziping")
+            EXPECT_EQ(shown.CurrentItem.rfind(L"Takes a long time so please be patient (Started: ", 0), 0u);
+    }
+    EXPECT_FALSE(splashes.AnyLeft());
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+
+    ASSERT_GT(shot.Width, 0) << "no picture while the first clean-up step worked";
+    ASSERT_TRUE(TrySavePng(shot, picture));
+    // The splash's title panel, in the marketing colour, is in the picture.
+    EXPECT_EQ(shot.Pixel(panelInShot.X + 280, panelInShot.Y + 3), 0xA86FA8);
 }
 
 TEST_F(DemoInstallerRestoreTest, AnUpperCaseZipIsTakenAsABackupFileAndFails)

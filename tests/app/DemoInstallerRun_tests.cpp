@@ -6,6 +6,7 @@
 #include "DesktopTestSupport.h"
 #include "IniFiles.h"
 #include "Screenshot.h"
+#include "SplashRecorder.h"
 
 #include <shellapi.h>
 
@@ -13,7 +14,19 @@
 
 namespace {
 
-using DemoInstallerRunTest = SampleInstallerTest;
+class DemoInstallerRunTest : public SampleInstallerTest {
+protected:
+    // The window set to clean up DemoHotel in place, without the other steps.
+    void OpenCleanupOfDemoHotel()
+    {
+        Open();
+        Click(form->rbNoBackup);
+        DatabaseStepsOnly();
+        form->cbCleanupDatabase->SetChecked(true);
+        Choose(form->cbDemoDatabase, L"DemoHotel");
+        TakeBoxes();
+    }
+};
 
 std::vector<String> Items(TComboBox* list)
 {
@@ -153,12 +166,7 @@ TEST_F(DemoInstallerRunTest, CleanupSkipsAMissingProcedureAndRunsTheOthers)
     Sql("DemoHotel", "DROP PROCEDURE DeleteOldProducts");
     Sql("DemoHotel", "UPDATE HotelSetup SET KeyValue = '60' WHERE SearchKey = 'KeepMonthReservations'");
     const std::int64_t reservationsBefore = Count("DemoHotel", "SELECT COUNT(*) FROM Reservations");
-    Open();
-    Click(form->rbNoBackup);
-    DatabaseStepsOnly();
-    form->cbCleanupDatabase->SetChecked(true);
-    Choose(form->cbDemoDatabase, L"DemoHotel");
-    TakeBoxes();
+    OpenCleanupOfDemoHotel();
     Click(form->btnDoIt);
     EXPECT_EQ(TakeBoxes(), std::vector<String>{L"Finish."});
 
@@ -191,6 +199,26 @@ TEST_F(DemoInstallerRunTest, CleanupSkipsAMissingProcedureAndRunsTheOthers)
     // Each step committed its own transaction: the settings stay set and old rows are gone.
     EXPECT_EQ(Text("DemoHotel", "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'KeepMonthReservations'"), "1");
     EXPECT_LT(Count("DemoHotel", "SELECT COUNT(*) FROM Reservations"), reservationsBefore);
+}
+
+// A clean-up procedure that fails stops the run with its message; its splash goes with the step
+// and the cursor comes back.
+TEST_F(DemoInstallerRunTest, AFailingCleanUpProcedureLeavesNoSplash)
+{
+    Sql("DemoHotel", "DROP PROCEDURE DeleteOldFolios");
+    Sql("DemoHotel", "CREATE PROCEDURE DeleteOldFolios @Part int AS RAISERROR('The folios stay.', 16, 1)");
+    OpenCleanupOfDemoHotel();
+    TSplashRecorder splashes;
+    Click(form->btnDoIt);
+
+    const auto boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find(L"The folios stay."), String::npos) << boxes[0].c_str();
+    EXPECT_EQ(Memo().back(), L"EXEC [DemoHotel]..DeleteOldFolios 9");
+    EXPECT_EQ(splashes.Captions(),
+              (std::vector<String>{L"Deleting Reservations old data...", L"Deleting Folios old data..."}));
+    EXPECT_FALSE(splashes.AnyLeft());
+    EXPECT_EQ(Screen->Cursor(), crDefault);
 }
 
 // The window's start-up on a working installation: the slider spans the icons of Shell32.dll
