@@ -16,6 +16,7 @@ constexpr int kRows = 100000;
 constexpr int kKeyed = 20000;   // selects
 constexpr int kWrites = 5000;   // updates, inserts
 constexpr int kPassing = 2000;  // small batches that name another database
+constexpr int kNestedBatches = 50, kNestedDepth = 14;  // subqueries nested in each other (SQLite of the native build allows 15)
 
 double Seconds(const std::function<void()>& work) {
   auto start = std::chrono::steady_clock::now();
@@ -221,6 +222,22 @@ int main(int argc, char** argv) {
   double here = passing(*inHotel);
   Report("three-part name elsewhere", elsewhere, here, 2.0);
   inHotel.reset();
+
+  // Translating subqueries nested in each other: twice the depth may cost at most four times
+  // (each batch's text is new, so each is parsed and translated).
+  auto nested = [&](int depth) {
+    return Seconds([&] {
+      for (int k = 0; k < kNestedBatches; ++k) {
+        std::string sql = std::to_string(k);
+        for (int d = 0; d < depth; ++d) sql = "(SELECT " + sql + " + 1)";
+        auto b = s->Execute("SELECT " + sql);
+        Drain(*b, &sink);
+      }
+    });
+  };
+  double shallow = nested(kNestedDepth / 2);
+  double deep = nested(kNestedDepth);
+  Report("subqueries 14 deep (vs 7)", deep, shallow, 4.0);
 
   sqlite3_close(db);
   s.reset();

@@ -348,6 +348,14 @@ std::string Translator::ColumnSql(const Expr& e, Scope* scope, SqlType* type, bo
 }
 
 SqlType Translator::TypeOf(const Expr& e, Scope* scope) {
+  auto known = types_->find(&e);
+  if (known != types_->end()) return known->second;
+  SqlType t = WorkOutType(e, scope);
+  types_->emplace(&e, t);
+  return t;
+}
+
+SqlType Translator::WorkOutType(const Expr& e, Scope* scope) {
   switch (e.kind) {
     case ExprKind::Literal:
       switch (e.literalKind) {
@@ -371,10 +379,7 @@ SqlType Translator::TypeOf(const Expr& e, Scope* scope) {
       return {};
     case ExprKind::Column: {
       SqlType t;
-      try {
-        ColumnSql(e, scope, &t, nullptr, nullptr);
-      } catch (const SqlError&) {
-      }
+      ColumnSql(e, scope, &t, nullptr, nullptr);
       return t;
     }
     case ExprKind::Variable: {
@@ -426,12 +431,9 @@ SqlType Translator::TypeOf(const Expr& e, Scope* scope) {
     case ExprKind::Subquery: {
       if (!e.select || e.select->items.empty()) return {};
       std::vector<ColumnInfo> cols;
-      Translator inner(host_);
-      try {
-        inner.SelectSql(*e.select, scope, &cols, nullptr);
-      } catch (const SqlError&) {
-        return {};
-      }
+      Translator inner(host_);  // its own bindings; the types it works out are this one's too
+      inner.types_ = types_;
+      inner.SelectSql(*e.select, scope, &cols, nullptr);
       return cols.empty() ? SqlType{} : cols[0].type;
     }
     case ExprKind::Function: {

@@ -2,6 +2,8 @@
 // Binds a statement's names against the catalog and writes the SQLite SQL that runs it.
 // T-SQL meanings SQLite lacks come from the server's SQL functions (qv_*) and its
 // text collation; variables, parameters and @@ values become bound parameters.
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,9 @@ class Translator {
   TranslationHost& host_;
   std::vector<Binding> bindings_;
   bool writeLock_ = false;
+  // The type of each expression, worked out once per translation: a subquery's type would
+  // otherwise translate it again at every level of the expression around it.
+  std::shared_ptr<std::map<const Expr*, SqlType>> types_ = std::make_shared<std::map<const Expr*, SqlType>>();
 
   std::string Bind(Binding b);
   std::string SelectSql(const SelectStmt& s, Scope* parent, std::vector<ColumnInfo>* columns,
@@ -97,6 +102,7 @@ class Translator {
   std::string FromSql(const TableRef& ref, Scope& scope);
   std::string ExprSql(const Expr& e, Scope* scope);
   SqlType TypeOf(const Expr& e, Scope* scope);
+  SqlType WorkOutType(const Expr& e, Scope* scope);
   std::string FunctionSql(const Expr& e, Scope* scope);
   bool SemiJoinSql(const SelectStmt& s, const Expr* probe, Scope* outer, std::string* sql);
   std::string ComparisonSql(Operator op, const Expr& l, const Expr& r, Scope* scope);
