@@ -1,5 +1,7 @@
 #include "BaseMX.h"
 
+#include "DataComponents.h"
+
 #include "DataSet.h"
 
 TBaseMX::TBaseMX(TComponent* AOwner) : TComponent(AOwner) {}
@@ -17,7 +19,12 @@ TValidateDataSet* TBaseMX::ValidateDataSet() {
 }
 
 void TBaseMX::LinkFX(TDataSet* AMaster, TClientDataSet* ADetail, const String& AMasterFieldNames,
-                     const String& ADetailFieldNames, bool /*ParameterizedQuery*/) {
+                     const String& ADetailFieldNames, bool ParameterizedQuery) {
+    // The detail's query asks for the master row's details only: one condition per field pair
+    // with the master field as parameter, which the client sets from each master row. Done
+    // before the link, so that an open detail fetches by it at once.
+    if (auto* client = dynamic_cast<TBasicClient*>(ADetail); ParameterizedQuery && client && client->Query())
+        client->Query()->CreateDetailParameterizedQuery(AMasterFieldNames, ADetailFieldNames);
     auto* source = new TDataSource(this);
     source->SetDataSet(AMaster);
     ADetail->SetMasterSource(source);

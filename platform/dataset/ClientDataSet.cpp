@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Params.h"
 #include "Provider.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -47,6 +48,32 @@ void TClientDataSet::TStore::Merge(TRecord* record) {
 }
 
 // ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// The parameters of the provider's dataset named like the master fields, in their order; none
+// unless the dataset has one for every master field (then the detail is linked by parameters:
+// it fetches the rows of each master row anew instead of filtering the rows it holds).
+std::vector<TParam*> MasterParams(TDataSetProvider* provider, const String& masterFields) {
+  TParams* params = provider && provider->DataSet() ? provider->DataSet()->PSGetParams() : nullptr;
+  std::vector<TParam*> found;
+  if (!params) return found;
+  for (const String& name : SplitFieldNames(masterFields)) {
+    TParam* param = params->FindParam(name);
+    if (!param) return {};
+    found.push_back(param);
+  }
+  return found;
+}
+
+// Sets the parameters from the master row's values; an empty master (one empty value) sets
+// them to Null, so that no row matches.
+void SetMasterParams(const std::vector<TParam*>& params, const std::vector<Variant>& values) {
+  for (size_t i = 0; i < params.size(); ++i)
+    params[i]->SetValue(i < values.size() && !values[i].IsEmpty() ? values[i] : Variant::MakeNull());
+}
+
+}  // namespace
 
 TClientDataSet::TClientDataSet(TComponent* owner) : TDataSet(owner) {}
 
@@ -111,6 +138,11 @@ void TClientDataSet::InternalOpen() {
     FStore->Columns = FCreateColumns;
   } else {
     TDataSetProvider& provider = CheckProvider();
+    const std::vector<Variant> master = MasterValues();
+    if (const std::vector<TParam*> params = MasterParams(&provider, FMasterFields); !params.empty() && !master.empty()) {
+      SetMasterParams(params, master);
+      provider.DataSet()->Close();
+    }
     std::vector<TClientColumn> columns;
     std::vector<std::vector<Variant>> rows;
     provider.GetRecords(columns, rows);
@@ -728,6 +760,14 @@ void TClientDataSet::MasterChanged() {
   if (values.size() == FMasterValues.size() && std::equal(values.begin(), values.end(), FMasterValues.begin()))
     return;
   CheckBrowseMode();
+  // A detail linked by parameters fetches the new master row's details; changes not yet
+  // applied would be lost, so they stop it.
+  if (const std::vector<TParam*> params = MasterParams(Provider(), FMasterFields); !params.empty() && !values.empty()) {
+    if (ChangeCount() > 0) DatabaseError(L"Must apply updates before refreshing data");
+    SetMasterParams(params, values);
+    Provider()->DataSet()->Close();
+    InternalRefresh();
+  }
   FMasterValues = std::move(values);
   FPos = 0;
   RebuildView(nullptr);

@@ -1,6 +1,9 @@
 // Relations of the table-bound query: the detail queries that follow the master's current row
-// (or all its rows), how they close and reopen, and the parameterised detail.
+// (or all its rows), how they close and reopen, the parameterised detail, and a model's link of a
+// detail client to its master, filtered or by parameters.
 #include "ClientTestSupport.h"
+
+#include "BaseMX.h"
 
 #include "ScriptedDialogs.h"
 
@@ -182,4 +185,73 @@ TEST_F(PoolTest, AParameterisedDetailNamesTheMastersColumns) {
               (std::vector<String>{L"/*THotelSetupValueXTabFX.CreateSQL*/ SELECT * FROM dbo.HotelSetupValueXTab WITH (NOLOCK) ",
                                    L"WHERE HotelSetupNumber = :HotelSetUpNumber"}));
     EXPECT_NE(ErrorOf([&] { bare.CreateDetailParameterizedQuery(L"A", L"A;B"); }), L"(no error)");
+}
+
+namespace {
+
+// A model over the settings: its master and detail are clients of two table-bound queries.
+class TSetupModel : public TBaseMX {
+public:
+    using TBaseMX::TBaseMX;
+    TClientDataSet* GetMasterDataset() override { return nullptr; }
+    bool ApplyData() override { return true; }
+    void DiscardData() override {}
+};
+
+}  // namespace
+
+TEST_F(ClientTest, LinkFXMakesTheValuesFollowTheirSetting) {
+    for (const bool parameterized : {false, true}) {
+        SCOPED_TRACE(parameterized ? "parameterized" : "filtered");
+        State->Execute(L"DELETE FROM dbo.HotelSetupValueXTab WHERE FK_ValueNumber IN (12, 30)");
+        TSetupModel model(nullptr, State);
+        THotelSetupFX master(State);
+        THotelSetupValueXTabFX detail(State);
+        master.Client()->Open();
+        model.LinkFX(master.Client(), detail.Client(), L"HotelSetUpNumber", L"HotelSetupNumber", parameterized);
+        ASSERT_EQ(model.ComponentCount(), 1);
+        auto* source = dynamic_cast<TDataSource*>(model.Components(0));
+        ASSERT_TRUE(source);
+        EXPECT_EQ(source->DataSet(), master.Client());
+        EXPECT_EQ(detail.Client()->MasterSource(), source);
+        detail.Client()->Open();
+        EXPECT_EQ(Keys(*detail.Client(), L"FK_ValueNumber"), L"10 11 ");
+
+        // Rows added on the server meanwhile: a parameterised detail fetches each setting's values
+        // anew, a filtered one shows what it fetched on opening.
+        State->Execute(L"INSERT INTO dbo.HotelSetupValueXTab VALUES (1, 12, 1), (0, 30, 3)");
+        master.Client()->Next();
+        EXPECT_EQ(Keys(*detail.Client(), L"FK_ValueNumber"), L"20 ");
+        master.Client()->Next();
+        EXPECT_EQ(Keys(*detail.Client(), L"FK_ValueNumber"), parameterized ? L"30 " : L"");
+        master.Client()->First();
+        EXPECT_EQ(Keys(*detail.Client(), L"FK_ValueNumber"), parameterized ? L"10 11 12 " : L"10 11 ");
+        if (parameterized) {
+            EXPECT_NE(detail.SQLText().find(L"WHERE HotelSetupNumber = :HotelSetUpNumber"), String::npos)
+                << detail.SQLText();
+            EXPECT_EQ(detail.Client()->RecordCount(), 3);
+        }
+    }
+}
+
+TEST_F(ClientTest, AParameterisedDetailKeepsChangesNotYetApplied) {
+    TSetupModel model(nullptr, State);
+    THotelSetupFX master(State);
+    THotelSetupValueXTabFX detail(State);
+    master.Client()->Open();
+    model.LinkFX(master.Client(), detail.Client(), L"HotelSetUpNumber", L"HotelSetupNumber", true);
+    detail.Client()->Open();
+    detail.Client()->Edit();
+    detail.Client()->FieldByName(L"FK_ValueNumber")->SetAsInteger(99);
+    detail.Client()->Post();
+    EXPECT_EQ(ErrorOf([&] { master.Client()->Next(); }), L"TBasicClient: Must apply updates before refreshing data");
+    EXPECT_EQ(detail.Client()->ChangeCount(), 1);
+    detail.Client()->ApplyUpdates(0);
+    EXPECT_EQ(Column(L"SELECT HotelSetupNumber FROM dbo.HotelSetupValueXTab WHERE FK_ValueNumber = 99"),
+              std::vector<String>{L"1"});
+    master.Client()->Last();
+    EXPECT_EQ(Keys(*detail.Client(), L"FK_ValueNumber"), L"");
+    master.Client()->First();
+    EXPECT_EQ(detail.Client()->RecordCount(), 2);
+    EXPECT_TRUE(detail.Client()->Locate(L"FK_ValueNumber", Variant(99), {}));
 }

@@ -1,8 +1,11 @@
 // The pool of shared queries and models: found again by class, instance name and state, refused
-// for other classes, bounded, and left by a component that is freed elsewhere.
+// for other classes, bounded, left by a component that is freed elsewhere, and ended by the
+// program's clean-up.
 #include "PoolTestSupport.h"
 
 #include "BaseMX.h"
+#include "DataComponents.h"
+#include "ModuleRegistry.h"
 #include "PoolableComponent.h"
 
 namespace {
@@ -106,4 +109,57 @@ TEST_F(PoolTest, ThePoolsCleanUpFreesItemsThenTheOpenComponents) {
     query->Open();
     PoolableCleanup();
     EXPECT_EQ(TCountedQuery::Destroyed, 1);
+}
+
+namespace {
+
+// A shared query over a table of its own; notes, when freed, whether its client was still open.
+class TSharedRoomsFX : public TExtQuery {
+public:
+    TSharedRoomsFX(TComponent* AOwner, TXState* AState) : TExtQuery(AOwner, AState) {
+        TTableDef def;
+        def.SetTableName(L"Rooms");
+        def.Add(L"A", ftInteger, 4, true, true, true, 0, 0, L"", L"", L"", L"");
+        SetTableDef(&def);
+    }
+    ~TSharedRoomsFX() override {
+        ++Destroyed;
+        ClientWasOpen = ClientIfCreated() && ClientIfCreated()->Active();
+    }
+    static inline int Destroyed = 0;
+    static inline bool ClientWasOpen = false;
+};
+
+// The program's modules started, as at a real start, so that its clean-up ends the pool.
+class ShutDownTest : public PoolTest {
+protected:
+    void SetUp() override {
+        RunStartup();
+        PoolTest::SetUp();
+    }
+    void TearDown() override {
+        RunCleanup();
+        PoolTest::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(ShutDownTest, TheModulesCleanUpFreesAPooledQueryWhoseClientIsOpen) {
+    TSharedRoomsFX::Destroyed = 0;
+    TXState* setup = TXState::Get(L"Setup", nullptr, false, true);
+    setup->Execute(L"CREATE TABLE dbo.Rooms (A int PRIMARY KEY)");
+    setup->Execute(L"INSERT INTO dbo.Rooms VALUES (1), (2)");
+    TXState* readOnly = TXState::GetDefaultState();
+    TComponentCollection* pool = ComponentCollection();
+    ASSERT_EQ(pool->Get<TSharedRoomsFX>(L"TSharedRoomsFX.Shared", readOnly), nullptr);
+    auto* query = new TSharedRoomsFX(GetPool(), readOnly);
+    pool->Put(L"TSharedRoomsFX.Shared", query, true);
+    query->Client()->Open();
+    ASSERT_EQ(query->Client()->RecordCount(), 2);
+
+    RunCleanup();
+    EXPECT_EQ(TSharedRoomsFX::Destroyed, 1);
+    EXPECT_TRUE(TSharedRoomsFX::ClientWasOpen);
+    EXPECT_FALSE(ModuleRegistry().Started(TModulePlace::Poolable));
 }
