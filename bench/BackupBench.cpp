@@ -75,12 +75,8 @@ int main(int argc, char** argv) {
   int megabytes = argc > 1 ? std::atoi(argv[1]) : 500;
   fs::path folder = argc > 2 ? fs::path(argv[2])
                              : fs::temp_directory_path() / ("qv-backup-bench-" + std::to_string(std::random_device{}()));
-  fs::remove_all(folder);
   {
-    auto server = engine::Server::Open(folder.string());
-    server->CreateLogin("bench", "bench");
-    server->CreateDatabase("Big");
-    auto s = server->Connect({"bench", "bench", "Big", "bench", "bench"});
+    auto [server, s] = bench::FreshServer(folder, "Big");
     // Rows of about 1 KB until the file has the size asked for.
     Run(*s, "CREATE TABLE Filler (Id int IDENTITY(1,1) PRIMARY KEY, Payload varchar(1000))");
     std::string chunk = "BEGIN TRAN DECLARE @k int SET @k = 0 WHILE @k < 10000 BEGIN "

@@ -2,6 +2,8 @@
 // What the engine's benchmarks share.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "Server.h"
@@ -17,5 +19,20 @@ inline void Run(engine::Session& s, const std::string& sql) {
       std::exit(1);
     }
 }
+
+// A server in a folder emptied first, with the login bench/bench, one database and a session
+// in it; the session is declared last, so it closes before its server.
+struct FreshServer {
+  std::unique_ptr<engine::Server> server;
+  std::unique_ptr<engine::Session> session;
+
+  FreshServer(const std::filesystem::path& folder, const std::string& database) {
+    std::filesystem::remove_all(folder);
+    server = engine::Server::Open(folder.string());
+    server->CreateLogin("bench", "bench");
+    server->CreateDatabase(database);
+    session = server->Connect({"bench", "bench", database, "bench", "bench"});
+  }
+};
 
 }  // namespace bench

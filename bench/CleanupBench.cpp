@@ -36,11 +36,8 @@ std::string ProcedureText(const std::string& name) {
 // Reservations departed over the last five years and the next, one folio each (closed, of a
 // reservation that may since be gone), in the tables' shape that the procedure reads.
 double TimeCleanup(const fs::path& folder, int folios) {
-  fs::remove_all(folder);
-  auto server = engine::Server::Open(folder.string());
-  server->CreateLogin("bench", "bench");
-  server->CreateDatabase("Hotel");
-  auto s = server->Connect({"bench", "bench", "Hotel", "bench", "bench"});
+  bench::FreshServer fresh(folder, "Hotel");
+  engine::Session* s = fresh.session.get();
   Run(*s, "CREATE TABLE HotelSetup (SearchKey varchar(50) PRIMARY KEY, KeyValue varchar(50))");
   Run(*s, "CREATE TABLE Reservations (GuestNumber int NOT NULL, ReferenceNumber int NOT NULL, DepartureDate varchar(8), "
           "PRIMARY KEY (GuestNumber, ReferenceNumber))");

@@ -20,8 +20,13 @@ add_library(sqlite3 STATIC "${sqlite_dir}/sqlite3.c")
 target_include_directories(sqlite3 SYSTEM PUBLIC "${sqlite_dir}")
 # YYSTACKDEPTH=0: the parser's stack grows as needed, so the engine's own nesting limit (error
 # 191) is the one that counts, not a parser stack of 100 entries.
+# SQLITE_WIN32_NO_OVERLAPPED: pages are read and written at the file position set just before
+# (each connection has handles of its own) instead of through an OVERLAPPED offset. Wine
+# reports every I/O given an OVERLAPPED to the server in case a completion port waits for it,
+# a round trip per page that made writing and reading a database several times slower there.
 target_compile_definitions(sqlite3 PRIVATE
-  SQLITE_THREADSAFE=1 SQLITE_DQS=0 SQLITE_DEFAULT_WAL_SYNCHRONOUS=1 SQLITE_OMIT_DEPRECATED YYSTACKDEPTH=0)
+  SQLITE_THREADSAFE=1 SQLITE_DQS=0 SQLITE_DEFAULT_WAL_SYNCHRONOUS=1 SQLITE_OMIT_DEPRECATED YYSTACKDEPTH=0
+  SQLITE_WIN32_NO_OVERLAPPED)
 target_compile_options(sqlite3 PRIVATE -w)
 add_library(SQLite::SQLite3 ALIAS sqlite3)
 
