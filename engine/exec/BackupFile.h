@@ -77,7 +77,8 @@ std::string EncodeBackupHeader(const BackupSetInfo& info);
 bool WriteBackupSet(std::FILE* f, const std::string& header, std::FILE* image, uint64_t length,
                     const std::function<void(uint64_t)>& progress);
 
-// The size of the pieces backup files are read and written in.
-constexpr size_t kBackupChunk = 4u << 20;
+// The size of the pieces backup files are read and written in: small enough to stay in the
+// processor's cache between reading, checksumming and writing (4 MB pieces were slower).
+constexpr size_t kBackupChunk = 256u << 10;
 
 }  // namespace engine

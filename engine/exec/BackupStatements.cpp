@@ -392,6 +392,11 @@ class BackupRun {
       drop(temp);
       Fail(3183, "RESTORE detected an error on page (1:0) in database \"" + target + "\" as read from the backup set.");
     }
+    // The file is on the disk before it takes the database's name.
+    if (!FlushFileToDisk(temp)) {
+      drop(temp);
+      Fail(3202, "Write on \"" + dataPath + "\" failed: 112(There is not enough space on the disk.)");
+    }
     Progress(o.stats, 1, 1);
 
     if (exists) {
@@ -463,11 +468,13 @@ class BackupRun {
 
   // The restored file becomes a database of this server: WAL journal, catalog views, and the
   // file list with its new file names. The set's checksum has proved the image as it was written, so only what a file that is no
-  // database at all would fail is checked here: the file's header and its schema.
+  // database at all would fail is checked here: the file's header and its schema. SQLite
+  // syncs nothing here: the whole file is flushed once when it is complete.
   bool PrepareRestoredFile(const std::string& path, const DatabaseFiles& files) {
     if (!LooksLikeDatabase(path)) return false;
     SqliteDb db = OpenDb(path, SQLITE_OPEN_READWRITE);
     if (!db) return false;
+    ExecQuietly(db.get(), "PRAGMA synchronous = OFF");
     PendingError pending;
     RegisterSqlFunctions(db.get(), &pending);  // the collation and functions the catalog names
     try {

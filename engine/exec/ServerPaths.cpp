@@ -2,6 +2,12 @@
 
 #include <cctype>
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 #include "TextRules.h"
 
 namespace engine {
@@ -71,6 +77,17 @@ std::FILE* OpenFile(const std::string& path, const char* mode) {
 #else
   return std::fopen(p.c_str(), mode);
 #endif
+}
+
+bool FlushFileToDisk(const std::string& path) {
+  std::FILE* f = OpenFile(path, "r+b");
+  if (!f) return false;
+#ifdef _WIN32
+  bool ok = _commit(_fileno(f)) == 0;
+#else
+  bool ok = fsync(fileno(f)) == 0;
+#endif
+  return std::fclose(f) == 0 && ok;
 }
 
 }  // namespace engine

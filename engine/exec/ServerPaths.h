@@ -30,5 +30,7 @@ bool IsValidDatabaseName(std::string_view name);
 std::filesystem::path FsPath(std::string_view utf8);
 std::string Utf8Path(const std::filesystem::path& path);
 std::FILE* OpenFile(const std::string& path, const char* mode);
+// Writes what the system holds of the file's contents to the disk; false when that fails.
+bool FlushFileToDisk(const std::string& path);
 
 }  // namespace engine
