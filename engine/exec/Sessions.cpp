@@ -38,6 +38,14 @@ void DbNameFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
   sqlite3_result_null(ctx);
 }
 
+// DB_ID(name): the id of the database of that name; NULL for none.
+void DbIdFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  DatabaseEntry entry;
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL || !ServerOf(ctx)->FindDatabase(TextArg(argv[0]), &entry))
+    return sqlite3_result_null(ctx);
+  sqlite3_result_int64(ctx, entry.id);
+}
+
 void FilePagesFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
   std::error_code ec;
   auto bytes = std::filesystem::file_size(FsPath(ServerOf(ctx)->PhysicalPath(TextArg(argv[0]))), ec);
@@ -212,6 +220,7 @@ int SpidArgument(SessionCore& session, const Stmt& s, StatementContext& context)
 void RegisterServerFunctions(sqlite3* db, ServerCore* server) {
   static const sqlite3_module module = ProcessModule();
   sqlite3_create_function_v2(db, "qv_physical_path", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, server, PhysicalPathFn, nullptr, nullptr, nullptr);
+  sqlite3_create_function_v2(db, "qv_db_id", 1, SQLITE_UTF8, server, DbIdFn, nullptr, nullptr, nullptr);
   sqlite3_create_function_v2(db, "qv_db_name", 1, SQLITE_UTF8, server, DbNameFn, nullptr, nullptr, nullptr);
   sqlite3_create_function_v2(db, "qv_file_pages", 1, SQLITE_UTF8, server, FilePagesFn, nullptr, nullptr, nullptr);
   sqlite3_create_module_v2(db, "qv_sysprocesses", &module, server, nullptr);

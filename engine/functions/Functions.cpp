@@ -458,7 +458,7 @@ const BuiltinFunction kBuiltins[] = {
     {"DATEDIFF", 3, 3, Fixed<TypeId::Int>, T::Call, "qv_datediff", DateDiffFn, true},
     {"DATEPART", 2, 2, Fixed<TypeId::Int>, T::Call, "qv_datepart", DatePartFn, true},
     {"DAY", 1, 1, Fixed<TypeId::Int>, T::DatePartOf, "qv_datepart", DatePartFn, true},
-    {"DB_ID", 0, 1, Fixed<TypeId::Int>, T::SessionValue, "", nullptr, true},
+    {"DB_ID", 0, 1, Fixed<TypeId::Int>, T::SessionValueOrCall, "qv_db_id", nullptr, true},
     {"DB_NAME", 0, 1, SystemName, T::SessionValueOrCall, "qv_db_name", nullptr, true},
     {"FLOOR", 1, 1, FirstArg, T::Call, "qv_floor", FloorFn, true},
     {"GETDATE", 0, 0, Fixed<TypeId::DateTime>, T::Call, "qv_getdate", GetDateFn, false},
