@@ -37,16 +37,16 @@ struct Options {
 class BackupRun {
  public:
   BackupRun(SessionCore& session, const Stmt& s, StatementContext& context)
-      : session_(session), server_(session.Core()), s_(s), context_(context), line_(s.pos.line) {}
+      : session_(session), server_(session.Core()), s_(s), b_(s.As<BackupStmt>()), context_(context), line_(s.pos.line) {}
 
   void Run() {
     Options o = ReadOptions();
     if (session_.TranCount() > 0) Fail(3021, "Cannot perform a backup or restore operation within a transaction.");
-    std::string device = DevicePath(context_.EvaluateExpr(s_, *s_.expr).AsText());
-    if (s_.option == "BACKUP DATABASE") Backup(device, o);
-    else if (s_.option == "RESTORE DATABASE") Restore(device, o);
-    else if (s_.option == "RESTORE HEADERONLY") HeaderOnly(device);
-    else if (s_.option == "RESTORE FILELISTONLY") FileListOnly(device, o);
+    std::string device = DevicePath(context_.EvaluateExpr(s_, *b_.disk).AsText());
+    if (b_.form == "BACKUP DATABASE") Backup(device, o);
+    else if (b_.form == "RESTORE DATABASE") Restore(device, o);
+    else if (b_.form == "RESTORE HEADERONLY") HeaderOnly(device);
+    else if (b_.form == "RESTORE FILELISTONLY") FileListOnly(device, o);
     else VerifyOnly(device, o);
   }
 
@@ -54,6 +54,7 @@ class BackupRun {
   SessionCore& session_;
   ServerCore& server_;
   const Stmt& s_;
+  const BackupStmt& b_;
   StatementContext& context_;
   int line_;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
@@ -62,7 +63,7 @@ class BackupRun {
   // The statement's own error, then SQL Server's "... is terminating abnormally."
   [[noreturn]] void Fail(int number, const std::string& text) {
     context_.AddMessage(number, 16, text, line_);
-    throw ExecutionError(3013, 16, s_.option + " is terminating abnormally.", line_);
+    throw ExecutionError(3013, 16, b_.form + " is terminating abnormally.", line_);
   }
 
   void Info(int number, const std::string& text) { context_.AddMessage(number, 10, text, line_); }
@@ -87,7 +88,7 @@ class BackupRun {
 
   Options ReadOptions() {
     Options o;
-    for (const auto& b : s_.backupOptions) {
+    for (const auto& b : b_.options) {
       auto text = [&] { return b.value ? context_.EvaluateExpr(s_, *b.value).AsText() : std::string(); };
       if (b.name == "INIT" || b.name == "FORMAT") o.init = true;
       else if (b.name == "REPLACE") o.replace = true;
@@ -128,8 +129,8 @@ class BackupRun {
   // ---- BACKUP DATABASE
   void Backup(const std::string& device, const Options& o) {
     DatabaseEntry db;
-    if (!server_.FindDatabase(s_.name, &db))
-      Fail(911, "Database '" + s_.name + "' does not exist. Make sure that the name is entered correctly.");
+    if (!server_.FindDatabase(b_.database, &db))
+      Fail(911, "Database '" + b_.database + "' does not exist. Make sure that the name is entered correctly.");
     BackupSetInfo info;
     info.backupName = o.name;
     info.description = o.description;
@@ -352,7 +353,7 @@ class BackupRun {
   void Restore(const std::string& device, const Options& o) {
     std::vector<BackupSetInfo> sets = ReadSets(device);
     const BackupSetInfo& set = PickSet(sets, device, o.file);
-    const std::string& name = s_.name;
+    const std::string& name = b_.database;
     if (!IsValidDatabaseName(name)) Fail(15001, "The database name '" + name + "' is not valid.");
     DatabaseEntry existing;
     bool exists = server_.FindDatabase(name, &existing);

@@ -388,14 +388,14 @@ void BatchRunner::Execute(const Stmt& s) {
     case StmtKind::SetOption: RunSetOption(s); break;
     case StmtKind::Print: {
       SqlType t;
-      Value v = Evaluate(s, *s.expr, &t);
+      Value v = Evaluate(s, *s.As<PrintStmt>().message, &t);
       std::string text = v.IsNull() ? "" : ConvertValue(v, SqlType::Of(TypeId::VarChar, 8000), -1, t).bytes;
       QueueMessage(0, 0, text, s.pos.line);
       s_.Values().rowCount = 0;
       break;
     }
     case StmtKind::Return:
-      if (s.expr) returnValue_ = Evaluate(s, *s.expr, nullptr);
+      if (const ExprPtr& value = s.As<ReturnStmt>().value) returnValue_ = Evaluate(s, *value, nullptr);
       done_ = true;
       break;
     case StmtKind::Exec: RunExec(s); resetsError = false; break;
@@ -408,18 +408,20 @@ void BatchRunner::Execute(const Stmt& s) {
     case StmtKind::BeginTran: case StmtKind::CommitTran: case StmtKind::RollbackTran: case StmtKind::SaveTran:
       RunTransaction(s);
       break;
-    case StmtKind::Use:
-      if (s_.TranCount() > 0 && !EqualsNoCase(s.name, s_.Database()))
+    case StmtKind::Use: {
+      const std::string& database = s.As<UseStmt>().database;
+      if (s_.TranCount() > 0 && !EqualsNoCase(database, s_.Database()))
         throw NotImplementedError("USE inside a transaction", s.pos.line);
-      s_.Use(s.name);
+      s_.Use(database);
       QueueMessage(5701, 0, "Changed database context to '" + s_.Database() + "'.", s.pos.line);
       break;
+    }
     case StmtKind::Raiserror: RunRaiserror(s); resetsError = false; break;
     case StmtKind::Backup: RunBackupStatement(s_, s, *this); break;
     case StmtKind::Dbcc: case StmtKind::Kill: RunSessionStatement(s_, s, *this); break;
     case StmtKind::CreateDatabase: RunCreateDatabase(s_, s); break;
     case StmtKind::DropDatabase: RunDropDatabase(s_, s); break;
-    case StmtKind::Unsupported: throw NotImplementedError(s.keyword, s.pos.line);
+    case StmtKind::Unsupported: throw NotImplementedError(s.As<UnsupportedStmt>().keyword, s.pos.line);
     case StmtKind::Block: case StmtKind::If: case StmtKind::While: case StmtKind::Break: case StmtKind::Continue:
       break;  // compiled into jumps
   }
@@ -557,7 +559,8 @@ void BatchRunner::RunDdl(const Stmt& s) {
 
 void BatchRunner::RunTransaction(const Stmt& s) {
   s_.Values().rowCount = 0;
-  std::string name = s.name;
+  const TransactionStmt& t = s.As<TransactionStmt>();
+  std::string name = t.name;
   if (!name.empty() && name[0] == '@') {
     auto it = s_.Variables().find(ToLowerAscii(name.substr(1)));
     if (it == s_.Variables().end()) throw BindError(137, 15, "Must declare the scalar variable \"" + name + "\".", s.pos.line);
@@ -565,12 +568,11 @@ void BatchRunner::RunTransaction(const Stmt& s) {
   }
   name.resize(CharOffset(name, 32));  // only the first 32 characters of a transaction name count
   TransactionState& tran = s_.Transaction();
-  switch (s.kind) {
-    case StmtKind::BeginTran: tran.Begin(name, [&] { s_.AttachAll(); }); break;
-    case StmtKind::CommitTran: tran.Commit(s.pos.line); break;
-    case StmtKind::RollbackTran: tran.Rollback(name, s.pos.line); break;
-    case StmtKind::SaveTran: tran.Save(name, s.pos.line); break;
-    default: break;
+  switch (t.verb) {
+    case TransactionVerb::Begin: tran.Begin(name, [&] { s_.AttachAll(); }); break;
+    case TransactionVerb::Commit: tran.Commit(s.pos.line); break;
+    case TransactionVerb::Rollback: tran.Rollback(name, s.pos.line); break;
+    case TransactionVerb::Save: tran.Save(name, s.pos.line); break;
   }
 }
 
@@ -612,8 +614,9 @@ void BatchRunner::RunSetOption(const Stmt& s) {
 }
 
 void BatchRunner::RunRaiserror(const Stmt& s) {
+  const RaiserrorStmt& r = s.As<RaiserrorStmt>();
   std::vector<Value> args;
-  for (const auto& a : s.args) args.push_back(Evaluate(s, *a, nullptr));
+  for (const auto& a : r.args) args.push_back(Evaluate(s, *a, nullptr));
   int severity = args.size() > 1 ? static_cast<int>(args[1].AsInt()) : 16;
   int state = args.size() > 2 ? static_cast<int>(args[2].AsInt()) : 1;
   int number = 50000;
@@ -645,7 +648,7 @@ void BatchRunner::RunRaiserror(const Stmt& s) {
       }
     }
   }
-  s_.Values().error = severity > 10 || s.option == "SETERROR" ? number : 0;
+  s_.Values().error = severity > 10 || r.setError ? number : 0;
   Pending p;
   p.item = severity > 10 ? Item::Error : Item::Message;
   p.message = Message{number, severity, state, s.pos.line, text};

@@ -97,7 +97,8 @@ void RunCreateDatabase(SessionCore& session, const Stmt& s) {
   // The file clauses keep their logical names; a physical name picks only the file's name,
   // since the database always lives in the server's folder.
   int line = s.pos.line;
-  const DatabaseFileClauses& clauses = s.databaseFiles;
+  const CreateDatabaseStmt& create = s.As<CreateDatabaseStmt>();
+  const DatabaseFileClauses& clauses = create.files;
   DatabaseFiles files{clauses.dataName, "", clauses.logName, ""};
   for (auto [given, file] : {std::pair{&clauses.dataFile, &files.dataFile}, std::pair{&clauses.logFile, &files.logFile}}) {
     if (given->empty()) continue;
@@ -108,7 +109,7 @@ void RunCreateDatabase(SessionCore& session, const Stmt& s) {
   }
   if (session.TranCount() > 0)
     throw ExecutionError(226, 16, "CREATE DATABASE statement not allowed within multi-statement transaction.", line);
-  session.Core().CreateDatabase(s.databases[0], files);
+  session.Core().CreateDatabase(create.name, files);
   session.Values().rowCount = 0;
 }
 
@@ -116,7 +117,7 @@ void RunDropDatabase(SessionCore& session, const Stmt& s) {
   int line = s.pos.line;
   if (session.TranCount() > 0)
     throw ExecutionError(226, 16, "DROP DATABASE statement not allowed within multi-statement transaction.", line);
-  for (const std::string& name : s.databases) {
+  for (const std::string& name : s.As<DropDatabaseStmt>().names) {
     DatabaseEntry entry;
     if (!session.Core().FindDatabase(name, &entry))
       throw ExecutionError(3701, 11, "Cannot drop the database '" + name + "', because it does not exist or you do not have permission.", line);

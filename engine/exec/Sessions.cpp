@@ -210,9 +210,8 @@ sqlite3_module ProcessModule() {
   return m;
 }
 
-int SpidArgument(SessionCore& session, const Stmt& s, StatementContext& context) {
-  Value v = s.args.empty() ? Value() : context.EvaluateExpr(s, *s.args[0]);
-  (void)session;
+int SpidArgument(const Stmt& s, const Expr& spid, StatementContext& context) {
+  Value v = context.EvaluateExpr(s, spid);
   return v.IsNull() ? 0 : static_cast<int>(v.AsInt());
 }
 }  // namespace
@@ -268,7 +267,7 @@ void ThrowSevered() {
 void RunSessionStatement(SessionCore& session, const Stmt& s, StatementContext& context) {
   int line = s.pos.line;
   if (s.kind == StmtKind::Kill) {
-    int spid = SpidArgument(session, s, context);
+    int spid = SpidArgument(s, *s.As<KillStmt>().spid, context);
     if (spid == session.Spid()) throw ExecutionError(6104, 16, "Cannot use KILL to kill your own process.", line);
     if (!session.Core().SeverSession(spid))
       throw ExecutionError(6106, 16, "Process ID " + std::to_string(spid) + " is not an active process ID.", line);
@@ -276,7 +275,7 @@ void RunSessionStatement(SessionCore& session, const Stmt& s, StatementContext& 
     return;
   }
   // DBCC INPUTBUFFER (spid): the last batch the session sent.
-  int spid = SpidArgument(session, s, context);
+  int spid = SpidArgument(s, *s.As<DbccStmt>().argument, context);
   SessionStatus status;
   if (!session.Core().FindSession(spid, &status) || status.severed)
     throw ExecutionError(7940, 16, "Invalid SPID " + std::to_string(spid) + " specified.", line);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "Token.h"
@@ -217,10 +218,76 @@ struct RoutineDef {
   std::vector<StmtPtr> body;
 };
 
+// ---- The statements, one type per kind. A Stmt holds one in `node`; kinds not listed here
+// still use the shared fields of Stmt.
+struct PrintStmt {
+  ExprPtr message;
+};
+
+struct ReturnStmt {
+  ExprPtr value;  // none for a bare RETURN
+};
+
+struct UseStmt {
+  std::string database;
+};
+
+enum class TransactionVerb { Begin, Commit, Rollback, Save };
+
+// BEGIN/COMMIT/ROLLBACK/SAVE TRAN [name]: the name may be written as @variable.
+struct TransactionStmt {
+  TransactionVerb verb = TransactionVerb::Begin;
+  std::string name;
+};
+
+struct RaiserrorStmt {
+  std::vector<ExprPtr> args;  // message or number, severity, state, format arguments
+  bool setError = false;      // WITH SETERROR
+};
+
+// BACKUP DATABASE d TO DISK = x, RESTORE DATABASE d FROM DISK = x, RESTORE HEADERONLY /
+// FILELISTONLY / VERIFYONLY FROM DISK = x.
+struct BackupStmt {
+  std::string form;      // "BACKUP DATABASE", "RESTORE DATABASE", "RESTORE HEADERONLY", ...
+  std::string database;  // BACKUP/RESTORE DATABASE
+  ExprPtr disk;
+  std::vector<BackupOption> options;
+};
+
+struct DbccStmt {
+  std::string command;  // upper case: INPUTBUFFER
+  ExprPtr argument;
+};
+
+struct KillStmt {
+  ExprPtr spid;
+};
+
+struct CreateDatabaseStmt {
+  std::string name;
+  DatabaseFileClauses files;
+};
+
+struct DropDatabaseStmt {
+  std::vector<std::string> names;
+};
+
+// A statement the server knows by its first word but does not run.
+struct UnsupportedStmt {
+  std::string keyword;  // upper case
+};
+
+using StmtNode = std::variant<std::monostate, PrintStmt, ReturnStmt, UseStmt, TransactionStmt, RaiserrorStmt,
+                              BackupStmt, DbccStmt, KillStmt, CreateDatabaseStmt, DropDatabaseStmt, UnsupportedStmt>;
+
 struct Stmt {
   StmtKind kind;
   SourcePos pos;
   std::string text;  // the statement's source text
+  StmtNode node;
+
+  template <class T> T& Make() { return node.emplace<T>(); }
+  template <class T> const T& As() const { return std::get<T>(node); }
 
   std::unique_ptr<SelectStmt> select;  // Select; INSERT ... SELECT
   // Insert/Update/Delete/Create/Drop/Truncate
@@ -239,24 +306,16 @@ struct Stmt {
   std::string indexName;
   bool uniqueIndex = false;
   std::vector<Declaration> declarations;     // DECLARE
-  std::string option;                        // SET NOCOUNT ON: option "NOCOUNT", value expr/ word
+  std::string option;                        // SET NOCOUNT ON: option "NOCOUNT", value expr/ word; FETCH direction
   std::string optionValue;
-  ExprPtr expr;                              // IF/WHILE condition, PRINT, RETURN, SET option value
+  ExprPtr expr;                              // IF/WHILE condition, SET option value
   std::vector<StmtPtr> body;                 // BEGIN..END; IF: body[0] then, body[1] else
-  std::string name;                          // transaction/savepoint name, USE database
-  std::vector<ExprPtr> args;                 // RAISERROR arguments
-  std::string keyword;                       // Unsupported: the statement's first word, upper case
-  std::vector<std::string> databases;        // CREATE DATABASE (one), DROP DATABASE a, b
-  DatabaseFileClauses databaseFiles;         // CREATE DATABASE ... ON ... LOG ON ...
+  std::string name;                          // cursor name
   std::unique_ptr<ExecCall> exec;            // EXEC; INSERT ... EXEC
   std::unique_ptr<RoutineDef> routine;       // CREATE PROCEDURE / FUNCTION
   // Cursors: name (in `name`), DECLARE's options and select, FETCH's direction and INTO list.
   bool globalCursor = false;
   std::vector<std::string> variables;
-  // Backup: option "BACKUP DATABASE", "RESTORE DATABASE", "RESTORE HEADERONLY",
-  // "RESTORE FILELISTONLY" or "RESTORE VERIFYONLY"; name the database; expr the disk.
-  // Dbcc: option "INPUTBUFFER", args. Kill: args[0] the spid.
-  std::vector<BackupOption> backupOptions;
 
   explicit Stmt(StmtKind k, SourcePos p) : kind(k), pos(p) {}
 };

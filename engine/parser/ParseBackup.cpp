@@ -24,18 +24,19 @@ bool IsOneOf(const Token& t, const char* const* words, size_t n) {
 StmtPtr Parser::ParseBackup() {
   const Token& verb = Next();
   auto s = std::make_unique<Stmt>(StmtKind::Backup, verb.pos);
+  auto& b = s->Make<BackupStmt>();
   bool backup = verb.IsWord("BACKUP");
   const Token& form = Next();
   std::string what = ToUpperAscii(form.text);
   if (form.kind != TokenKind::Identifier ||
       !(what == "DATABASE" || (!backup && (what == "HEADERONLY" || what == "FILELISTONLY" || what == "VERIFYONLY"))))
     FailAt(form);
-  s->option = (backup ? "BACKUP " : "RESTORE ") + what;
-  if (what == "DATABASE") s->name = ExpectName();
+  b.form = (backup ? "BACKUP " : "RESTORE ") + what;
+  if (what == "DATABASE") b.database = ExpectName();
   ExpectWord(backup ? "TO" : "FROM");
   ExpectWord("DISK");
   if (!AcceptOp("=")) Fail();
-  s->expr = ParseExpr();
+  b.disk = ParseExpr();
   if (AcceptWord("WITH")) {
     do {
       const Token& o = Next();
@@ -53,7 +54,7 @@ StmtPtr Parser::ParseBackup() {
       } else if (!IsOneOf(o, kFlagOptions, std::size(kFlagOptions))) {
         FailAt(o);
       }
-      s->backupOptions.push_back(std::move(option));
+      b.options.push_back(std::move(option));
     } while (AcceptPunct(','));
   }
   return s;
@@ -61,9 +62,10 @@ StmtPtr Parser::ParseBackup() {
 
 StmtPtr Parser::ParseDbcc() {
   auto s = std::make_unique<Stmt>(StmtKind::Dbcc, Next().pos);
-  s->option = ToUpperAscii(Next().text);
+  auto& d = s->Make<DbccStmt>();
+  d.command = ToUpperAscii(Next().text);
   ExpectPunct('(');
-  s->args.push_back(ParseExpr());
+  d.argument = ParseExpr();
   ExpectPunct(')');
   if (AcceptWord("WITH")) {
     do Next();
@@ -74,7 +76,7 @@ StmtPtr Parser::ParseDbcc() {
 
 StmtPtr Parser::ParseKill() {
   auto s = std::make_unique<Stmt>(StmtKind::Kill, Next().pos);
-  s->args.push_back(ParseExpr());
+  s->Make<KillStmt>().spid = ParseExpr();
   return s;
 }
 

@@ -209,14 +209,16 @@ StmtPtr Parser::ParseDatabaseStatement() {
     return t.text;
   };
   if (!create) {
-    do s->databases.push_back(databaseName());
+    auto& drop = s->Make<DropDatabaseStmt>();
+    do drop.names.push_back(databaseName());
     while (AcceptPunct(','));
     return s;
   }
-  s->databases.push_back(databaseName());
+  auto& createDb = s->Make<CreateDatabaseStmt>();
+  createDb.name = databaseName();
   // ON [PRIMARY] (NAME = n, FILENAME = 'f', SIZE = 5MB, ...) [, ...] LOG ON (...): the first data
   // and the first log file count; sizes and growth are accepted.
-  DatabaseFileClauses& files = s->databaseFiles;
+  DatabaseFileClauses& files = createDb.files;
   bool log = false;
   while (!AtEnd() && !Peek().IsPunct(';') && !PeekStatementStart()) {
     if (AcceptWord("ON") || AcceptWord("PRIMARY") || AcceptPunct(',')) continue;

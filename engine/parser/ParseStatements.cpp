@@ -115,31 +115,33 @@ StmtPtr Parser::ParseStatement() {
   else if (t.IsWord("IF")) s = ParseIf();
   else if (t.IsWord("WHILE")) s = ParseWhile();
   else if (t.IsWord("BEGIN")) s = ParseBegin();
-  else if (t.IsWord("COMMIT")) s = ParseTransaction(StmtKind::CommitTran);
-  else if (t.IsWord("ROLLBACK")) s = ParseTransaction(StmtKind::RollbackTran);
-  else if (t.IsWord("SAVE")) s = ParseTransaction(StmtKind::SaveTran);
+  else if (t.IsWord("COMMIT")) s = ParseTransaction(TransactionVerb::Commit);
+  else if (t.IsWord("ROLLBACK")) s = ParseTransaction(TransactionVerb::Rollback);
+  else if (t.IsWord("SAVE")) s = ParseTransaction(TransactionVerb::Save);
   else if (t.IsWord("PRINT")) {
     s = std::make_unique<Stmt>(StmtKind::Print, Next().pos);
-    s->expr = ParseExpr();
+    s->Make<PrintStmt>().message = ParseExpr();
   } else if (t.IsWord("RETURN")) {
     s = std::make_unique<Stmt>(StmtKind::Return, Next().pos);
-    if (!AtEnd() && !Peek().IsPunct(';') && !PeekStatementStart()) s->expr = ParseExpr();
+    auto& r = s->Make<ReturnStmt>();
+    if (!AtEnd() && !Peek().IsPunct(';') && !PeekStatementStart()) r.value = ParseExpr();
   } else if (t.IsWord("BREAK")) {
     s = std::make_unique<Stmt>(StmtKind::Break, Next().pos);
   } else if (t.IsWord("CONTINUE")) {
     s = std::make_unique<Stmt>(StmtKind::Continue, Next().pos);
   } else if (t.IsWord("USE")) {
     s = std::make_unique<Stmt>(StmtKind::Use, Next().pos);
-    s->name = ExpectName();
+    s->Make<UseStmt>().database = ExpectName();
   } else if (t.IsWord("RAISERROR")) {
     s = std::make_unique<Stmt>(StmtKind::Raiserror, Next().pos);
+    auto& r = s->Make<RaiserrorStmt>();
     ExpectPunct('(');
-    do s->args.push_back(ParseExpr());
+    do r.args.push_back(ParseExpr());
     while (AcceptPunct(','));
     ExpectPunct(')');
     if (AcceptWord("WITH")) {  // LOG, NOWAIT, SETERROR
       do
-        if (Next().IsWord("SETERROR")) s->option = "SETERROR";
+        if (Next().IsWord("SETERROR")) r.setError = true;
       while (AcceptPunct(','));
     }
   } else if (t.IsWord("EXEC") || t.IsWord("EXECUTE")) {
@@ -174,7 +176,7 @@ StmtPtr Parser::ParseStatement() {
 StmtPtr Parser::ParseUnsupported() {
   auto s = std::make_unique<Stmt>(StmtKind::Unsupported, Peek().pos);
   bool wholeBatch = Peek().IsWord("CREATE") || Peek().IsWord("ALTER");
-  s->keyword = ToUpperAscii(Next().text);
+  s->Make<UnsupportedStmt>().keyword = ToUpperAscii(Next().text);
   if (wholeBatch) {
     while (!AtEnd()) Next();
     return s;
@@ -279,7 +281,7 @@ StmtPtr Parser::ParseWhile() {
 
 StmtPtr Parser::ParseBegin() {
   if (Peek(1).IsWord("TRAN") || Peek(1).IsWord("TRANSACTION") || Peek(1).IsWord("DISTRIBUTED"))
-    return ParseTransaction(StmtKind::BeginTran);
+    return ParseTransaction(TransactionVerb::Begin);
   if (Peek(1).IsWord("TRY") || Peek(1).IsWord("CATCH")) throw NotImplementedError("BEGIN TRY", Peek().pos.line);
   auto s = std::make_unique<Stmt>(StmtKind::Block, Next().pos);
   for (;;) {
@@ -291,12 +293,15 @@ StmtPtr Parser::ParseBegin() {
   return s;
 }
 
-StmtPtr Parser::ParseTransaction(StmtKind kind) {
-  auto s = std::make_unique<Stmt>(kind, Next().pos);
-  if (kind == StmtKind::BeginTran) {
+StmtPtr Parser::ParseTransaction(TransactionVerb verb) {
+  static const StmtKind kinds[] = {StmtKind::BeginTran, StmtKind::CommitTran, StmtKind::RollbackTran, StmtKind::SaveTran};
+  auto s = std::make_unique<Stmt>(kinds[static_cast<int>(verb)], Next().pos);
+  auto& t = s->Make<TransactionStmt>();
+  t.verb = verb;
+  if (verb == TransactionVerb::Begin) {
     AcceptWord("DISTRIBUTED");
     if (!AcceptWord("TRAN")) ExpectWord("TRANSACTION");
-  } else if (kind == StmtKind::SaveTran) {
+  } else if (verb == TransactionVerb::Save) {
     if (!AcceptWord("TRAN")) ExpectWord("TRANSACTION");
   } else if (!AcceptWord("TRAN") && !AcceptWord("TRANSACTION")) {
     AcceptWord("WORK");
@@ -305,9 +310,9 @@ StmtPtr Parser::ParseTransaction(StmtKind kind) {
   if (Peek().kind == TokenKind::Variable || Peek().kind == TokenKind::QuotedName ||
       (Peek().kind == TokenKind::Identifier && !PeekStatementStart() && !IsReservedWord(Peek().text))) {
     const Token& n = Next();
-    s->name = n.kind == TokenKind::Variable ? "@" + n.text : n.text;
+    t.name = n.kind == TokenKind::Variable ? "@" + n.text : n.text;
   }
-  if (kind == StmtKind::SaveTran && s->name.empty()) Fail();
+  if (verb == TransactionVerb::Save && t.name.empty()) Fail();
   return s;
 }
 

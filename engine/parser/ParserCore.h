@@ -23,7 +23,7 @@ class Parser {
   StmtPtr ParseIf();
   StmtPtr ParseWhile();
   StmtPtr ParseBegin();
-  StmtPtr ParseTransaction(StmtKind kind);
+  StmtPtr ParseTransaction(TransactionVerb verb);
   StmtPtr ParseUnsupported();
   // Skips the tokens up to the next statement: a ';' or a statement's first word outside parentheses.
   void SkipToStatementEnd();
