@@ -313,7 +313,8 @@ void BatchRunner::Run(const Instr& in) {
   }
   try {
     if (in.op == Op::JumpIfFalse) {
-      Value v = Evaluate(*s, *s->expr, nullptr);
+      const Expr& condition = s->kind == StmtKind::If ? *s->As<IfStmt>().condition : *s->As<WhileStmt>().condition;
+      Value v = Evaluate(*s, condition, nullptr);
       if (v.IsNull() || v.AsInt() == 0) pc_ = in.target;
       return;
     }
@@ -348,7 +349,7 @@ void BatchRunner::Execute(const Stmt& s) {
       break;
     case StmtKind::Declare:
       resetsError = false;
-      for (const auto& d : s.declarations) {
+      for (const auto& d : s.As<DeclareStmt>().declarations) {
         std::string name = ToLowerAscii(d.name);
         if (s_.Variables().count(name))
           throw BindError(134, 15, "The variable name '@" + d.name + "' has already been declared. Variable names must be unique within a query batch or stored procedure.", s.pos.line);
@@ -361,7 +362,7 @@ void BatchRunner::Execute(const Stmt& s) {
       }
       break;
     case StmtKind::SetVariable: {
-      const Assignment& a = s.assignments[0];
+      const Assignment& a = s.As<SetVariableStmt>().assignment;
       std::string name = ToLowerAscii(a.variable);
       if (!s_.Variables().count(name))
         throw BindError(137, 15, "Must declare the scalar variable \"@" + a.variable + "\".", s.pos.line);
@@ -577,12 +578,13 @@ void BatchRunner::RunTransaction(const Stmt& s) {
 }
 
 void BatchRunner::RunSetOption(const Stmt& s) {
-  const std::string& o = s.option;
-  const std::string& v = s.optionValue;
+  const SetOptionStmt& set = s.As<SetOptionStmt>();
+  const std::string& o = set.option;
+  const std::string& v = set.value;
   if (o == "NOCOUNT") {
     s_.Values().noCount = v == "ON";
   } else if (o == "LOCK_TIMEOUT") {
-    Value t = Evaluate(s, *s.expr, nullptr);
+    Value t = Evaluate(s, *set.expr, nullptr);
     s_.Values().lockTimeout = static_cast<int>(t.AsInt());
   } else if (o == "TRANSACTION") {
     s_.Values().isolation = v;
@@ -590,17 +592,17 @@ void BatchRunner::RunSetOption(const Stmt& s) {
   } else if (o == "IDENTITY_INSERT") {
     if (v != "ON" && v != "OFF") throw SyntaxError(102, 15, "Incorrect syntax near '" + v + "'.", s.pos.line);
     const TableMeta* m = nullptr;
-    Translator(s_).TableSql(s.names[0], &m);
+    Translator(s_).TableSql(set.table, &m);
     if (!m)
-      throw ExecutionError(1088, 16, "Cannot find the object \"" + s.names[0].Written() +
+      throw ExecutionError(1088, 16, "Cannot find the object \"" + set.table.Written() +
                                          "\" because it does not exist or you do not have permissions.", s.pos.line);
     s_.SetIdentityInsert(*m, v == "ON", s.pos.line);
   } else if (o == "ROWCOUNT") {
     // Only "no limit" is run; a limit would change what every later statement does.
-    Value n = s.expr ? Evaluate(s, *s.expr, nullptr) : Value::Int(0);
+    Value n = set.expr ? Evaluate(s, *set.expr, nullptr) : Value::Int(0);
     if (n.IsNull() || n.AsInt() != 0) throw UnsupportedOptionError("ROWCOUNT", s.pos.line);
   } else if (o == "TEXTSIZE" || o == "DEADLOCK_PRIORITY" || o == "DATEFIRST") {
-    if (s.expr) Evaluate(s, *s.expr, nullptr);
+    if (set.expr) Evaluate(s, *set.expr, nullptr);
   } else {
     static const char* accepted[] = {"ANSI_NULLS", "ANSI_WARNINGS", "ANSI_PADDING", "QUOTED_IDENTIFIER", "ARITHABORT",
                                      "CONCAT_NULL_YIELDS_NULL", "DATEFORMAT", "LANGUAGE", "XACT_ABORT",

@@ -28,17 +28,18 @@ std::string SchemaAlias(const std::string& name) {
 void CompileStatement(const Stmt& s, std::vector<Instr>& out, std::vector<size_t>* breaks, size_t loopStart) {
   switch (s.kind) {
     case StmtKind::Block:
-      for (const auto& child : s.body) CompileStatement(*child, out, breaks, loopStart);
+      for (const auto& child : s.As<BlockStmt>().body) CompileStatement(*child, out, breaks, loopStart);
       return;
     case StmtKind::If: {
+      const IfStmt& branch = s.As<IfStmt>();
       size_t jumpFalse = out.size();
       out.push_back({Op::JumpIfFalse, &s, 0});
-      CompileStatement(*s.body[0], out, breaks, loopStart);
-      if (s.body.size() > 1) {
+      CompileStatement(*branch.then, out, breaks, loopStart);
+      if (branch.otherwise) {
         size_t jumpEnd = out.size();
         out.push_back({Op::Jump, nullptr, 0});
         out[jumpFalse].target = out.size();
-        CompileStatement(*s.body[1], out, breaks, loopStart);
+        CompileStatement(*branch.otherwise, out, breaks, loopStart);
         out[jumpEnd].target = out.size();
       } else {
         out[jumpFalse].target = out.size();
@@ -49,7 +50,7 @@ void CompileStatement(const Stmt& s, std::vector<Instr>& out, std::vector<size_t
       size_t start = out.size();
       out.push_back({Op::JumpIfFalse, &s, 0});
       std::vector<size_t> myBreaks;
-      CompileStatement(*s.body[0], out, &myBreaks, start);
+      CompileStatement(*s.As<WhileStmt>().body, out, &myBreaks, start);
       out.push_back({Op::Jump, nullptr, start});
       out[start].target = out.size();
       for (size_t b : myBreaks) out[b].target = out.size();

@@ -220,6 +220,40 @@ struct RoutineDef {
 
 // ---- The statements, one type per kind. A Stmt holds one in `node`; kinds not listed here
 // still use the shared fields of Stmt.
+struct BlockStmt {
+  std::vector<StmtPtr> body;  // BEGIN ... END
+};
+
+struct IfStmt {
+  ExprPtr condition;
+  StmtPtr then, otherwise;  // otherwise: none without ELSE
+};
+
+struct WhileStmt {
+  ExprPtr condition;
+  StmtPtr body;
+};
+
+struct BreakStmt {};
+struct ContinueStmt {};
+
+struct DeclareStmt {
+  std::vector<Declaration> declarations;
+};
+
+// SET @v = value, SET @v += value ...
+struct SetVariableStmt {
+  Assignment assignment;
+};
+
+// SET option value: NOCOUNT ON, TRANSACTION ISOLATION LEVEL ..., IDENTITY_INSERT t ON, LOCK_TIMEOUT n.
+struct SetOptionStmt {
+  std::string option;  // upper case
+  std::string value;   // upper case word(s): ON, READ COMMITTED, ...
+  ExprPtr expr;        // LOCK_TIMEOUT, ROWCOUNT, TEXTSIZE, DEADLOCK_PRIORITY, DATEFIRST
+  TableName table;     // IDENTITY_INSERT
+};
+
 struct PrintStmt {
   ExprPtr message;
 };
@@ -277,7 +311,8 @@ struct UnsupportedStmt {
   std::string keyword;  // upper case
 };
 
-using StmtNode = std::variant<std::monostate, PrintStmt, ReturnStmt, UseStmt, TransactionStmt, RaiserrorStmt,
+using StmtNode = std::variant<std::monostate, BlockStmt, IfStmt, WhileStmt, BreakStmt, ContinueStmt, DeclareStmt,
+                              SetVariableStmt, SetOptionStmt, PrintStmt, ReturnStmt, UseStmt, TransactionStmt, RaiserrorStmt,
                               BackupStmt, DbccStmt, KillStmt, CreateDatabaseStmt, DropDatabaseStmt, UnsupportedStmt>;
 
 struct Stmt {
@@ -305,11 +340,8 @@ struct Stmt {
   bool ifExists = false;
   std::string indexName;
   bool uniqueIndex = false;
-  std::vector<Declaration> declarations;     // DECLARE
-  std::string option;                        // SET NOCOUNT ON: option "NOCOUNT", value expr/ word; FETCH direction
-  std::string optionValue;
-  ExprPtr expr;                              // IF/WHILE condition, SET option value
-  std::vector<StmtPtr> body;                 // BEGIN..END; IF: body[0] then, body[1] else
+  std::string option;                        // FETCH direction
+  std::string optionValue;                   // DROP PROCEDURE/FUNCTION: the object type, P or FN
   std::string name;                          // cursor name
   std::unique_ptr<ExecCall> exec;            // EXEC; INSERT ... EXEC
   std::unique_ptr<RoutineDef> routine;       // CREATE PROCEDURE / FUNCTION

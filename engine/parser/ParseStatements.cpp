@@ -127,8 +127,10 @@ StmtPtr Parser::ParseStatement() {
     if (!AtEnd() && !Peek().IsPunct(';') && !PeekStatementStart()) r.value = ParseExpr();
   } else if (t.IsWord("BREAK")) {
     s = std::make_unique<Stmt>(StmtKind::Break, Next().pos);
+    s->Make<BreakStmt>();
   } else if (t.IsWord("CONTINUE")) {
     s = std::make_unique<Stmt>(StmtKind::Continue, Next().pos);
+    s->Make<ContinueStmt>();
   } else if (t.IsWord("USE")) {
     s = std::make_unique<Stmt>(StmtKind::Use, Next().pos);
     s->Make<UseStmt>().database = ExpectName();
@@ -200,6 +202,7 @@ void Parser::SkipToStatementEnd() {
 
 StmtPtr Parser::ParseDeclare() {
   auto s = std::make_unique<Stmt>(StmtKind::Declare, Next().pos);
+  auto& declare = s->Make<DeclareStmt>();
   do {
     const Token& v = Next();
     if (v.kind != TokenKind::Variable) FailAt(v);
@@ -212,7 +215,7 @@ StmtPtr Parser::ParseDeclare() {
     }
     d.type = ParseType();
     if (AcceptOp("=")) d.init = ParseExpr();
-    s->declarations.push_back(std::move(d));
+    declare.declarations.push_back(std::move(d));
   } while (AcceptPunct(','));
   return s;
 }
@@ -221,7 +224,7 @@ StmtPtr Parser::ParseSet() {
   SourcePos pos = Next().pos;
   if (Peek().kind == TokenKind::Variable) {
     auto s = std::make_unique<Stmt>(StmtKind::SetVariable, pos);
-    Assignment a;
+    Assignment& a = s->Make<SetVariableStmt>().assignment;
     a.variable = Next().text;
     const Token& op = Next();
     if (op.IsOp("+=")) a.compound = Operator::Add;
@@ -230,14 +233,14 @@ StmtPtr Parser::ParseSet() {
     else if (op.IsOp("/=")) a.compound = Operator::Divide;
     else if (!op.IsOp("=")) FailAt(op);
     a.value = ParseExpr();
-    s->assignments.push_back(std::move(a));
     return s;
   }
   auto s = std::make_unique<Stmt>(StmtKind::SetOption, pos);
+  auto& set = s->Make<SetOptionStmt>();
   const Token& opt = Next();
   if (opt.kind != TokenKind::Identifier) FailAt(opt);
-  s->option = ToUpperAscii(opt.text);
-  if (s->option == "TRANSACTION") {
+  set.option = ToUpperAscii(opt.text);
+  if (set.option == "TRANSACTION") {
     ExpectWord("ISOLATION");
     ExpectWord("LEVEL");
     std::string level;
@@ -245,37 +248,39 @@ StmtPtr Parser::ParseSet() {
       if (!level.empty()) level += ' ';
       level += ToUpperAscii(Next().text);
     }
-    s->optionValue = level;
-  } else if (s->option == "IDENTITY_INSERT") {
-    s->names.push_back(ParseTableName());
-    s->optionValue = ToUpperAscii(Next().text);
-  } else if (s->option == "LOCK_TIMEOUT" || s->option == "ROWCOUNT" || s->option == "TEXTSIZE" ||
-             s->option == "DEADLOCK_PRIORITY" || s->option == "DATEFIRST") {
-    s->expr = ParseExpr();
+    set.value = level;
+  } else if (set.option == "IDENTITY_INSERT") {
+    set.table = ParseTableName();
+    set.value = ToUpperAscii(Next().text);
+  } else if (set.option == "LOCK_TIMEOUT" || set.option == "ROWCOUNT" || set.option == "TEXTSIZE" ||
+             set.option == "DEADLOCK_PRIORITY" || set.option == "DATEFIRST") {
+    set.expr = ParseExpr();
   } else {
     // SET NOCOUNT ON, SET ANSI_NULLS OFF, SET DATEFORMAT dmy, SET XACT_ABORT ON ...
     while (AcceptPunct(',')) Next();
     const Token& v = Next();
     if (v.kind != TokenKind::Identifier && v.kind != TokenKind::String) FailAt(v);
-    s->optionValue = ToUpperAscii(v.text);
+    set.value = ToUpperAscii(v.text);
   }
   return s;
 }
 
 StmtPtr Parser::ParseIf() {
   auto s = std::make_unique<Stmt>(StmtKind::If, Next().pos);
-  s->expr = ParseExpr();
+  auto& branch = s->Make<IfStmt>();
+  branch.condition = ParseExpr();
   if (AtEnd()) Fail();
-  s->body.push_back(ParseStatement());
-  if (AcceptWord("ELSE")) s->body.push_back(ParseStatement());
+  branch.then = ParseStatement();
+  if (AcceptWord("ELSE")) branch.otherwise = ParseStatement();
   return s;
 }
 
 StmtPtr Parser::ParseWhile() {
   auto s = std::make_unique<Stmt>(StmtKind::While, Next().pos);
-  s->expr = ParseExpr();
+  auto& loop = s->Make<WhileStmt>();
+  loop.condition = ParseExpr();
   if (AtEnd()) Fail();
-  s->body.push_back(ParseStatement());
+  loop.body = ParseStatement();
   return s;
 }
 
@@ -284,11 +289,12 @@ StmtPtr Parser::ParseBegin() {
     return ParseTransaction(TransactionVerb::Begin);
   if (Peek(1).IsWord("TRY") || Peek(1).IsWord("CATCH")) throw NotImplementedError("BEGIN TRY", Peek().pos.line);
   auto s = std::make_unique<Stmt>(StmtKind::Block, Next().pos);
+  auto& block = s->Make<BlockStmt>();
   for (;;) {
     if (AtEnd()) Fail();
     if (AcceptPunct(';')) continue;
     if (AcceptWord("END")) break;
-    s->body.push_back(ParseStatement());
+    block.body.push_back(ParseStatement());
   }
   return s;
 }
