@@ -402,8 +402,8 @@ void BatchRunner::Execute(const Stmt& s) {
     case StmtKind::Exec: RunExec(s); resetsError = false; break;
     case StmtKind::CreateRoutine: RunCreateRoutine(s); break;
     case StmtKind::DropRoutine: RunDropRoutine(s); break;
-    case StmtKind::DeclareCursor: case StmtKind::OpenCursor: case StmtKind::FetchCursor: case StmtKind::CloseCursor:
-    case StmtKind::DeallocateCursor:
+    case StmtKind::DeclareCursor: RunDeclareCursor(s); break;
+    case StmtKind::OpenCursor: case StmtKind::FetchCursor: case StmtKind::CloseCursor: case StmtKind::DeallocateCursor:
       RunCursor(s);
       break;
     case StmtKind::BeginTran: case StmtKind::CommitTran: case StmtKind::RollbackTran: case StmtKind::SaveTran:
@@ -527,9 +527,10 @@ void BatchRunner::RunDdl(const Stmt& s) {
   std::vector<SqlText> steps;
   switch (s.kind) {
     case StmtKind::CreateTable: steps = t.CreateTable(s); break;
-    case StmtKind::DropTable:
-      for (const auto& n : s.names) {
-        if (s.ifExists) {
+    case StmtKind::DropTable: {
+      const DropTableStmt& drop = s.As<DropTableStmt>();
+      for (const auto& n : drop.names) {
+        if (drop.ifExists) {
           const TableMeta* m = nullptr;
           t.TableSql(n, &m);
           if (!m) continue;
@@ -537,6 +538,7 @@ void BatchRunner::RunDdl(const Stmt& s) {
         steps.push_back(t.DropTable(n));
       }
       break;
+    }
     case StmtKind::TruncateTable: steps = t.Truncate(s); break;
     case StmtKind::CreateIndex: steps.push_back(t.CreateIndex(s)); break;
     case StmtKind::DropIndex: steps.push_back(t.DropIndex(s)); break;

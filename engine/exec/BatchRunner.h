@@ -71,8 +71,9 @@ class BatchRunner : public Batch, private StatementContext {
   void RunInsertExec(const Stmt& s);
   void RunCreateRoutine(const Stmt& s);
   void RunDropRoutine(const Stmt& s);
+  void RunDeclareCursor(const Stmt& s);
   void RunCursor(const Stmt& s);
-  Cursor& FindCursor(const Stmt& s);
+  Cursor& FindCursor(const CursorStmt& s, int line);
 
  private:
   struct Pending {

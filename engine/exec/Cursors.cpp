@@ -36,7 +36,7 @@ SqlType TypeOfValue(const Value& v) {
 // Reads every row of the cursor's select now.
 void ReadRows(SessionCore& s, Cursor& c, int line) {
   Translator t(s);
-  TranslatedQuery q = t.Query(*c.declaration->select);
+  TranslatedQuery q = t.Query(*c.declaration->As<DeclareCursorStmt>().select);
   if (!q.assignTo.empty())
     throw SyntaxError(141, 15, "A SELECT statement that assigns a value to a variable must not be combined with data-retrieval operations.", line);
   PreparedSql p = s.Prepare(q.text);
@@ -56,24 +56,26 @@ void ReadRows(SessionCore& s, Cursor& c, int line) {
 }
 }  // namespace
 
-Cursor& BatchRunner::FindCursor(const Stmt& s) {
-  Cursor* c = s.globalCursor ? nullptr : localCursors_.Find(s.name);
+Cursor& BatchRunner::FindCursor(const CursorStmt& s, int line) {
+  Cursor* c = s.global ? nullptr : localCursors_.Find(s.name);
   if (!c) c = s_.GlobalCursors().Find(s.name);
-  if (!c) throw ExecutionError(16916, 16, "A cursor with the name '" + s.name + "' does not exist.", s.pos.line);
+  if (!c) throw ExecutionError(16916, 16, "A cursor with the name '" + s.name + "' does not exist.", line);
   return *c;
 }
 
-void BatchRunner::RunCursor(const Stmt& s) {
-  int line = s.pos.line;
-  switch (s.kind) {
-    case StmtKind::DeclareCursor: {
-      Cursor& c = (s.globalCursor ? s_.GlobalCursors() : localCursors_).Add(s.name, line);
-      c.declaration = &s;
-      c.owner = batch_;
-      break;
-    }
-    case StmtKind::OpenCursor: {
-      Cursor& c = FindCursor(s);
+void BatchRunner::RunDeclareCursor(const Stmt& s) {
+  const DeclareCursorStmt& declare = s.As<DeclareCursorStmt>();
+  Cursor& c = (declare.global ? s_.GlobalCursors() : localCursors_).Add(declare.name, s.pos.line);
+  c.declaration = &s;
+  c.owner = batch_;
+}
+
+void BatchRunner::RunCursor(const Stmt& statement) {
+  int line = statement.pos.line;
+  const CursorStmt& s = statement.As<CursorStmt>();
+  switch (s.verb) {
+    case CursorVerb::Open: {
+      Cursor& c = FindCursor(s, line);
       if (c.open) throw ExecutionError(16905, 16, "The cursor is already open.", line);
       ReadRows(s_, c, line);
       c.open = true;
@@ -81,44 +83,43 @@ void BatchRunner::RunCursor(const Stmt& s) {
       s_.Values().rowCount = 0;
       break;
     }
-    case StmtKind::FetchCursor: {
-      Cursor& c = FindCursor(s);
+    case CursorVerb::Fetch: {
+      Cursor& c = FindCursor(s, line);
       if (!c.open) throw ExecutionError(16917, 16, "Cursor is not open.", line);
-      if (s.variables.empty()) throw NotImplementedError("FETCH without INTO", line);
-      if (s.variables.size() != c.types.size())
+      if (s.into.empty()) throw NotImplementedError("FETCH without INTO", line);
+      if (s.into.size() != c.types.size())
         throw ExecutionError(16924, 16, "Cursorfetch: The number of variables declared in the INTO list must match that of selected columns.", line);
       size_t n = c.rows.size();
       // position: 0 before the first row, n + 1 after the last.
-      if (s.option == "NEXT") c.position = c.position <= n ? c.position + 1 : n + 1;
-      else if (s.option == "PRIOR") c.position = c.position > 0 ? c.position - 1 : 0;
-      else if (s.option == "FIRST") c.position = n ? 1 : 0;
-      else if (s.option == "LAST") c.position = n;
+      if (s.direction == "NEXT") c.position = c.position <= n ? c.position + 1 : n + 1;
+      else if (s.direction == "PRIOR") c.position = c.position > 0 ? c.position - 1 : 0;
+      else if (s.direction == "FIRST") c.position = n ? 1 : 0;
+      else if (s.direction == "LAST") c.position = n;
       if (c.position < 1 || c.position > n) {
         s_.Values().fetchStatus = -1;
         s_.Values().rowCount = 0;
         break;
       }
       const auto& row = c.rows[c.position - 1];
-      for (size_t k = 0; k < row.size(); ++k) Assign(ToLowerAscii(s.variables[k]), row[k], c.types[k], line);
+      for (size_t k = 0; k < row.size(); ++k) Assign(ToLowerAscii(s.into[k]), row[k], c.types[k], line);
       s_.Values().fetchStatus = 0;
       s_.Values().rowCount = 1;
       break;
     }
-    case StmtKind::CloseCursor: {
-      Cursor& c = FindCursor(s);
+    case CursorVerb::Close: {
+      Cursor& c = FindCursor(s, line);
       if (!c.open) throw ExecutionError(16917, 16, "Cursor is not open.", line);
       c.open = false;
       c.rows.clear();
       break;
     }
-    case StmtKind::DeallocateCursor: {
-      Cursor& c = FindCursor(s);
+    case CursorVerb::Deallocate: {
+      Cursor& c = FindCursor(s, line);
       std::string name = c.name;
       if (localCursors_.Find(name) == &c) localCursors_.Remove(name);
       else s_.GlobalCursors().Remove(name);
       break;
     }
-    default: break;
   }
 }
 

@@ -73,9 +73,9 @@ std::shared_ptr<CompiledRoutine> CompileRoutine(SessionCore& s, const std::strin
   auto r = std::make_shared<CompiledRoutine>();
   r->source = std::make_shared<CompiledBatch>();
   r->source->parsed = ParseBatch(definition);
-  if (r->source->parsed.statements.size() != 1 || !r->source->parsed.statements[0]->routine)
+  if (r->source->parsed.statements.size() != 1 || !r->source->parsed.statements[0]->Is<CreateRoutineStmt>())
     throw InternalError("The stored text of a routine is not a CREATE statement.");
-  RoutineDef& def = *r->source->parsed.statements[0]->routine;
+  RoutineDef& def = r->source->parsed.statements[0]->As<CreateRoutineStmt>().routine;
   r->def = &def;
   r->body = std::make_shared<CompiledBatch>();
   r->body->parsed.statements = std::move(def.body);
@@ -433,7 +433,7 @@ NestedCall BatchRunner::PrepareCall(const Stmt& s, const ExecCall& c) {
 }
 
 void BatchRunner::RunExec(const Stmt& s) {
-  NestedCall call = PrepareCall(s, *s.exec);
+  NestedCall call = PrepareCall(s, s.As<ExecStmt>().call);
   s_.Values().error = 0;
   if (!call.batch) return;  // EXEC (NULL) runs nothing
   child_ = Enter(std::move(call));
@@ -489,7 +489,7 @@ void BatchRunner::RunInsertExec(const Stmt& s) {
 // ---- CREATE and DROP ---------------------------------------------------------------------
 
 void BatchRunner::RunCreateRoutine(const Stmt& s) {
-  const RoutineDef& def = *s.routine;
+  const RoutineDef& def = s.As<CreateRoutineStmt>().routine;
   int line = s.pos.line;
   const std::string& name = def.name.Table();
   std::string schema = s_.SchemaFor(def.name.Database());
@@ -544,11 +544,12 @@ void BatchRunner::RunCreateRoutine(const Stmt& s) {
 }
 
 void BatchRunner::RunDropRoutine(const Stmt& s) {
-  const std::string& xtype = s.optionValue;
-  for (const auto& n : s.names) {
+  const DropRoutineStmt& drop = s.As<DropRoutineStmt>();
+  const std::string& xtype = drop.xtype;
+  for (const auto& n : drop.names) {
     RoutineEntry r;
     if (!FindRoutine(s_, n.Database(), n.Table(), &r) || r.xtype != xtype) {
-      if (s.ifExists) continue;
+      if (drop.ifExists) continue;
       throw ExecutionError(3701, 11, "Cannot drop the " + RoutineWord(xtype) + " '" + n.Written() +
                                          "', because it does not exist or you do not have permission.", s.pos.line);
     }

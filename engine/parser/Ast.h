@@ -220,6 +220,65 @@ struct RoutineDef {
 
 // ---- The statements, one type per kind. A Stmt holds one in `node`; kinds not listed here
 // still use the shared fields of Stmt.
+struct CreateTableStmt {
+  TableName name;
+  std::vector<ColumnDef> columns;
+  std::vector<TableConstraint> constraints;
+};
+
+// DROP TABLE / PROCEDURE / FUNCTION [IF EXISTS] a, b ...
+struct DropList {
+  bool ifExists = false;
+  std::vector<TableName> names;
+};
+
+struct DropTableStmt : DropList {};
+
+struct TruncateTableStmt {
+  TableName name;
+};
+
+struct CreateIndexStmt {
+  std::string name;
+  bool unique = false;
+  TableName table;
+  std::vector<std::string> columns;
+};
+
+struct DropIndexStmt {
+  std::string name;
+  TableName table;
+};
+
+struct ExecStmt {
+  ExecCall call;
+};
+
+struct CreateRoutineStmt {
+  RoutineDef routine;
+};
+
+struct DropRoutineStmt : DropList {
+  std::string xtype;  // P or FN
+};
+
+struct DeclareCursorStmt {
+  std::string name;
+  bool global = true;  // the server's default for cursors
+  std::unique_ptr<SelectStmt> select;
+};
+
+enum class CursorVerb { Open, Fetch, Close, Deallocate };
+
+// OPEN, FETCH, CLOSE and DEALLOCATE of a cursor.
+struct CursorStmt {
+  CursorVerb verb = CursorVerb::Open;
+  std::string name;
+  bool global = false;        // GLOBAL c
+  std::string direction;      // FETCH: NEXT, PRIOR, FIRST or LAST
+  std::vector<std::string> into;  // FETCH ... INTO @a, @b
+};
+
 struct BlockStmt {
   std::vector<StmtPtr> body;  // BEGIN ... END
 };
@@ -311,7 +370,9 @@ struct UnsupportedStmt {
   std::string keyword;  // upper case
 };
 
-using StmtNode = std::variant<std::monostate, BlockStmt, IfStmt, WhileStmt, BreakStmt, ContinueStmt, DeclareStmt,
+using StmtNode = std::variant<std::monostate, CreateTableStmt, DropTableStmt, TruncateTableStmt, CreateIndexStmt,
+                              DropIndexStmt, ExecStmt, CreateRoutineStmt, DropRoutineStmt, DeclareCursorStmt,
+                              CursorStmt, BlockStmt, IfStmt, WhileStmt, BreakStmt, ContinueStmt, DeclareStmt,
                               SetVariableStmt, SetOptionStmt, PrintStmt, ReturnStmt, UseStmt, TransactionStmt, RaiserrorStmt,
                               BackupStmt, DbccStmt, KillStmt, CreateDatabaseStmt, DropDatabaseStmt, UnsupportedStmt>;
 
@@ -323,9 +384,11 @@ struct Stmt {
 
   template <class T> T& Make() { return node.emplace<T>(); }
   template <class T> const T& As() const { return std::get<T>(node); }
+  template <class T> T& As() { return std::get<T>(node); }
+  template <class T> bool Is() const { return std::holds_alternative<T>(node); }
 
   std::unique_ptr<SelectStmt> select;  // Select; INSERT ... SELECT
-  // Insert/Update/Delete/Create/Drop/Truncate
+  // Insert/Update/Delete
   TableRefPtr target;
   std::vector<std::string> columns;          // INSERT column list
   std::vector<std::vector<ExprPtr>> rows;    // INSERT VALUES rows
@@ -334,20 +397,7 @@ struct Stmt {
   std::vector<TableRefPtr> from;             // UPDATE/DELETE ... FROM
   ExprPtr where;
   ExprPtr top;
-  std::vector<ColumnDef> columnDefs;         // CREATE TABLE
-  std::vector<TableConstraint> constraints;
-  std::vector<TableName> names;              // DROP TABLE a, b; CREATE INDEX on
-  bool ifExists = false;
-  std::string indexName;
-  bool uniqueIndex = false;
-  std::string option;                        // FETCH direction
-  std::string optionValue;                   // DROP PROCEDURE/FUNCTION: the object type, P or FN
-  std::string name;                          // cursor name
-  std::unique_ptr<ExecCall> exec;            // EXEC; INSERT ... EXEC
-  std::unique_ptr<RoutineDef> routine;       // CREATE PROCEDURE / FUNCTION
-  // Cursors: name (in `name`), DECLARE's options and select, FETCH's direction and INTO list.
-  bool globalCursor = false;
-  std::vector<std::string> variables;
+  std::unique_ptr<ExecCall> exec;            // INSERT ... EXEC
 
   explicit Stmt(StmtKind k, SourcePos p) : kind(k), pos(p) {}
 };

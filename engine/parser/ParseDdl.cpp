@@ -101,13 +101,12 @@ StmtPtr Parser::ParseCreate() {
   if (!AcceptWord("CLUSTERED")) AcceptWord("NONCLUSTERED");
   if (AcceptWord("INDEX")) {
     auto s = std::make_unique<Stmt>(StmtKind::CreateIndex, pos);
-    s->uniqueIndex = unique;
-    s->indexName = ExpectName();
+    auto& index = s->Make<CreateIndexStmt>();
+    index.unique = unique;
+    index.name = ExpectName();
     ExpectWord("ON");
-    auto ref = std::make_unique<TableRef>();
-    ref->name = ParseTableName();
-    s->target = std::move(ref);
-    s->columns = ParseColumnList(*this);
+    index.table = ParseTableName();
+    index.columns = ParseColumnList(*this);
     if (AcceptWord("WITH")) SkipParenthesised(*this);
     if (AcceptWord("ON")) Next();
     return s;
@@ -115,13 +114,11 @@ StmtPtr Parser::ParseCreate() {
   if (unique) Fail();
   ExpectWord("TABLE");
   auto s = std::make_unique<Stmt>(StmtKind::CreateTable, pos);
-  auto ref = std::make_unique<TableRef>();
-  ref->pos = Peek().pos;
-  ref->name = ParseTableName();
-  s->target = std::move(ref);
+  auto& create = s->Make<CreateTableStmt>();
+  create.name = ParseTableName();
   ExpectPunct('(');
   do {
-    if (Peek().IsPunct(')') && !s->columnDefs.empty()) break;  // a comma after the last definition is allowed
+    if (Peek().IsPunct(')') && !create.columns.empty()) break;  // a comma after the last definition is allowed
     if (Peek().IsWord("CONSTRAINT") || Peek().IsWord("PRIMARY") || Peek().IsWord("UNIQUE") ||
         Peek().IsWord("FOREIGN") || Peek().IsWord("CHECK")) {
       TableConstraint tc;
@@ -145,9 +142,9 @@ StmtPtr Parser::ParseCreate() {
       tc.columns = ParseColumnList(*this);
       if (AcceptWord("WITH")) SkipParenthesised(*this);
       if (AcceptWord("ON")) Next();
-      s->constraints.push_back(std::move(tc));
+      create.constraints.push_back(std::move(tc));
     } else {
-      s->columnDefs.push_back(ParseColumnDef(*this));
+      create.columns.push_back(ParseColumnDef(*this));
     }
   } while (AcceptPunct(','));
   ExpectPunct(')');
@@ -160,42 +157,38 @@ StmtPtr Parser::ParseDrop() {
   SourcePos pos = Next().pos;
   if (AcceptWord("INDEX")) {
     auto s = std::make_unique<Stmt>(StmtKind::DropIndex, pos);
+    auto& index = s->Make<DropIndexStmt>();
     auto parts = ParseMultiPartName();
+    index.name = parts.back();
     if (AcceptWord("ON")) {
-      s->indexName = parts.back();
-      s->names.push_back(ParseTableName());
+      index.table = ParseTableName();
     } else {
       if (parts.size() < 2) Fail();
-      s->indexName = parts.back();
-      TableName tn;
-      tn.parts.assign(parts.begin(), parts.end() - 1);
-      s->names.push_back(tn);
+      index.table.parts.assign(parts.begin(), parts.end() - 1);
     }
     return s;
   }
   ExpectWord("TABLE");
   auto s = std::make_unique<Stmt>(StmtKind::DropTable, pos);
-  ParseDropNames(*s);
+  ParseDropNames(s->Make<DropTableStmt>());
   return s;
 }
 
 // DROP TABLE / PROCEDURE / FUNCTION: [IF EXISTS] name, name ...
-void Parser::ParseDropNames(Stmt& s) {
+void Parser::ParseDropNames(DropList& drop) {
   if (Peek().IsWord("IF") && Peek(1).IsWord("EXISTS")) {
     Next();
     Next();
-    s.ifExists = true;
+    drop.ifExists = true;
   }
-  do s.names.push_back(ParseTableName());
+  do drop.names.push_back(ParseTableName());
   while (AcceptPunct(','));
 }
 
 StmtPtr Parser::ParseTruncate() {
   auto s = std::make_unique<Stmt>(StmtKind::TruncateTable, Next().pos);
   ExpectWord("TABLE");
-  auto ref = std::make_unique<TableRef>();
-  ref->name = ParseTableName();
-  s->target = std::move(ref);
+  s->Make<TruncateTableStmt>().name = ParseTableName();
   return s;
 }
 

@@ -17,7 +17,7 @@ bool PeekBareWord(const Parser& p) {
 
 StmtPtr Parser::ParseExec() {
   auto s = std::make_unique<Stmt>(StmtKind::Exec, Peek().pos);
-  s->exec = ParseExecCall();
+  s->Make<ExecStmt>().call = std::move(*ParseExecCall());
   return s;
 }
 
@@ -64,7 +64,7 @@ std::unique_ptr<ExecCall> Parser::ParseExecCall() {
 
 StmtPtr Parser::ParseCreateRoutine() {
   auto s = std::make_unique<Stmt>(StmtKind::CreateRoutine, Peek().pos);
-  auto def = std::make_unique<RoutineDef>();
+  RoutineDef* def = &s->Make<CreateRoutineStmt>().routine;
   def->alter = Next().IsWord("ALTER");
   def->isFunction = Next().IsWord("FUNCTION");
   def->name = ParseTableName();
@@ -106,14 +106,14 @@ StmtPtr Parser::ParseCreateRoutine() {
     if (AcceptPunct(';')) continue;
     def->body.push_back(ParseStatement());
   }
-  s->routine = std::move(def);
   return s;
 }
 
 StmtPtr Parser::ParseDropRoutine() {
   auto s = std::make_unique<Stmt>(StmtKind::DropRoutine, Next().pos);
-  s->optionValue = Next().IsWord("FUNCTION") ? "FN" : "P";
-  ParseDropNames(*s);
+  auto& drop = s->Make<DropRoutineStmt>();
+  drop.xtype = Next().IsWord("FUNCTION") ? "FN" : "P";
+  ParseDropNames(drop);
   return s;
 }
 
@@ -121,8 +121,8 @@ StmtPtr Parser::ParseDropRoutine() {
 // FAST_FORWARD] [READ_ONLY|SCROLL_LOCKS|OPTIMISTIC] [TYPE_WARNING] FOR select [FOR READ ONLY | FOR UPDATE [OF ...]]
 StmtPtr Parser::ParseDeclareCursor() {
   auto s = std::make_unique<Stmt>(StmtKind::DeclareCursor, Next().pos);
-  s->name = Next().text;
-  s->globalCursor = true;  // the server's default for cursors
+  auto& cursor = s->Make<DeclareCursorStmt>();
+  cursor.name = Next().text;
   while (!Peek().IsWord("CURSOR")) {
     if (AtEnd()) Fail();
     Next();  // INSENSITIVE, SCROLL
@@ -131,11 +131,11 @@ StmtPtr Parser::ParseDeclareCursor() {
   while (!Peek().IsWord("FOR")) {
     if (AtEnd()) Fail();
     const Token& o = Next();
-    if (o.IsWord("LOCAL")) s->globalCursor = false;
-    else if (o.IsWord("GLOBAL")) s->globalCursor = true;
+    if (o.IsWord("LOCAL")) cursor.global = false;
+    else if (o.IsWord("GLOBAL")) cursor.global = true;
   }
   Next();  // FOR
-  s->select = ParseSelectChain();
+  cursor.select = ParseSelectChain();
   if (Peek().IsWord("FOR") && (Peek(1).IsWord("READ") || Peek(1).IsWord("UPDATE"))) {
     Next();
     if (AcceptWord("READ")) {
@@ -154,15 +154,19 @@ StmtPtr Parser::ParseDeclareCursor() {
 // OPEN c, FETCH [NEXT|PRIOR|FIRST|LAST] [FROM] c [INTO @a, @b], CLOSE c, DEALLOCATE c; also GLOBAL c.
 StmtPtr Parser::ParseCursorStatement() {
   const Token& verb = Next();
-  StmtKind kind = verb.IsWord("OPEN") ? StmtKind::OpenCursor
-                  : verb.IsWord("FETCH") ? StmtKind::FetchCursor
-                  : verb.IsWord("CLOSE") ? StmtKind::CloseCursor
-                                         : StmtKind::DeallocateCursor;
-  auto s = std::make_unique<Stmt>(kind, verb.pos);
-  if (kind == StmtKind::FetchCursor) {
-    s->option = "NEXT";
+  CursorVerb v = verb.IsWord("OPEN") ? CursorVerb::Open
+                 : verb.IsWord("FETCH") ? CursorVerb::Fetch
+                 : verb.IsWord("CLOSE") ? CursorVerb::Close
+                                        : CursorVerb::Deallocate;
+  static const StmtKind kinds[] = {StmtKind::OpenCursor, StmtKind::FetchCursor, StmtKind::CloseCursor,
+                                   StmtKind::DeallocateCursor};
+  auto s = std::make_unique<Stmt>(kinds[static_cast<int>(v)], verb.pos);
+  auto& cursor = s->Make<CursorStmt>();
+  cursor.verb = v;
+  if (v == CursorVerb::Fetch) {
+    cursor.direction = "NEXT";
     if (Peek().IsWord("NEXT") || Peek().IsWord("PRIOR") || Peek().IsWord("FIRST") || Peek().IsWord("LAST")) {
-      s->option = ToUpperAscii(Next().text);
+      cursor.direction = ToUpperAscii(Next().text);
     } else if (Peek().IsWord("ABSOLUTE") || Peek().IsWord("RELATIVE")) {
       throw NotImplementedError("FETCH " + ToUpperAscii(Peek().text), Peek().pos.line);
     }
@@ -171,16 +175,16 @@ StmtPtr Parser::ParseCursorStatement() {
   if (Peek().IsWord("GLOBAL") && Peek(1).kind != TokenKind::End && !Peek(1).IsPunct(';') &&
       (Peek(1).kind == TokenKind::Identifier || Peek(1).kind == TokenKind::QuotedName)) {
     Next();
-    s->globalCursor = true;
+    cursor.global = true;
   }
   if (Peek().kind == TokenKind::Variable) throw NotImplementedError("cursor variables", Peek().pos.line);
   if (Peek().kind != TokenKind::Identifier && Peek().kind != TokenKind::QuotedName) Fail();
-  s->name = Next().text;
-  if (kind == StmtKind::FetchCursor && AcceptWord("INTO")) {
+  cursor.name = Next().text;
+  if (v == CursorVerb::Fetch && AcceptWord("INTO")) {
     do {
-      const Token& v = Next();
-      if (v.kind != TokenKind::Variable) FailAt(v);
-      s->variables.push_back(v.text);
+      const Token& variable = Next();
+      if (variable.kind != TokenKind::Variable) FailAt(variable);
+      cursor.into.push_back(variable.text);
     } while (AcceptPunct(','));
   }
   return s;

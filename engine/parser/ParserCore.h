@@ -40,7 +40,7 @@ class Parser {
   StmtPtr ParseCreate();
   StmtPtr ParseDrop();
   StmtPtr ParseTruncate();
-  void ParseDropNames(Stmt& s);
+  void ParseDropNames(DropList& drop);
   // Procedures, functions, EXEC and cursors (ParseProcedures.cpp)
   StmtPtr ParseExec();
   std::unique_ptr<ExecCall> ParseExecCall();

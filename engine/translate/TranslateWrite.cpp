@@ -195,7 +195,8 @@ std::string Translator::RowsWhere(const Stmt& s, Scope& scope, const WriteTarget
 }
 
 std::vector<SqlText> Translator::CreateTable(const Stmt& s) {
-  const TableName& name = s.target->name;
+  const CreateTableStmt& create = s.As<CreateTableStmt>();
+  const TableName& name = create.name;
   if (!OwnedByDbo(name))
     throw ExecutionError(2760, 16, "The specified schema name \"" + name.parts[name.parts.size() - 2] +
                                        "\" either does not exist or you do not have permission to use it.", s.pos.line, true);
@@ -206,15 +207,15 @@ std::vector<SqlText> Translator::CreateTable(const Stmt& s) {
   // other seeds and increments are filled in as any other identity column.
   std::string rowidColumn;
   auto countsFromOne = [](const ColumnDef& c) { return c.identity && c.seed == 1 && c.increment == 1; };
-  for (const auto& c : s.columnDefs)
+  for (const auto& c : create.columns)
     if (countsFromOne(c) && c.primaryKey) rowidColumn = c.name;
-  for (const auto& tc : s.constraints)
+  for (const auto& tc : create.constraints)
     if (tc.primaryKey && tc.columns.size() == 1)
-      for (const auto& c : s.columnDefs)
+      for (const auto& c : create.columns)
         if (countsFromOne(c) && EqualsNoCase(c.name, tc.columns[0])) rowidColumn = c.name;
   std::string body;
   std::vector<std::string> identityNotKey;
-  for (const auto& c : s.columnDefs) {
+  for (const auto& c : create.columns) {
     if (!body.empty()) body += ", ";
     body += QuoteName(c.name) + " ";
     if (!rowidColumn.empty() && EqualsNoCase(c.name, rowidColumn)) {
@@ -241,7 +242,7 @@ std::vector<SqlText> Translator::CreateTable(const Stmt& s) {
       body += " DEFAULT (" + d + ")";
     }
   }
-  for (const auto& tc : s.constraints) {
+  for (const auto& tc : create.constraints) {
     if (tc.primaryKey && tc.columns.size() == 1 && EqualsNoCase(tc.columns[0], rowidColumn)) continue;
     std::string cols;
     for (const auto& c : tc.columns) cols += (cols.empty() ? "" : ", ") + QuoteName(c);
@@ -254,7 +255,7 @@ std::vector<SqlText> Translator::CreateTable(const Stmt& s) {
   // seed, then one increment past the highest value (the lowest, for a negative increment).
   for (const auto& col : identityNotKey) {
     const ColumnDef* def = nullptr;
-    for (const auto& c : s.columnDefs)
+    for (const auto& c : create.columns)
       if (c.name == col) def = &c;
     std::string trigger = QuoteName(schema) + "." + QuoteName("qv_identity_" + name.Table() + "_" + col);
     std::string q = QuoteName(col);
@@ -277,9 +278,10 @@ SqlText Translator::DropTable(const TableName& name) {
 }
 
 std::vector<SqlText> Translator::Truncate(const Stmt& s) {
+  const TableName& name = s.As<TruncateTableStmt>().name;
   const TableMeta* meta = nullptr;
-  std::string table = TableSql(s.target->name, &meta);
-  if (!meta) throw ExecutionError(4701, 16, "Cannot find the object \"" + s.target->name.Table() + "\" because it does not exist or you do not have permissions.", s.pos.line);
+  std::string table = TableSql(name, &meta);
+  if (!meta) throw ExecutionError(4701, 16, "Cannot find the object \"" + name.Table() + "\" because it does not exist or you do not have permissions.", s.pos.line);
   std::vector<SqlText> out;
   out.push_back(Finish("DELETE FROM " + table));
   // Starts the identity again at its seed, as TRUNCATE does: a row id key counts in
@@ -292,23 +294,25 @@ std::vector<SqlText> Translator::Truncate(const Stmt& s) {
 }
 
 SqlText Translator::CreateIndex(const Stmt& s) {
+  const CreateIndexStmt& index = s.As<CreateIndexStmt>();
   const TableMeta* meta = nullptr;
-  TableSql(s.target->name, &meta);
-  if (!meta) InvalidObject(s.target->name);
+  TableSql(index.table, &meta);
+  if (!meta) InvalidObject(index.table);
   std::string cols;
-  for (const auto& c : s.columns) {
+  for (const auto& c : index.columns) {
     if (!meta->Find(c)) throw BindError(1911, 16, "Column name '" + c + "' does not exist in the target table or view.", s.pos.line);
     cols += (cols.empty() ? "" : ", ") + QuoteName(c);
   }
-  return Finish(std::string("CREATE ") + (s.uniqueIndex ? "UNIQUE " : "") + "INDEX " + QuoteName(meta->schema) + "." +
-                QuoteName(meta->name + "." + s.indexName) + " ON " + QuoteName(meta->name) + " (" + cols + ")");
+  return Finish(std::string("CREATE ") + (index.unique ? "UNIQUE " : "") + "INDEX " + QuoteName(meta->schema) + "." +
+                QuoteName(meta->name + "." + index.name) + " ON " + QuoteName(meta->name) + " (" + cols + ")");
 }
 
 SqlText Translator::DropIndex(const Stmt& s) {
+  const DropIndexStmt& index = s.As<DropIndexStmt>();
   const TableMeta* meta = nullptr;
-  TableSql(s.names[0], &meta);
-  if (!meta) InvalidObject(s.names[0]);
-  return Finish("DROP INDEX " + QuoteName(meta->schema) + "." + QuoteName(meta->name + "." + s.indexName));
+  TableSql(index.table, &meta);
+  if (!meta) InvalidObject(index.table);
+  return Finish("DROP INDEX " + QuoteName(meta->schema) + "." + QuoteName(meta->name + "." + index.name));
 }
 
 }  // namespace engine
