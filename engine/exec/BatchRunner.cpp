@@ -336,7 +336,7 @@ void BatchRunner::Execute(const Stmt& s) {
   switch (s.kind) {
     case StmtKind::Select: RunSelect(s); break;
     case StmtKind::Insert:
-      if (s.exec) {
+      if (s.As<InsertStmt>().exec) {
         RunInsertExec(s);
         break;
       }
@@ -441,11 +441,12 @@ void BatchRunner::TakeWriteLock() {
 }
 
 void BatchRunner::RunSelect(const Stmt& s) {
-  if (!s.select->into.parts.empty()) throw NotImplementedError("SELECT ... INTO", s.pos.line);
+  const SelectStmt& select = *s.As<QueryStmt>().select;
+  if (!select.into.parts.empty()) throw NotImplementedError("SELECT ... INTO", s.pos.line);
   StatementPlan& plan = Plan(s);
   if (plan.steps.empty()) {
     Translator t(s_);
-    plan.query = t.Query(*s.select);
+    plan.query = t.Query(select);
     Prepare(plan, plan.query.text);
   }
   if (plan.query.writeLock) TakeWriteLock();

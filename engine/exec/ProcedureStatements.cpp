@@ -441,18 +441,20 @@ void BatchRunner::RunExec(const Stmt& s) {
 
 void BatchRunner::RunInsertExec(const Stmt& s) {
   int line = s.pos.line;
+  const InsertStmt& into = s.As<InsertStmt>();
   // The target with one parameter per column, translated once; every row of every result set
   // of the called batch is inserted through it.
   const TableMeta* meta = nullptr;
-  Translator(s_).TableSql(s.target->name, &meta);
-  if (!meta) throw BindError(208, 16, "Invalid object name '" + s.target->name.Written() + "'.", line);
-  size_t n = s.columns.size();
+  Translator(s_).TableSql(into.target->name, &meta);
+  if (!meta) throw BindError(208, 16, "Invalid object name '" + into.target->name.Written() + "'.", line);
+  size_t n = into.columns.size();
   if (n == 0)
     for (size_t k = 0; k < meta->columns.size(); ++k) n += static_cast<int>(k) != meta->identityColumn;
-  Stmt insert(StmtKind::Insert, s.pos);
+  Stmt statement(StmtKind::Insert, s.pos);
+  InsertStmt& insert = statement.Make<InsertStmt>();
   insert.target = std::make_unique<TableRef>();
-  insert.target->name = s.target->name;
-  insert.columns = s.columns;
+  insert.target->name = into.target->name;
+  insert.columns = into.columns;
   std::vector<Param> row(n);
   insert.rows.emplace_back();
   for (size_t k = 0; k < n; ++k) {
@@ -461,10 +463,10 @@ void BatchRunner::RunInsertExec(const Stmt& s) {
     e->name = row[k].name;
     insert.rows[0].push_back(std::move(e));
   }
-  TranslatedWrite write = Translator(s_).Insert(insert);
+  TranslatedWrite write = Translator(s_).Insert(statement);
   PreparedSql p = s_.Prepare(write.text);
 
-  NestedCall call = PrepareCall(s, *s.exec);
+  NestedCall call = PrepareCall(s, *into.exec);
   int64_t inserted = 0;
   if (call.batch) {
     RunToEnd(std::move(call), [&](BatchRunner& source) {

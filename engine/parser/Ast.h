@@ -220,6 +220,34 @@ struct RoutineDef {
 
 // ---- The statements, one type per kind. A Stmt holds one in `node`; kinds not listed here
 // still use the shared fields of Stmt.
+struct QueryStmt {
+  std::unique_ptr<SelectStmt> select;
+};
+
+// INSERT [INTO] t [(columns)] VALUES (...), ... | DEFAULT VALUES | select | EXEC ...
+struct InsertStmt {
+  TableRefPtr target;
+  std::vector<std::string> columns;        // empty: every column but the identity
+  std::vector<std::vector<ExprPtr>> rows;  // VALUES
+  bool defaultValues = false;
+  std::unique_ptr<SelectStmt> select;
+  std::unique_ptr<ExecCall> exec;
+};
+
+// What UPDATE and DELETE share: TOP (n), the target, FROM tables, WHERE condition.
+struct RowsClause {
+  ExprPtr top;
+  TableRefPtr target;
+  std::vector<TableRefPtr> from;
+  ExprPtr where;
+};
+
+struct UpdateStmt : RowsClause {
+  std::vector<Assignment> assignments;
+};
+
+struct DeleteStmt : RowsClause {};
+
 struct CreateTableStmt {
   TableName name;
   std::vector<ColumnDef> columns;
@@ -370,7 +398,7 @@ struct UnsupportedStmt {
   std::string keyword;  // upper case
 };
 
-using StmtNode = std::variant<std::monostate, CreateTableStmt, DropTableStmt, TruncateTableStmt, CreateIndexStmt,
+using StmtNode = std::variant<std::monostate, QueryStmt, InsertStmt, UpdateStmt, DeleteStmt, CreateTableStmt, DropTableStmt, TruncateTableStmt, CreateIndexStmt,
                               DropIndexStmt, ExecStmt, CreateRoutineStmt, DropRoutineStmt, DeclareCursorStmt,
                               CursorStmt, BlockStmt, IfStmt, WhileStmt, BreakStmt, ContinueStmt, DeclareStmt,
                               SetVariableStmt, SetOptionStmt, PrintStmt, ReturnStmt, UseStmt, TransactionStmt, RaiserrorStmt,
@@ -387,17 +415,6 @@ struct Stmt {
   template <class T> T& As() { return std::get<T>(node); }
   template <class T> bool Is() const { return std::holds_alternative<T>(node); }
 
-  std::unique_ptr<SelectStmt> select;  // Select; INSERT ... SELECT
-  // Insert/Update/Delete
-  TableRefPtr target;
-  std::vector<std::string> columns;          // INSERT column list
-  std::vector<std::vector<ExprPtr>> rows;    // INSERT VALUES rows
-  bool defaultValues = false;
-  std::vector<Assignment> assignments;       // UPDATE SET, SET @v
-  std::vector<TableRefPtr> from;             // UPDATE/DELETE ... FROM
-  ExprPtr where;
-  ExprPtr top;
-  std::unique_ptr<ExecCall> exec;            // INSERT ... EXEC
 
   explicit Stmt(StmtKind k, SourcePos p) : kind(k), pos(p) {}
 };

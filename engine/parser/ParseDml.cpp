@@ -20,7 +20,7 @@ TableRefPtr ParseTarget(Parser& p) {
   return ref;
 }
 // UPDATE and DELETE end alike: [FROM tables] [WHERE condition] [OPTION (...)].
-void ParseFromWhere(Parser& p, Stmt& s) {
+void ParseFromWhere(Parser& p, RowsClause& s) {
   if (p.AcceptWord("FROM")) {
     do s.from.push_back(p.ParseTableRef());
     while (p.AcceptPunct(','));
@@ -32,11 +32,12 @@ void ParseFromWhere(Parser& p, Stmt& s) {
 
 StmtPtr Parser::ParseInsert() {
   auto s = std::make_unique<Stmt>(StmtKind::Insert, Next().pos);
+  auto& insert = s->Make<InsertStmt>();
   AcceptWord("INTO");
-  s->target = ParseTarget(*this);
+  insert.target = ParseTarget(*this);
   if (Peek().IsPunct('(') && !Peek(1).IsWord("SELECT")) {
     Next();
-    do s->columns.push_back(ExpectName());
+    do insert.columns.push_back(ExpectName());
     while (AcceptPunct(','));
     ExpectPunct(')');
   }
@@ -54,15 +55,15 @@ StmtPtr Parser::ParseInsert() {
         }
       } while (AcceptPunct(','));
       ExpectPunct(')');
-      s->rows.push_back(std::move(row));
+      insert.rows.push_back(std::move(row));
     } while (AcceptPunct(','));
   } else if (AcceptWord("DEFAULT")) {
     ExpectWord("VALUES");
-    s->defaultValues = true;
+    insert.defaultValues = true;
   } else if (Peek().IsWord("SELECT") || Peek().IsPunct('(')) {
-    s->select = ParseSelectChain();
+    insert.select = ParseSelectChain();
   } else if (Peek().IsWord("EXEC") || Peek().IsWord("EXECUTE")) {
-    s->exec = ParseExecCall();
+    insert.exec = ParseExecCall();
   } else {
     Fail();
   }
@@ -71,8 +72,9 @@ StmtPtr Parser::ParseInsert() {
 
 StmtPtr Parser::ParseUpdate() {
   auto s = std::make_unique<Stmt>(StmtKind::Update, Next().pos);
-  s->top = ParseTopClause(*this);
-  s->target = ParseTarget(*this);
+  auto& update = s->Make<UpdateStmt>();
+  update.top = ParseTopClause(*this);
+  update.target = ParseTarget(*this);
   ExpectWord("SET");
   do {
     Assignment a;
@@ -94,18 +96,19 @@ StmtPtr Parser::ParseUpdate() {
     } else {
       a.value = ParseExpr();
     }
-    s->assignments.push_back(std::move(a));
+    update.assignments.push_back(std::move(a));
   } while (AcceptPunct(','));
-  ParseFromWhere(*this, *s);
+  ParseFromWhere(*this, update);
   return s;
 }
 
 StmtPtr Parser::ParseDelete() {
   auto s = std::make_unique<Stmt>(StmtKind::Delete, Next().pos);
-  s->top = ParseTopClause(*this);
+  auto& remove = s->Make<DeleteStmt>();
+  remove.top = ParseTopClause(*this);
   AcceptWord("FROM");
-  s->target = ParseTarget(*this);
-  ParseFromWhere(*this, *s);
+  remove.target = ParseTarget(*this);
+  ParseFromWhere(*this, remove);
   return s;
 }
 

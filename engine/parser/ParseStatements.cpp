@@ -98,7 +98,7 @@ StmtPtr Parser::ParseStatement() {
   StmtPtr s;
   if (t.IsWord("SELECT") || (t.IsPunct('(') && Peek(1).IsWord("SELECT"))) {
     s = std::make_unique<Stmt>(StmtKind::Select, t.pos);
-    s->select = ParseSelectChain();
+    s->Make<QueryStmt>().select = ParseSelectChain();
   } else if (t.IsWord("INSERT")) s = ParseInsert();
   else if (t.IsWord("UPDATE")) s = ParseUpdate();
   else if (t.IsWord("DELETE")) s = ParseDelete();

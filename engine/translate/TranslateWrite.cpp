@@ -16,7 +16,9 @@ bool IsDefault(const Expr& e) {
 }
 }  // namespace
 
-TranslatedWrite Translator::Insert(const Stmt& s) {
+TranslatedWrite Translator::Insert(const Stmt& statement) {
+  const InsertStmt& s = statement.As<InsertStmt>();
+  int line = statement.pos.line;
   TranslatedWrite w;
   const TableMeta* meta = nullptr;
   std::string table = TableSql(s.target->name, &meta);
@@ -29,7 +31,7 @@ TranslatedWrite Translator::Insert(const Stmt& s) {
   } else {
     for (const auto& name : s.columns) {
       const ColumnMeta* c = meta->Find(name);
-      if (!c) throw BindError(207, 16, "Invalid column name '" + name + "'.", s.pos.line);
+      if (!c) throw BindError(207, 16, "Invalid column name '" + name + "'.", line);
       cols.push_back(c);
     }
   }
@@ -40,10 +42,10 @@ TranslatedWrite Translator::Insert(const Stmt& s) {
     bool allowed = host_.IdentityInsert(*meta);
     if (given && !allowed)
       throw ExecutionError(544, 16, "Cannot insert explicit value for identity column in table '" + meta->name +
-                                        "' when IDENTITY_INSERT is set to OFF.", s.pos.line);
+                                        "' when IDENTITY_INSERT is set to OFF.", line);
     if (!given && allowed)
       throw ExecutionError(545, 16, "Explicit value must be specified for identity column in table '" + meta->name +
-                                        "' either when IDENTITY_INSERT is set to ON or when a replication user is inserting into a NOT FOR REPLICATION identity column.", s.pos.line);
+                                        "' either when IDENTITY_INSERT is set to ON or when a replication user is inserting into a NOT FOR REPLICATION identity column.", line);
   }
   if (s.defaultValues) {
     w.text = Finish("INSERT INTO " + table + " DEFAULT VALUES");
@@ -62,7 +64,7 @@ TranslatedWrite Translator::Insert(const Stmt& s) {
     if (selCols.size() != cols.size())
       throw BindError(120, 15, "The select list for the INSERT statement contains " +
                                    std::string(selCols.size() < cols.size() ? "fewer" : "more") +
-                                   " items than the insert list. The number of SELECT values must match the number of INSERT columns.", s.pos.line);
+                                   " items than the insert list. The number of SELECT values must match the number of INSERT columns.", line);
     std::string list, names, converted;
     bool converts = false;
     for (size_t k = 0; k < cols.size(); ++k) {
@@ -92,11 +94,11 @@ TranslatedWrite Translator::Insert(const Stmt& s) {
     const auto& row = s.rows[r];
     if (row.size() != cols.size())
       throw BindError(110, 15, "There are " + std::string(row.size() < cols.size() ? "fewer" : "more") +
-                                   " columns in the INSERT statement than values specified in the VALUES clause. The number of values in the VALUES clause must match the number of columns specified in the INSERT statement.", s.pos.line);
+                                   " columns in the INSERT statement than values specified in the VALUES clause. The number of values in the VALUES clause must match the number of columns specified in the INSERT statement.", line);
     std::string v;
     for (size_t k = 0; k < cols.size(); ++k) {
       if (!keep[k]) continue;
-      if (IsDefault(*row[k])) throw NotImplementedError("DEFAULT in some rows of VALUES", s.pos.line);
+      if (IsDefault(*row[k])) throw NotImplementedError("DEFAULT in some rows of VALUES", line);
       bool isNull = row[k]->kind == ExprKind::Literal && row[k]->literal.IsNull();
       std::string one = ExprSql(*row[k], nullptr);
       v += (v.empty() ? "" : ", ") + (isNull ? one : stored(one, TypeOf(*row[k], nullptr), cols[k]->type));
@@ -111,18 +113,20 @@ TranslatedWrite Translator::Insert(const Stmt& s) {
   return w;
 }
 
-TranslatedWrite Translator::Update(const Stmt& s) {
+TranslatedWrite Translator::Update(const Stmt& statement) {
+  const UpdateStmt& s = statement.As<UpdateStmt>();
+  int line = statement.pos.line;
   TranslatedWrite w;
   Scope scope;
-  WriteTarget t = ResolveTarget(s, scope);
+  WriteTarget t = ResolveTarget(s, line, scope);
   const TableMeta* meta = t.meta;
   w.table = meta;
   std::string sets;
   for (const auto& a : s.assignments) {
-    if (!a.variable.empty()) throw NotImplementedError("UPDATE ... SET @variable", s.pos.line);
+    if (!a.variable.empty()) throw NotImplementedError("UPDATE ... SET @variable", line);
     const ColumnMeta* c = meta->Find(a.column.back());
-    if (!c) throw BindError(207, 16, "Invalid column name '" + a.column.back() + "'.", s.pos.line);
-    if (c->identity) throw ExecutionError(8102, 16, "Cannot update identity column '" + c->name + "'.", s.pos.line, true);
+    if (!c) throw BindError(207, 16, "Invalid column name '" + a.column.back() + "'.", line);
+    if (c->identity) throw ExecutionError(8102, 16, "Cannot update identity column '" + c->name + "'.", line, true);
     std::string value;
     if (IsDefault(*a.value)) {
       value = "NULL";
@@ -144,10 +148,11 @@ TranslatedWrite Translator::Update(const Stmt& s) {
   return w;
 }
 
-TranslatedWrite Translator::Delete(const Stmt& s) {
+TranslatedWrite Translator::Delete(const Stmt& statement) {
+  const DeleteStmt& s = statement.As<DeleteStmt>();
   TranslatedWrite w;
   Scope scope;
-  WriteTarget t = ResolveTarget(s, scope);
+  WriteTarget t = ResolveTarget(s, statement.pos.line, scope);
   w.table = t.meta;
   w.text = Finish("DELETE FROM " + t.target + " AS " + QuoteName(t.exposed) + RowsWhere(s, scope, t));
   return w;
@@ -155,7 +160,7 @@ TranslatedWrite Translator::Delete(const Stmt& s) {
 
 // The table an UPDATE or DELETE writes: its own, or the one of its FROM clause that it names
 // by alias or by name.
-Translator::WriteTarget Translator::ResolveTarget(const Stmt& s, Scope& scope) {
+Translator::WriteTarget Translator::ResolveTarget(const RowsClause& s, int line, Scope& scope) {
   WriteTarget t;
   if (s.from.empty()) {
     t.target = TableSql(s.target->name, &t.meta);
@@ -180,13 +185,13 @@ Translator::WriteTarget Translator::ResolveTarget(const Stmt& s, Scope& scope) {
         t.exposed = e.exposed;
         break;
       }
-  if (!t.meta) throw NotImplementedError("a write to a table that is not in its FROM clause", s.pos.line);
+  if (!t.meta) throw NotImplementedError("a write to a table that is not in its FROM clause", line);
   t.target = QuoteName(t.meta->schema) + "." + QuoteName(t.meta->name);
   return t;
 }
 
 // " WHERE ..." choosing the rows; with a FROM clause or TOP, the rows are picked by row id.
-std::string Translator::RowsWhere(const Stmt& s, Scope& scope, const WriteTarget& t) {
+std::string Translator::RowsWhere(const RowsClause& s, Scope& scope, const WriteTarget& t) {
   std::string where = s.where ? ExprSql(*s.where, &scope) : "";
   if (t.from.empty() && !s.top) return where.empty() ? "" : " WHERE " + where;
   std::string source = t.from.empty() ? t.target + " AS " + QuoteName(t.exposed) : t.from;

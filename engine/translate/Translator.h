@@ -113,8 +113,8 @@ class Translator {
     const TableMeta* meta = nullptr;
     std::string target, exposed, from;
   };
-  WriteTarget ResolveTarget(const Stmt& s, Scope& scope);
-  std::string RowsWhere(const Stmt& s, Scope& scope, const WriteTarget& t);
+  WriteTarget ResolveTarget(const RowsClause& s, int line, Scope& scope);
+  std::string RowsWhere(const RowsClause& s, Scope& scope, const WriteTarget& t);
 };
 
 struct Translator::Scope {
