@@ -65,8 +65,8 @@ SqlType Declared(SqlType t) {
   return t;
 }
 
-const char* Verb(StmtKind k) {
-  return k == StmtKind::Update ? "UPDATE" : k == StmtKind::Delete ? "DELETE" : "INSERT";
+const char* Verb(const Stmt& s) {
+  return s.Is<UpdateStmt>() ? "UPDATE" : s.Is<DeleteStmt>() ? "DELETE" : "INSERT";
 }
 }  // namespace
 
@@ -313,7 +313,7 @@ void BatchRunner::Run(const Instr& in) {
   }
   try {
     if (in.op == Op::JumpIfFalse) {
-      const Expr& condition = s->kind == StmtKind::If ? *s->As<IfStmt>().condition : *s->As<WhileStmt>().condition;
+      const Expr& condition = s->Is<IfStmt>() ? *s->As<IfStmt>().condition : *s->As<WhileStmt>().condition;
       Value v = Evaluate(*s, condition, nullptr);
       if (v.IsNull() || v.AsInt() == 0) pc_ = in.target;
       return;
@@ -333,21 +333,21 @@ void BatchRunner::Run(const Instr& in) {
 
 void BatchRunner::Execute(const Stmt& s) {
   bool resetsError = true;
-  switch (s.kind) {
-    case StmtKind::Select: RunSelect(s); break;
-    case StmtKind::Insert:
+  switch (s.node.index()) {
+    case StmtIndex<QueryStmt>: RunSelect(s); break;
+    case StmtIndex<InsertStmt>:
       if (s.As<InsertStmt>().exec) {
         RunInsertExec(s);
         break;
       }
       RunWrite(s);
       break;
-    case StmtKind::Update: case StmtKind::Delete: RunWrite(s); break;
-    case StmtKind::CreateTable: case StmtKind::DropTable: case StmtKind::TruncateTable:
-    case StmtKind::CreateIndex: case StmtKind::DropIndex:
+    case StmtIndex<UpdateStmt>: case StmtIndex<DeleteStmt>: RunWrite(s); break;
+    case StmtIndex<CreateTableStmt>: case StmtIndex<DropTableStmt>: case StmtIndex<TruncateTableStmt>:
+    case StmtIndex<CreateIndexStmt>: case StmtIndex<DropIndexStmt>:
       RunDdl(s);
       break;
-    case StmtKind::Declare:
+    case StmtIndex<DeclareStmt>:
       resetsError = false;
       for (const auto& d : s.As<DeclareStmt>().declarations) {
         std::string name = ToLowerAscii(d.name);
@@ -361,7 +361,7 @@ void BatchRunner::Execute(const Stmt& s) {
         }
       }
       break;
-    case StmtKind::SetVariable: {
+    case StmtIndex<SetVariableStmt>: {
       const Assignment& a = s.As<SetVariableStmt>().assignment;
       std::string name = ToLowerAscii(a.variable);
       if (!s_.Variables().count(name))
@@ -386,8 +386,8 @@ void BatchRunner::Execute(const Stmt& s) {
       s_.Values().rowCount = 1;
       break;
     }
-    case StmtKind::SetOption: RunSetOption(s); break;
-    case StmtKind::Print: {
+    case StmtIndex<SetOptionStmt>: RunSetOption(s); break;
+    case StmtIndex<PrintStmt>: {
       SqlType t;
       Value v = Evaluate(s, *s.As<PrintStmt>().message, &t);
       std::string text = v.IsNull() ? "" : ConvertValue(v, SqlType::Of(TypeId::VarChar, 8000), -1, t).bytes;
@@ -395,21 +395,17 @@ void BatchRunner::Execute(const Stmt& s) {
       s_.Values().rowCount = 0;
       break;
     }
-    case StmtKind::Return:
+    case StmtIndex<ReturnStmt>:
       if (const ExprPtr& value = s.As<ReturnStmt>().value) returnValue_ = Evaluate(s, *value, nullptr);
       done_ = true;
       break;
-    case StmtKind::Exec: RunExec(s); resetsError = false; break;
-    case StmtKind::CreateRoutine: RunCreateRoutine(s); break;
-    case StmtKind::DropRoutine: RunDropRoutine(s); break;
-    case StmtKind::DeclareCursor: RunDeclareCursor(s); break;
-    case StmtKind::OpenCursor: case StmtKind::FetchCursor: case StmtKind::CloseCursor: case StmtKind::DeallocateCursor:
-      RunCursor(s);
-      break;
-    case StmtKind::BeginTran: case StmtKind::CommitTran: case StmtKind::RollbackTran: case StmtKind::SaveTran:
-      RunTransaction(s);
-      break;
-    case StmtKind::Use: {
+    case StmtIndex<ExecStmt>: RunExec(s); resetsError = false; break;
+    case StmtIndex<CreateRoutineStmt>: RunCreateRoutine(s); break;
+    case StmtIndex<DropRoutineStmt>: RunDropRoutine(s); break;
+    case StmtIndex<DeclareCursorStmt>: RunDeclareCursor(s); break;
+    case StmtIndex<CursorStmt>: RunCursor(s); break;
+    case StmtIndex<TransactionStmt>: RunTransaction(s); break;
+    case StmtIndex<UseStmt>: {
       const std::string& database = s.As<UseStmt>().database;
       if (s_.TranCount() > 0 && !EqualsNoCase(database, s_.Database()))
         throw NotImplementedError("USE inside a transaction", s.pos.line);
@@ -417,13 +413,13 @@ void BatchRunner::Execute(const Stmt& s) {
       QueueMessage(5701, 0, "Changed database context to '" + s_.Database() + "'.", s.pos.line);
       break;
     }
-    case StmtKind::Raiserror: RunRaiserror(s); resetsError = false; break;
-    case StmtKind::Backup: RunBackupStatement(s_, s, *this); break;
-    case StmtKind::Dbcc: case StmtKind::Kill: RunSessionStatement(s_, s, *this); break;
-    case StmtKind::CreateDatabase: RunCreateDatabase(s_, s); break;
-    case StmtKind::DropDatabase: RunDropDatabase(s_, s); break;
-    case StmtKind::Unsupported: throw NotImplementedError(s.As<UnsupportedStmt>().keyword, s.pos.line);
-    case StmtKind::Block: case StmtKind::If: case StmtKind::While: case StmtKind::Break: case StmtKind::Continue:
+    case StmtIndex<RaiserrorStmt>: RunRaiserror(s); resetsError = false; break;
+    case StmtIndex<BackupStmt>: RunBackupStatement(s_, s, *this); break;
+    case StmtIndex<DbccStmt>: case StmtIndex<KillStmt>: RunSessionStatement(s_, s, *this); break;
+    case StmtIndex<CreateDatabaseStmt>: RunCreateDatabase(s_, s); break;
+    case StmtIndex<DropDatabaseStmt>: RunDropDatabase(s_, s); break;
+    case StmtIndex<UnsupportedStmt>: throw NotImplementedError(s.As<UnsupportedStmt>().keyword, s.pos.line);
+    case StmtIndex<BlockStmt>: case StmtIndex<IfStmt>: case StmtIndex<WhileStmt>: case StmtIndex<BreakStmt>: case StmtIndex<ContinueStmt>:
       break;  // compiled into jumps
   }
   if (resetsError) s_.Values().error = 0;
@@ -496,9 +492,9 @@ void BatchRunner::RunWrite(const Stmt& s) {
   StatementPlan& plan = Plan(s);
   if (plan.steps.empty()) {
     Translator t(s_);
-    plan.write = s.kind == StmtKind::Insert ? t.Insert(s) : s.kind == StmtKind::Update ? t.Update(s) : t.Delete(s);
+    plan.write = s.Is<InsertStmt>() ? t.Insert(s) : s.Is<UpdateStmt>() ? t.Update(s) : t.Delete(s);
     Prepare(plan, plan.write.text);
-    if (s.kind == StmtKind::Insert && plan.write.table && plan.write.table->identityColumn >= 0) {
+    if (s.Is<InsertStmt>() && plan.write.table && plan.write.table->identityColumn >= 0) {
       const TableMeta* m = plan.write.table;
       SqlText q{"SELECT " + QuoteName(m->columns[m->identityColumn].name) + " FROM " + QuoteName(m->schema) + "." +
                     QuoteName(m->name) + " WHERE rowid = last_insert_rowid()", {}};
@@ -507,11 +503,11 @@ void BatchRunner::RunWrite(const Stmt& s) {
   }
   PreparedSql& p = *plan.steps[0];
   s_.BindAll(p);
-  s_.Step(p, plan.write.table, Verb(s.kind));
+  s_.Step(p, plan.write.table, Verb(s));
   sqlite3_reset(p.stmt.get());
   int64_t changes = sqlite3_changes64(s_.Db());
   s_.Values().rowCount = changes;
-  if (s.kind == StmtKind::Insert && changes > 0) {
+  if (s.Is<InsertStmt>() && changes > 0) {
     if (plan.steps.size() > 1) {
       PreparedSql& id = *plan.steps[1];
       s_.Values().identity = s_.Step(id) == SQLITE_ROW ? ColumnValue(id.stmt.get(), 0) : Value();
@@ -526,9 +522,9 @@ void BatchRunner::RunWrite(const Stmt& s) {
 void BatchRunner::RunDdl(const Stmt& s) {
   Translator t(s_);
   std::vector<SqlText> steps;
-  switch (s.kind) {
-    case StmtKind::CreateTable: steps = t.CreateTable(s); break;
-    case StmtKind::DropTable: {
+  switch (s.node.index()) {
+    case StmtIndex<CreateTableStmt>: steps = t.CreateTable(s); break;
+    case StmtIndex<DropTableStmt>: {
       const DropTableStmt& drop = s.As<DropTableStmt>();
       for (const auto& n : drop.names) {
         if (drop.ifExists) {
@@ -540,9 +536,9 @@ void BatchRunner::RunDdl(const Stmt& s) {
       }
       break;
     }
-    case StmtKind::TruncateTable: steps = t.Truncate(s); break;
-    case StmtKind::CreateIndex: steps.push_back(t.CreateIndex(s)); break;
-    case StmtKind::DropIndex: steps.push_back(t.DropIndex(s)); break;
+    case StmtIndex<TruncateTableStmt>: steps = t.Truncate(s); break;
+    case StmtIndex<CreateIndexStmt>: steps.push_back(t.CreateIndex(s)); break;
+    case StmtIndex<DropIndexStmt>: steps.push_back(t.DropIndex(s)); break;
     default: break;
   }
   bool wrap = steps.size() > 1;

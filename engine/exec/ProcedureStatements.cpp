@@ -450,7 +450,7 @@ void BatchRunner::RunInsertExec(const Stmt& s) {
   size_t n = into.columns.size();
   if (n == 0)
     for (size_t k = 0; k < meta->columns.size(); ++k) n += static_cast<int>(k) != meta->identityColumn;
-  Stmt statement(StmtKind::Insert, s.pos);
+  Stmt statement(s.pos);
   InsertStmt& insert = statement.Make<InsertStmt>();
   insert.target = std::make_unique<TableRef>();
   insert.target->name = into.target->name;

@@ -26,11 +26,11 @@ std::string SchemaAlias(const std::string& name) {
 
 // Compiles a statement tree into a flat program, so a batch can pause at every result.
 void CompileStatement(const Stmt& s, std::vector<Instr>& out, std::vector<size_t>* breaks, size_t loopStart) {
-  switch (s.kind) {
-    case StmtKind::Block:
+  switch (s.node.index()) {
+    case StmtIndex<BlockStmt>:
       for (const auto& child : s.As<BlockStmt>().body) CompileStatement(*child, out, breaks, loopStart);
       return;
-    case StmtKind::If: {
+    case StmtIndex<IfStmt>: {
       const IfStmt& branch = s.As<IfStmt>();
       size_t jumpFalse = out.size();
       out.push_back({Op::JumpIfFalse, &s, 0});
@@ -46,7 +46,7 @@ void CompileStatement(const Stmt& s, std::vector<Instr>& out, std::vector<size_t
       }
       return;
     }
-    case StmtKind::While: {
+    case StmtIndex<WhileStmt>: {
       size_t start = out.size();
       out.push_back({Op::JumpIfFalse, &s, 0});
       std::vector<size_t> myBreaks;
@@ -56,12 +56,12 @@ void CompileStatement(const Stmt& s, std::vector<Instr>& out, std::vector<size_t
       for (size_t b : myBreaks) out[b].target = out.size();
       return;
     }
-    case StmtKind::Break:
+    case StmtIndex<BreakStmt>:
       if (!breaks) throw SyntaxError(135, 15, "Cannot use a BREAK statement outside the scope of a WHILE statement.", s.pos.line);
       breaks->push_back(out.size());
       out.push_back({Op::Jump, nullptr, 0});
       return;
-    case StmtKind::Continue:
+    case StmtIndex<ContinueStmt>:
       if (!breaks) throw SyntaxError(136, 15, "Cannot use a CONTINUE statement outside the scope of a WHILE statement.", s.pos.line);
       out.push_back({Op::Jump, nullptr, loopStart});
       return;

@@ -266,7 +266,7 @@ void ThrowSevered() {
 
 void RunSessionStatement(SessionCore& session, const Stmt& s, StatementContext& context) {
   int line = s.pos.line;
-  if (s.kind == StmtKind::Kill) {
+  if (s.Is<KillStmt>()) {
     int spid = SpidArgument(s, *s.As<KillStmt>().spid, context);
     if (spid == session.Spid()) throw ExecutionError(6104, 16, "Cannot use KILL to kill your own process.", line);
     if (!session.Core().SeverSession(spid))

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -129,14 +130,6 @@ struct SelectStmt {
   std::vector<OrderItem> orderBy;  // of the whole chain (on the first select)
 };
 
-enum class StmtKind {
-  Select, Insert, Update, Delete, CreateTable, DropTable, TruncateTable, CreateIndex, DropIndex,
-  Declare, SetVariable, SetOption, If, While, Block, Print, Return, Break, Continue,
-  BeginTran, CommitTran, RollbackTran, SaveTran, Use, Raiserror, Backup, Dbcc, Kill, CreateDatabase, DropDatabase,
-  Unsupported,
-  Exec, CreateRoutine, DropRoutine, DeclareCursor, OpenCursor, FetchCursor, CloseCursor, DeallocateCursor
-};
-
 struct Stmt;
 using StmtPtr = std::unique_ptr<Stmt>;
 
@@ -218,8 +211,7 @@ struct RoutineDef {
   std::vector<StmtPtr> body;
 };
 
-// ---- The statements, one type per kind. A Stmt holds one in `node`; kinds not listed here
-// still use the shared fields of Stmt.
+// ---- The statements, one type per kind; a Stmt holds one in `node`.
 struct QueryStmt {
   std::unique_ptr<SelectStmt> select;
 };
@@ -398,14 +390,30 @@ struct UnsupportedStmt {
   std::string keyword;  // upper case
 };
 
-using StmtNode = std::variant<std::monostate, QueryStmt, InsertStmt, UpdateStmt, DeleteStmt, CreateTableStmt, DropTableStmt, TruncateTableStmt, CreateIndexStmt,
-                              DropIndexStmt, ExecStmt, CreateRoutineStmt, DropRoutineStmt, DeclareCursorStmt,
-                              CursorStmt, BlockStmt, IfStmt, WhileStmt, BreakStmt, ContinueStmt, DeclareStmt,
-                              SetVariableStmt, SetOptionStmt, PrintStmt, ReturnStmt, UseStmt, TransactionStmt, RaiserrorStmt,
-                              BackupStmt, DbccStmt, KillStmt, CreateDatabaseStmt, DropDatabaseStmt, UnsupportedStmt>;
+using StmtNode = std::variant<std::monostate, QueryStmt, InsertStmt, UpdateStmt, DeleteStmt, CreateTableStmt,
+                              DropTableStmt, TruncateTableStmt, CreateIndexStmt, DropIndexStmt, ExecStmt,
+                              CreateRoutineStmt, DropRoutineStmt, DeclareCursorStmt, CursorStmt, BlockStmt,
+                              IfStmt, WhileStmt, BreakStmt, ContinueStmt, DeclareStmt, SetVariableStmt,
+                              SetOptionStmt, PrintStmt, ReturnStmt, UseStmt, TransactionStmt, RaiserrorStmt,
+                              BackupStmt, DbccStmt, KillStmt, CreateDatabaseStmt, DropDatabaseStmt,
+                              UnsupportedStmt>;
 
+// The place of a statement type among StmtNode's alternatives, for a switch over node.index():
+// case StmtIndex<PrintStmt>: ...
+template <class T, class Node = StmtNode> struct StmtIndexOf;
+template <class T, class... Ts> struct StmtIndexOf<T, std::variant<Ts...>> {
+  static constexpr size_t Find() {
+    size_t i = 0;
+    (void)((std::is_same_v<T, Ts> ? false : (++i, true)) && ...);
+    return i;
+  }
+  static constexpr size_t value = Find();
+  static_assert(value < sizeof...(Ts), "not a statement type");
+};
+template <class T> inline constexpr size_t StmtIndex = StmtIndexOf<T>::value;
+
+// A statement of the batch: where it stands, its text, and what it is.
 struct Stmt {
-  StmtKind kind;
   SourcePos pos;
   std::string text;  // the statement's source text
   StmtNode node;
@@ -415,8 +423,7 @@ struct Stmt {
   template <class T> T& As() { return std::get<T>(node); }
   template <class T> bool Is() const { return std::holds_alternative<T>(node); }
 
-
-  explicit Stmt(StmtKind k, SourcePos p) : kind(k), pos(p) {}
+  explicit Stmt(SourcePos p) : pos(p) {}
 };
 
 }  // namespace engine

@@ -23,7 +23,7 @@ bool IsOneOf(const Token& t, const char* const* words, size_t n) {
 
 StmtPtr Parser::ParseBackup() {
   const Token& verb = Next();
-  auto s = std::make_unique<Stmt>(StmtKind::Backup, verb.pos);
+  auto s = std::make_unique<Stmt>(verb.pos);
   auto& b = s->Make<BackupStmt>();
   bool backup = verb.IsWord("BACKUP");
   const Token& form = Next();
@@ -61,7 +61,7 @@ StmtPtr Parser::ParseBackup() {
 }
 
 StmtPtr Parser::ParseDbcc() {
-  auto s = std::make_unique<Stmt>(StmtKind::Dbcc, Next().pos);
+  auto s = std::make_unique<Stmt>(Next().pos);
   auto& d = s->Make<DbccStmt>();
   d.command = ToUpperAscii(Next().text);
   ExpectPunct('(');
@@ -75,7 +75,7 @@ StmtPtr Parser::ParseDbcc() {
 }
 
 StmtPtr Parser::ParseKill() {
-  auto s = std::make_unique<Stmt>(StmtKind::Kill, Next().pos);
+  auto s = std::make_unique<Stmt>(Next().pos);
   s->Make<KillStmt>().spid = ParseExpr();
   return s;
 }

@@ -100,7 +100,7 @@ StmtPtr Parser::ParseCreate() {
   bool unique = AcceptWord("UNIQUE");
   if (!AcceptWord("CLUSTERED")) AcceptWord("NONCLUSTERED");
   if (AcceptWord("INDEX")) {
-    auto s = std::make_unique<Stmt>(StmtKind::CreateIndex, pos);
+    auto s = std::make_unique<Stmt>(pos);
     auto& index = s->Make<CreateIndexStmt>();
     index.unique = unique;
     index.name = ExpectName();
@@ -113,7 +113,7 @@ StmtPtr Parser::ParseCreate() {
   }
   if (unique) Fail();
   ExpectWord("TABLE");
-  auto s = std::make_unique<Stmt>(StmtKind::CreateTable, pos);
+  auto s = std::make_unique<Stmt>(pos);
   auto& create = s->Make<CreateTableStmt>();
   create.name = ParseTableName();
   ExpectPunct('(');
@@ -156,7 +156,7 @@ StmtPtr Parser::ParseCreate() {
 StmtPtr Parser::ParseDrop() {
   SourcePos pos = Next().pos;
   if (AcceptWord("INDEX")) {
-    auto s = std::make_unique<Stmt>(StmtKind::DropIndex, pos);
+    auto s = std::make_unique<Stmt>(pos);
     auto& index = s->Make<DropIndexStmt>();
     auto parts = ParseMultiPartName();
     index.name = parts.back();
@@ -169,7 +169,7 @@ StmtPtr Parser::ParseDrop() {
     return s;
   }
   ExpectWord("TABLE");
-  auto s = std::make_unique<Stmt>(StmtKind::DropTable, pos);
+  auto s = std::make_unique<Stmt>(pos);
   ParseDropNames(s->Make<DropTableStmt>());
   return s;
 }
@@ -186,7 +186,7 @@ void Parser::ParseDropNames(DropList& drop) {
 }
 
 StmtPtr Parser::ParseTruncate() {
-  auto s = std::make_unique<Stmt>(StmtKind::TruncateTable, Next().pos);
+  auto s = std::make_unique<Stmt>(Next().pos);
   ExpectWord("TABLE");
   s->Make<TruncateTableStmt>().name = ParseTableName();
   return s;
@@ -194,7 +194,7 @@ StmtPtr Parser::ParseTruncate() {
 
 StmtPtr Parser::ParseDatabaseStatement() {
   bool create = Peek().IsWord("CREATE");
-  auto s = std::make_unique<Stmt>(create ? StmtKind::CreateDatabase : StmtKind::DropDatabase, Next().pos);
+  auto s = std::make_unique<Stmt>(Next().pos);
   ExpectWord("DATABASE");
   auto databaseName = [&] {
     const Token& t = Next();

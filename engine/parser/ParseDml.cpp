@@ -31,7 +31,7 @@ void ParseFromWhere(Parser& p, RowsClause& s) {
 }  // namespace
 
 StmtPtr Parser::ParseInsert() {
-  auto s = std::make_unique<Stmt>(StmtKind::Insert, Next().pos);
+  auto s = std::make_unique<Stmt>(Next().pos);
   auto& insert = s->Make<InsertStmt>();
   AcceptWord("INTO");
   insert.target = ParseTarget(*this);
@@ -71,7 +71,7 @@ StmtPtr Parser::ParseInsert() {
 }
 
 StmtPtr Parser::ParseUpdate() {
-  auto s = std::make_unique<Stmt>(StmtKind::Update, Next().pos);
+  auto s = std::make_unique<Stmt>(Next().pos);
   auto& update = s->Make<UpdateStmt>();
   update.top = ParseTopClause(*this);
   update.target = ParseTarget(*this);
@@ -103,7 +103,7 @@ StmtPtr Parser::ParseUpdate() {
 }
 
 StmtPtr Parser::ParseDelete() {
-  auto s = std::make_unique<Stmt>(StmtKind::Delete, Next().pos);
+  auto s = std::make_unique<Stmt>(Next().pos);
   auto& remove = s->Make<DeleteStmt>();
   remove.top = ParseTopClause(*this);
   AcceptWord("FROM");

@@ -16,7 +16,7 @@ bool PeekBareWord(const Parser& p) {
 }  // namespace
 
 StmtPtr Parser::ParseExec() {
-  auto s = std::make_unique<Stmt>(StmtKind::Exec, Peek().pos);
+  auto s = std::make_unique<Stmt>(Peek().pos);
   s->Make<ExecStmt>().call = std::move(*ParseExecCall());
   return s;
 }
@@ -63,7 +63,7 @@ std::unique_ptr<ExecCall> Parser::ParseExecCall() {
 }
 
 StmtPtr Parser::ParseCreateRoutine() {
-  auto s = std::make_unique<Stmt>(StmtKind::CreateRoutine, Peek().pos);
+  auto s = std::make_unique<Stmt>(Peek().pos);
   RoutineDef* def = &s->Make<CreateRoutineStmt>().routine;
   def->alter = Next().IsWord("ALTER");
   def->isFunction = Next().IsWord("FUNCTION");
@@ -110,7 +110,7 @@ StmtPtr Parser::ParseCreateRoutine() {
 }
 
 StmtPtr Parser::ParseDropRoutine() {
-  auto s = std::make_unique<Stmt>(StmtKind::DropRoutine, Next().pos);
+  auto s = std::make_unique<Stmt>(Next().pos);
   auto& drop = s->Make<DropRoutineStmt>();
   drop.xtype = Next().IsWord("FUNCTION") ? "FN" : "P";
   ParseDropNames(drop);
@@ -120,7 +120,7 @@ StmtPtr Parser::ParseDropRoutine() {
 // DECLARE name [INSENSITIVE] [SCROLL] CURSOR [LOCAL|GLOBAL] [FORWARD_ONLY|SCROLL] [STATIC|KEYSET|DYNAMIC|
 // FAST_FORWARD] [READ_ONLY|SCROLL_LOCKS|OPTIMISTIC] [TYPE_WARNING] FOR select [FOR READ ONLY | FOR UPDATE [OF ...]]
 StmtPtr Parser::ParseDeclareCursor() {
-  auto s = std::make_unique<Stmt>(StmtKind::DeclareCursor, Next().pos);
+  auto s = std::make_unique<Stmt>(Next().pos);
   auto& cursor = s->Make<DeclareCursorStmt>();
   cursor.name = Next().text;
   while (!Peek().IsWord("CURSOR")) {
@@ -158,9 +158,7 @@ StmtPtr Parser::ParseCursorStatement() {
                  : verb.IsWord("FETCH") ? CursorVerb::Fetch
                  : verb.IsWord("CLOSE") ? CursorVerb::Close
                                         : CursorVerb::Deallocate;
-  static const StmtKind kinds[] = {StmtKind::OpenCursor, StmtKind::FetchCursor, StmtKind::CloseCursor,
-                                   StmtKind::DeallocateCursor};
-  auto s = std::make_unique<Stmt>(kinds[static_cast<int>(v)], verb.pos);
+  auto s = std::make_unique<Stmt>(verb.pos);
   auto& cursor = s->Make<CursorStmt>();
   cursor.verb = v;
   if (v == CursorVerb::Fetch) {

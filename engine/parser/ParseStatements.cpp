@@ -97,7 +97,7 @@ StmtPtr Parser::ParseStatement() {
   size_t start = t.pos.offset;
   StmtPtr s;
   if (t.IsWord("SELECT") || (t.IsPunct('(') && Peek(1).IsWord("SELECT"))) {
-    s = std::make_unique<Stmt>(StmtKind::Select, t.pos);
+    s = std::make_unique<Stmt>(t.pos);
     s->Make<QueryStmt>().select = ParseSelectChain();
   } else if (t.IsWord("INSERT")) s = ParseInsert();
   else if (t.IsWord("UPDATE")) s = ParseUpdate();
@@ -119,23 +119,23 @@ StmtPtr Parser::ParseStatement() {
   else if (t.IsWord("ROLLBACK")) s = ParseTransaction(TransactionVerb::Rollback);
   else if (t.IsWord("SAVE")) s = ParseTransaction(TransactionVerb::Save);
   else if (t.IsWord("PRINT")) {
-    s = std::make_unique<Stmt>(StmtKind::Print, Next().pos);
+    s = std::make_unique<Stmt>(Next().pos);
     s->Make<PrintStmt>().message = ParseExpr();
   } else if (t.IsWord("RETURN")) {
-    s = std::make_unique<Stmt>(StmtKind::Return, Next().pos);
+    s = std::make_unique<Stmt>(Next().pos);
     auto& r = s->Make<ReturnStmt>();
     if (!AtEnd() && !Peek().IsPunct(';') && !PeekStatementStart()) r.value = ParseExpr();
   } else if (t.IsWord("BREAK")) {
-    s = std::make_unique<Stmt>(StmtKind::Break, Next().pos);
+    s = std::make_unique<Stmt>(Next().pos);
     s->Make<BreakStmt>();
   } else if (t.IsWord("CONTINUE")) {
-    s = std::make_unique<Stmt>(StmtKind::Continue, Next().pos);
+    s = std::make_unique<Stmt>(Next().pos);
     s->Make<ContinueStmt>();
   } else if (t.IsWord("USE")) {
-    s = std::make_unique<Stmt>(StmtKind::Use, Next().pos);
+    s = std::make_unique<Stmt>(Next().pos);
     s->Make<UseStmt>().database = ExpectName();
   } else if (t.IsWord("RAISERROR")) {
-    s = std::make_unique<Stmt>(StmtKind::Raiserror, Next().pos);
+    s = std::make_unique<Stmt>(Next().pos);
     auto& r = s->Make<RaiserrorStmt>();
     ExpectPunct('(');
     do r.args.push_back(ParseExpr());
@@ -176,7 +176,7 @@ StmtPtr Parser::ParseStatement() {
 // A statement the server does not run: CREATE or ALTER of another object takes the rest of the
 // batch (as a view's or trigger's body would); others end where the next statement starts.
 StmtPtr Parser::ParseUnsupported() {
-  auto s = std::make_unique<Stmt>(StmtKind::Unsupported, Peek().pos);
+  auto s = std::make_unique<Stmt>(Peek().pos);
   bool wholeBatch = Peek().IsWord("CREATE") || Peek().IsWord("ALTER");
   s->Make<UnsupportedStmt>().keyword = ToUpperAscii(Next().text);
   if (wholeBatch) {
@@ -201,7 +201,7 @@ void Parser::SkipToStatementEnd() {
 }
 
 StmtPtr Parser::ParseDeclare() {
-  auto s = std::make_unique<Stmt>(StmtKind::Declare, Next().pos);
+  auto s = std::make_unique<Stmt>(Next().pos);
   auto& declare = s->Make<DeclareStmt>();
   do {
     const Token& v = Next();
@@ -223,7 +223,7 @@ StmtPtr Parser::ParseDeclare() {
 StmtPtr Parser::ParseSet() {
   SourcePos pos = Next().pos;
   if (Peek().kind == TokenKind::Variable) {
-    auto s = std::make_unique<Stmt>(StmtKind::SetVariable, pos);
+    auto s = std::make_unique<Stmt>(pos);
     Assignment& a = s->Make<SetVariableStmt>().assignment;
     a.variable = Next().text;
     const Token& op = Next();
@@ -235,7 +235,7 @@ StmtPtr Parser::ParseSet() {
     a.value = ParseExpr();
     return s;
   }
-  auto s = std::make_unique<Stmt>(StmtKind::SetOption, pos);
+  auto s = std::make_unique<Stmt>(pos);
   auto& set = s->Make<SetOptionStmt>();
   const Token& opt = Next();
   if (opt.kind != TokenKind::Identifier) FailAt(opt);
@@ -266,7 +266,7 @@ StmtPtr Parser::ParseSet() {
 }
 
 StmtPtr Parser::ParseIf() {
-  auto s = std::make_unique<Stmt>(StmtKind::If, Next().pos);
+  auto s = std::make_unique<Stmt>(Next().pos);
   auto& branch = s->Make<IfStmt>();
   branch.condition = ParseExpr();
   if (AtEnd()) Fail();
@@ -276,7 +276,7 @@ StmtPtr Parser::ParseIf() {
 }
 
 StmtPtr Parser::ParseWhile() {
-  auto s = std::make_unique<Stmt>(StmtKind::While, Next().pos);
+  auto s = std::make_unique<Stmt>(Next().pos);
   auto& loop = s->Make<WhileStmt>();
   loop.condition = ParseExpr();
   if (AtEnd()) Fail();
@@ -288,7 +288,7 @@ StmtPtr Parser::ParseBegin() {
   if (Peek(1).IsWord("TRAN") || Peek(1).IsWord("TRANSACTION") || Peek(1).IsWord("DISTRIBUTED"))
     return ParseTransaction(TransactionVerb::Begin);
   if (Peek(1).IsWord("TRY") || Peek(1).IsWord("CATCH")) throw NotImplementedError("BEGIN TRY", Peek().pos.line);
-  auto s = std::make_unique<Stmt>(StmtKind::Block, Next().pos);
+  auto s = std::make_unique<Stmt>(Next().pos);
   auto& block = s->Make<BlockStmt>();
   for (;;) {
     if (AtEnd()) Fail();
@@ -300,8 +300,7 @@ StmtPtr Parser::ParseBegin() {
 }
 
 StmtPtr Parser::ParseTransaction(TransactionVerb verb) {
-  static const StmtKind kinds[] = {StmtKind::BeginTran, StmtKind::CommitTran, StmtKind::RollbackTran, StmtKind::SaveTran};
-  auto s = std::make_unique<Stmt>(kinds[static_cast<int>(verb)], Next().pos);
+  auto s = std::make_unique<Stmt>(Next().pos);
   auto& t = s->Make<TransactionStmt>();
   t.verb = verb;
   if (verb == TransactionVerb::Begin) {
