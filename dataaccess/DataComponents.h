@@ -42,6 +42,7 @@ public:
 // single-row INSERT, UPDATE and DELETE, from its copy of the table's definition.
 
 class TBasicClient;
+class TDbProcess;
 class TExtQuery;
 class TzvObserver;
 class TzvSubject;
@@ -161,6 +162,9 @@ public:
     bool SqlChanged() const { return FSqlChanged; }
     bool TraceEnabled() const { return FTraceEnabled; }
     void SetTraceEnabled(bool Value) { FTraceEnabled = Value; }
+    // The query of a lock diagnosis, as stored procedures keep one; a table-bound query makes
+    // none, so it is always nil.
+    TDbProcess* Trace() const { return nullptr; }
 
     // --- The client dataset
 

@@ -65,18 +65,7 @@ protected:
         return values;
     }
     // Each row of a statement as its values joined by "|"; NULL as an empty text.
-    std::vector<String> Rows(const String& sql) {
-        TBaseQuery query(nullptr, State);
-        query.SQL()->SetText(sql);
-        query.Open();
-        std::vector<String> rows;
-        for (; !query.Eof(); query.Next()) {
-            String row;
-            for (int i = 0; i < query.FieldCount(); ++i) row += (i ? L"|" : L"") + query.Fields()[i]->AsString();
-            rows.push_back(row);
-        }
-        return rows;
-    }
+    std::vector<String> Rows(const String& sql) { return RowsOf(State, sql); }
     // The values of one field in every row of an open dataset, from the first.
     static std::vector<String> Values(TDataSet& dataset, const String& field) {
         std::vector<String> values;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "BaseX.h"
 #include "ConnectionPoolComponent.h"
 #include "DbxTestSupport.h"
 #include "Poolable.h"
@@ -23,6 +24,20 @@ inline int Scalar(TDbState& state, const String& sql) {
     query.SQL()->SetText(sql);
     query.Open();
     return query.Fields()[0]->AsInteger();
+}
+
+// Each row of a statement run on the state, as its values joined by "|"; NULL as an empty text.
+inline std::vector<String> RowsOf(TXState* state, const String& sql) {
+    TBaseQuery query(nullptr, state);
+    query.SQL()->SetText(sql);
+    query.Open();
+    std::vector<String> rows;
+    for (; !query.Eof(); query.Next()) {
+        String row;
+        for (int i = 0; i < query.FieldCount(); ++i) row += (i ? L"|" : L"") + query.Fields()[i]->AsString();
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 inline String ErrorOf(const std::function<void()>& action) {
