@@ -1,0 +1,267 @@
+// The typed settings facade over the shared settings query: caching, kinds, the central-booking
+// rule, conversions, writes with their logs, and the settings editor's search and filters.
+#include "SettingsTestSupport.h"
+
+#include <cmath>
+
+#include "HotelSetupMX.h"
+#include "HotelSetupTX.h"
+
+namespace {
+
+class HotelSetupTX : public SettingsTest {
+protected:
+    void SetUp() override
+    {
+        SettingsTest::SetUp();
+        Scratch = Setting[0];
+        for (TSettingRecord& entry : Setting)
+            entry.Loaded = -1;
+        State->Execute(L"INSERT INTO dbo.HotelSetup (SEARCHKEY, KeyValue) VALUES ('EnableHotelColor', '1'), "
+                       L"('CentralBookingType', '0'), ('Interface.CreditCard.LocalSiteNo', '4711'), "
+                       L"('VATValue1', '25,00'), ('TimeOfArrivalForRes', '18:00'), ('HotelName', 'Fjord Hotel')");
+        State->Execute(L"INSERT INTO dbo.HotelSetupValue (KeyValue) VALUES ('815')");
+        State->Execute(L"INSERT INTO dbo.HotelSetupValueXTab (CustomerNumber, FK_ValueNumber, HotelSetupNumber) "
+                       L"VALUES (5, 1, 3)");
+        SetHotelSetupLoggedInUser([this] { return User; });
+    }
+    void TearDown() override
+    {
+        SetHotelSetupLoggedInUser(nullptr);
+        Setting[0] = Scratch;
+        for (TSettingRecord& entry : Setting) {
+            entry.Loaded = -1;
+            entry.Cached.clear();
+        }
+        SettingsTest::TearDown();
+    }
+    void SetCentralBooking(const String& AType)
+    {
+        State->Execute(L"UPDATE dbo.HotelSetup SET KeyValue = '" + AType + L"' WHERE SEARCHKEY = 'CentralBookingType'");
+        THotelSetupTX::CacheClear();
+    }
+    String Stored(const String& key)
+    {
+        const auto rows = Rows(L"SELECT KeyValue FROM dbo.HotelSetup WHERE SEARCHKEY = '" + key + L"'");
+        return rows.size() == 1 ? rows[0] : L"(" + IntToStr(static_cast<int>(rows.size())) + L" rows)";
+    }
+
+    TSettingRecord Scratch;
+    int User = 12;
+};
+
+TEST_F(HotelSetupTX, AReadIsCachedUntilTheCacheIsCleared)
+{
+    EXPECT_TRUE(THotelSetupTX::SettingBool(hsEnableHotelColor, 0));
+    State->Execute(L"UPDATE dbo.HotelSetup SET KeyValue = '0' WHERE SEARCHKEY = 'EnableHotelColor'");
+    EXPECT_TRUE(THotelSetupTX::SettingBool(hsEnableHotelColor, 0));
+    EXPECT_TRUE(THotelSetupTX::SettingBool(hsEnableHotelColor, -1));  // the installation's too
+    THotelSetupTX::CacheClear();
+    EXPECT_FALSE(THotelSetupTX::SettingBool(hsEnableHotelColor, 0));
+}
+
+TEST_F(HotelSetupTX, TypedAccessNeedsTheEntrysKind)
+{
+    EXPECT_EQ(ErrorOf([] { THotelSetupTX::SettingInt(hsEnableHotelColor, 0); }),
+              L"HotelSetupTX.SettingInteger: SettingKind is not correct for HotelSetupKL.Setting.SearchKey: "
+              L"EnableHotelColor or developer is using wrong Setting function!");
+    EXPECT_EQ(ErrorOf([] { THotelSetupTX::SettingDateTimeYYYYMMDD(hsEnableHotelColor, 0); }).find(
+                  L"HotelSetupTX.SettingDateTimeYYYMMDD: SettingKind is not correct"),
+              0u);
+    EXPECT_NE(ErrorOf([] { THotelSetupTX::SetSettingBool(hsCentralBookingType, true, 0, L"", L""); }).find(
+                  L"HotelSetupTX.SettingBoolean: "),
+              String::npos);
+    EXPECT_EQ(Stored(L"CentralBookingType"), L"0");
+}
+
+TEST_F(HotelSetupTX, PerHotelValuesCountOnlyUnderTheCentralBookingTypeMPMS)
+{
+    struct TCase {
+        const wchar_t* Type;
+        int Customer;
+        const wchar_t* Expected;
+    } cases[] = {
+        {L"0", 5, L"4711"},   {L"0", -1, L"4711"}, {L"7", 5, L"815"}, {L"7", 6, L"4711"},  // no value of its own
+        {L"7", -1, L"4711"},  {L"263", 5, L"4711"},  // not 7 in its low bits: no type at all
+        {L"x", 5, L"4711"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(String(c.Type) + L"/" + IntToStr(c.Customer));
+        SetCentralBooking(c.Type);
+        EXPECT_EQ(THotelSetupTX::SettingInt(hsCCILocalSiteNo, c.Customer), StrToInt(c.Expected));
+    }
+    SetCentralBooking(L"7");
+    EXPECT_EQ(ErrorOf([] { THotelSetupTX::SettingBool(hsEnableHotelColor, 5); }),
+              L"THotelSetupMX.GetSetting: Setting is called per hotel, but is not marked as a per hotel setting in "
+              L"HotelSetupKL.Setting.SearchKey: EnableHotelColor");
+    EXPECT_TRUE(THotelSetupTX::SettingBool(hsEnableHotelColor, 0));
+}
+
+TEST_F(HotelSetupTX, UnknownKeysGoThroughTheScratchEntry)
+{
+    THotelSetupTX facade(nullptr);
+    EXPECT_EQ(facade.Name(), L"THotelSetupTX");
+    State->Execute(L"INSERT INTO dbo.HotelSetup (SEARCHKEY, KeyValue) VALUES ('OnlyInTheTable', 'v')");
+    EXPECT_EQ(facade.Setting(L"OnlyInTheTable", L"d", 0), L"v");
+    EXPECT_EQ(Setting[0].SearchKey, L"OnlyInTheTable");
+    EXPECT_EQ(facade.Setting(L"NoSuchKey", L"d", 0), L"d");
+    EXPECT_EQ(Setting[0].SearchKey, L"NoSuchKey");
+    EXPECT_EQ(facade.Setting(L"enablehotelcolor", L"d", 0), L"1");  // an entry's own key
+    EXPECT_EQ(Setting[0].SearchKey, L"NoSuchKey");
+}
+
+TEST_F(HotelSetupTX, TextsConvertToTheKindsTypes)
+{
+    const auto stored = [&](const String& key, const String& value) {
+        State->Execute(L"UPDATE dbo.HotelSetup SET KeyValue = '" + value + L"' WHERE SEARCHKEY = '" + key + L"'");
+        THotelSetupTX::CacheClear();
+    };
+    for (auto [text, expected] : {std::pair{L"True", true}, {L"2", true}, {L"0", false}, {L"x", false}}) {
+        stored(L"EnableHotelColor", text);
+        EXPECT_EQ(THotelSetupTX::SettingBool(hsEnableHotelColor, 0), expected) << text;
+    }
+    for (auto [text, expected] : {std::pair{L"25,00", 25.0}, {L"12.5", 12.5}, {L"x", 25.0}}) {
+        stored(L"VATValue1", text);
+        EXPECT_DOUBLE_EQ(THotelSetupTX::SettingFloat(hsVATValue1, 0), expected) << text;
+    }
+    for (auto [text, expected] : {std::pair{L"18:00", EncodeTime(18, 0, 0, 0)}, {L"x", EncodeTime(18, 0, 0, 0)}}) {
+        stored(L"TimeOfArrivalForRes", text);
+        EXPECT_DOUBLE_EQ(THotelSetupTX::SettingTime(hsTimeOfArrivalForRes, 0), expected) << text;
+    }
+    EXPECT_EQ(THotelSetupTX::SettingDateTime(hsDateOpening, 0), 0);
+}
+
+TEST_F(HotelSetupTX, WritesStoreTheKindsTextsAndLogThem)
+{
+    EXPECT_TRUE(THotelSetupTX::SetSettingBool(hsEnableHotelColor, false, 0, L"Colour", L""));
+    EXPECT_TRUE(THotelSetupTX::SetSettingTime(hsTimeOfArrivalForRes, EncodeTime(7, 30, 0, 0), 0, L"", L""));
+    EXPECT_TRUE(THotelSetupTX::SetSettingDateTimeYYYYMMDD(hsFinancialYearStart, EncodeDate(2012, 1, 15), 0, L"", L""));
+    EXPECT_TRUE(THotelSetupTX::SetSettingDateTime(hsDateOpening, EncodeDate(2012, 1, 15), 0, L"", L""));
+    EXPECT_EQ(Stored(L"EnableHotelColor"), L"0");
+    EXPECT_EQ(Stored(L"TimeOfArrivalForRes"), L"07" + String(1, FormatSettings.TimeSeparator) + L"30");
+    EXPECT_EQ(Stored(L"FinancialYearStart"), L"20120115");
+    EXPECT_FALSE(THotelSetupTX::SettingBool(hsEnableHotelColor, 0));
+    EXPECT_EQ(THotelSetupTX::SettingDateTimeYYYYMMDD(hsFinancialYearStart, 0), EncodeDate(2012, 1, 15));
+    THotelSetupTX::CacheClear();
+    EXPECT_EQ(THotelSetupTX::SettingDateTime(hsDateOpening, 0), EncodeDate(2012, 1, 15));  // a round trip
+
+    const auto logs = Rows(L"SELECT l.Text, h.CustomerNumber, h.HotelSetupNumber, h.OldKeyValue, l.UserIdNumber "
+                           L"FROM dbo.LogQuorvel l JOIN dbo.HotelSetupLog h ON h.LogNumber = l.LogNumber "
+                           L"ORDER BY l.LogNumber");
+    ASSERT_EQ(logs.size(), 4u);
+    EXPECT_EQ(logs[0], L"Hotel-setting \"EnableHotelColor\" changed value from \"1\" to \"0\"|-1|1|1|12");
+    const String newRow = Rows(L"SELECT HotelSetUpNumber FROM dbo.HotelSetup WHERE SEARCHKEY = 'FinancialYearStart'").at(0);
+    // A key without a row had no value before.
+    EXPECT_EQ(logs[2], L"Hotel-setting \"FinancialYearStart\" changed value from \"N/A\" to \"20120115\"|-1|" +
+                           newRow + L"|N/A|12");
+}
+
+TEST_F(HotelSetupTX, AHotelsFirstValueLogsNotAvailableAndLeavesTheOthersAlone)
+{
+    SetCentralBooking(L"7");
+    EXPECT_TRUE(THotelSetupTX::SetSettingInt(hsCCILocalSiteNo, 99, 6, L"", L""));
+    EXPECT_EQ(THotelSetupTX::SettingInt(hsCCILocalSiteNo, 6), 99);
+    EXPECT_EQ(THotelSetupTX::SettingInt(hsCCILocalSiteNo, 0), 4711);
+    // A per-hotel setting without a row gets one with its default.
+    EXPECT_TRUE(THotelSetupTX::SetSettingDateTime(hsDateOpening, EncodeDate(2012, 1, 15), 6, L"", L""));
+    EXPECT_EQ(Stored(L"DateOpening"), Setting[hsDateOpening].Default);
+    THotelSetupTX::CacheClear();
+    EXPECT_EQ(THotelSetupTX::SettingDateTime(hsDateOpening, 6), EncodeDate(2012, 1, 15));
+    EXPECT_EQ(Rows(L"SELECT h.CustomerNumber, h.OldKeyValue FROM dbo.HotelSetupLog h ORDER BY h.LogNumber"),
+              (std::vector<String>{L"6|N/A", L"6|N/A"}));
+}
+
+TEST_F(HotelSetupTX, CredentialsAreMaskedInTheLogsButStored)
+{
+    State->Execute(L"INSERT INTO dbo.HotelSetup (SEARCHKEY, KeyValue) VALUES ('EMail_Password', 'old secret')");
+    THotelSetupTX facade(nullptr);
+    EXPECT_TRUE(facade.SetSetting(hsPassword, L"new secret", L"", L"", 0));
+    EXPECT_TRUE(facade.SetSetting(hsEniroDenmarkUsername, L"account", L"", L"", 0));
+    EXPECT_TRUE(facade.SetSetting(L"MyPinCode", L"1234", 0));
+    EXPECT_EQ(Stored(L"EMail_Password"), L"new secret");
+    const auto logs = Rows(L"SELECT l.Text, h.OldKeyValue FROM dbo.LogQuorvel l JOIN dbo.HotelSetupLog h "
+                           L"ON h.LogNumber = l.LogNumber ORDER BY l.LogNumber");
+    ASSERT_EQ(logs.size(), 3u);
+    EXPECT_EQ(logs[0], L"Hotel-setting \"EMail_Password\" changed value from \"********\" to \"********\"|********");
+    for (const String& log : logs) {
+        EXPECT_EQ(log.find(L"secret"), String::npos) << log;
+        EXPECT_EQ(log.find(L"account"), String::npos) << log;
+        EXPECT_EQ(log.find(L"1234"), String::npos) << log;
+    }
+}
+
+TEST_F(HotelSetupTX, WithoutAUserNothingIsWrittenAndTheOldValueStillReads)
+{
+    EXPECT_TRUE(THotelSetupTX::SettingBool(hsEnableHotelColor, 0));
+    User = 0;
+    EXPECT_EQ(ErrorOf([] { THotelSetupTX::SetSettingBool(hsEnableHotelColor, false, 0, L"", L""); }),
+              L"THotelSetupMX.Log: No user is logged in!");
+    EXPECT_EQ(ErrorOf([] { THotelSetupTX::SetSettingBool(hsAuthentication, true, 0, L"", L""); }),
+              L"THotelSetupMX.Log: No user is logged in!");
+    EXPECT_TRUE(THotelSetupTX::SettingBool(hsEnableHotelColor, 0));
+    EXPECT_FALSE(THotelSetupTX::SettingBool(hsAuthentication, 0));
+    EXPECT_EQ(Count(L"dbo.HotelSetup"), 6);
+    EXPECT_EQ(Count(L"dbo.LogQuorvel") + Count(L"dbo.HotelSetupLog"), 0);
+}
+
+TEST_F(HotelSetupTX, AFailedLogRollsTheNewRowBackEverywhere)
+{
+    // The log table refuses the row: the new setting row goes with the rollback, and the
+    // shared rows forget it too.
+    State->Execute(L"DROP TABLE dbo.HotelSetupLog");
+    EXPECT_NE(ErrorOf([] { THotelSetupTX::SetSettingBool(hsAuthentication, true, 0, L"", L""); }), L"(no error)");
+    EXPECT_EQ(Stored(L"EMail_Authentication"), L"(0 rows)");
+    EXPECT_FALSE(THotelSetupTX::SettingBool(hsAuthentication, 0));
+    THotelSetupFX* shared = THotelSetupMX::HotelSetupShared();
+    EXPECT_FALSE(shared->Client()->Locate(L"SEARCHKEY", Variant(L"EMail_Authentication"), {}));
+}
+
+TEST_F(HotelSetupTX, EntriesSharingAKeyDropEachOthersCache)
+{
+    // 341 and 351 read the same row.
+    ASSERT_TRUE(SameText(Setting[341].SearchKey, Setting[351].SearchKey));
+    const auto first = static_cast<TSetting>(341), second = static_cast<TSetting>(351);
+    THotelSetupTX::Setting(second, 0);
+    EXPECT_TRUE(THotelSetupTX::SetSetting(first, L"0", 0, L"", L""));
+    EXPECT_EQ(THotelSetupTX::Setting(second, 0), L"0");
+}
+
+TEST_F(HotelSetupTX, TheSharedQueryGoesWithThePoolAfterTheSchema)
+{
+    EXPECT_TRUE(THotelSetupTX::SettingBool(hsEnableHotelColor, 0));
+    ASSERT_NE(THotelSetupMX::HotelSetupShared(), nullptr);
+    // The object pool frees its components after the schema's clean-up step.
+    TQuorvelDef* schema = SchemaDef;
+    SchemaDef = nullptr;
+    PoolableCleanup();
+    SchemaDef = schema;
+}
+
+TEST_F(HotelSetupTX, TheEditorsSearchListsRowsThenMirroredKeys)
+{
+    State->Execute(L"INSERT INTO dbo.HotelSetup_DefaultValues (DefaultValue, Number, SearchKey) VALUES "
+                   L"('x', 5, 'HotelName'), ('y', 6, 'NewHotelKey'), ('z', 7, 'Other')");
+    // Only the columns the detail and log selects name.
+    State->Execute(L"CREATE TABLE dbo.Customer (CustomerNumber int, LastName varchar(50), HotelNumber int)");
+    State->Execute(L"CREATE TABLE dbo.Personel (UserIdNumber int, UserIdCode varchar(10))");
+    THotelSetupMX model(nullptr);
+    model.Search(L"hotel", true, false, false);
+    TClientDataSet& master = *model.MasterDataset();
+    std::vector<String> found;
+    master.SetIndexFieldNames(L"HotelSetUpNumber");
+    for (master.First(); !master.Eof(); master.Next())
+        found.push_back(master.FieldByName(L"HotelSetUpNumber")->AsString() + L"|" +
+                        master.FieldByName(L"SEARCHKEY")->AsString());
+    EXPECT_EQ(found, (std::vector<String>{L"1|EnableHotelColor", L"6|HotelName", L"9006|NewHotelKey"}));
+    EXPECT_EQ(master.ChangeCount(), 0);
+
+    // The detail and the log follow the master row.
+    TClientDataSet& detail = *model.DetailDataset();
+    TClientDataSet& log = *model.HotelSetupLogDataSet();
+    master.Locate(L"SEARCHKEY", Variant(L"HotelName"), {});
+    EXPECT_TRUE(detail.Filtered());
+    EXPECT_EQ(detail.Filter(), L"HotelSetUpNumber=6");
+    EXPECT_EQ(log.Filter(), L"HotelSetUpNumber=6");
+}
+
+} // namespace
