@@ -108,6 +108,17 @@ THotelSetupMX::THotelSetupMX(TComponent* AOwner) : TBaseMX(AOwner)
     HotelSetupLogDetail = nullptr;
 }
 
+THotelSetupMX::~THotelSetupMX()
+{
+    // The queries go with this model; no later scroll may reach them.
+    if (HotelSetupMaster && HotelSetupMaster->Owner() == this)
+        HotelSetupMaster = nullptr;
+    if (HotelSetupValueDetail && HotelSetupValueDetail->Owner() == this)
+        HotelSetupValueDetail = nullptr;
+    if (HotelSetupLogDetail && HotelSetupLogDetail->Owner() == this)
+        HotelSetupLogDetail = nullptr;
+}
+
 THotelSetupFX* THotelSetupMX::HotelSetupShared()
 {
     TXState* state = TXState::GetDefaultState();

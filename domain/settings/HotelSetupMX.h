@@ -24,6 +24,7 @@ bool IsSecretSetting(TSetting ASetting);
 class THotelSetupMX : public TBaseMX {
 public:
     explicit THotelSetupMX(TComponent* AOwner);
+    ~THotelSetupMX() override;
 
     // The value for the customer (0 or -1: the installation's); per-hotel values count only
     // while the central booking type is cotMPMS. Answered from the entry's cache when it holds
