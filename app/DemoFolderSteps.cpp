@@ -4,6 +4,7 @@
 #include "FileCL.h"
 #include "IniFiles.h"
 #include "Registry.h"
+#include "WinHandles.h"
 
 #include <shellapi.h>
 #include <shlobj.h>
@@ -57,12 +58,11 @@ struct ComRef {
 void DeleteInterfaceLibraries(const String& folder)
 {
     WIN32_FIND_DATAW entry;
-    HANDLE find = FindFirstFileW((folder + InterfaceLibraryMask).c_str(), &entry);
-    if (find != INVALID_HANDLE_VALUE) {
+    const TFindHandle find(FindFirstFileW((folder + InterfaceLibraryMask).c_str(), &entry));
+    if (find) {
         do {
             DeleteFileW((folder + entry.cFileName).c_str());
-        } while (FindNextFileW(find, &entry));
-        FindClose(find);
+        } while (FindNextFileW(find.Get(), &entry));
     }
     for (const wchar_t* library : InterfaceLibraries)
         DeleteFileW((folder + library).c_str());

@@ -7,7 +7,7 @@
 namespace {
 
 // Freed by the module's clean-up step, never by a static destructor.
-TConnectionPool* GConnectionPool = nullptr;
+constinit TStartedConstants<TConnectionPool> GConnectionPool(L"ConnectionPoolComponent");
 
 // The pool item whose state runs on this connection, or nil.
 TStateItem* ItemOfConnection(const TSQLConnection* AConnection) {
@@ -117,19 +117,14 @@ void TConnectionPool::SetConnectionDefaults(TXState*, int) {}
 
 void TConnectionPool::SetSPID(TXState*) {}
 
-TConnectionPool* ConnectionPool() { return GConnectionPool; }
+TConnectionPool* ConnectionPool() { return GConnectionPool.Find(); }
 
-void SetConnectionPool(std::unique_ptr<TConnectionPool> APool) {
-    delete GConnectionPool;
-    GConnectionPool = APool.release();
-}
+void SetConnectionPool(std::unique_ptr<TConnectionPool> APool) { GConnectionPool.Set(std::move(APool)); }
 
-void ConnectionPoolComponentStartup() { GConnectionPool = nullptr; }
+void ConnectionPoolComponentStartup() { GConnectionPool.Clear(); }
 
-void ConnectionPoolComponentCleanup() {
-    delete GConnectionPool;  // the states stay: they belong to the object pool
-    GConnectionPool = nullptr;
-}
+// The states stay: they belong to the object pool.
+void ConnectionPoolComponentCleanup() { GConnectionPool.Clear(); }
 
 namespace {
 const TModuleRegistration Registration(TModulePlace::ConnectionPoolComponent, &ConnectionPoolComponentStartup,

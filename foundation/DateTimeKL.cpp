@@ -20,14 +20,9 @@ struct TDateTimeConstants {
     std::array<String, 12> MonthNames;
 };
 
-TDateTimeConstants* constants = nullptr;
+constinit TStartedConstants<TDateTimeConstants> constants(L"DateTimeKL");
 
-const TDateTimeConstants& Constants()
-{
-    if (constants == nullptr)
-        throw EInvalidOperation(L"DateTimeKL: the date and time constants are used before the module's start-up");
-    return *constants;
-}
+const TDateTimeConstants& Constants() { return constants.Get(); }
 
 }  // namespace
 
@@ -51,15 +46,10 @@ void DateTimeKLStartup()
     loaded->Locale = DanishLocale;
     loaded->Settings = LocaleFormatSettings(DanishLocale);
     loaded->Formats = DeriveDateTimeFormats(loaded->Settings);
-    delete constants;
-    constants = loaded.release();
+    constants.Set(std::move(loaded));
 }
 
-void DateTimeKLCleanup()
-{
-    delete constants;
-    constants = nullptr;
-}
+void DateTimeKLCleanup() { constants.Clear(); }
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "Forms.h"
 #include "ModuleRegistry.h"
 #include "Win32CL.h"
+#include "WinHandles.h"
 
 #include <shellapi.h>
 #include <shlobj.h>
@@ -19,41 +20,19 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Handles and module state.
 
-struct HandleCloser {
-    void operator()(HANDLE handle) const
-    {
-        if (handle != nullptr && handle != INVALID_HANDLE_VALUE)
-            CloseHandle(handle);
-    }
-};
-using KernelHandle = std::unique_ptr<void, HandleCloser>;
-
-// A handle from CreateFileW, empty when the open failed.
-KernelHandle OpenedFile(HANDLE handle)
-{
-    return KernelHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
-}
-
-struct FindCloser {
-    void operator()(HANDLE handle) const { FindClose(handle); }
-};
-using FindHandle = std::unique_ptr<void, FindCloser>;
-
 struct PidlFree {
     void operator()(LPITEMIDLIST pidl) const { CoTaskMemFree(pidl); }
 };
 using ItemIdList = std::unique_ptr<ITEMIDLIST, PidlFree>;
 
 // Filled on first use, kept until the module's clean-up step.
-String* cachedTempPath = nullptr;
-String* cachedProgramFileName = nullptr;
+constinit TStartedConstants<String> cachedTempPath(L"FileCL");
+constinit TStartedConstants<String> cachedProgramFileName(L"FileCL");
 
 void FileCLStartup()
 {
-    delete cachedTempPath;
-    delete cachedProgramFileName;
-    cachedTempPath = nullptr;
-    cachedProgramFileName = nullptr;
+    cachedTempPath.Clear();
+    cachedProgramFileName.Clear();
 }
 
 const TModuleRegistration registration(TModulePlace::FileCL, &FileCLStartup, &FileCLStartup);
@@ -77,15 +56,14 @@ template <typename Visit>
 void ForEachEntry(const String& pattern, Visit visit)
 {
     WIN32_FIND_DATAW entry;
-    FindHandle find(FindFirstFileW(pattern.c_str(), &entry));
-    if (find.get() == INVALID_HANDLE_VALUE) {
-        find.release();
+    const TFindHandle find(FindFirstFileW(pattern.c_str(), &entry));
+    if (!find) {
         return;
     }
     do {
         if (!IsDotEntry(entry) && !visit(entry))
             return;
-    } while (FindNextFileW(find.get(), &entry));
+    } while (FindNextFileW(find.Get(), &entry));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -129,14 +107,13 @@ String ParentFolder(const String& path)
 // names, "\\?\" names, administrative shares). Empty when it cannot be opened.
 String FinalPathName(const String& path)
 {
-    const KernelHandle handle = OpenedFile(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE |
-                                                       FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const TFileHandle handle(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!handle)
         return String();
     std::vector<wchar_t> buffer(MAX_PATH);
     for (;;) {
-        const DWORD n = GetFinalPathNameByHandleW(handle.get(), buffer.data(), static_cast<DWORD>(buffer.size()),
+        const DWORD n = GetFinalPathNameByHandleW(handle.Get(), buffer.data(), static_cast<DWORD>(buffer.size()),
                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
         if (n == 0)
             return String();
@@ -295,8 +272,8 @@ String ResolveProgram(const String& program)
 }
 
 struct TStartedProcess {
-    KernelHandle Process;
-    KernelHandle Thread;
+    TKernelHandle Process;
+    TKernelHandle Thread;
 };
 
 // Starts the command line's program by its resolved name. False, with the system's error code
@@ -318,8 +295,8 @@ bool StartProgram(const String& commandLine, DWORD creationFlags, STARTUPINFOW& 
         error = GetLastError();
         return false;
     }
-    started.Process.reset(info.hProcess);
-    started.Thread.reset(info.hThread);
+    started.Process.Reset(info.hProcess);
+    started.Thread.Reset(info.hThread);
     error = ERROR_SUCCESS;
     return true;
 }
@@ -597,8 +574,8 @@ bool TFileCL::ExecuteAndWait(const String& AFileName, const String& AParameters,
         return handedOn;
     if (!Wait)
         return true;
-    WaitProcessingMessages(started.Process.get(), INFINITE);
-    return handedOn || ExitCodeOf(started.Process.get()) == 0;
+    WaitProcessingMessages(started.Process.Get(), INFINITE);
+    return handedOn || ExitCodeOf(started.Process.Get()) == 0;
 }
 
 bool TFileCL::WinExecAndWait32(const String& FileName, int Visibility, DWORD& ReturnCode, DWORD /*Timeout*/)
@@ -609,8 +586,8 @@ bool TFileCL::WinExecAndWait32(const String& FileName, int Visibility, DWORD& Re
     if (!StartProgram(FileName, CREATE_NEW_CONSOLE | NORMAL_PRIORITY_CLASS, startup, false, started, ReturnCode))
         return false;
     // The caller goes on only once the program has ended, however long it takes.
-    WaitProcessingMessages(started.Process.get(), INFINITE);
-    ReturnCode = ExitCodeOf(started.Process.get());
+    WaitProcessingMessages(started.Process.Get(), INFINITE);
+    ReturnCode = ExitCodeOf(started.Process.Get());
     return ReturnCode == 0;
 }
 
@@ -627,7 +604,7 @@ bool TFileCL::ExecuteWithDOSOutput(const String& CommandLine, String& Output)
     HANDLE readEnd = nullptr, writeEnd = nullptr;
     if (!CreatePipe(&readEnd, &writeEnd, &inheritable, 0))
         throw Exception(L"TFileCL.ExecuteWithDOSOutput: Could not execute command line (" + CommandLine + L")!");
-    KernelHandle reader(readEnd), writer(writeEnd);
+    TKernelHandle reader(readEnd), writer(writeEnd);
     SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
 
     STARTUPINFOW startup = StartupShowing(SW_HIDE);
@@ -638,20 +615,20 @@ bool TFileCL::ExecuteWithDOSOutput(const String& CommandLine, String& Output)
     TStartedProcess started;
     DWORD error = 0;
     const bool ok = StartProgram(CommandLine, 0, startup, true, started, error);
-    writer.reset();
+    writer.Reset();
     if (!ok)
         throw Exception(L"TFileCL.ExecuteWithDOSOutput: Could not execute command line (" + CommandLine + L")!");
 
     std::string bytes;
     char chunk[255];
     DWORD read = 0;
-    while (ReadFile(reader.get(), chunk, sizeof(chunk), &read, nullptr) && read > 0) {
+    while (ReadFile(reader.Get(), chunk, sizeof(chunk), &read, nullptr) && read > 0) {
         size_t length = 0;
         while (length < read && chunk[length] != '\0')
             ++length;
         bytes.append(chunk, length);
     }
-    WaitForSingleObject(started.Process.get(), INFINITE);
+    WaitForSingleObject(started.Process.Get(), INFINITE);
     Output = AnsiBytesToString(bytes);
     return true;
 }
@@ -677,18 +654,16 @@ bool TFileCL::FileExists(const String& AFileName)
         return true;
     if (AFileName.empty())
         return false;
-    return OpenedFile(CreateFileW(AFileName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) != nullptr;
+    return static_cast<bool>(TFileHandle(CreateFileW(AFileName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
 }
 
 int TFileCL::FileSize(const String& AFileName)
 {
     WIN32_FIND_DATAW entry;
-    FindHandle find(FindFirstFileW(ExpandFileName(AFileName).c_str(), &entry));
-    if (find.get() == INVALID_HANDLE_VALUE) {
-        find.release();
+    const TFindHandle find(FindFirstFileW(ExpandFileName(AFileName).c_str(), &entry));
+    if (!find)
         return -1;
-    }
     if (entry.nFileSizeHigh != 0 || entry.nFileSizeLow > static_cast<DWORD>(INT_MAX))
         throw ERangeError(L"Range check error");
     return static_cast<int>(entry.nFileSizeLow);
@@ -696,14 +671,13 @@ int TFileCL::FileSize(const String& AFileName)
 
 int TFileCL::FileAge(const String& AFilename)
 {
-    const KernelHandle file = OpenedFile(CreateFileW(AFilename.c_str(), GENERIC_READ,
-                                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                                     FILE_ATTRIBUTE_NORMAL, nullptr));
+    const TFileHandle file(CreateFileW(AFilename.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file)
         return -1;
     FILETIME written, local;
     WORD date = 0, time = 0;
-    if (!GetFileTime(file.get(), nullptr, nullptr, &written) || !FileTimeToLocalFileTime(&written, &local) ||
+    if (!GetFileTime(file.Get(), nullptr, nullptr, &written) || !FileTimeToLocalFileTime(&written, &local) ||
         !FileTimeToDosDateTime(&local, &date, &time))
         return -1;
     return static_cast<int>((static_cast<DWORD>(date) << 16) | time);
@@ -713,8 +687,8 @@ bool TFileCL::FileInUse(const String& AFileName)
 {
     if (!FileExists(AFileName))
         return false;
-    return !OpenedFile(CreateFileW(AFileName.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                                   FILE_ATTRIBUTE_NORMAL, nullptr));
+    return !TFileHandle(CreateFileW(AFileName.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -845,9 +819,9 @@ String TFileCL::ExtractFilePathStripDots(const String& AFilePath)
 
 String TFileCL::TempPath()
 {
-    if (cachedTempPath == nullptr)
-        cachedTempPath = new String(TWin32CL::TempPath());
-    return *cachedTempPath;
+    if (cachedTempPath.Find() == nullptr)
+        cachedTempPath.Set(std::make_unique<String>(TWin32CL::TempPath()));
+    return cachedTempPath.Get();
 }
 
 String TFileCL::AppPath()
@@ -860,8 +834,8 @@ String TFileCL::AppPath()
 
 String TFileCL::ModuleFileName(HMODULE AModuleHandle)
 {
-    if (AModuleHandle == nullptr && cachedProgramFileName != nullptr)
-        return *cachedProgramFileName;
+    if (AModuleHandle == nullptr && cachedProgramFileName.Find() != nullptr)
+        return cachedProgramFileName.Get();
     String name;
     std::vector<wchar_t> buffer(1024);
     for (;;) {
@@ -873,7 +847,7 @@ String TFileCL::ModuleFileName(HMODULE AModuleHandle)
         buffer.resize(buffer.size() * 2);  // the name was cut: ask again with more room
     }
     if (AModuleHandle == nullptr && !name.empty())
-        cachedProgramFileName = new String(name);
+        cachedProgramFileName.Set(std::make_unique<String>(name));
     return name;
 }
 
@@ -893,7 +867,7 @@ String TFileCL::GetTmpFileName(const String& AExt, const String& APath)
         const String name = ChangeFileExt(reserved, AExt);
         if (AnsiSameText(name, reserved))
             return reserved;
-        const KernelHandle created = OpenedFile(
+        const TFileHandle created(
             CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         error = created ? ERROR_SUCCESS : GetLastError();
         DeleteFileW(reserved.c_str());

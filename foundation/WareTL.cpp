@@ -4,28 +4,25 @@
 
 namespace {
 
-TSubWareGroup* subWareGroup = nullptr;
+constinit TStartedConstants<TSubWareGroup> subWareGroup(L"WareTL");
 
 }  // namespace
 
 TSubWareGroup& EmptySubWareGroup()
 {
-    if (subWareGroup == nullptr)
-        throw EInvalidOperation(L"WareTL: the sub-ware group is used before the module's start-up");
-    return *subWareGroup;
+    return subWareGroup.Get();
 }
 
 void WareTLStartup()
 {
-    delete subWareGroup;
-    subWareGroup = new TSubWareGroup;
-    subWareGroup->WareNumber = 0;
+    auto group = std::make_unique<TSubWareGroup>();
+    group->WareNumber = 0;
+    subWareGroup.Set(std::move(group));
 }
 
 void WareTLCleanup()
 {
-    delete subWareGroup;
-    subWareGroup = nullptr;
+    subWareGroup.Clear();
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "Win32CL.h"
 
 #include "Registry.h"
+#include "WinHandles.h"
 
 #include <objbase.h>
 
@@ -9,21 +10,6 @@
 #include <vector>
 
 namespace {
-
-struct LibraryCloser {
-    void operator()(HMODULE library) const { FreeLibrary(library); }
-};
-using LibraryHandle = std::unique_ptr<std::remove_pointer_t<HMODULE>, LibraryCloser>;
-
-struct HandleCloser {
-    void operator()(HANDLE handle) const { CloseHandle(handle); }
-};
-using KernelHandle = std::unique_ptr<void, HandleCloser>;
-
-struct DcDeleter {
-    void operator()(HDC dc) const { DeleteDC(dc); }
-};
-using DcHandle = std::unique_ptr<std::remove_pointer_t<HDC>, DcDeleter>;
 
 const wchar_t* const DefaultTerminal = L"DEFAULT";
 constexpr DWORD WtsCurrentSession = static_cast<DWORD>(-1);
@@ -77,15 +63,13 @@ String ComputerNameForTerminal()
 template <typename Visit>
 void ForEachProcess(Visit visit)
 {
-    KernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-    if (snapshot.get() == INVALID_HANDLE_VALUE) {
-        snapshot.release();
+    const TFileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    if (!snapshot)
         return;
-    }
     PROCESSENTRY32W entry{};
     entry.dwSize = sizeof(entry);
-    for (BOOL more = Process32FirstW(snapshot.get(), &entry); more;
-         more = Process32NextW(snapshot.get(), &entry)) {
+    for (BOOL more = Process32FirstW(snapshot.Get(), &entry); more;
+         more = Process32NextW(snapshot.Get(), &entry)) {
         if (!visit(entry))
             return;
     }
@@ -118,10 +102,10 @@ String TWin32CL::GetTerminal(const String& LoginTerminal, const String& Services
 {
     if (!LoginTerminal.empty())
         return LoginTerminal;
-    LibraryHandle library(LoadLibraryW(ServicesLibrary.c_str()));
+    const TLibraryHandle library(LoadLibraryW(ServicesLibrary.c_str()));
     if (!library)
         return DefaultTerminal;
-    String name = ClientNameFrom(library.get());
+    String name = ClientNameFrom(library.Get());
     if (name.empty())
         name = ComputerNameForTerminal();
     return name.empty() ? String(DefaultTerminal) : name;
@@ -173,10 +157,10 @@ String TWin32CL::TempPath()
 
 int TWin32CL::GetColorDepth()
 {
-    DcHandle dc(CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr));
+    const TMemoryDC dc(CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr));
     if (!dc)
         return 0;
-    return GetDeviceCaps(dc.get(), BITSPIXEL);
+    return GetDeviceCaps(dc.Get(), BITSPIXEL);
 }
 
 TVersionNumber TWin32CL::GetFileVersion(const String& AFileName)
@@ -260,10 +244,10 @@ bool TWin32CL::HasWriteAccess(const String& APath)
         if (CoCreateGuid(&guid) != S_OK)
             return false;
         const String probe = prefix + std::to_wstring(guid.Data1) + L".tmp";
-        HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                  FILE_ATTRIBUTE_TEMPORARY, nullptr);
-        if (file != INVALID_HANDLE_VALUE) {
-            CloseHandle(file);
+        TFileHandle file(
+            CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY, nullptr));
+        if (file) {
+            file.Reset();
             DeleteFileW(probe.c_str());
             return true;
         }

@@ -5,6 +5,7 @@
 #include "SysUtils.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The fixed start-up order: a module starts after the modules it uses. Clean-up runs in reverse.
@@ -107,6 +108,40 @@ struct TModuleRegistration {
     {
         RegisterModule(place, startup, cleanup);
     }
+};
+
+// What a module creates in its start-up step and frees in its clean-up step (constant tables,
+// caches, the module's singleton). Constant-initialised and without destructor, so that only
+// the module's steps create and free it, never a static constructor or destructor.
+template <typename T>
+class TStartedConstants {
+public:
+    explicit constexpr TStartedConstants(const wchar_t* AModuleName) : FModuleName(AModuleName) {}
+
+    // Raises when the module has not started (or its value is not set yet).
+    T& Get() const
+    {
+        if (FValue == nullptr)
+            throw EInvalidOperation(String(FModuleName) +
+                                    L": the constants are used before the module's start-up");
+        return *FValue;
+    }
+    // Nil while nothing is set.
+    T* Find() const noexcept { return FValue; }
+    void Set(std::unique_ptr<T> AValue)
+    {
+        delete FValue;
+        FValue = AValue.release();
+    }
+    void Clear()
+    {
+        delete FValue;
+        FValue = nullptr;
+    }
+
+private:
+    const wchar_t* FModuleName;
+    T* FValue = nullptr;
 };
 
 // Lets the message loop process what is pending; does nothing until the forms layer sets it.

@@ -73,26 +73,24 @@ void TRegistry::SetRootKey(HKEY root)
 
 HKEY TRegistry::BaseKey(bool relative) const
 {
-    return relative && FCurrentKey != nullptr ? FCurrentKey : FRootKey;
+    return relative && FCurrentKey ? FCurrentKey.Get() : FRootKey;
 }
 
 String TRegistry::FullPath(bool relative, const String& path) const
 {
-    if (!relative || FCurrentKey == nullptr || FCurrentPath.empty()) return path;
+    if (!relative || !FCurrentKey || FCurrentPath.empty()) return path;
     return path.empty() ? FCurrentPath : FCurrentPath + L"\\" + path;
 }
 
 void TRegistry::ChangeKey(HKEY key, const String& path)
 {
-    CloseKey();
-    FCurrentKey = key;
+    FCurrentKey.Reset(key);
     FCurrentPath = path;
 }
 
 void TRegistry::CloseKey()
 {
-    if (FCurrentKey != nullptr) RegCloseKey(FCurrentKey);
-    FCurrentKey = nullptr;
+    FCurrentKey.Reset();
     FCurrentPath.clear();
 }
 
@@ -129,13 +127,12 @@ bool TRegistry::OpenKeyReadOnly(const String& key)
 bool TRegistry::CreateKey(const String& key)
 {
     const TKeyName name = ParseKeyName(key);
-    HKEY created = nullptr;
+    TRegKeyHandle created;
     if (name.Path.empty() ||
         RegCreateKeyExW(BaseKey(name.Relative), name.Path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, FAccess,
-                        nullptr, &created, nullptr) != ERROR_SUCCESS) {
+                        nullptr, created.Put(), nullptr) != ERROR_SUCCESS) {
         throw ERegistryException(L"Failed to create key %s", {key});
     }
-    RegCloseKey(created);
     return true;
 }
 
@@ -149,12 +146,10 @@ bool TRegistry::DeleteKey(const String& key)
 bool TRegistry::KeyExists(const String& key)
 {
     const TKeyName name = ParseKeyName(key);
-    HKEY probe = nullptr;
     for (REGSAM access : {REGSAM(KEY_READ), REGSAM(KEY_QUERY_VALUE), REGSAM(STANDARD_RIGHTS_READ)}) {
-        if (RegOpenKeyExW(BaseKey(name.Relative), name.Path.c_str(), 0, access, &probe) == ERROR_SUCCESS) {
-            RegCloseKey(probe);
+        TRegKeyHandle probe;
+        if (RegOpenKeyExW(BaseKey(name.Relative), name.Path.c_str(), 0, access, probe.Put()) == ERROR_SUCCESS)
             return true;
-        }
     }
     return false;
 }
@@ -162,21 +157,21 @@ bool TRegistry::KeyExists(const String& key)
 bool TRegistry::HasSubKeys()
 {
     DWORD count = 0;
-    return RegQueryInfoKeyW(FCurrentKey, nullptr, nullptr, nullptr, &count, nullptr, nullptr, nullptr, nullptr,
+    return RegQueryInfoKeyW(FCurrentKey.Get(), nullptr, nullptr, nullptr, &count, nullptr, nullptr, nullptr, nullptr,
                             nullptr, nullptr, nullptr) == ERROR_SUCCESS &&
            count > 0;
 }
 
 void TRegistry::GetKeyNames(TStrings& names)
 {
-    EnumNames(FCurrentKey, true, names, [](HKEY key, DWORD i, wchar_t* buffer, DWORD* length) {
+    EnumNames(FCurrentKey.Get(), true, names, [](HKEY key, DWORD i, wchar_t* buffer, DWORD* length) {
         return RegEnumKeyExW(key, i, buffer, length, nullptr, nullptr, nullptr, nullptr);
     });
 }
 
 void TRegistry::GetValueNames(TStrings& names)
 {
-    EnumNames(FCurrentKey, false, names, [](HKEY key, DWORD i, wchar_t* buffer, DWORD* length) {
+    EnumNames(FCurrentKey.Get(), false, names, [](HKEY key, DWORD i, wchar_t* buffer, DWORD* length) {
         return RegEnumValueW(key, i, buffer, length, nullptr, nullptr, nullptr, nullptr);
     });
 }
@@ -189,7 +184,7 @@ bool TRegistry::ValueExists(const String& name)
 
 bool TRegistry::DeleteValue(const String& name)
 {
-    return RegDeleteValueW(FCurrentKey, name.c_str()) == ERROR_SUCCESS;
+    return RegDeleteValueW(FCurrentKey.Get(), name.c_str()) == ERROR_SUCCESS;
 }
 
 bool TRegistry::GetDataInfo(const String& name, TRegDataInfo& info)
@@ -197,7 +192,7 @@ bool TRegistry::GetDataInfo(const String& name, TRegDataInfo& info)
     DWORD type = REG_NONE;
     DWORD size = 0;
     info = TRegDataInfo{};
-    if (RegQueryValueExW(FCurrentKey, name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return false;
+    if (RegQueryValueExW(FCurrentKey.Get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return false;
     info.RegData = DataTypeOf(type);
     info.DataSize = static_cast<int>(size);
     return true;
@@ -221,9 +216,9 @@ std::vector<std::uint8_t> TRegistry::ReadRaw(const String& name, DWORD& type)
     // The value may grow between asking its size and reading it.
     for (;;) {
         DWORD size = 0;
-        if (RegQueryValueExW(FCurrentKey, name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) break;
+        if (RegQueryValueExW(FCurrentKey.Get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) break;
         std::vector<std::uint8_t> data(size);
-        const LONG rc = RegQueryValueExW(FCurrentKey, name.c_str(), nullptr, &type, data.data(), &size);
+        const LONG rc = RegQueryValueExW(FCurrentKey.Get(), name.c_str(), nullptr, &type, data.data(), &size);
         if (rc == ERROR_MORE_DATA) continue;
         if (rc != ERROR_SUCCESS) break;
         data.resize(size);
@@ -278,7 +273,7 @@ int TRegistry::ReadBinaryData(const String& name, void* buffer, int bufferSize)
 
 void TRegistry::WriteRaw(const String& name, DWORD type, const void* data, DWORD size)
 {
-    if (RegSetValueExW(FCurrentKey, name.c_str(), 0, type, static_cast<const BYTE*>(data), size) != ERROR_SUCCESS) {
+    if (RegSetValueExW(FCurrentKey.Get(), name.c_str(), 0, type, static_cast<const BYTE*>(data), size) != ERROR_SUCCESS) {
         throw ERegistryException(L"Failed to set data for '%s'", {name});
     }
 }

@@ -6,6 +6,7 @@
 
 #include "Classes.h"
 #include "SysUtils.h"
+#include "WinHandles.h"
 
 enum TRegDataType { rdUnknown, rdString, rdExpandString, rdInteger, rdBinary };
 
@@ -27,7 +28,7 @@ public:
     // The rights OpenKey asks for.
     REGSAM Access() const { return FAccess; }
     void SetAccess(REGSAM access) { FAccess = access; }
-    HKEY CurrentKey() const { return FCurrentKey; }
+    HKEY CurrentKey() const { return FCurrentKey.Get(); }
     // The path of the current key below the root, without a leading "\".
     const String& CurrentPath() const { return FCurrentPath; }
 
@@ -80,7 +81,7 @@ private:
     void WriteRaw(const String& name, DWORD type, const void* data, DWORD size);
 
     HKEY FRootKey = HKEY_CURRENT_USER;
-    HKEY FCurrentKey = nullptr;
+    TRegKeyHandle FCurrentKey;
     String FCurrentPath;
     REGSAM FAccess;
 };

@@ -139,10 +139,10 @@ DWORD AccessOf(std::uint16_t mode)
 TFileStream::TFileStream(const String& fileName, std::uint16_t mode) : FFileName(fileName)
 {
     const bool create = (mode & fmCreate) == fmCreate;
-    FHandle = CreateFileW(fileName.c_str(), create ? GENERIC_READ | GENERIC_WRITE : AccessOf(mode),
-                          ShareModeOf(mode), nullptr, create ? CREATE_ALWAYS : OPEN_EXISTING,
-                          FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (FHandle == INVALID_HANDLE_VALUE) {
+    FHandle.Reset(CreateFileW(fileName.c_str(), create ? GENERIC_READ | GENERIC_WRITE : AccessOf(mode),
+                              ShareModeOf(mode), nullptr, create ? CREATE_ALWAYS : OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!FHandle) {
         const String reason = SysErrorMessage(GetLastError());
         const String name = ExpandFileName(fileName);
         if (create) throw EFCreateError(L"Cannot create file \"%s\". %s", {name, reason});
@@ -150,10 +150,7 @@ TFileStream::TFileStream(const String& fileName, std::uint16_t mode) : FFileName
     }
 }
 
-TFileStream::~TFileStream()
-{
-    if (FHandle != INVALID_HANDLE_VALUE) CloseHandle(FHandle);
-}
+TFileStream::~TFileStream() = default;
 
 std::int64_t TFileStream::Read(void* buffer, std::int64_t count)
 {
@@ -162,7 +159,7 @@ std::int64_t TFileStream::Read(void* buffer, std::int64_t count)
     while (done < count) {
         const DWORD chunk = static_cast<DWORD>(std::min<std::int64_t>(count - done, 1 << 30));
         DWORD n = 0;
-        if (!ReadFile(FHandle, bytes + done, chunk, &n, nullptr) || n == 0) break;
+        if (!ReadFile(FHandle.Get(), bytes + done, chunk, &n, nullptr) || n == 0) break;
         done += n;
     }
     return done;
@@ -175,7 +172,7 @@ std::int64_t TFileStream::Write(const void* buffer, std::int64_t count)
     while (done < count) {
         const DWORD chunk = static_cast<DWORD>(std::min<std::int64_t>(count - done, 1 << 30));
         DWORD n = 0;
-        if (!WriteFile(FHandle, bytes + done, chunk, &n, nullptr) || n == 0) break;
+        if (!WriteFile(FHandle.Get(), bytes + done, chunk, &n, nullptr) || n == 0) break;
         done += n;
     }
     return done;
@@ -187,14 +184,14 @@ std::int64_t TFileStream::Seek(std::int64_t offset, TSeekOrigin origin)
     LARGE_INTEGER distance{};
     distance.QuadPart = offset;
     LARGE_INTEGER result{};
-    if (!SetFilePointerEx(FHandle, distance, &result, method)) return -1;
+    if (!SetFilePointerEx(FHandle.Get(), distance, &result, method)) return -1;
     return result.QuadPart;
 }
 
 void TFileStream::SetSize(std::int64_t size)
 {
     const std::int64_t position = Position();
-    if (Seek(size, soBeginning) != size || !SetEndOfFile(FHandle)) {
+    if (Seek(size, soBeginning) != size || !SetEndOfFile(FHandle.Get())) {
         const DWORD error = GetLastError();
         Seek(position, soBeginning);
         RaiseLastOSError(error);

@@ -6,6 +6,7 @@
 
 #include "Classes.h"
 #include "SysUtils.h"
+#include "WinHandles.h"
 
 enum TSeekOrigin { soBeginning, soCurrent, soEnd };
 
@@ -83,11 +84,11 @@ public:
     void SetSize(std::int64_t size) override;
 
     const String& FileName() const { return FFileName; }
-    HANDLE Handle() const { return FHandle; }
+    HANDLE Handle() const { return FHandle.Get(); }
 
 private:
     String FFileName;
-    HANDLE FHandle = INVALID_HANDLE_VALUE;
+    TFileHandle FHandle;
 };
 
 // A memory stream over the UTF-8 form of a text.

@@ -2,32 +2,31 @@
 
 TThread::~TThread()
 {
-    if (FHandle == nullptr) return;
+    if (!FHandle) return;
     // A thread that frees itself runs this destructor on its own thread: nothing to wait for.
     if (GetCurrentThreadId() != FThreadID) {
         Terminate();
-        WaitForSingleObject(FHandle, INFINITE);
+        WaitForSingleObject(FHandle.Get(), INFINITE);
     }
-    CloseHandle(FHandle);
 }
 
 void TThread::Start()
 {
-    if (FHandle != nullptr) throw EThread(L"Cannot call Start on a running or terminated thread");
+    if (FHandle) throw EThread(L"Cannot call Start on a running or terminated thread");
     // Suspended until the handle is stored: a thread that frees itself may be gone as soon as
     // it runs, so resuming it is the last thing done here.
     HANDLE handle = CreateThread(nullptr, 0, &TThread::ThreadProc, this, CREATE_SUSPENDED, &FThreadID);
     if (handle == nullptr) RaiseLastOSError();
-    FHandle = handle;
+    FHandle.Reset(handle);
     ResumeThread(handle);
 }
 
 int TThread::WaitFor()
 {
-    if (FHandle == nullptr) throw EThread(L"Cannot wait for a thread that was not started");
-    if (WaitForSingleObject(FHandle, INFINITE) == WAIT_FAILED) RaiseLastOSError();
+    if (!FHandle) throw EThread(L"Cannot wait for a thread that was not started");
+    if (WaitForSingleObject(FHandle.Get(), INFINITE) == WAIT_FAILED) RaiseLastOSError();
     DWORD exitCode = 0;
-    Win32Check(GetExitCodeThread(FHandle, &exitCode) != 0);
+    Win32Check(GetExitCodeThread(FHandle.Get(), &exitCode) != 0);
     return static_cast<int>(exitCode);
 }
 

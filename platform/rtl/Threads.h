@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "SysUtils.h"
+#include "WinHandles.h"
 
 class TThread {
 public:
@@ -27,7 +28,7 @@ public:
     // Waits until Execute has returned and answers the thread's exit code, its ReturnValue.
     // Not for a thread that frees itself; raises EThread for one that was never started.
     int WaitFor();
-    bool Started() const { return FHandle != nullptr; }
+    bool Started() const { return static_cast<bool>(FHandle); }
     bool Finished() const { return FFinished; }
 
     // With FreeOnTerminate the object deletes itself when Execute returns; such a thread is
@@ -41,7 +42,7 @@ public:
     // Its text: an Exception's message or another exception's what(); empty without one.
     String FatalExceptionMessage() const;
     DWORD ThreadID() const { return FThreadID; }
-    HANDLE Handle() const { return FHandle; }
+    HANDLE Handle() const { return FHandle.Get(); }
 
 protected:
     virtual void Execute() = 0;
@@ -49,7 +50,7 @@ protected:
 private:
     static DWORD WINAPI ThreadProc(void* self);
 
-    HANDLE FHandle = nullptr;
+    TKernelHandle FHandle;
     DWORD FThreadID = 0;
     std::atomic<bool> FTerminated = false;
     std::atomic<bool> FFinished = false;

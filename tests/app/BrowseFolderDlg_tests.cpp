@@ -1,6 +1,7 @@
 #include "UNitBrowseFolderDlg.h"
 
 #include "AppTestSupport.h"
+#include "WinHandles.h"
 
 #include <shlobj.h>
 
@@ -12,12 +13,11 @@ namespace {
 void ReadFolder(const String& folder)
 {
     WIN32_FIND_DATAW data{};
-    const HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &data);
-    if (find == INVALID_HANDLE_VALUE)
+    const TFindHandle find(FindFirstFileW((folder + L"\\*").c_str(), &data));
+    if (!find)
         return;
-    while (FindNextFileW(find, &data)) {
+    while (FindNextFileW(find.Get(), &data)) {
     }
-    FindClose(find);
 }
 
 // A folder tree of the test's own under the temporary folder, removed afterwards.

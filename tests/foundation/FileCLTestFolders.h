@@ -3,6 +3,7 @@
 // when the test ends.
 
 #include "SysUtils.h"
+#include "WinHandles.h"
 
 #include <windows.h>
 #include <shlobj.h>
@@ -53,8 +54,8 @@ private:
     static void RemoveTree(const String& folder)
     {
         WIN32_FIND_DATAW entry;
-        HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &entry);
-        if (find != INVALID_HANDLE_VALUE) {
+        const TFindHandle find(FindFirstFileW((folder + L"\\*").c_str(), &entry));
+        if (find) {
             do {
                 const String name = entry.cFileName;
                 if (name == L"." || name == L"..")
@@ -66,8 +67,7 @@ private:
                     SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
                     DeleteFileW(path.c_str());
                 }
-            } while (FindNextFileW(find, &entry));
-            FindClose(find);
+            } while (FindNextFileW(find.Get(), &entry));
         }
         RemoveDirectoryW(folder.c_str());
     }

@@ -9,6 +9,7 @@
 #include "ModuleRegistry.h"
 #include "ScriptedDialogs.h"
 #include "StdCtrls.h"
+#include "WinHandles.h"
 #include "cxEditors.h"
 
 #include <gtest/gtest.h>
@@ -18,13 +19,12 @@
 // window exists. Only Wine has this key; on Windows it is never read.
 inline void UseUnmanagedWineWindows() {
   if (!GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version")) return;
-  HKEY key = nullptr;
-  if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Wine\\X11 Driver", 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
-                      nullptr) != ERROR_SUCCESS)
+  TRegKeyHandle key;
+  if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Wine\\X11 Driver", 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                      key.Put(), nullptr) != ERROR_SUCCESS)
     return;
   const wchar_t value[] = L"N";
-  RegSetValueExW(key, L"Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(value), sizeof value);
-  RegCloseKey(key);
+  RegSetValueExW(key.Get(), L"Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(value), sizeof value);
 }
 
 class TFormsEnvironment : public ::testing::Environment {

@@ -1,4 +1,5 @@
 #include "SysUtils.h"
+#include "WinHandles.h"
 
 #include <gtest/gtest.h>
 
@@ -349,11 +350,7 @@ TEST(Paths, FoldersAndFiles)
     EXPECT_TRUE(ForceDirectories(deep)); // already there
 
     const String file = base + L"\\one\\f.txt";
-    {
-        HANDLE h = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-        ASSERT_NE(h, INVALID_HANDLE_VALUE);
-        CloseHandle(h);
-    }
+    ASSERT_TRUE(TFileHandle(CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr)));
     EXPECT_TRUE(FileExists(file));
     EXPECT_FALSE(DirectoryExists(file));
     EXPECT_TRUE(DeleteFile(file));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "SysUtils.h"
+#include "WinHandles.h"
 
 class TTestFolder {
 public:
@@ -29,8 +30,8 @@ private:
     static void RemoveTree(const String& folder)
     {
         WIN32_FIND_DATAW found{};
-        HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-        if (search != INVALID_HANDLE_VALUE) {
+        const TFindHandle search(FindFirstFileW((folder + L"\\*").c_str(), &found));
+        if (search) {
             do {
                 const String name = found.cFileName;
                 if (name == L"." || name == L"..") continue;
@@ -40,8 +41,7 @@ private:
                 } else {
                     DeleteFileW(path.c_str());
                 }
-            } while (FindNextFileW(search, &found));
-            FindClose(search);
+            } while (FindNextFileW(search.Get(), &found));
         }
         RemoveDirectoryW(folder.c_str());
     }

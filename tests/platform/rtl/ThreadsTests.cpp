@@ -5,6 +5,7 @@
 
 #include "SyncObjs.h"
 #include "Threads.h"
+#include "WinHandles.h"
 
 namespace {
 
@@ -33,12 +34,11 @@ private:
 class TSignal {
 public:
     TSignal() : FEvent(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
-    ~TSignal() { CloseHandle(FEvent); }
-    void Set() { SetEvent(FEvent); }
-    void Wait() { WaitForSingleObject(FEvent, INFINITE); }
+    void Set() { SetEvent(FEvent.Get()); }
+    void Wait() { WaitForSingleObject(FEvent.Get(), INFINITE); }
 
 private:
-    HANDLE FEvent;
+    TKernelHandle FEvent;
 };
 
 TEST(Thread, WaitForAnswersTheReturnValueAndKeepsTheExceptionOfExecute)

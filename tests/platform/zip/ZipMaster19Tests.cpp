@@ -1,6 +1,7 @@
 #include "ZipMaster19.h"
 
 #include "FileCLTestFolders.h"
+#include "WinHandles.h"
 
 #include <gtest/gtest.h>
 
@@ -138,10 +139,7 @@ TEST_F(ZipMaster19Test, ClearErrorsForMissingAndDamagedZips)
     EXPECT_EQ(ExtractError(Zip), L"The entry X.bak of " + Folder / L"X.zip" + L" is damaged");
     EXPECT_EQ(ReadAll(Folder / L"X.bak"), "old");
     WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW((Folder / L"zip*.tmp").c_str(), &found);
-    EXPECT_EQ(search, INVALID_HANDLE_VALUE);
-    if (search != INVALID_HANDLE_VALUE)
-        FindClose(search);
+    EXPECT_FALSE(TFindHandle(FindFirstFileW((Folder / L"zip*.tmp").c_str(), &found)));
 }
 
 TEST_F(ZipMaster19Test, EntriesLeadingOutOfTheBaseFolderRefuseTheWholeZip)

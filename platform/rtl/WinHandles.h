@@ -1,5 +1,7 @@
 #pragma once
-// Owners for Win32 handles and the scope guards that put GDI and window state back.
+// Owners for Win32 handles (kernel objects, files, searches, registry keys, libraries, GDI
+// objects, windows), for interfaces freed by Release(), and the scope guards that put GDI
+// state back.
 #include <windows.h>
 
 #include <utility>
@@ -65,25 +67,70 @@ struct TNullHandleTraits {
   static void Close(H h) noexcept { CloseFn(h); }
 };
 
-struct TKernelHandleTraits {
+// Process, thread, event and mutex handles: nil when empty.
+using TKernelHandle = TUniqueHandle<TNullHandleTraits<HANDLE, CloseHandle>>;
+
+// Handles whose "none" is INVALID_HANDLE_VALUE: files (CreateFileW), tool-help snapshots,
+// directory searches.
+template <auto CloseFn>
+struct TInvalidValueHandleTraits {
   using Type = HANDLE;
-  static HANDLE Invalid() noexcept { return nullptr; }
-  static void Close(HANDLE h) noexcept {
-    if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
-  }
+  static HANDLE Invalid() noexcept { return INVALID_HANDLE_VALUE; }
+  static void Close(HANDLE h) noexcept { CloseFn(h); }
 };
+using TFileHandle = TUniqueHandle<TInvalidValueHandleTraits<CloseHandle>>;
+using TFindHandle = TUniqueHandle<TInvalidValueHandleTraits<FindClose>>;
+
+using TRegKeyHandle = TUniqueHandle<TNullHandleTraits<HKEY, RegCloseKey>>;
+using TLibraryHandle = TUniqueHandle<TNullHandleTraits<HMODULE, FreeLibrary>>;
 
 inline void DeleteGdiObject(HGDIOBJ h) noexcept { DeleteObject(h); }
 
-using TKernelHandle = TUniqueHandle<TKernelHandleTraits>;
 using TFontHandle = TUniqueHandle<TNullHandleTraits<HFONT, DeleteGdiObject>>;
 using TBrushHandle = TUniqueHandle<TNullHandleTraits<HBRUSH, DeleteGdiObject>>;
 using TPenHandle = TUniqueHandle<TNullHandleTraits<HPEN, DeleteGdiObject>>;
 using TBitmapHandle = TUniqueHandle<TNullHandleTraits<HBITMAP, DeleteGdiObject>>;
 using TRegionHandle = TUniqueHandle<TNullHandleTraits<HRGN, DeleteGdiObject>>;
 using TIconHandle = TUniqueHandle<TNullHandleTraits<HICON, DestroyIcon>>;
+// A device context from CreateDC or CreateCompatibleDC.
 using TMemoryDC = TUniqueHandle<TNullHandleTraits<HDC, DeleteDC>>;
 using TWindowHandle = TUniqueHandle<TNullHandleTraits<HWND, DestroyWindow>>;
+
+// Owner of one reference to an interface that is freed by its Release(): COM interfaces and
+// the interfaces of the driver library.
+template <class I>
+class TInterfacePtr {
+public:
+  TInterfacePtr() noexcept = default;
+  explicit TInterfacePtr(I* pointer) noexcept : FPointer(pointer) {}
+  ~TInterfacePtr() { Reset(); }
+  TInterfacePtr(TInterfacePtr&& other) noexcept : FPointer(other.Detach()) {}
+  TInterfacePtr& operator=(TInterfacePtr&& other) noexcept {
+    if (this != &other) Reset(other.Detach());
+    return *this;
+  }
+  TInterfacePtr(const TInterfacePtr&) = delete;
+  TInterfacePtr& operator=(const TInterfacePtr&) = delete;
+
+  I* Get() const noexcept { return FPointer; }
+  I* operator->() const noexcept { return FPointer; }
+  explicit operator bool() const noexcept { return FPointer != nullptr; }
+
+  // Gives the reference up without releasing it.
+  I* Detach() noexcept { return std::exchange(FPointer, nullptr); }
+  void Reset(I* pointer = nullptr) noexcept {
+    if (I* old = std::exchange(FPointer, pointer)) old->Release();
+  }
+  // For out-parameters: the old reference is released first.
+  I** Put() noexcept {
+    Reset();
+    return &FPointer;
+  }
+  void** PutVoid() noexcept { return reinterpret_cast<void**>(Put()); }
+
+private:
+  I* FPointer = nullptr;
+};
 
 // A device context from GetDC/GetWindowDC, released to its window.
 class TWindowDC {
