@@ -222,4 +222,36 @@ bool ParseTimeStamp(const std::wstring& text, DbxTimeStamp& ts) {
   return true;
 }
 
+DbxResult BufferedCursor::DescribeColumn(int32_t index, DbxColumn* column) {
+  if (index < 0 || index >= ColumnCount() || !column) return DBX_INVALID_ARGUMENT;
+  *column = columns_[index];
+  return DBX_OK;
+}
+
+DbxResult BufferedCursor::Next() {
+  if (finished_) return DBX_EOF;
+  const DbxResult fetched = FetchRow();
+  if (fetched != DBX_EOF) return fetched;
+  finished_ = true;
+  return FinishResults() == DBX_OK ? DBX_EOF : DBX_ERROR;
+}
+
+void BufferedCursor::Release() {
+  if (!finished_) FinishResults();
+  delete this;
+}
+
+std::wstring ProcedureName(const wchar_t* schema, const wchar_t* name) {
+  const auto bracketed = [](const wchar_t* part) {
+    std::wstring out = L"[";
+    for (const wchar_t* c = part; *c; ++c) {
+      out += *c;
+      if (*c == L']') out += L']';
+    }
+    return out + L"]";
+  };
+  std::wstring text = schema && *schema ? bracketed(schema) + L"." : std::wstring();
+  return text + bracketed(name ? name : L"");
+}
+
 }  // namespace driver

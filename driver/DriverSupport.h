@@ -89,6 +89,78 @@ DbxResult CellBytes(const std::vector<Cell>& cells, int32_t index, uint8_t* buff
 // Copies a parameter's value, text and bytes included, into a cell the driver owns.
 Cell CellFromValue(const dbxapi::DbxValue& value);
 
+// A connection's error and messages, answered to the caller from its Diagnostics.
+class DiagnosedConnection : public dbxapi::IDbxConnection {
+ public:
+  DbxResult GetError(int32_t* number, wchar_t* buffer, int32_t capacity, int32_t* length) final {
+    return diagnostics_.GetError(number, buffer, capacity, length);
+  }
+  int32_t MessageCount() final { return diagnostics_.MessageCount(); }
+  DbxResult ReadMessage(int32_t index, int32_t* number, wchar_t* buffer, int32_t capacity, int32_t* length) final {
+    return diagnostics_.ReadMessage(index, number, buffer, capacity, length);
+  }
+  Diagnostics& Diag() { return diagnostics_; }
+
+ protected:
+  virtual ~DiagnosedConnection() = default;
+  Diagnostics diagnostics_;
+};
+
+// A command whose output parameters, once the command has run, are cells it holds.
+class BufferedCommand : public dbxapi::IDbxCommand {
+ public:
+  DbxResult GetParamValue(int32_t index, dbxapi::DbxValue* value) final { return CellValue(outputs_, index, value); }
+  DbxResult GetParamText(int32_t index, wchar_t* buffer, int32_t capacity, int32_t* length) final {
+    return CellText(outputs_, index, buffer, capacity, length);
+  }
+  DbxResult GetParamBytes(int32_t index, uint8_t* buffer, int32_t capacity, int32_t* length) final {
+    return CellBytes(outputs_, index, buffer, capacity, length);
+  }
+
+ protected:
+  virtual ~BufferedCommand() = default;
+  std::vector<Cell> outputs_;
+};
+
+// A cursor over one result set whose current row is buffered in cells. A backend fetches the
+// next row into cells_ (FetchRow) and finishes the command's results after the last row or
+// when the cursor is released early (FinishResults).
+class BufferedCursor : public dbxapi::IDbxCursor {
+ public:
+  int32_t ColumnCount() final { return static_cast<int32_t>(columns_.size()); }
+  DbxResult DescribeColumn(int32_t index, dbxapi::DbxColumn* column) final;
+  DbxResult Next() final;
+  DbxResult GetValue(int32_t index, dbxapi::DbxValue* value) final { return CellValue(cells_, index, value); }
+  DbxResult GetText(int32_t index, wchar_t* buffer, int32_t capacity, int32_t* length) final {
+    return CellText(cells_, index, buffer, capacity, length);
+  }
+  DbxResult GetBytes(int32_t index, uint8_t* buffer, int32_t capacity, int32_t* length) final {
+    return CellBytes(cells_, index, buffer, capacity, length);
+  }
+  void Release() final;
+
+ protected:
+  explicit BufferedCursor(std::vector<dbxapi::DbxColumn> columns)
+      : columns_(std::move(columns)), cells_(columns_.size()) {}
+  virtual ~BufferedCursor() = default;
+
+  // DBX_OK with the row in cells_, DBX_EOF after the last row, or DBX_ERROR (recorded on the
+  // connection). A backend that cannot go on after an error calls Stop first.
+  virtual DbxResult FetchRow() = 0;
+  virtual DbxResult FinishResults() = 0;
+  void Stop() { finished_ = true; }
+
+  std::vector<dbxapi::DbxColumn> columns_;
+  std::vector<Cell> cells_;
+
+ private:
+  bool finished_ = false;
+};
+
+// "[schema].[name]" (the schema only when given), each part bracketed with "]" doubled, so
+// that any name reaches the server as one name.
+std::wstring ProcedureName(const wchar_t* schema, const wchar_t* name);
+
 // Decimal text <-> amount times 10,000, rounded half away from zero on the fifth decimal.
 bool ParseCurrency(const std::wstring& text, int64_t& amount);
 std::wstring FormatCurrency(int64_t amount);

@@ -225,15 +225,6 @@ int32_t ServerTypeOfValue(int32_t valueType) {
   }
 }
 
-std::string Bracketed(const std::wstring& name) {
-  std::wstring out = L"[";
-  for (wchar_t c : name) {
-    out += c;
-    if (c == L']') out += L']';
-  }
-  return StringToUtf8(out + L"]");
-}
-
 class EmbeddedConnection;
 
 struct ProcParam {
@@ -246,40 +237,23 @@ struct ProcParam {
 
 class EmbeddedCommand;
 
-class EmbeddedCursor final : public IDbxCursor {
+class EmbeddedCursor final : public BufferedCursor {
  public:
   EmbeddedCursor(EmbeddedCommand& command, engine::Batch& batch);
-  int32_t ColumnCount() override { return static_cast<int32_t>(columns_.size()); }
-  DbxResult DescribeColumn(int32_t index, DbxColumn* column) override {
-    if (index < 0 || index >= ColumnCount() || !column) return DBX_INVALID_ARGUMENT;
-    *column = columns_[index];
-    return DBX_OK;
-  }
-  DbxResult Next() override;
-  DbxResult GetValue(int32_t index, DbxValue* value) override { return CellValue(cells_, index, value); }
-  DbxResult GetText(int32_t index, wchar_t* buffer, int32_t capacity, int32_t* length) override {
-    return CellText(cells_, index, buffer, capacity, length);
-  }
-  DbxResult GetBytes(int32_t index, uint8_t* buffer, int32_t capacity, int32_t* length) override {
-    return CellBytes(cells_, index, buffer, capacity, length);
-  }
-  void Release() override;
 
  private:
+  DbxResult FetchRow() override;
+  DbxResult FinishResults() override;
+
   EmbeddedCommand& command_;
   engine::Batch& batch_;
-  std::vector<DbxColumn> columns_;
-  std::vector<Cell> cells_;
-  bool finished_ = false;
 };
 
-class EmbeddedConnection final : public IDbxConnection {
+class EmbeddedConnection final : public DiagnosedConnection {
  public:
   EmbeddedConnection(std::shared_ptr<engine::Server> server, std::unique_ptr<engine::Session> session,
                      std::wstring user)
       : server_(std::move(server)), session_(std::move(session)), user_(std::move(user)) {}
-
-  Diagnostics& Diag() { return diagnostics_; }
 
   // Starts a batch; a session the engine refuses to run on counts as a lost connection.
   std::unique_ptr<engine::Batch> Start(const std::string& text, const std::vector<engine::Param>& params) {
@@ -357,23 +331,15 @@ class EmbeddedConnection final : public IDbxConnection {
   DbxResult Rollback() override { return ExecuteDirect(L"IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION", nullptr); }
   DbxResult DescribeProcedure(const wchar_t* schema, const wchar_t* name, DbxProcParam* params, int32_t capacity,
                               int32_t* count) override;
-  DbxResult GetError(int32_t* number, wchar_t* buffer, int32_t capacity, int32_t* length) override {
-    return diagnostics_.GetError(number, buffer, capacity, length);
-  }
-  int32_t MessageCount() override { return diagnostics_.MessageCount(); }
-  DbxResult ReadMessage(int32_t index, int32_t* number, wchar_t* buffer, int32_t capacity, int32_t* length) override {
-    return diagnostics_.ReadMessage(index, number, buffer, capacity, length);
-  }
   void Release() override { delete this; }
 
  private:
   std::shared_ptr<engine::Server> server_;
   std::unique_ptr<engine::Session> session_;
   std::wstring user_;
-  Diagnostics diagnostics_;
 };
 
-class EmbeddedCommand final : public IDbxCommand {
+class EmbeddedCommand final : public BufferedCommand {
  public:
   explicit EmbeddedCommand(EmbeddedConnection& connection) : connection_(connection) {}
 
@@ -387,7 +353,7 @@ class EmbeddedCommand final : public IDbxCommand {
   DbxResult PrepareProcedure(const wchar_t* schema, const wchar_t* name) override {
     connection_.Diag().Clear();
     if (!name || !*name) return DBX_INVALID_ARGUMENT;
-    procedure_ = (schema && *schema ? Bracketed(schema) + "." : std::string()) + Bracketed(name);
+    procedure_ = StringToUtf8(ProcedureName(schema, name));
     return DBX_OK;
   }
   DbxResult SetParams(const DbxParam* params, int32_t count) override {
@@ -432,13 +398,6 @@ class EmbeddedCommand final : public IDbxCommand {
       *cursor = new (std::nothrow) EmbeddedCursor(*this, *batch_);
       return *cursor ? DBX_OK : DBX_ERROR;
     }
-  }
-  DbxResult GetParamValue(int32_t index, DbxValue* value) override { return CellValue(outputs_, index, value); }
-  DbxResult GetParamText(int32_t index, wchar_t* buffer, int32_t capacity, int32_t* length) override {
-    return CellText(outputs_, index, buffer, capacity, length);
-  }
-  DbxResult GetParamBytes(int32_t index, uint8_t* buffer, int32_t capacity, int32_t* length) override {
-    return CellBytes(outputs_, index, buffer, capacity, length);
   }
   void Release() override { delete this; }
 
@@ -524,39 +483,35 @@ class EmbeddedCommand final : public IDbxCommand {
   std::string text_;
   std::string procedure_;
   std::vector<ProcParam> params_;
-  std::vector<Cell> outputs_;
   std::unique_ptr<engine::Batch> batch_;
   int64_t* rows_ = nullptr;
   bool failed_ = false;
 };
 
-EmbeddedCursor::EmbeddedCursor(EmbeddedCommand& command, engine::Batch& batch) : command_(command), batch_(batch) {
-  for (const auto& info : batch.Columns()) columns_.push_back(ColumnOf(info));
-  cells_.resize(columns_.size());
+std::vector<DbxColumn> ColumnsOf(const engine::Batch& batch) {
+  std::vector<DbxColumn> columns;
+  for (const auto& info : batch.Columns()) columns.push_back(ColumnOf(info));
+  return columns;
 }
 
-DbxResult EmbeddedCursor::Next() {
-  if (finished_) return DBX_EOF;
+EmbeddedCursor::EmbeddedCursor(EmbeddedCommand& command, engine::Batch& batch)
+    : BufferedCursor(ColumnsOf(batch)), command_(command), batch_(batch) {}
+
+DbxResult EmbeddedCursor::FetchRow() {
   bool row = false;
   try {
     row = batch_.Fetch();
   } catch (const std::exception& e) {
     command_.Connection().Lost(Utf8ToString(e.what()));
-    finished_ = true;
+    Stop();
     return DBX_ERROR;
   }
-  if (!row) {
-    finished_ = true;
-    return command_.Finish() == DBX_OK ? DBX_EOF : DBX_ERROR;
-  }
+  if (!row) return DBX_EOF;
   for (size_t c = 0; c < columns_.size(); ++c) FillCell(batch_.Get(c), columns_[c], cells_[c]);
   return DBX_OK;
 }
 
-void EmbeddedCursor::Release() {
-  if (!finished_) command_.Finish();
-  delete this;
-}
+DbxResult EmbeddedCursor::FinishResults() { return command_.Finish(); }
 
 DbxResult EmbeddedConnection::CreateCommand(IDbxCommand** command) {
   if (!command) return DBX_INVALID_ARGUMENT;

@@ -154,35 +154,20 @@ class OdbcConnection;
 
 class OdbcCommand;
 
-class OdbcCursor final : public IDbxCursor {
+class OdbcCursor final : public BufferedCursor {
  public:
   OdbcCursor(OdbcCommand& command, SQLHSTMT statement, std::vector<DbxColumn> columns)
-      : command_(command), statement_(statement), columns_(std::move(columns)), cells_(columns_.size()) {}
-  int32_t ColumnCount() override { return static_cast<int32_t>(columns_.size()); }
-  DbxResult DescribeColumn(int32_t index, DbxColumn* column) override {
-    if (index < 0 || index >= ColumnCount() || !column) return DBX_INVALID_ARGUMENT;
-    *column = columns_[index];
-    return DBX_OK;
-  }
-  DbxResult Next() override;
-  DbxResult GetValue(int32_t index, DbxValue* value) override { return CellValue(cells_, index, value); }
-  DbxResult GetText(int32_t index, wchar_t* buffer, int32_t capacity, int32_t* length) override {
-    return CellText(cells_, index, buffer, capacity, length);
-  }
-  DbxResult GetBytes(int32_t index, uint8_t* buffer, int32_t capacity, int32_t* length) override {
-    return CellBytes(cells_, index, buffer, capacity, length);
-  }
-  void Release() override;
+      : BufferedCursor(std::move(columns)), command_(command), statement_(statement) {}
 
  private:
+  DbxResult FetchRow() override;
+  DbxResult FinishResults() override;
+
   OdbcCommand& command_;
   SQLHSTMT statement_;
-  std::vector<DbxColumn> columns_;
-  std::vector<Cell> cells_;
-  bool finished_ = false;
 };
 
-class OdbcConnection final : public IDbxConnection {
+class OdbcConnection final : public DiagnosedConnection {
  public:
   explicit OdbcConnection(ConnectParams params) : params_(std::move(params)) {}
 
@@ -207,7 +192,6 @@ class OdbcConnection final : public IDbxConnection {
     return true;
   }
 
-  Diagnostics& Diag() { return diagnostics_; }
   const std::wstring& User() const { return params_.UserName; }
   SQLHDBC Dbc() const { return dbc_.Get(); }
 
@@ -228,14 +212,6 @@ class OdbcConnection final : public IDbxConnection {
   DbxResult Rollback() override { return EndTransaction(SQL_ROLLBACK); }
   DbxResult DescribeProcedure(const wchar_t* schema, const wchar_t* name, DbxProcParam* params,
                               int32_t capacity, int32_t* count) override;
-  DbxResult GetError(int32_t* number, wchar_t* buffer, int32_t capacity, int32_t* length) override {
-    return diagnostics_.GetError(number, buffer, capacity, length);
-  }
-  int32_t MessageCount() override { return diagnostics_.MessageCount(); }
-  DbxResult ReadMessage(int32_t index, int32_t* number, wchar_t* buffer, int32_t capacity,
-                       int32_t* length) override {
-    return diagnostics_.ReadMessage(index, number, buffer, capacity, length);
-  }
   void Release() override {
     SQLDisconnect(dbc_.Get());
     delete this;
@@ -254,7 +230,6 @@ class OdbcConnection final : public IDbxConnection {
   ConnectParams params_;
   OdbcHandle env_;
   OdbcHandle dbc_;
-  Diagnostics diagnostics_;
 };
 
 // A bound parameter and the buffer ODBC reads from or writes into.
@@ -267,7 +242,7 @@ struct BoundParam {
   SQLLEN Indicator = 0;
 };
 
-class OdbcCommand final : public IDbxCommand {
+class OdbcCommand final : public BufferedCommand {
  public:
   explicit OdbcCommand(OdbcConnection& connection) : connection_(connection) {}
 
@@ -282,7 +257,7 @@ class OdbcCommand final : public IDbxCommand {
   DbxResult PrepareProcedure(const wchar_t* schema, const wchar_t* name) override {
     connection_.Diag().Clear();
     if (!name || !*name) return DBX_INVALID_ARGUMENT;
-    procedure_ = (schema && *schema) ? std::wstring(schema) + L"." + name : std::wstring(name);
+    procedure_ = ProcedureName(schema, name);
     prepared_ = false;
     return DBX_OK;
   }
@@ -300,15 +275,6 @@ class OdbcCommand final : public IDbxCommand {
     return DBX_OK;
   }
   DbxResult Execute(IDbxCursor** cursor, int64_t* rowsAffected) override;
-  DbxResult GetParamValue(int32_t index, DbxValue* value) override {
-    return CellValue(outputs_, index, value);
-  }
-  DbxResult GetParamText(int32_t index, wchar_t* buffer, int32_t capacity, int32_t* length) override {
-    return CellText(outputs_, index, buffer, capacity, length);
-  }
-  DbxResult GetParamBytes(int32_t index, uint8_t* buffer, int32_t capacity, int32_t* length) override {
-    return CellBytes(outputs_, index, buffer, capacity, length);
-  }
   void Release() override { delete this; }
 
   // Called when the cursor has passed its last row: the remaining results are consumed so that
@@ -468,7 +434,6 @@ class OdbcCommand final : public IDbxCommand {
   std::wstring procedure_;
   bool prepared_ = false;
   std::vector<BoundParam> params_;
-  std::vector<Cell> outputs_;
 };
 
 DbxResult OdbcCommand::Execute(IDbxCursor** cursor, int64_t* rowsAffected) {
@@ -508,14 +473,9 @@ DbxResult OdbcCommand::Execute(IDbxCursor** cursor, int64_t* rowsAffected) {
   return DBX_OK;
 }
 
-DbxResult OdbcCursor::Next() {
-  if (finished_) return DBX_EOF;
+DbxResult OdbcCursor::FetchRow() {
   const SQLRETURN rc = SQLFetch(statement_);
-  if (rc == SQL_NO_DATA) {
-    finished_ = true;
-    command_.FinishResults();
-    return DBX_EOF;
-  }
+  if (rc == SQL_NO_DATA) return DBX_EOF;
   Diagnostics& diag = command_.Connection().Diag();
   if (!SQL_SUCCEEDED(rc)) return Fail(SQL_HANDLE_STMT, statement_, diag, command_.Connection().User());
   for (size_t c = 0; c < columns_.size(); ++c) {
@@ -525,9 +485,9 @@ DbxResult OdbcCursor::Next() {
   return DBX_OK;
 }
 
-void OdbcCursor::Release() {
-  if (!finished_) command_.FinishResults();
-  delete this;
+DbxResult OdbcCursor::FinishResults() {
+  command_.FinishResults();
+  return DBX_OK;
 }
 
 DbxResult OdbcConnection::ExecuteDirect(const wchar_t* sql, int64_t* rowsAffected) {

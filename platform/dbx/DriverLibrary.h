@@ -4,6 +4,7 @@
 
 #include "DriverApi.h"
 #include "SysUtils.h"
+#include "WinHandles.h"
 
 // Errors the driver reports, with the server's error number.
 class EDBXError : public EDatabaseError {
@@ -21,17 +22,16 @@ class TDriverLibrary {
   // Loads the library and asks its entry function for the driver; EDatabaseError naming the
   // file when the library or the function is missing or hands out no driver.
   TDriverLibrary(const String& libraryName, const String& entryName, const String& vendorLib);
-  ~TDriverLibrary();
   TDriverLibrary(const TDriverLibrary&) = delete;
   TDriverLibrary& operator=(const TDriverLibrary&) = delete;
 
-  dbxapi::IDbxDriver* Driver() const { return FDriver; }
+  dbxapi::IDbxDriver* Driver() const { return FDriver.Get(); }
   const String& LibraryName() const { return FLibraryName; }
 
  private:
   String FLibraryName;
-  HMODULE FModule = nullptr;
-  dbxapi::IDbxDriver* FDriver = nullptr;
+  TLibraryHandle FModule;
+  TInterfacePtr<dbxapi::IDbxDriver> FDriver;  // released before its library is freed
 };
 
 // Reads an error through a TextOut-style function of the driver interface.

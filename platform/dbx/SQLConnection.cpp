@@ -16,8 +16,7 @@ void TSQLConnection::SetConnected(bool value) {
   if (!value) {
     CloseDataSets();
     FTransaction.reset();
-    FConnection->Release();
-    FConnection = nullptr;
+    FConnection.Reset();
     if (AfterDisconnect) AfterDisconnect(this);
     return;
   }
@@ -34,9 +33,9 @@ void TSQLConnection::SetConnected(bool value) {
     valuePtrs.push_back(values[i].c_str());
   }
   dbxapi::IDbxDriver* driver = FLibrary->Driver();
-  if (driver->Connect(namePtrs.data(), valuePtrs.data(), static_cast<int32_t>(namePtrs.size()), &FConnection) !=
+  if (driver->Connect(namePtrs.data(), valuePtrs.data(), static_cast<int32_t>(namePtrs.size()), FConnection.Put()) !=
       dbxapi::DBX_OK) {
-    FConnection = nullptr;
+    FConnection.Detach();  // a refused connection hands out nothing to release
     int32_t number = 0;
     const String text = ReadDriverText([&](wchar_t* b, int32_t c, int32_t* l) { return driver->GetError(&number, b, c, l); });
     throw EDBXError(text, number);
@@ -46,7 +45,7 @@ void TSQLConnection::SetConnected(bool value) {
 
 dbxapi::IDbxConnection* TSQLConnection::Handle() {
   Open();
-  return FConnection;
+  return FConnection.Get();
 }
 
 void TSQLConnection::RaiseLastError() const {

@@ -48,7 +48,7 @@ class TSQLConnection : public TComponent {
   const String& ConnectionName() const { return FConnectionName; }
   void SetConnectionName(const String& value) { FConnectionName = value; }
 
-  bool Connected() const { return FConnection != nullptr; }
+  bool Connected() const { return static_cast<bool>(FConnection); }
   void SetConnected(bool value);
   void Open() { SetConnected(true); }
   void Close() { SetConnected(false); }
@@ -85,7 +85,7 @@ class TSQLConnection : public TComponent {
   String FDriverName, FGetDriverFunc, FLibraryName, FVendorLib, FConnectionName;
   bool FLoginPrompt = true;
   std::unique_ptr<TDriverLibrary> FLibrary;
-  dbxapi::IDbxConnection* FConnection = nullptr;
+  TInterfacePtr<dbxapi::IDbxConnection> FConnection;  // released before its library
   std::unique_ptr<TDBXTransaction> FTransaction;
   std::vector<TCustomSQLDataSet*> FDataSets;
 };

@@ -226,10 +226,8 @@ void TCustomSQLDataSet::SetPrepared(bool value) {
 }
 
 void TCustomSQLDataSet::ReleaseCommand() {
-  if (FCursor) FCursor->Release();
-  FCursor = nullptr;
-  if (FCommand) FCommand->Release();
-  FCommand = nullptr;
+  FCursor.Reset();
+  FCommand.Reset();
   FPreparedByOpen = false;
 }
 
@@ -237,17 +235,14 @@ void TCustomSQLDataSet::PrepareStatement() {
   TSQLConnection& connection = CheckConnection();
   IDbxConnection* handle = connection.Handle();
   ReleaseCommand();
-  IDbxCommand* command = nullptr;
-  if (handle->CreateCommand(&command) != DBX_OK) connection.RaiseLastError();
+  TInterfacePtr<IDbxCommand> command;
+  if (handle->CreateCommand(command.Put()) != DBX_OK) connection.RaiseLastError();
   FText = CommandText();
   const String schema = CommandSchema();
   const DbxResult prepared = CommandIsProcedure() ? command->PrepareProcedure(schema.c_str(), FText.c_str())
                                                   : command->Prepare(FText.c_str());
-  if (prepared != DBX_OK) {
-    command->Release();
-    connection.RaiseLastError();
-  }
-  FCommand = command;
+  if (prepared != DBX_OK) connection.RaiseLastError();
+  FCommand = std::move(command);
 }
 
 void TCustomSQLDataSet::BindParams() {
@@ -342,7 +337,7 @@ void TCustomSQLDataSet::InternalOpen() {
   try {
     BindParams();
     int64_t rows = -1;
-    if (FCommand->Execute(&FCursor, &rows) != DBX_OK) CheckConnection().RaiseLastError();
+    if (FCommand->Execute(FCursor.Put(), &rows) != DBX_OK) CheckConnection().RaiseLastError();
     FRowsAffected = static_cast<int>(rows);
     if (!FCursor) DatabaseError(L"Cursor not returned from Query");
   } catch (...) {
@@ -371,8 +366,7 @@ void TCustomSQLDataSet::InternalOpen() {
 }
 
 void TCustomSQLDataSet::InternalClose() {
-  if (FCursor) FCursor->Release();
-  FCursor = nullptr;
+  FCursor.Reset();
   ReadOutputParams();
   if (FPreparedByOpen) ReleaseCommand();
 }

@@ -7,6 +7,7 @@
 #include "DriverApi.h"
 #include "Params.h"
 #include "SQLConnection.h"
+#include "WinHandles.h"
 
 // The field type the class library makes for a result column of a SQL Server type.
 TFieldType FieldTypeOfColumn(const dbxapi::DbxColumn& column);
@@ -24,7 +25,7 @@ class TCustomSQLDataSet : public TDataSet {
   const TParams& Params() const { return FParams; }
   TParam* ParamByName(const String& name) const { return FParams.ParamByName(name); }
 
-  bool Prepared() const { return FCommand != nullptr; }
+  bool Prepared() const { return static_cast<bool>(FCommand); }
   void SetPrepared(bool value);
   // Whether the dataset asks the server for metadata; kept for callers, the driver needs none.
   bool GetMetadata() const { return FGetMetadata; }
@@ -62,8 +63,8 @@ class TCustomSQLDataSet : public TDataSet {
 
   TSQLConnection* FConnection = nullptr;
   TParams FParams;
-  dbxapi::IDbxCommand* FCommand = nullptr;
-  dbxapi::IDbxCursor* FCursor = nullptr;
+  TInterfacePtr<dbxapi::IDbxCommand> FCommand;
+  TInterfacePtr<dbxapi::IDbxCursor> FCursor;  // released before its command
   bool FPreparedByOpen = false;  // prepared only for this opening
   bool FGetMetadata = true;
   int FRowsAffected = -1;

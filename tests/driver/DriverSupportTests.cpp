@@ -88,3 +88,19 @@ TEST(DriverSupport, ConnectParamsAreFoundWithoutRegardToCase) {
   EXPECT_EQ(p.Password, L"pw");
   EXPECT_EQ(p.OdbcDriver, L"FreeTDS");
 }
+
+TEST(DriverSupport, ProcedureNamesAreBracketedWithTheirClosingBracketDoubled) {
+  const struct {
+    const wchar_t* schema;
+    const wchar_t* name;
+    const wchar_t* expected;
+  } cases[] = {
+      {nullptr, L"NextNumber", L"[NextNumber]"},
+      {L"", L"NextNumber", L"[NextNumber]"},
+      {L"dbo", L"NextNumber", L"[dbo].[NextNumber]"},
+      {L"dbo", L"Odd]Name", L"[dbo].[Odd]]Name]"},
+      {L"my]schema", L"[x]", L"[my]]schema].[[x]]]"},
+      {nullptr, L"a.b", L"[a.b]"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(driver::ProcedureName(c.schema, c.name), c.expected) << c.name;
+}

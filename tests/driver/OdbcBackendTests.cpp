@@ -11,22 +11,11 @@
 #include <vector>
 
 #include "DriverApi.h"
+#include "WinHandles.h"
 
 using namespace dbxapi;
 
 namespace {
-
-struct Library {
-  HMODULE module = LoadLibraryW(L"dbexpsda40.dll");
-  ~Library() { if (module) FreeLibrary(module); }
-};
-
-template <class T>
-struct Released {
-  T* p = nullptr;
-  ~Released() { if (p) p->Release(); }
-  T* operator->() const { return p; }
-};
 
 std::wstring ErrorText(IDbxConnection* c, int32_t* number = nullptr) {
   wchar_t buffer[2048];
@@ -37,49 +26,48 @@ std::wstring ErrorText(IDbxConnection* c, int32_t* number = nullptr) {
 class OdbcBackend : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NE(library_.module, nullptr);
-    auto entry = reinterpret_cast<DbxGetDriverFunc>(reinterpret_cast<void*>(GetProcAddress(library_.module, "getSQLDriverSQLServer")));
+    ASSERT_TRUE(library_);
+    auto entry = reinterpret_cast<DbxGetDriverFunc>(reinterpret_cast<void*>(GetProcAddress(library_.Get(), "getSQLDriverSQLServer")));
     ASSERT_NE(entry, nullptr);
-    ASSERT_EQ(entry(L"sqloledb.dll", &driver_.p), DBX_OK);
+    ASSERT_EQ(entry(L"sqloledb.dll", driver_.Put()), DBX_OK);
     // /tmp is shared by every Wine prefix on the machine and process ids repeat across them.
     const unsigned int random = std::random_device{}();
     unixPath_ = L"/tmp/qv-odbc-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(random) + L".db";
     windowsPath_ = L"Z:" + unixPath_;
     for (auto& c : windowsPath_) if (c == L'/') c = L'\\';
     DeleteFileW(windowsPath_.c_str());
-    ASSERT_EQ(Connect(connection_.p), DBX_OK) << DriverError();
+    ASSERT_EQ(Connect(connection_), DBX_OK) << DriverError();
   }
   void TearDown() override {
-    if (connection_.p) connection_.p->Release();
-    connection_.p = nullptr;
+    connection_.Reset();
     DeleteFileW(windowsPath_.c_str());
   }
-  DbxResult Connect(IDbxConnection*& connection, const wchar_t* odbcDriver = L"SQLite3") {
+  DbxResult Connect(TInterfacePtr<IDbxConnection>& connection, const wchar_t* odbcDriver = L"SQLite3") {
     const wchar_t* names[] = {L"HostName", L"Database", L"ODBCDriver"};
     const wchar_t* values[] = {L"localhost", unixPath_.c_str(), odbcDriver};
-    return driver_->Connect(names, values, 3, &connection);
+    return driver_->Connect(names, values, 3, connection.Put());
   }
   std::wstring DriverError() {
     wchar_t buffer[2048] = {};
     driver_->GetError(nullptr, buffer, 2048, nullptr);
     return buffer;
   }
-  void Exec(const wchar_t* sql) { ASSERT_EQ(connection_->ExecuteDirect(sql, nullptr), DBX_OK) << ErrorText(connection_.p); }
+  void Exec(const wchar_t* sql) { ASSERT_EQ(connection_->ExecuteDirect(sql, nullptr), DBX_OK) << ErrorText(connection_.Get()); }
   int64_t Count(const wchar_t* sql) {
-    Released<IDbxCommand> command;
-    EXPECT_EQ(connection_->CreateCommand(&command.p), DBX_OK);
-    EXPECT_EQ(command->Prepare(sql), DBX_OK) << ErrorText(connection_.p);
-    Released<IDbxCursor> cursor;
-    EXPECT_EQ(command->Execute(&cursor.p, nullptr), DBX_OK) << ErrorText(connection_.p);
+    TInterfacePtr<IDbxCommand> command;
+    EXPECT_EQ(connection_->CreateCommand(command.Put()), DBX_OK);
+    EXPECT_EQ(command->Prepare(sql), DBX_OK) << ErrorText(connection_.Get());
+    TInterfacePtr<IDbxCursor> cursor;
+    EXPECT_EQ(command->Execute(cursor.Put(), nullptr), DBX_OK) << ErrorText(connection_.Get());
     EXPECT_EQ(cursor->Next(), DBX_OK);
     DbxValue v{};
     cursor->GetValue(0, &v);
     return v.Integer;
   }
 
-  Library library_;
-  Released<IDbxDriver> driver_;
-  Released<IDbxConnection> connection_;
+  TLibraryHandle library_{LoadLibraryW(L"dbexpsda40.dll")};
+  TInterfacePtr<IDbxDriver> driver_;  // released before the library
+  TInterfacePtr<IDbxConnection> connection_;
   std::wstring unixPath_, windowsPath_;
 };
 
@@ -94,9 +82,9 @@ DbxParam Param(int32_t type) {
 
 TEST_F(OdbcBackend, BoundParametersRoundTripThroughATable) {
   Exec(L"CREATE TABLE t (i INTEGER, s VARCHAR(40), f DOUBLE, d DATETIME, b BLOB, n INTEGER)");
-  Released<IDbxCommand> insert;
-  ASSERT_EQ(connection_->CreateCommand(&insert.p), DBX_OK);
-  ASSERT_EQ(insert->Prepare(L"INSERT INTO t VALUES (?, ?, ?, ?, ?, ?)"), DBX_OK) << ErrorText(connection_.p);
+  TInterfacePtr<IDbxCommand> insert;
+  ASSERT_EQ(connection_->CreateCommand(insert.Put()), DBX_OK);
+  ASSERT_EQ(insert->Prepare(L"INSERT INTO t VALUES (?, ?, ?, ?, ?, ?)"), DBX_OK) << ErrorText(connection_.Get());
   const std::wstring text = L"Blåbær 'quoted'";
   const uint8_t bytes[] = {0, 1, 255};
   DbxParam params[6] = {Param(DbxTypeInt32), Param(DbxTypeString), Param(DbxTypeDouble),
@@ -111,16 +99,16 @@ TEST_F(OdbcBackend, BoundParametersRoundTripThroughATable) {
   params[5].Value.IsNull = 1;
   ASSERT_EQ(insert->SetParams(params, 6), DBX_OK);
   int64_t rows = 0;
-  ASSERT_EQ(insert->Execute(nullptr, &rows), DBX_OK) << ErrorText(connection_.p);
+  ASSERT_EQ(insert->Execute(nullptr, &rows), DBX_OK) << ErrorText(connection_.Get());
   EXPECT_EQ(rows, 1);
 
-  Released<IDbxCommand> select;
-  ASSERT_EQ(connection_->CreateCommand(&select.p), DBX_OK);
+  TInterfacePtr<IDbxCommand> select;
+  ASSERT_EQ(connection_->CreateCommand(select.Put()), DBX_OK);
   ASSERT_EQ(select->Prepare(L"SELECT i, s, f, d, b, n FROM t WHERE s = ?"), DBX_OK);
   ASSERT_EQ(select->SetParams(&params[1], 1), DBX_OK);
-  Released<IDbxCursor> cursor;
-  ASSERT_EQ(select->Execute(&cursor.p, nullptr), DBX_OK) << ErrorText(connection_.p);
-  ASSERT_NE(cursor.p, nullptr);
+  TInterfacePtr<IDbxCursor> cursor;
+  ASSERT_EQ(select->Execute(cursor.Put(), nullptr), DBX_OK) << ErrorText(connection_.Get());
+  ASSERT_TRUE(cursor);
   ASSERT_EQ(cursor->ColumnCount(), 6);
   DbxColumn column{};
   ASSERT_EQ(cursor->DescribeColumn(1, &column), DBX_OK);
@@ -164,9 +152,9 @@ TEST_F(OdbcBackend, DirectExecutionCountsRows) {
 
 TEST_F(OdbcBackend, RollbackUndoesAndCommitKeeps) {
   Exec(L"CREATE TABLE t (i INTEGER)");
-  ASSERT_EQ(connection_->BeginTransaction(DbxReadCommitted), DBX_OK) << ErrorText(connection_.p);
+  ASSERT_EQ(connection_->BeginTransaction(DbxReadCommitted), DBX_OK) << ErrorText(connection_.Get());
   Exec(L"INSERT INTO t VALUES (1)");
-  ASSERT_EQ(connection_->Rollback(), DBX_OK) << ErrorText(connection_.p);
+  ASSERT_EQ(connection_->Rollback(), DBX_OK) << ErrorText(connection_.Get());
   EXPECT_EQ(Count(L"SELECT COUNT(*) FROM t"), 0);
   ASSERT_EQ(connection_->BeginTransaction(DbxReadCommitted), DBX_OK);
   Exec(L"INSERT INTO t VALUES (1)");
@@ -176,18 +164,29 @@ TEST_F(OdbcBackend, RollbackUndoesAndCommitKeeps) {
 
 TEST_F(OdbcBackend, ErrorsCarryTheDriversText) {
   EXPECT_EQ(connection_->ExecuteDirect(L"SELECT * FROM missing_table", nullptr), DBX_ERROR);
-  EXPECT_NE(ErrorText(connection_.p).find(L"missing_table"), std::wstring::npos) << ErrorText(connection_.p);
-  Released<IDbxCommand> command;
-  ASSERT_EQ(connection_->CreateCommand(&command.p), DBX_OK);
+  EXPECT_NE(ErrorText(connection_.Get()).find(L"missing_table"), std::wstring::npos) << ErrorText(connection_.Get());
+  TInterfacePtr<IDbxCommand> command;
+  ASSERT_EQ(connection_->CreateCommand(command.Put()), DBX_OK);
   // The ODBC driver may defer the check of a prepared text to its execution.
   const bool failed = command->Prepare(L"SELEC nonsense") == DBX_ERROR || command->Execute(nullptr, nullptr) == DBX_ERROR;
   EXPECT_TRUE(failed);
-  EXPECT_NE(ErrorText(connection_.p).find(L"syntax"), std::wstring::npos) << ErrorText(connection_.p);
+  EXPECT_NE(ErrorText(connection_.Get()).find(L"syntax"), std::wstring::npos) << ErrorText(connection_.Get());
 }
 
 TEST_F(OdbcBackend, AMissingOdbcDriverFailsToConnectWithTheRecognisedText) {
-  IDbxConnection* other = nullptr;
+  TInterfacePtr<IDbxConnection> other;
   EXPECT_EQ(Connect(other, L"No Such ODBC Driver"), DBX_ERROR);
-  EXPECT_EQ(other, nullptr);
+  EXPECT_FALSE(other);
   EXPECT_FALSE(DriverError().empty());
+}
+
+// SQLite's ODBC driver runs no procedures; what it answers shows how the call names one: schema
+// and name bracketed (the name's "]" doubled, as the driver's own tests of the name show).
+TEST_F(OdbcBackend, AProcedureCallBracketsSchemaAndName) {
+  TInterfacePtr<IDbxCommand> command;
+  ASSERT_EQ(connection_->CreateCommand(command.Put()), DBX_OK);
+  ASSERT_EQ(command->PrepareProcedure(L"dbo", L"Odd]Name"), DBX_OK);
+  const bool failed = command->SetParams(nullptr, 0) == DBX_ERROR || command->Execute(nullptr, nullptr) == DBX_ERROR;
+  EXPECT_TRUE(failed);
+  EXPECT_NE(ErrorText(connection_.Get()).find(L"near \"[dbo]\""), std::wstring::npos) << ErrorText(connection_.Get());
 }

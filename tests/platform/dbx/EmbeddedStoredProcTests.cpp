@@ -57,3 +57,20 @@ TEST(EmbeddedStoredProc, OpenReadsTheRowsTheProcedureReturns) {
   EXPECT_GT(proc.FieldByName(L"TimeSpent")->AsDateTime(), 0.0);
   proc.Close();
 }
+
+// The driver brackets the procedure's name and its schema, "]" doubled, so any name is one name.
+TEST(EmbeddedStoredProc, ANameHoldingABracketIsCalledAsItStands) {
+  TEmbeddedScratchServer server(L"dbx-proc-bracket");
+  auto connection = server.Connect();
+  connection->ExecuteDirect(L"CREATE PROCEDURE dbo.[Odd]]Name] @Number int OUTPUT AS SET @Number = 5");
+  TSQLStoredProc proc(nullptr);
+  proc.SetSQLConnection(connection.get());
+  proc.SetStoredProcName(L"Odd]Name");
+  ASSERT_EQ(proc.Params().Count(), 2);
+  proc.ExecProc();
+  EXPECT_EQ(proc.ParamByName(L"Number")->AsInteger(), 5);
+  proc.SetSchemaName(L"dbo");
+  proc.ParamByName(L"Number")->SetAsInteger(0);
+  proc.ExecProc();
+  EXPECT_EQ(proc.ParamByName(L"Number")->AsInteger(), 5);
+}
