@@ -175,7 +175,7 @@ private:
     }
 
     // Creates the clean-up procedures a hotel database lacks (but for its missing one), also in a
-    // complete server: an engine without procedures leaves them out and a later run adds them.
+    // complete server built before they were part of the sample.
     void Procedures(engine::Server& server)
     {
         const std::vector<CleanupProcedure> procedures = CleanupProcedures();
@@ -186,13 +186,7 @@ private:
                 if (name == db.missingProcedure) continue;
                 if (QueryInt(*session, "SELECT COUNT(*) FROM sysobjects WHERE name = " + Quoted(name) + " AND xtype = 'P'") > 0)
                     continue;
-                try {
-                    Run(*session, text);
-                } catch (const Exception& e) {
-                    if (e.Message().find(L"not supported by the embedded server") == String::npos) throw;
-                    Log(FOptions, L"Clean-up procedures left out: the embedded server has no procedures yet");
-                    return;
-                }
+                Run(*session, text);
             }
         }
     }

@@ -12,25 +12,6 @@ const char* const Sql2008Version = "Microsoft SQL Server 2008 (SP3) - 10.0.5500.
 
 class DemoInstallerRestoreTest : public BackupInstallerTest {
 protected:
-    void SetUp() override
-    {
-        BackupInstallerTest::SetUp();
-        if (!HasBackup())
-            GTEST_SKIP() << "the embedded server has no BACKUP DATABASE yet";
-    }
-
-    bool HasBackup()
-    {
-        auto session = Server->Connect({sample::SampleLogin, Password, "", "TEST", "InstallerTest"});
-        auto batch = session->Execute("BACKUP DATABASE [DemoHotel] TO DISK = '" +
-                                      StringToUtf8(Files / L"probe.bak") + "' WITH INIT");
-        for (const auto& result : engine::Collect(*batch))
-            if (result.item == engine::Batch::Item::Error &&
-                result.message.text.find("not supported") != std::string::npos)
-                return false;
-        return true;
-    }
-
     bool DatabaseExists(const String& name)
     {
         return Count("", "SELECT COUNT(*) FROM master..sysdatabases WHERE name = '" +

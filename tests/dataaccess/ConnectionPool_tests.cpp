@@ -247,7 +247,6 @@ TEST_F(PoolTest, ACommitThatFailsStillReturnsTheStateAndRaises) {
     const int spid = state->SPID();
     TXState* killer = TXState::Get(L"Killer", nullptr, false, true);
     const String kill = ErrorOf([&] { killer->Execute(L"KILL " + IntToStr(spid)); });
-    if (kill.find(L"not supported") != String::npos) GTEST_SKIP() << "the embedded server cannot sever a session yet";
     ASSERT_EQ(kill, L"(no error)");
 
     EXPECT_NE(ErrorOf([&] { TXState::Drop(state, true, false); }), L"(no error)");

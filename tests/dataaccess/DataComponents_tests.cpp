@@ -19,19 +19,6 @@ String OpenError(TXState* state, const String& sql) {
     return L"(no error)";
 }
 
-bool Unsupported(const String& error) { return error.find(L"not supported by the embedded server") != String::npos; }
-
-// Severs the state's session from another one; false when the server cannot.
-bool Sever(TXState* victim, TXState* killer) {
-    const int spid = victim->SPID();
-    try {
-        killer->Execute(L"KILL " + IntToStr(spid));
-    } catch (const Exception& e) {
-        if (Unsupported(e.Message())) return false;
-        throw;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -99,7 +86,7 @@ TEST_F(PoolTest, ALockTimeOutIsRaisedWithoutAReconnect) {
 TEST_F(PoolTest, AQueryOnASeveredSessionReconnectsItsStateWhenPermitted) {
     TXState* state = TXState::Get(L"Victim", nullptr, false, true);
     TXState* killer = TXState::Get(L"Killer", nullptr, false, true);
-    if (!Sever(state, killer)) GTEST_SKIP() << "the embedded server cannot sever a session yet";
+    killer->Execute(L"KILL " + IntToStr(state->SPID()));
 
     TReconnectJudge judge(true);
     const String error = OpenError(state, L"SELECT 1");
@@ -115,9 +102,6 @@ TEST_F(PoolTest, GetLastSQLReadsASessionsInputBufferOverAStateOfItsOwn) {
     const int spid = state->SPID();  // read first: reading it is a statement of its own
     state->Execute(L"/*Watched.Run*/SELECT 42");
     const String last = GetLastSQL(spid);
-    TXState* probe = TXState::Get(L"Probe", nullptr, false, true);
-    if (last.empty() && Unsupported(ErrorOf([&] { probe->Execute(L"DBCC INPUTBUFFER (1)"); })))
-        GTEST_SKIP() << "the embedded server has no DBCC INPUTBUFFER yet";
     EXPECT_EQ(last, L"/*Watched.Run*/SELECT 42");
 
     // Its state was given back, and a session that does not exist gives an empty text.
@@ -130,9 +114,6 @@ TEST_F(PoolTest, GetLastSQLReadsASessionsInputBufferOverAStateOfItsOwn) {
 TEST_F(PoolTest, TheFrameworksStatementsCarryTheirTags) {
     auto* state = dynamic_cast<TPSQLConnection*>(TXState::Get(L"Tagged", nullptr, false, true));
     ASSERT_NE(state, nullptr);
-    TXState* probe = TXState::Get(L"Probe", nullptr, false, true);
-    if (Unsupported(ErrorOf([&] { probe->Execute(L"DBCC INPUTBUFFER (1)"); })))
-        GTEST_SKIP() << "the embedded server has no DBCC INPUTBUFFER yet";
     state->Execute(L"CREATE TABLE dbo.Rooms (Id int IDENTITY(1,1) PRIMARY KEY, Name varchar(10))");
     TBaseQuery query(nullptr, state);
     int value = 0;

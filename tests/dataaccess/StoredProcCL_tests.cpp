@@ -10,15 +10,10 @@ protected:
         state_ = TXState::Get(L"Procs", nullptr, false, true);
         state_->Execute(L"CREATE TABLE dbo.Rooms (No int)");
     }
-    // Creates GetNextNumber(@Series, @Value OUTPUT); false when the server has no procedures yet.
-    bool CreateProcedure() {
-        const String error = ErrorOf([&] {
-            state_->Execute(L"CREATE PROCEDURE dbo.GetNextNumber @Series varchar(30), @Value int OUTPUT AS "
-                            L"SELECT @Value = 1");
-        });
-        if (error.find(L"not supported by the embedded server") != String::npos) return false;
-        EXPECT_EQ(error, L"(no error)");
-        return true;
+    // Creates GetNextNumber(@Series, @Value OUTPUT).
+    void CreateProcedure() {
+        state_->Execute(L"CREATE PROCEDURE dbo.GetNextNumber @Series varchar(30), @Value int OUTPUT AS "
+                        L"SELECT @Value = 1");
     }
 
     TXState* state_ = nullptr;
@@ -32,7 +27,7 @@ TEST_F(StoredProcTest, OnlyProceduresCountAndQuotesInANameStayText) {
     EXPECT_FALSE(TStoredProcCL::StoredProcExists(state_, L"x' OR 1=1 OR sysobjects.Name = 'x"));
     EXPECT_FALSE(TStoredProcCL::StoredProcExists(state_, L"O'Brien"));
 
-    if (!CreateProcedure()) GTEST_SKIP() << "the embedded server has no stored procedures yet";
+    CreateProcedure();
     EXPECT_TRUE(TStoredProcCL::StoredProcExists(state_, L"GetNextNumber"));
     EXPECT_TRUE(TStoredProcCL::StoredProcExists(state_, L"getnextnumber"));  // names compare without case
 }
@@ -40,7 +35,7 @@ TEST_F(StoredProcTest, OnlyProceduresCountAndQuotesInANameStayText) {
 TEST_F(StoredProcTest, AParameterIsNamedWithoutItsAt) {
     EXPECT_FALSE(TStoredProcCL::CheckIfParameterExists(nullptr, L"", L"Series"));
     EXPECT_FALSE(TStoredProcCL::CheckIfParameterExists(nullptr, L"GetNextNumber", L""));
-    if (!CreateProcedure()) GTEST_SKIP() << "the embedded server has no stored procedures yet";
+    CreateProcedure();
 
     const struct {
         const wchar_t* procedure;

@@ -3,15 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
+#include "RestoreKillSql.h"
 #include "Server.h"
 #include "TestServer.h"
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "WinHandles.h"
 #else
 #include <signal.h>
 #include <sys/wait.h>
@@ -21,7 +23,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-const char* kChildFolder = "QV_RESTORE_CHILD_FOLDER";
 
 int64_t Scalar(engine::Session& s, const std::string& sql) {
   auto b = s.Execute(sql);
@@ -32,68 +33,74 @@ int64_t Scalar(engine::Session& s, const std::string& sql) {
   return -1;
 }
 
-std::string RestoreSql(const std::string& folder) {
-  return "RESTORE DATABASE Demo FROM DISK = '" + folder + "/demo.bak' WITH REPLACE, STATS = 10";
+// The probe program beside this test program.
+fs::path ProbeProgram() {
+#ifdef _WIN32
+  wchar_t self[MAX_PATH];
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  return fs::path(self).parent_path() / L"engine_probe.exe";
+#else
+  return fs::read_symlink("/proc/self/exe").parent_path() / "engine_probe";
+#endif
 }
 
-// The child's work: restore again and again until it is killed.
-TEST(RestoreChild, RestoresUntilKilled) {
-  const char* folder = std::getenv(kChildFolder);
-  if (!folder) GTEST_SKIP() << "runs only as the child of RestoreKilledInTheMiddle";
-  auto server = engine::Server::Open(folder);
-  auto s = server->Connect({"tester", "pw", "master", "child", "child"});
-  for (;;) engine::Collect(*s->Execute(RestoreSql(folder)));
-}
-
-// Starts this test program as the restoring child.
+// The probe restoring the folder's backup over and over, until killed.
 class Child {
  public:
   explicit Child(const std::string& folder) {
+    const fs::path probe = ProbeProgram();
 #ifdef _WIN32
-    wchar_t self[MAX_PATH];
-    GetModuleFileNameW(nullptr, self, MAX_PATH);
-    std::wstring cmd = L"\"" + std::wstring(self) + L"\" --gtest_filter=RestoreChild.RestoresUntilKilled";
-    SetEnvironmentVariableA(kChildFolder, folder.c_str());
-    STARTUPINFOW si{};
+    std::string cmd = "\"" + probe.string() + "\" restore-until-killed \"" + folder + "\"";
+    STARTUPINFOA si{};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
-    started_ = CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi);
-    SetEnvironmentVariableA(kChildFolder, nullptr);
-    process_ = pi.hProcess;
-    if (started_) CloseHandle(pi.hThread);
+    if (CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+      process_.Reset(pi.hProcess);
+      TKernelHandle thread(pi.hThread);
+    }
 #else
+    const std::string program = probe.string();
     pid_ = fork();
     if (pid_ == 0) {
-      setenv(kChildFolder, folder.c_str(), 1);
-      char filter[] = "--gtest_filter=RestoreChild.RestoresUntilKilled";
-      char* args[] = {const_cast<char*>("engine_tests"), filter, nullptr};
-      execv("/proc/self/exe", args);
+      char mode[] = "restore-until-killed";
+      char* args[] = {const_cast<char*>(program.c_str()), mode, const_cast<char*>(folder.c_str()), nullptr};
+      execv(program.c_str(), args);
       _exit(127);
     }
-    started_ = pid_ > 0;
 #endif
   }
   ~Child() { Kill(); }
-  bool Started() const { return started_; }
-  void Kill() {
+  bool Started() const {
 #ifdef _WIN32
-    if (!process_) return;
-    TerminateProcess(process_, 9);
-    WaitForSingleObject(process_, INFINITE);
-    CloseHandle(process_);
-    process_ = nullptr;
+    return static_cast<bool>(process_);
 #else
-    if (pid_ <= 0) return;
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
+    return pid_ > 0;
+#endif
+  }
+  // Kills the child; false when it had ended before, which a child restoring forever never does.
+  bool Kill() {
+#ifdef _WIN32
+    if (!process_) return true;
+    const bool running = WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT;
+    TerminateProcess(process_.Get(), 9);
+    WaitForSingleObject(process_.Get(), INFINITE);
+    process_.Reset();
+    return running;
+#else
+    if (pid_ <= 0) return true;
+    const bool running = waitpid(pid_, nullptr, WNOHANG) == 0;
+    if (running) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
     pid_ = 0;
+    return running;
 #endif
   }
 
  private:
-  bool started_ = false;
 #ifdef _WIN32
-  HANDLE process_ = nullptr;
+  TKernelHandle process_;
 #else
   pid_t pid_ = 0;
 #endif
@@ -132,10 +139,10 @@ TEST(RestoreKill, RestoreKilledInTheMiddleLeavesNoHalfDatabase) {
     RemoveRestoreFiles(folder);  // what the round before left, so this one waits for its own
     {
       Child child(folder);
-      ASSERT_TRUE(child.Started());
+      ASSERT_TRUE(child.Started()) << ProbeProgram();
       for (int k = 0; k < 1000 && !RestoreUnderWay(folder); ++k) std::this_thread::sleep_for(std::chrono::milliseconds(5));
       std::this_thread::sleep_for(std::chrono::milliseconds(2 * round));
-      child.Kill();
+      ASSERT_TRUE(child.Kill()) << "the restoring child had ended by itself";
     }
     auto check = t.Connect("master");
     int64_t rows = Scalar(*check, "SELECT count(*) FROM Demo..T");
@@ -145,7 +152,7 @@ TEST(RestoreKill, RestoreKilledInTheMiddleLeavesNoHalfDatabase) {
   }
   // A later restore works.
   auto last = t.Connect("master");
-  engine::Collect(*last->Execute(RestoreSql(folder)));
+  engine::Collect(*last->Execute(RestoreKillSql(folder)));
   EXPECT_EQ(Scalar(*last, "SELECT count(*) FROM Demo..T"), 3000);
 }
 

@@ -88,11 +88,6 @@ protected:
     {
         return Server->Connect({sample::SampleLogin, Password, database, "TEST", "SampleTest"});
     }
-    static bool EngineHasProcedures()
-    {
-        auto s = Connect("FjordHotel");
-        return Count(*s, "SELECT COUNT(*) FROM sysobjects WHERE xtype = 'P'") > 0;
-    }
 
     static inline sample::SampleOptions Options;
     static inline sample::SampleLayout Layout;
@@ -133,7 +128,6 @@ TEST_F(SampleInstallationTest, HotelDatabasesKeepTheSuitesLogicalFileNames)
     // The names the installer's restore moves.
     for (const char* db : {"FjordHotel", "DemoHotel"}) {
         auto s = Connect(db);
-        if (FailsWith(*s, "SELECT name FROM sysfiles", "")) GTEST_SKIP() << "the embedded server has no sysfiles yet";
         std::set<std::string> logical;
         for (const auto& row : Rows(*s, "SELECT name FROM sysfiles")) logical.insert(row[0].AsText());
         EXPECT_EQ(logical, (std::set<std::string>{"Standard_Data", "Standard_Log"})) << db;
@@ -238,7 +232,6 @@ const char* const CleanupProcedureNames[] = {"DeleteOldReservations", "DeleteOld
 
 TEST_F(SampleInstallationTest, HotelDatabasesHoldTheCleanupProceduresButOne)
 {
-    if (!EngineHasProcedures()) GTEST_SKIP() << "the embedded server has no procedures yet";
     for (const char* db : {"FjordHotel", "StrandHotel", "DemoHotel", "SkovHotel"}) {
         auto s = Connect(db);
         for (const char* proc : CleanupProcedureNames) {
@@ -250,17 +243,11 @@ TEST_F(SampleInstallationTest, HotelDatabasesHoldTheCleanupProceduresButOne)
     }
 }
 
-// Runs a clean-up procedure as the installer does; on an engine without procedures, runs its
-// body as a batch instead, so that the rules are checked either way.
-void RunCleanup(engine::Session& s, bool procedures, const char* setting, const char* proc)
+// Runs a clean-up procedure as the installer does.
+void RunCleanup(engine::Session& s, const char* setting, const char* proc)
 {
-    std::string sql = std::string("UPDATE [StrandHotel]..HotelSetup SET KeyValue = 1 WHERE SearchKey = '") + setting + "'\n";
-    if (procedures) {
-        sql += std::string("EXEC [StrandHotel]..") + proc + " 9";
-    } else {
-        for (const auto& p : sample::CleanupProcedures())
-            if (p.name == proc) sql += "DECLARE @DeletedFrom int\nSET @DeletedFrom = 9\n" + p.text.substr(p.text.find("\nAS\n") + 4);
-    }
+    const std::string sql = std::string("UPDATE [StrandHotel]..HotelSetup SET KeyValue = 1 WHERE SearchKey = '") +
+                            setting + "'\nEXEC [StrandHotel].." + proc + " 9";
     auto batch = s.Execute(sql);
     for (const auto& r : engine::Collect(*batch))
         EXPECT_NE(r.item, engine::Batch::Item::Error) << proc << ": " << r.message.text;
@@ -268,7 +255,6 @@ void RunCleanup(engine::Session& s, bool procedures, const char* setting, const 
 
 TEST_F(SampleInstallationTest, CleanupProceduresDeleteOnlyRowsOlderThanTheirSetting)
 {
-    const bool procedures = EngineHasProcedures();
     auto s = Connect("StrandHotel");
     const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
     const std::string keep = Ymd(today - std::chrono::days(25));  // safely inside the kept month
@@ -279,7 +265,7 @@ TEST_F(SampleInstallationTest, CleanupProceduresDeleteOnlyRowsOlderThanTheirSett
     const char* steps[][2] = {{"KeepMonthReservations", "DeleteOldReservations"}, {"KeepMonthFolios", "DeleteOldFolios"},
                               {"KeepMonthFollowups", "DeleteOldFollowup"},        {"KeepMonthProducts", "DeleteOldProducts"},
                               {"KeepMonthAllotments", "DeleteOldAllotments"},     {"KeepCustomerMonths", "DeleteOldCustomers"}};
-    for (auto& [setting, proc] : steps) RunCleanup(*s, procedures, setting, proc);
+    for (auto& [setting, proc] : steps) RunCleanup(*s, setting, proc);
 
     const std::string cutoff = Ymd(today - std::chrono::days(40));
     EXPECT_EQ(Count(*s, "SELECT COUNT(*) FROM Reservations WHERE DepartureDate < '" + cutoff + "'"), 0);

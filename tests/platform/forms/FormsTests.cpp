@@ -12,6 +12,11 @@ namespace {
 class FormsTest : public ::testing::Test {
 protected:
   void SetUp() override {
+    // Each test gets an application of its own, as a program starts with: what a test leaves
+    // on it (an OnException handler over its locals, a main form, a loop that was terminated)
+    // must not reach the tests after it when they all run in one process.
+    FinalizeForms();
+    InitializeForms();
     form.reset(NewForm<TSampleForm>(nullptr));
     form->SetPosition(poScreenCenter);
     form->Show();
