@@ -1,3 +1,13 @@
+# qv_add_folder(<folder>)
+#   Adds a folder of the project (relative to the current source folder); a folder without its
+#   CMakeLists.txt stops the configuration.
+function(qv_add_folder folder)
+  if(NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt")
+    message(FATAL_ERROR "The project folder ${CMAKE_CURRENT_SOURCE_DIR}/${folder} has no CMakeLists.txt")
+  endif()
+  add_subdirectory(${folder})
+endfunction()
+
 # qv_library(<name> [sources...] [LIBS <targets...>])
 #   One library per folder. A folder without sources yet gets an interface target,
 #   so that others can already name it.

@@ -68,15 +68,16 @@ constexpr TModalResult mrClose = mrYesToAll + 1;
 using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 
-// What a control is created with; every field has the control's usual default.
+// What a control is created with; every field has the control's usual default. Each member has
+// an initializer of its own, so arguments that name only some fields raise no warning.
 struct TControlArgs {
-  String Name;
+  String Name{};
   TWinControl* Parent = nullptr;
   int Left = 0;
   int Top = 0;
   int Width = 0;  // 0: the control's default width
   int Height = 0; // 0: the control's default height
-  String Caption; // the text of edits, memos and combo boxes
+  String Caption{}; // the text of edits, memos and combo boxes
   bool Visible = true;
   bool Enabled = true;
   TAlign Align = alNone;
