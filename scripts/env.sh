@@ -40,6 +40,19 @@ qv_wine_up() {
   for link in "$WINEPREFIX"/drive_c/users/*/*; do
     if [ -L "$link" ]; then rm -f "$link" && mkdir -p "$link"; fi
   done
+  # Wine looks for its own fonts (Marlett for the caption buttons, Tahoma for dialogs) in
+  # "<data folder>\..\fonts", a path its file layer refuses, so without help they are never
+  # loaded and window frames show "0 1 r" for their buttons. Fonts in the prefix's own Fonts
+  # folder are always loaded: link Wine's there.
+  local fonts
+  for fonts in /usr/share/wine/fonts /usr/local/share/wine/fonts /opt/wine/share/wine/fonts; do
+    [ -d "$fonts" ] || continue
+    mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+    for link in "$fonts"/*; do
+      [ -e "$WINEPREFIX/drive_c/windows/Fonts/${link##*/}" ] || ln -s "$link" "$WINEPREFIX/drive_c/windows/Fonts/"
+    done
+    break
+  done
   local n=90
   while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
   Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &

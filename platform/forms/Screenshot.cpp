@@ -1,9 +1,6 @@
 #include "Screenshot.h"
 
-#include <zlib.h>
-
-#include <cstdio>
-#include <memory>
+#include <wincodec.h>
 
 TColor TScreenPixels::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= Width || y >= Height) return clNone;
@@ -52,54 +49,64 @@ TRect WindowScreenRect(HWND wnd) {
 
 namespace {
 
-void PutBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
-}
+// COM for the calling thread while the picture is written; a thread already in another
+// apartment keeps it.
+class TComForPicture {
+public:
+  TComForPicture() : FResult(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+  ~TComForPicture() {
+    if (SUCCEEDED(FResult)) CoUninitialize();
+  }
+  TComForPicture(const TComForPicture&) = delete;
+  TComForPicture& operator=(const TComForPicture&) = delete;
+  bool Usable() const { return SUCCEEDED(FResult) || FResult == RPC_E_CHANGED_MODE; }
 
-void PutChunk(std::vector<std::uint8_t>& out, const char type[4], const std::vector<std::uint8_t>& data) {
-  PutBigEndian(out, static_cast<std::uint32_t>(data.size()));
-  size_t start = out.size();
-  out.insert(out.end(), type, type + 4);
-  out.insert(out.end(), data.begin(), data.end());
-  uLong crc = crc32(0, out.data() + start, static_cast<uInt>(out.size() - start));
-  PutBigEndian(out, static_cast<std::uint32_t>(crc));
-}
-
-struct TFileCloser {
-  void operator()(FILE* f) const { std::fclose(f); }
+private:
+  HRESULT FResult;
 };
 
-} // namespace
+}  // namespace
 
 bool TrySavePng(const TScreenPixels& pixels, const String& fileName) {
   if (pixels.Width <= 0 || pixels.Height <= 0) return false;
-  // Each row: filter type 0 (none), then the row's bytes.
-  std::vector<std::uint8_t> raw;
-  size_t rowBytes = static_cast<size_t>(pixels.Width) * 3;
-  raw.reserve((rowBytes + 1) * pixels.Height);
-  for (int y = 0; y < pixels.Height; ++y) {
-    raw.push_back(0);
-    auto row = pixels.Rgb.begin() + static_cast<std::ptrdiff_t>(y * rowBytes);
-    raw.insert(raw.end(), row, row + static_cast<std::ptrdiff_t>(rowBytes));
+  const TComForPicture com;
+  if (!com.Usable()) return false;
+  // The imaging component's PNG encoder takes rows of blue, green, red.
+  const UINT stride = static_cast<UINT>(pixels.Width) * 3;
+  std::vector<BYTE> bgr(pixels.Rgb.size());
+  for (size_t i = 0; i + 2 < bgr.size(); i += 3) {
+    bgr[i] = pixels.Rgb[i + 2];
+    bgr[i + 1] = pixels.Rgb[i + 1];
+    bgr[i + 2] = pixels.Rgb[i];
   }
-  uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
-  std::vector<std::uint8_t> packed(packedSize);
-  if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
-    return false;
-  packed.resize(packedSize);
-
-  std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  std::vector<std::uint8_t> header;
-  PutBigEndian(header, static_cast<std::uint32_t>(pixels.Width));
-  PutBigEndian(header, static_cast<std::uint32_t>(pixels.Height));
-  header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, no filter, no interlace
-  PutChunk(png, "IHDR", header);
-  PutChunk(png, "IDAT", packed);
-  PutChunk(png, "IEND", {});
-
-  std::unique_ptr<FILE, TFileCloser> file(_wfopen(fileName.c_str(), L"wb"));
-  if (!file) return false;
-  return std::fwrite(png.data(), 1, png.size(), file.get()) == png.size();
+  TInterfacePtr<IWICImagingFactory> factory;
+  TInterfacePtr<IWICStream> stream;
+  TInterfacePtr<IWICBitmapEncoder> encoder;
+  TInterfacePtr<IWICBitmapFrameEncode> frame;
+  TInterfacePtr<IPropertyBag2> options;
+  WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
+  const bool opened =
+      SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                                 factory.PutVoid())) &&
+      SUCCEEDED(factory->CreateStream(stream.Put())) &&
+      SUCCEEDED(stream->InitializeFromFilename(fileName.c_str(), GENERIC_WRITE));
+  const bool written =
+      opened && SUCCEEDED(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, encoder.Put())) &&
+      SUCCEEDED(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache)) &&
+      SUCCEEDED(encoder->CreateNewFrame(frame.Put(), options.Put())) && SUCCEEDED(frame->Initialize(options.Get())) &&
+      SUCCEEDED(frame->SetSize(static_cast<UINT>(pixels.Width), static_cast<UINT>(pixels.Height))) &&
+      SUCCEEDED(frame->SetPixelFormat(&format)) && IsEqualGUID(format, GUID_WICPixelFormat24bppBGR) &&
+      SUCCEEDED(frame->WritePixels(static_cast<UINT>(pixels.Height), stride, static_cast<UINT>(bgr.size()),
+                                   bgr.data())) &&
+      SUCCEEDED(frame->Commit()) && SUCCEEDED(encoder->Commit());
+  if (opened && !written) {
+    // A half-written file is no picture: nothing stays behind.
+    frame.Reset();
+    encoder.Reset();
+    stream.Reset();
+    DeleteFileW(fileName.c_str());
+  }
+  return written;
 }
 
 void SavePng(const TScreenPixels& pixels, const String& fileName) {
