@@ -187,23 +187,23 @@ TEST(FileCL, FileQuestions)
 
     EXPECT_FALSE(TFileCL::FileInUse(file));
     EXPECT_FALSE(TFileCL::FileInUse(missing));
-    HANDLE held = CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const TFileHandle held(CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(held);
     EXPECT_TRUE(TFileCL::FileInUse(file));
-    CloseHandle(held);
 }
 
 TEST(FileCL, FileSizeRefusesTwoGigabytes)
 {
     TTestFolder folder(L"filecl-large-file");
     const String name = folder / L"large.bin";
-    HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE);
-    LARGE_INTEGER size;
-    size.QuadPart = 2147483648LL;
-    SetFilePointerEx(file, size, nullptr, FILE_BEGIN);
-    SetEndOfFile(file);
-    CloseHandle(file);
+    {
+        const TFileHandle file(CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr));
+        ASSERT_TRUE(file);
+        LARGE_INTEGER size;
+        size.QuadPart = 2147483648LL;
+        SetFilePointerEx(file.Get(), size, nullptr, FILE_BEGIN);
+        SetEndOfFile(file.Get());
+    }
     EXPECT_THROW(TFileCL::FileSize(name), ERangeError);
 }
 
@@ -219,10 +219,10 @@ TEST(FileCL, CopyOverAnExistingFileKeepsItUntilTheCopyIsWhole)
     EXPECT_EQ(ReadAll(folder / L"fresh.txt"), "new");
 
     // A source that cannot be read: the target keeps its content and no temporary file stays.
-    HANDLE locked = CreateFileW(source.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(locked, INVALID_HANDLE_VALUE);
+    TFileHandle locked(CreateFileW(source.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(locked);
     EXPECT_FALSE(TFileCL::FileCopy(source, target, true));
-    CloseHandle(locked);
+    locked.Reset();
     EXPECT_EQ(ReadAll(target), "old");
     EXPECT_EQ(EntriesOf(folder.Path()), (std::vector<String>{L"fresh.txt", L"source.txt", L"target.txt"}));
 
@@ -556,12 +556,12 @@ TEST(FileCL, WinExecAndWaitNeverGuessesAnotherProgramFromBlanks)
 
 TEST(FileCL, WinExecAndWaitWaitsForTheEndWhateverItsTimeOut)
 {
-    HANDLE release = CreateEventW(nullptr, TRUE, FALSE, L"FileCLProbeRelease");
+    const TKernelHandle release(CreateEventW(nullptr, TRUE, FALSE, L"FileCLProbeRelease"));
     std::atomic<bool> released{false};
     std::thread releaser([&] {
         Sleep(600);
         released = true;
-        SetEvent(release);
+        SetEvent(release.Get());
     });
     DWORD code = 99;
     const String commandLine = L"\"" + ProbeProgram() + L"\" waitevent FileCLProbeRelease";
@@ -569,13 +569,12 @@ TEST(FileCL, WinExecAndWaitWaitsForTheEndWhateverItsTimeOut)
     EXPECT_TRUE(released) << "returned while the program still ran";
     EXPECT_EQ(code, 0u);
     releaser.join();
-    CloseHandle(release);
 }
 
 TEST(FileCL, WaitingForAProcessProcessesMessages)
 {
     // The probe runs until its event is set; only a message handled during the wait sets it.
-    HANDLE release = CreateEventW(nullptr, TRUE, FALSE, L"FileCLProbeReleaseByMessage");
+    const TKernelHandle release(CreateEventW(nullptr, TRUE, FALSE, L"FileCLProbeReleaseByMessage"));
     const DWORD waitingThread = GetCurrentThreadId();
     std::atomic<bool> handled{false};
     SetProcessMessagesHook([&] {
@@ -583,7 +582,7 @@ TEST(FileCL, WaitingForAProcessProcessesMessages)
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
             if (message.message == WM_APP + 7) {
                 handled = true;
-                SetEvent(release);
+                SetEvent(release.Get());
             }
             DispatchMessageW(&message);
         }
@@ -601,7 +600,6 @@ TEST(FileCL, WaitingForAProcessProcessesMessages)
     SetProcessMessagesHook(nullptr);
     EXPECT_TRUE(handled);
     EXPECT_EQ(code, 0u);
-    CloseHandle(release);
 }
 
 TEST(FileCL, DosCommandRunsThroughTheCommandInterpreter)

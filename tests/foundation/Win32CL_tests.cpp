@@ -1,6 +1,7 @@
 #include "Win32CL.h"
 
 #include "FoundationTestWindows.h"
+#include "WinHandles.h"
 #include "gitrev.h"
 
 #include <gtest/gtest.h>
@@ -43,14 +44,13 @@ std::vector<String> FilesIn(const String& folder)
 {
     std::vector<String> names;
     WIN32_FIND_DATAW data;
-    HANDLE find = FindFirstFileW((folder + L"*").c_str(), &data);
-    if (find == INVALID_HANDLE_VALUE)
+    const TFindHandle find(FindFirstFileW((folder + L"*").c_str(), &data));
+    if (!find)
         return names;
     do {
         if (String(data.cFileName) != L"." && String(data.cFileName) != L"..")
             names.push_back(data.cFileName);
-    } while (FindNextFileW(find, &data));
-    FindClose(find);
+    } while (FindNextFileW(find.Get(), &data));
     return names;
 }
 
@@ -271,16 +271,18 @@ DWORD RunDebuggerProbe(bool debugged)
     if (!CreateProcessW(command.c_str(), nullptr, nullptr, nullptr, FALSE,
                         debugged ? DEBUG_ONLY_THIS_PROCESS : 0, nullptr, nullptr, &startup, &process))
         return 99;
+    const TKernelHandle processHandle(process.hProcess), threadHandle(process.hThread);
     if (debugged) {
         for (bool running = true; running;) {
             DEBUG_EVENT event;
             if (!WaitForDebugEvent(&event, 60000))
                 break;
             DWORD status = DBG_CONTINUE;
-            if (event.dwDebugEventCode == CREATE_PROCESS_DEBUG_EVENT && event.u.CreateProcessInfo.hFile)
-                CloseHandle(event.u.CreateProcessInfo.hFile);
-            else if (event.dwDebugEventCode == LOAD_DLL_DEBUG_EVENT && event.u.LoadDll.hFile)
-                CloseHandle(event.u.LoadDll.hFile);
+            // The debugger owns the image files the events hand over.
+            if (event.dwDebugEventCode == CREATE_PROCESS_DEBUG_EVENT)
+                TKernelHandle(event.u.CreateProcessInfo.hFile);
+            else if (event.dwDebugEventCode == LOAD_DLL_DEBUG_EVENT)
+                TKernelHandle(event.u.LoadDll.hFile);
             else if (event.dwDebugEventCode == EXCEPTION_DEBUG_EVENT &&
                      event.u.Exception.ExceptionRecord.ExceptionCode != EXCEPTION_BREAKPOINT)
                 status = DBG_EXCEPTION_NOT_HANDLED;
@@ -292,8 +294,6 @@ DWORD RunDebuggerProbe(bool debugged)
     WaitForSingleObject(process.hProcess, 60000);
     DWORD exitCode = 98;
     GetExitCodeProcess(process.hProcess, &exitCode);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
     return exitCode;
 }
 

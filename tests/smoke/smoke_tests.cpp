@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "WinHandles.h"
+
 #include <string>
 #include <vector>
 
@@ -89,10 +91,8 @@ TEST(ToolChain, ShellMovesAFolderToTheRecycleBin)
 {
     const std::wstring folder = TempFolder(L"smoke_recycle");
     CreateDirectoryW(folder.c_str(), nullptr);
-    HANDLE file = CreateFileW((folder + L"\\note.txt").c_str(), GENERIC_WRITE, 0, nullptr,
-                              CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE);
-    CloseHandle(file);
+    ASSERT_TRUE(TFileHandle(CreateFileW((folder + L"\\note.txt").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr)));
 
     std::wstring from = folder;
     from.push_back(L'\0'); // the list of names ends with an empty one
