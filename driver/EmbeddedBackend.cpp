@@ -523,7 +523,7 @@ DbxResult EmbeddedConnection::DescribeProcedure(const wchar_t* schema, const wch
                                                 int32_t capacity, int32_t* count) {
   diagnostics_.Clear();
   if (!name || !count) return DBX_INVALID_ARGUMENT;
-  std::wstring object = (schema && *schema) ? std::wstring(schema) + L"." + name : std::wstring(name);
+  const std::wstring object = ProcedureName(schema, name);
   auto batch = Start(
       "SELECT c.name, c.isoutparam, c.xtype, c.length, c.prec, c.scale FROM syscolumns c "
       "WHERE c.id = OBJECT_ID(?) ORDER BY c.colid",
