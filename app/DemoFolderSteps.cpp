@@ -40,21 +40,6 @@ String ShellFolderOfLocation(int location)
     }
 }
 
-template <typename Interface>
-struct ComRef {
-    Interface* Pointer = nullptr;
-    ComRef() = default;
-    ComRef(const ComRef&) = delete;
-    ComRef& operator=(const ComRef&) = delete;
-    ~ComRef()
-    {
-        if (Pointer != nullptr)
-            Pointer->Release();
-    }
-    Interface* operator->() const { return Pointer; }
-    void** Out() { return reinterpret_cast<void**>(&Pointer); }
-};
-
 void DeleteInterfaceLibraries(const String& folder)
 {
     WIN32_FIND_DATAW entry;
@@ -150,14 +135,14 @@ bool CreateShortcut(const String& Target, int Location, const String& IconFile, 
         return false;
 
     const TComApartment com;
-    ComRef<IShellLinkW> link;
-    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.Out())))
+    TInterfacePtr<IShellLinkW> link;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.PutVoid())))
         return false;
     link->SetPath(Target.c_str());
     link->SetIconLocation(IconFile.c_str(), IconIndex);
 
-    ComRef<IPersistFile> file;
-    if (FAILED(link->QueryInterface(IID_IPersistFile, file.Out())))
+    TInterfacePtr<IPersistFile> file;
+    if (FAILED(link->QueryInterface(IID_IPersistFile, file.PutVoid())))
         return false;
     const String linkFile = IncludeTrailingPathDelimiter(folder) + LinkName;
     return SUCCEEDED(file->Save(linkFile.c_str(), FALSE));

@@ -13,6 +13,7 @@
 
 #include "InstallerWindow.h"
 #include "SampleInstallation.h"
+#include "WinHandles.h"
 
 namespace {
 
@@ -72,13 +73,12 @@ bool RunOnce(int scale)
         std::printf("cannot start %ls\n", command.c_str());
         return false;
     }
+    const TKernelHandle thread(process.hThread), running(process.hProcess);
     std::vector<Step> steps;
     const drive::RunResult run =
         drive::RunThroughWindow(3600 * 1000, [&](double at, const std::wstring& line) { steps.push_back({line, at}); });
     if (HWND form = FindWindowW(nullptr, drive::InstallerCaption)) PostMessageW(form, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(process.hProcess, 20000) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    if (WaitForSingleObject(running.Get(), 20000) != WAIT_OBJECT_0) TerminateProcess(running.Get(), 1);
     if (!run.finished) {
         std::printf("the run did not finish: %ls\n", run.problem.c_str());
         return false;

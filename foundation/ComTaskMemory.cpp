@@ -2,16 +2,18 @@
 
 #include "ModuleRegistry.h"
 #include "SysUtils.h"
+#include "WinHandles.h"
 
 namespace {
 
-IMalloc* allocator = nullptr;
+// Released by the module's clean-up step, so nothing is left to release at exit.
+constinit TInterfacePtr<IMalloc> allocator;
 
 }  // namespace
 
 IMalloc* TaskAllocator()
 {
-    return allocator;
+    return allocator.Get();
 }
 
 void ComTaskMemoryStartup()
@@ -20,16 +22,12 @@ void ComTaskMemoryStartup()
     const HRESULT result = CoGetMalloc(MEMCTX_TASK, &obtained);
     if (FAILED(result) || obtained == nullptr)
         throw EOleSysError(SysErrorMessage(static_cast<unsigned long>(result)), result);
-    if (allocator != nullptr)
-        allocator->Release();
-    allocator = obtained;
+    allocator.Reset(obtained);
 }
 
 void ComTaskMemoryCleanup()
 {
-    if (allocator != nullptr)
-        allocator->Release();
-    allocator = nullptr;
+    allocator.Reset();
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "ComApartment.h"
 #include "Registry.h"
 #include "SysUtils.h"
+#include "WinHandles.h"
 
 #include <windows.h>
 #include <shlobj.h>
@@ -78,12 +79,11 @@ inline TLinkInfo ReadLink(const String& linkFile)
 {
     const TComApartment com;
     TLinkInfo info;
-    IShellLinkW* link = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                reinterpret_cast<void**>(&link))))
+    TInterfacePtr<IShellLinkW> link;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.PutVoid())))
         return info;
-    IPersistFile* file = nullptr;
-    if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+    TInterfacePtr<IPersistFile> file;
+    if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, file.PutVoid()))) {
         if (SUCCEEDED(file->Load(linkFile.c_str(), STGM_READ))) {
             wchar_t text[MAX_PATH] = {};
             if (SUCCEEDED(link->GetPath(text, MAX_PATH, nullptr, 0)))
@@ -94,8 +94,6 @@ inline TLinkInfo ReadLink(const String& linkFile)
                 info.IconIndex = index;
             }
         }
-        file->Release();
     }
-    link->Release();
     return info;
 }

@@ -3,6 +3,7 @@
 #include "PoolTestSupport.h"
 
 #include "DBProcess.h"
+#include "WinHandles.h"
 
 #include <windows.h>
 
@@ -27,10 +28,9 @@ DWORD ClientSessionsSeenAs(const String& AProgramName, const String& AServerFold
     DWORD exitCode = 102;
     if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
                        &startup, &process)) {
-        WaitForSingleObject(process.hProcess, 60000);
-        GetExitCodeProcess(process.hProcess, &exitCode);
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
+        const TKernelHandle thread(process.hThread), running(process.hProcess);
+        WaitForSingleObject(running.Get(), 60000);
+        GetExitCodeProcess(running.Get(), &exitCode);
     }
     SetEnvironmentVariableW(L"QV_PROBE_SERVER", nullptr);
     DeleteFileW(copy.c_str());

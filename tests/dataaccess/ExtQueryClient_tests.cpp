@@ -558,12 +558,7 @@ TEST_F(ClientTest, ALostConnectionIsRetriedAfterAPermittedReconnect) {
     } cases[] = {{"permitted", true, false, true}, {"refused", false, false, false}, {"failing", false, true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        try {
-            if (victim->IsAlive()) killer->Execute(L"KILL " + IntToStr(victim->SPID()));
-        } catch (const Exception& e) {
-            if (e.Message().find(L"not supported") != String::npos) GTEST_SKIP() << "no KILL on the embedded server";
-            throw;
-        }
+        if (victim->IsAlive()) killer->Execute(L"KILL " + IntToStr(victim->SPID()));
         TReconnectJudge judge(c.allow);
         TStateMessages failing;
         if (c.raise)

@@ -75,13 +75,12 @@ TEST(Win32CL, TerminalNameComesFromLoginThenClientThenComputer)
         EXPECT_EQ(TWin32CL::GetTerminal(c.Login, c.Library), c.Expected) << c.Library << " " << c.Login;
     }
 
-    HMODULE fake = LoadLibraryW(L"fake_services.dll");
-    ASSERT_NE(fake, nullptr);
+    const TLibraryHandle fake(LoadLibraryW(L"fake_services.dll"));
+    ASSERT_TRUE(fake);
     auto outstanding = reinterpret_cast<long (*)()>(
-        reinterpret_cast<void*>(GetProcAddress(fake, "FakeServicesOutstandingBuffers")));
+        reinterpret_cast<void*>(GetProcAddress(fake.Get(), "FakeServicesOutstandingBuffers")));
     ASSERT_NE(outstanding, nullptr);
     EXPECT_EQ(outstanding(), 0) << "every client-name buffer is given back";
-    FreeLibrary(fake);
 }
 
 TEST(Win32CL, TerminalNameOfALocalSessionIsTheComputerName)

@@ -12,14 +12,13 @@ namespace {
 
 TEST(ToolChain, ProjectDllIsLoadedByNameAndItsEntryFound)
 {
-    HMODULE library = LoadLibraryW(L"smoke_probe.dll");
-    ASSERT_NE(library, nullptr) << "LoadLibraryW failed with " << GetLastError();
+    const TLibraryHandle library(LoadLibraryW(L"smoke_probe.dll"));
+    ASSERT_TRUE(library) << "LoadLibraryW failed with " << GetLastError();
     using ProbeFn = int (*)(int);
-    auto probe = reinterpret_cast<ProbeFn>(GetProcAddress(library, "ProbeAnswer"));
+    auto probe = reinterpret_cast<ProbeFn>(reinterpret_cast<void*>(GetProcAddress(library.Get(), "ProbeAnswer")));
     ASSERT_NE(probe, nullptr);
     EXPECT_EQ(probe(20), 41);
-    EXPECT_EQ(GetProcAddress(library, "NoSuchEntry"), nullptr);
-    FreeLibrary(library);
+    EXPECT_EQ(GetProcAddress(library.Get(), "NoSuchEntry"), nullptr);
 }
 
 TEST(ToolChain, ExecutableCarriesVersionResourceWithRevision)
@@ -48,9 +47,8 @@ LRESULT CALLBACK PaintCountingProc(HWND window, UINT message, WPARAM wParam, LPA
     if (message == WM_PAINT) {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(window, &ps);
-        HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
-        FillRect(dc, &ps.rcPaint, red);
-        DeleteObject(red);
+        const TBrushHandle red(CreateSolidBrush(RGB(255, 0, 0)));
+        FillRect(dc, &ps.rcPaint, red.Get());
         EndPaint(window, &ps);
         ++g_paints;
         return 0;

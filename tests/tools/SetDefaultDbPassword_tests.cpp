@@ -6,6 +6,7 @@
 #include "Poolable.h"
 #include "QuorvelBroadcaster.h"
 #include "SysUtils.h"
+#include "WinHandles.h"
 
 #include <gtest/gtest.h>
 
@@ -25,41 +26,38 @@ struct TToolRun {
 TToolRun RunTool(const String& arguments, const std::string& input)
 {
     SECURITY_ATTRIBUTES inheritable{sizeof(inheritable), nullptr, TRUE};
-    HANDLE inRead = nullptr, inWrite = nullptr, outRead = nullptr, outWrite = nullptr;
-    EXPECT_TRUE(CreatePipe(&inRead, &inWrite, &inheritable, 0));
-    EXPECT_TRUE(CreatePipe(&outRead, &outWrite, &inheritable, 0));
-    SetHandleInformation(inWrite, HANDLE_FLAG_INHERIT, 0);
-    SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
+    TKernelHandle inRead, inWrite, outRead, outWrite;
+    EXPECT_TRUE(CreatePipe(inRead.Put(), inWrite.Put(), &inheritable, 0));
+    EXPECT_TRUE(CreatePipe(outRead.Put(), outWrite.Put(), &inheritable, 0));
+    SetHandleInformation(inWrite.Get(), HANDLE_FLAG_INHERIT, 0);
+    SetHandleInformation(outRead.Get(), HANDLE_FLAG_INHERIT, 0);
 
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = inRead;
-    startup.hStdOutput = outWrite;
-    startup.hStdError = outWrite;
+    startup.hStdInput = inRead.Get();
+    startup.hStdOutput = outWrite.Get();
+    startup.hStdError = outWrite.Get();
     String commandLine = L"\"" + ExtractFilePath(ParamStr(0)) + L"SetDefaultDbPassword.exe\"" + arguments;
     PROCESS_INFORMATION process{};
     TToolRun run;
     const bool started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
                                         nullptr, &startup, &process);
-    CloseHandle(inRead);
-    CloseHandle(outWrite);
     EXPECT_TRUE(started) << GetLastError();
+    inRead.Reset();
+    outWrite.Reset();
     if (started) {
+        const TKernelHandle thread(process.hThread), running(process.hProcess);
         DWORD written = 0;
-        WriteFile(inWrite, input.data(), static_cast<DWORD>(input.size()), &written, nullptr);
-        CloseHandle(inWrite);
+        WriteFile(inWrite.Get(), input.data(), static_cast<DWORD>(input.size()), &written, nullptr);
+        inWrite.Reset();
         char chunk[256];
         DWORD read = 0;
-        while (ReadFile(outRead, chunk, sizeof(chunk), &read, nullptr) && read > 0) run.Output.append(chunk, read);
-        WaitForSingleObject(process.hProcess, 60000);
-        GetExitCodeProcess(process.hProcess, &run.ExitCode);
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
-    } else {
-        CloseHandle(inWrite);
+        while (ReadFile(outRead.Get(), chunk, sizeof(chunk), &read, nullptr) && read > 0)
+            run.Output.append(chunk, read);
+        WaitForSingleObject(running.Get(), 60000);
+        GetExitCodeProcess(running.Get(), &run.ExitCode);
     }
-    CloseHandle(outRead);
     return run;
 }
 
