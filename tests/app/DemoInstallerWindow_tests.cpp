@@ -6,6 +6,7 @@
 #include "FileCLTestFolders.h"
 #include "FormsTestSupport.h"
 #include "InstallerModules.h"
+#include "WinHandles.h"
 
 #include <shellapi.h>
 
@@ -160,10 +161,8 @@ TEST_F(DemoInstallerWindowTest, ShellIconsByIndex)
     } cases[] = {{L"", 41, true}, {L"", 1, true}, {L"", 0, false}, {L"", -1, false}, {L"", count, false},
                  {L"", count - 1, true}, {L"c:\\no\\such.dll", 1, false}};
     for (const auto& c : cases) {
-        const HICON icon = form->GetShellIcon(c.File, c.Index);
-        EXPECT_EQ(icon != nullptr, c.Icon) << c.File << " " << c.Index;
-        if (icon)
-            DestroyIcon(icon);
+        const TIconHandle icon(form->GetShellIcon(c.File, c.Index));
+        EXPECT_EQ(static_cast<bool>(icon), c.Icon) << c.File << " " << c.Index;
     }
 }
 
