@@ -3,6 +3,7 @@
 #include "ColorCL.h"
 #include "ComTaskMemory.h"
 #include "ConnectionPoolComponent.h"
+#include "CrashReporter.h"
 #include "CustomerKL.h"
 #include "DataComponents.h"
 #include "DateTimeKL.h"
@@ -25,6 +26,7 @@ void LinkInstallerModules()
 {
     // One symbol of each module's file; volatile, so the references are not optimised away.
     static const void* volatile references[] = {
+        reinterpret_cast<const void*>(&CrashReporterStartup),
         reinterpret_cast<const void*>(&InitializeForms),
         reinterpret_cast<const void*>(&QuorvelBroadcasterStartup),
         reinterpret_cast<const void*>(&PoolableStartup),
@@ -53,7 +55,7 @@ const std::vector<TModulePlace>& InstallerModulePlaces()
 {
     // In the order of the places, which is the order of the start-up.
     static const std::vector<TModulePlace> places = {
-        TModulePlace::RtlCore,          TModulePlace::Forms,
+        TModulePlace::RtlCore,          TModulePlace::CrashReporter,    TModulePlace::Forms,
         TModulePlace::QuorvelBroadcaster, TModulePlace::Poolable,
         TModulePlace::FileCL,           TModulePlace::FileLog,
         TModulePlace::WareTL,           TModulePlace::DateTimeKL,

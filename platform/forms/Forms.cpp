@@ -658,8 +658,21 @@ bool TApplication::HelpCommand(WORD command, intptr_t data) {
 
 bool TApplication::HelpContext(int context) { return HelpCommand(HELP_CONTEXT, context); }
 
+namespace {
+TApplicationExceptionReporter ExceptionReporter;
+} // namespace
+
+void SetApplicationExceptionReporter(TApplicationExceptionReporter reporter) {
+  ExceptionReporter = std::move(reporter);
+}
+
 void TApplication::HandleException(TObject* Sender) {
   auto report = [&](Exception& e) {
+    try {
+      if (ExceptionReporter && ExceptionReporter(e)) return;
+    } catch (...) {
+      // A failing reporter leaves the exception to the usual handling.
+    }
     try {
       if (OnException) OnException(Sender, e);
       else ShowException(e);

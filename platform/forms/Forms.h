@@ -290,6 +290,11 @@ private:
   TCustomForm* FActiveForm = nullptr;
 };
 
+// The crash reporter, once started, hears first of each exception the application handles, and
+// answers whether it handled it (then the application shows nothing).
+using TApplicationExceptionReporter = std::function<bool(Exception& E)>;
+void SetApplicationExceptionReporter(TApplicationExceptionReporter reporter);
+
 // The process-wide application and screen objects, made by the forms module's start-up step
 // (or by InitializeForms) and freed by its clean-up step.
 extern TApplication* Application;

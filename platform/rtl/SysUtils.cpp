@@ -36,11 +36,24 @@ std::string StringToUtf8(std::wstring_view text)
 // ---------------------------------------------------------------------------------------------
 // Exceptions
 
-Exception::Exception(String message) { SetMessage(std::move(message)); }
+Exception::Exception(String message)
+{
+    CaptureStack();
+    SetMessage(std::move(message));
+}
 
 Exception::Exception(const String& format, std::initializer_list<TVarRec> args)
 {
+    CaptureStack();
     SetMessage(Format(format, args));
+}
+
+void Exception::CaptureStack()
+{
+    // Skips this function and the constructor that calls it.
+    void* frames[62];
+    const USHORT count = RtlCaptureStackBackTrace(2, 62, frames, nullptr);
+    FStackAddresses.assign(frames, frames + count);
 }
 
 void Exception::SetMessage(String message)

@@ -151,10 +151,16 @@ public:
     void SetMessage(String message);
     virtual String ClassName() const { return L"Exception"; }
     const char* what() const noexcept override { return FWhat.c_str(); }
+    // The return addresses of the code that made the exception, innermost first (for a crash
+    // report's call stack); a copy keeps those of the original.
+    const std::vector<void*>& StackAddresses() const { return FStackAddresses; }
 
 private:
+    [[gnu::noinline]] void CaptureStack();
+
     String FMessage;
     std::string FWhat; // UTF-8 copy of the message
+    std::vector<void*> FStackAddresses;
 };
 
 #define QV_RTL_EXCEPTION(Name, Base)                       \
