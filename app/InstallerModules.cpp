@@ -12,7 +12,9 @@
 #include "FolioKL.h"
 #include "FormQuorvelUnit.h"
 #include "Forms.h"
+#include "HotelSetupFX.h"
 #include "HotelSetupKL.h"
+#include "HotelSetupTX.h"
 #include "NotificationSMX.h"
 #include "PersonelKL.h"
 #include "Poolable.h"
@@ -43,6 +45,8 @@ void LinkInstallerModules()
         reinterpret_cast<const void*>(&CustomerKLStartup),
         reinterpret_cast<const void*>(&FolioKLStartup),
         reinterpret_cast<const void*>(&HotelSetupKLStartup),
+        reinterpret_cast<const void*>(&HotelSetupFXStartup),
+        reinterpret_cast<const void*>(&HotelSetupTXStartup),
         reinterpret_cast<const void*>(&SetCustomerColorLookup),
         reinterpret_cast<const void*>(&NotificationSMXStartup),
         reinterpret_cast<const void*>(&ConnectionPoolComponentStartup),
@@ -63,7 +67,8 @@ const std::vector<TModulePlace>& InstallerModulePlaces()
         TModulePlace::QuorvelFX,        TModulePlace::PersonelKL,
         TModulePlace::DataComponents,   TModulePlace::ReportAutomationKL,
         TModulePlace::CustomerKL,       TModulePlace::FolioKL,
-        TModulePlace::HotelSetupKL,     TModulePlace::ColorCL,
+        TModulePlace::HotelSetupKL,     TModulePlace::HotelSetupFX,
+        TModulePlace::HotelSetupTX,     TModulePlace::ColorCL,
         TModulePlace::NotificationSMX,  TModulePlace::ConnectionPoolComponent,
         TModulePlace::FormQuorvelUnit,
     };
