@@ -21,6 +21,7 @@ const wchar_t* const DemoSettingsLines[] = {
     L"IF @CountryCode = 'SE' OR @CountryCode = 'S'",
     L"BEGIN",
     L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = 'Quorvel try and learn', KEYVALUE = 'Quorvel try and learn' WHERE (SEARCHKEY = 'HotelName')",
+    // clang-format off
     L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = 'Hotel name',            KEYVALUE = '1'                     WHERE (SEARCHKEY = 'PrefixInTaskBar')",
     L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = 'YES',                   KEYVALUE = '1'                     WHERE (SEARCHKEY = 'DemoHotel')",
     L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = 'Null',                  KEYVALUE = '0'                     WHERE (SEARCHKEY = 'ImportSMSFilesInNightAudit')",
@@ -33,11 +34,13 @@ const wchar_t* const DemoSettingsLines[] = {
     L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = 'No',                    KEYVALUE = '0'                     WHERE (SEARCHKEY = 'UseInvoiceNumber') OR (SEARCHKEY = 'ForceClientNoOnSent')",
     L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = '',                      KEYVALUE = ''                      WHERE (SEARCHKEY = 'BankAccountNo') OR (SEARCHKEY = 'HotelCreditorNumber')",
     L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = '',                      KEYVALUE = ''                      WHERE (SEARCHKEY = 'ExportPathBookkeepingDay') OR (SEARCHKEY = 'ExportPathDebitorDay') OR (SEARCHKEY = 'ExportPathBookkeepingPeriod') OR (SEARCHKEY = 'ExportPathDebitorPeriod') OR (SEARCHKEY = 'NightAuditBackupPath') OR (SEARCHKEY = 'SMSImportFilePath') OR (SEARCHKEY = 'OldSMSImportFilePath') OR (SEARCHKEY = 'HeatSystemFilepath') OR (SEARCHKEY = 'RibeSystemFilePath') OR (SEARCHKEY = 'FileBackUpPath')",
+    // clang-format on
     L"  UPDATE [@demo@]..Printers SET Name = 'Screen', FullPath = 'Screen', Location = 'Screen'",
     L"  DELETE FROM [@demo@]..INTERFACES",
     L"END",
     L"ELSE",
     L"BEGIN",
+    // clang-format off
     L"  UPDATE [@demo@]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'NoBackupCheck'",
     L"  UPDATE [@demo@]..HotelSetup SET KeyValue = '-1'        WHERE SearchKey = 'FreeDiscSpaceDrive'",
     L"  UPDATE [@demo@]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'CheckDatabaseProblems'",
@@ -64,6 +67,7 @@ const wchar_t* const DemoSettingsLines[] = {
     L"  UPDATE [@demo@]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'NightAuditOnScreen'",
     L"  UPDATE [@demo@]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'QuorvelOnlineFTPIPAddress'",
     L"  UPDATE [@demo@]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'BillExportOIOXML'",
+    // clang-format on
     L"  UPDATE [@demo@]..Terminals SET NightAuditRunning = 0 WHERE NightAuditRunning = 1",
     L"  UPDATE [@demo@]..Printers SET Name = 'Screen', FullPath = 'Screen', Location = 'Screen'",
     L"  UPDATE [@demo@]..Customer SET LastName = 'DEMO ' + LastName WHERE Customer.CustomerTypeNumber = 7 AND Customer.HotelNumber >= 0",
@@ -109,11 +113,13 @@ String DatabaseListBatch()
         L"  SET @sql = @sql + CHAR(13)+ 'DECLARE @DemoHotelChar Varchar(50)'",
         L"  SET @sql = @sql + CHAR(13)+ ' IF EXISTS (SELECT * FROM ' + QUOTENAME(@dbname) + '..sysobjects WITH (NOLOCK) WHERE name = ''HotelSetup'')'",
         L"  SET @sql = @sql + CHAR(13)+ ' BEGIN'",
+        // clang-format off
         L"  SET @sql = @sql + CHAR(13)+ '   SELECT @HotelName = KEYVALUE FROM ' + QUOTENAME(@dbname) + '..HotelSetup WITH (NOLOCK) WHERE SearchKey = ''HotelName'''",
         L"  SET @sql = @sql + CHAR(13)+ '   SELECT @DemoHotelChar = KEYVALUE FROM ' + QUOTENAME(@dbname) + '..HotelSetup WITH (NOLOCK) WHERE SearchKey = ''DemoHotel'''",
         L"  SET @sql = @sql + CHAR(13)+ '   IF @DemoHotelCHAR = ''YES'' OR @DemoHotelCHAR = ''1'''",
         L"  SET @sql = @sql + CHAR(13)+ '     SET @DemoHotel = ''1'''",
         L"  SET @sql = @sql + CHAR(13)+ '   INSERT INTO ' + QUOTENAME(@tempdbname) + '.DBO.tempdbdata (databasename, hotelname, DemoHotel) VALUES (''' + REPLACE(@dbname, '''', '''''') + ''', @hotelname, @DemoHotel)'",
+        // clang-format on
         L"  SET @sql = @sql + CHAR(13)+ ' END'",
         L"  SET @sql = @sql + CHAR(13)",
         L"  EXEC sp_sqlexec @sql",

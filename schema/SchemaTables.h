@@ -16,6 +16,9 @@
 // Only this file's list macros are defined here; the files that read it define the rest.
 #pragma once
 
+// The rows are a table aligned by hand: the formatter leaves them as they are.
+// clang-format off
+
 
 #define QV_TABLE_AccountDaily(COLUMN, LOOKUP, RELATION) \
     COLUMN(AccountNumber,       ftInteger,  4, sfRequired | sfKey) \
@@ -3736,3 +3739,4 @@
     TABLE(YieldSegmentXtab) \
     TABLE(YieldSubTypeInsale) \
     TABLE(ZipCodes)
+// clang-format on

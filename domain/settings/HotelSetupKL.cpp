@@ -26,6 +26,7 @@ TSettingRecord Entry(TSetting ASetting, TTabPageName ATab, TSettingKind AKind, c
 // Defaults of endpoints are placeholders; credentials have none: each installation keeps its own.
 TSettingRecord Setting[SettingCount] = {
     // tpnArrangement
+    // clang-format off
     Entry(hsDUMMYdoNOTuse,                                        tpnArrangement,        skUnknown,          L"",                     NotPerHotel, L"DUMMY! USED FOR SETTINGS WHICH ARE NOT ADDED HERE YET!"),
     Entry(hsChargePacketDepartmentEnabled,                        tpnArrangement,        skBoolean,          L"1"),
     Entry(hsArrDisabling,                                         tpnArrangement,        skBoolean,          L"0"),
@@ -1289,6 +1290,7 @@ TSettingRecord Setting[SettingCount] = {
     Entry(hsPlusProductLateValidation,                            tpnRoomBooking,        skBoolean,          L"0"),
     Entry(hsSupressRoomOwnerSettlementPercent,                    tpnRoomBooking,        skBoolean,          L"0"),
     Entry(hsRoomBookingDisableChildren1And2,                      tpnRoomBooking,        skBoolean,          L"0"),
+    // clang-format on
 };
 
 const String SettingKindNames[SettingKindCount] = {

@@ -11,6 +11,7 @@ struct TMessageNameEntry {
 
 #define QV_MSG(m) {m, L## #m}
 constexpr TMessageNameEntry MessageNames[] = {
+    // clang-format off
     QV_MSG(WM_CREATE),        QV_MSG(WM_DESTROY),       QV_MSG(WM_MOVE),
     QV_MSG(WM_SIZE),          QV_MSG(WM_ACTIVATE),      QV_MSG(WM_SETFOCUS),
     QV_MSG(WM_KILLFOCUS),     QV_MSG(WM_ENABLE),        QV_MSG(WM_SETTEXT),
@@ -33,6 +34,7 @@ constexpr TMessageNameEntry MessageNames[] = {
     QV_MSG(CM_INVOKE),        QV_MSG(CN_COMMAND),       QV_MSG(CN_NOTIFY),
     QV_MSG(CN_DRAWITEM),      QV_MSG(CN_MEASUREITEM),   QV_MSG(CN_HSCROLL),
     QV_MSG(CN_VSCROLL),       QV_MSG(CN_CTLCOLORBTN),   QV_MSG(CN_CTLCOLOREDIT),
+    // clang-format on
     QV_MSG(CN_CTLCOLORLISTBOX), QV_MSG(CN_CTLCOLORSTATIC),
 };
 #undef QV_MSG
