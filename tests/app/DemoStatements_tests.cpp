@@ -108,7 +108,6 @@ SELECT @CountryCode = CountryCode FROM [Demo]..Countries  WITH (NOLOCK) WHERE Co
 IF @CountryCode = 'SE' OR @CountryCode = 'S'
 BEGIN
   UPDATE [Demo]..HOTELSETUP SET TextValue = 'Quorvel try and learn', KEYVALUE = 'Quorvel try and learn' WHERE (SEARCHKEY = 'HotelName')
-  // clang-format off
   UPDATE [Demo]..HOTELSETUP SET TextValue = 'Hotel name',            KEYVALUE = '1'                     WHERE (SEARCHKEY = 'PrefixInTaskBar')
   UPDATE [Demo]..HOTELSETUP SET TextValue = 'YES',                   KEYVALUE = '1'                     WHERE (SEARCHKEY = 'DemoHotel')
   UPDATE [Demo]..HOTELSETUP SET TextValue = 'Null',                  KEYVALUE = '0'                     WHERE (SEARCHKEY = 'ImportSMSFilesInNightAudit')
@@ -121,13 +120,11 @@ BEGIN
   UPDATE [Demo]..HOTELSETUP SET TextValue = 'No',                    KEYVALUE = '0'                     WHERE (SEARCHKEY = 'UseInvoiceNumber') OR (SEARCHKEY = 'ForceClientNoOnSent')
   UPDATE [Demo]..HOTELSETUP SET TextValue = '',                      KEYVALUE = ''                      WHERE (SEARCHKEY = 'BankAccountNo') OR (SEARCHKEY = 'HotelCreditorNumber')
   UPDATE [Demo]..HOTELSETUP SET TextValue = '',                      KEYVALUE = ''                      WHERE (SEARCHKEY = 'ExportPathBookkeepingDay') OR (SEARCHKEY = 'ExportPathDebitorDay') OR (SEARCHKEY = 'ExportPathBookkeepingPeriod') OR (SEARCHKEY = 'ExportPathDebitorPeriod') OR (SEARCHKEY = 'NightAuditBackupPath') OR (SEARCHKEY = 'SMSImportFilePath') OR (SEARCHKEY = 'OldSMSImportFilePath') OR (SEARCHKEY = 'HeatSystemFilepath') OR (SEARCHKEY = 'RibeSystemFilePath') OR (SEARCHKEY = 'FileBackUpPath')
-  // clang-format on
   UPDATE [Demo]..Printers SET Name = 'Screen', FullPath = 'Screen', Location = 'Screen'
   DELETE FROM [Demo]..INTERFACES
 END
 ELSE
 BEGIN
-  // clang-format off
   UPDATE [Demo]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'NoBackupCheck'
   UPDATE [Demo]..HotelSetup SET KeyValue = '-1'        WHERE SearchKey = 'FreeDiscSpaceDrive'
   UPDATE [Demo]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'CheckDatabaseProblems'
@@ -154,7 +151,6 @@ BEGIN
   UPDATE [Demo]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'NightAuditOnScreen'
   UPDATE [Demo]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'QuorvelOnlineFTPIPAddress'
   UPDATE [Demo]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'BillExportOIOXML'
-  // clang-format on
   UPDATE [Demo]..Terminals SET NightAuditRunning = 0 WHERE NightAuditRunning = 1
   UPDATE [Demo]..Printers SET Name = 'Screen', FullPath = 'Screen', Location = 'Screen'
   UPDATE [Demo]..Customer SET LastName = 'DEMO ' + LastName WHERE Customer.CustomerTypeNumber = 7 AND Customer.HotelNumber >= 0

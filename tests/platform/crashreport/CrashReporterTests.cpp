@@ -10,12 +10,14 @@
 #include <fstream>
 #include <iterator>
 
-// Global, so that the linker map lists it too.
+// Global, so that the linker map lists it too. RaiseLine is the line of the throw.
+// clang-format off
 [[gnu::noinline]] void RaiseConvertError()
 {
     throw EConvertError(L"'x' is not a valid integer value");
 }
-constexpr int RaiseLine = __LINE__ - 2;
+// clang-format on
+constexpr int RaiseLine = __LINE__ - 3;
 
 namespace {
 
