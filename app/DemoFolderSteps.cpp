@@ -16,7 +16,7 @@ const wchar_t* const ShellFoldersKey = L"\\Software\\MicroSoft\\Windows\\Current
 const wchar_t* const QuickLaunchKey = L"\\Software\\MicroSoft\\Windows\\CurrentVersion\\GrpConv\\MapGroups";
 
 // The shell folder values of the shortcut locations; location 1 lives under its own key.
-const wchar_t* const LocationValues[] = {L"Desktop", L"Quick Launch", L"SendTo",   L"Start Menu",
+const wchar_t* const LocationValues[] = {L"Desktop",  L"Quick Launch", L"SendTo",   L"Start Menu",
                                          L"Personal", L"StartUp",      L"Programs", L"Favorites"};
 
 // Program files only; a name taken in the target gets a new one instead of being overwritten.
@@ -28,12 +28,10 @@ String FullFolder(const String& folder) { return IncludeTrailingPathDelimiter(Ex
 
 String ShellFolderOfLocation(int location)
 {
-    if (location < 0 || location >= static_cast<int>(std::size(LocationValues)))
-        return String();
+    if (location < 0 || location >= static_cast<int>(std::size(LocationValues))) return String();
     try {
         TRegistry registry(KEY_READ);
-        if (!registry.OpenKeyReadOnly(location == 1 ? QuickLaunchKey : ShellFoldersKey))
-            return String();
+        if (!registry.OpenKeyReadOnly(location == 1 ? QuickLaunchKey : ShellFoldersKey)) return String();
         return registry.ReadString(LocationValues[location]);
     } catch (const Exception&) {
         return String();  // a value of another type names no folder
@@ -49,24 +47,22 @@ void DeleteInterfaceLibraries(const String& folder)
             DeleteFileW((folder + entry.cFileName).c_str());
         } while (FindNextFileW(find.Get(), &entry));
     }
-    for (const wchar_t* library : InterfaceLibraries)
-        DeleteFileW((folder + library).c_str());
+    for (const wchar_t* library : InterfaceLibraries) DeleteFileW((folder + library).c_str());
 }
 
 }  // namespace
 
 TDemoFolderSteps::TDemoFolderSteps(const TDemoSettings& settings, HWND owner)
     : FDriftFolder(FullFolder(settings.DriftPath)), FDemoFolder(FullFolder(settings.DemoPath)), FOwner(owner)
-{
-}
+{}
 
 void TDemoFolderSteps::CheckFolders() const
 {
     // The shell's operations would take a wildcard for every folder it matches.
     for (const String& folder : {FDemoFolder, FDriftFolder})
         if (TFileCL::HasWildcard(folder))
-            throw EDemoFolderError(L"The folder %s holds a wildcard (* or ?): name one folder. Nothing was deleted or copied.",
-                                   {folder});
+            throw EDemoFolderError(
+                L"The folder %s holds a wildcard (* or ?): name one folder. Nothing was deleted or copied.", {folder});
     if (!TFileCL::FolderIsReachable(FDemoFolder))
         throw EDemoFolderError(L"The demo folder %s cannot be reached: its drive or share does not exist. Nothing was "
                                L"deleted or copied.",
@@ -131,8 +127,7 @@ bool CreateShortcut(const String& Target, int Location, const String& IconFile, 
     // (SetPath resolves the target through them) write "Shell Folders" anew, and a missing value
     // must mean no shortcut rather than the shell's default folder.
     const String folder = ShellFolderOfLocation(Location);
-    if (folder.empty())
-        return false;
+    if (folder.empty()) return false;
 
     const TComApartment com;
     TInterfacePtr<IShellLinkW> link;
@@ -142,8 +137,7 @@ bool CreateShortcut(const String& Target, int Location, const String& IconFile, 
     link->SetIconLocation(IconFile.c_str(), IconIndex);
 
     TInterfacePtr<IPersistFile> file;
-    if (FAILED(link->QueryInterface(IID_IPersistFile, file.PutVoid())))
-        return false;
+    if (FAILED(link->QueryInterface(IID_IPersistFile, file.PutVoid()))) return false;
     const String linkFile = IncludeTrailingPathDelimiter(folder) + LinkName;
     return SUCCEEDED(file->Save(linkFile.c_str(), FALSE));
 }

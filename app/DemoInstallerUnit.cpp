@@ -53,17 +53,13 @@ private:
     bool& FFlag;
 };
 
-void ErrorBox(const String& text)
-{
-    MessageDlg(text, mtError, {mbOK}, 0);
-}
+void ErrorBox(const String& text) { MessageDlg(text, mtError, {mbOK}, 0); }
 
-} // namespace
+}  // namespace
 
 TDemoInstallerForm::TDemoInstallerForm(TComponent* AOwner, const String& programFolder)
-    : TForm(AOwner),
-      FProgramFolder(IncludeTrailingPathDelimiter(
-          programFolder.empty() ? ExtractFilePath(Application->ExeName()) : programFolder))
+    : TForm(AOwner), FProgramFolder(IncludeTrailingPathDelimiter(
+                         programFolder.empty() ? ExtractFilePath(Application->ExeName()) : programFolder))
 {
     BuildControls();
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
@@ -79,92 +75,180 @@ void TDemoInstallerForm::BuildControls()
     Font()->SetSize(8);
     SetPosition(poScreenCenter);
 
-    gbOriginalDB = new TGroupBox(this, {.Name = L"gbOriginalDB", .Parent = this, .Left = 8, .Top = 8, .Width = 281,
-                                        .Height = 161, .Caption = L"Original Database"});
-    rbExistingBak = new TRadioButton(this, {.Name = L"rbExistingBak", .Parent = gbOriginalDB, .Left = 16, .Top = 20,
-                                            .Width = 200, .Height = 17, .Caption = L"Use existing bak file"});
-    rbNewBak = new TRadioButton(this, {.Name = L"rbNewBak", .Parent = gbOriginalDB, .Left = 16, .Top = 40,
-                                       .Width = 200, .Height = 17, .Caption = L"Create new bak file"});
-    rbNoBackup = new TRadioButton(this, {.Name = L"rbNoBackup", .Parent = gbOriginalDB, .Left = 16, .Top = 60,
-                                         .Width = 200, .Height = 17, .Caption = L"Do not create database"});
-    pnlNewBak = new TPanel(this, {.Name = L"pnlNewBak", .Parent = gbOriginalDB, .Left = 8, .Top = 86, .Width = 265,
-                                  .Height = 64, .Caption = L""});
+    gbOriginalDB = new TGroupBox(this, {.Name = L"gbOriginalDB",
+                                        .Parent = this,
+                                        .Left = 8,
+                                        .Top = 8,
+                                        .Width = 281,
+                                        .Height = 161,
+                                        .Caption = L"Original Database"});
+    rbExistingBak = new TRadioButton(this, {.Name = L"rbExistingBak",
+                                            .Parent = gbOriginalDB,
+                                            .Left = 16,
+                                            .Top = 20,
+                                            .Width = 200,
+                                            .Height = 17,
+                                            .Caption = L"Use existing bak file"});
+    rbNewBak = new TRadioButton(this, {.Name = L"rbNewBak",
+                                       .Parent = gbOriginalDB,
+                                       .Left = 16,
+                                       .Top = 40,
+                                       .Width = 200,
+                                       .Height = 17,
+                                       .Caption = L"Create new bak file"});
+    rbNoBackup = new TRadioButton(this, {.Name = L"rbNoBackup",
+                                         .Parent = gbOriginalDB,
+                                         .Left = 16,
+                                         .Top = 60,
+                                         .Width = 200,
+                                         .Height = 17,
+                                         .Caption = L"Do not create database"});
+    pnlNewBak = new TPanel(this, {.Name = L"pnlNewBak",
+                                  .Parent = gbOriginalDB,
+                                  .Left = 8,
+                                  .Top = 86,
+                                  .Width = 265,
+                                  .Height = 64,
+                                  .Caption = L""});
     pnlNewBak->SetBevelOuter(bvNone);
-    cxLabel1 = new TcxLabel(this, {.Name = L"cxLabel1", .Parent = pnlNewBak, .Left = 8, .Top = 4,
-                                   .Caption = L"Original Database"});
-    cbOriginalDatabase = new TcxComboBox(this, {.Name = L"cbOriginalDatabase", .Parent = pnlNewBak, .Left = 8,
-                                                .Top = 22, .Width = 249});
+    cxLabel1 = new TcxLabel(
+        this, {.Name = L"cxLabel1", .Parent = pnlNewBak, .Left = 8, .Top = 4, .Caption = L"Original Database"});
+    cbOriginalDatabase =
+        new TcxComboBox(this, {.Name = L"cbOriginalDatabase", .Parent = pnlNewBak, .Left = 8, .Top = 22, .Width = 249});
     cbOriginalDatabase->Properties()->SetDropDownListStyle(lsFixedList);
-    pnlExistingBak = new TPanel(this, {.Name = L"pnlExistingBak", .Parent = gbOriginalDB, .Left = 8, .Top = 86,
-                                       .Width = 265, .Height = 64, .Caption = L""});
+    pnlExistingBak = new TPanel(this, {.Name = L"pnlExistingBak",
+                                       .Parent = gbOriginalDB,
+                                       .Left = 8,
+                                       .Top = 86,
+                                       .Width = 265,
+                                       .Height = 64,
+                                       .Caption = L""});
     pnlExistingBak->SetBevelOuter(bvNone);
-    cxLabel6 = new TcxLabel(this, {.Name = L"cxLabel6", .Parent = pnlExistingBak, .Left = 8, .Top = 4,
-                                   .Caption = L"Browse for database file"});
-    edExistingBakFile = new TcxTextEdit(this, {.Name = L"edExistingBakFile", .Parent = pnlExistingBak, .Left = 8,
-                                               .Top = 22, .Width = 217});
-    btnBrowseBakFile = new TcxButton(this, {.Name = L"btnBrowseBakFile", .Parent = pnlExistingBak, .Left = 231,
-                                            .Top = 21, .Width = 26, .Height = 23, .Caption = L"..."});
+    cxLabel6 = new TcxLabel(
+        this,
+        {.Name = L"cxLabel6", .Parent = pnlExistingBak, .Left = 8, .Top = 4, .Caption = L"Browse for database file"});
+    edExistingBakFile = new TcxTextEdit(
+        this, {.Name = L"edExistingBakFile", .Parent = pnlExistingBak, .Left = 8, .Top = 22, .Width = 217});
+    btnBrowseBakFile = new TcxButton(this, {.Name = L"btnBrowseBakFile",
+                                            .Parent = pnlExistingBak,
+                                            .Left = 231,
+                                            .Top = 21,
+                                            .Width = 26,
+                                            .Height = 23,
+                                            .Caption = L"..."});
 
-    pnlDemoDatabase = new TGroupBox(this, {.Name = L"pnlDemoDatabase", .Parent = this, .Left = 8, .Top = 176,
-                                           .Width = 281, .Height = 57, .Caption = L"Demo Database"});
-    cbDemoDatabase = new TcxComboBox(this, {.Name = L"cbDemoDatabase", .Parent = pnlDemoDatabase, .Left = 16,
-                                            .Top = 22, .Width = 249});
+    pnlDemoDatabase = new TGroupBox(this, {.Name = L"pnlDemoDatabase",
+                                           .Parent = this,
+                                           .Left = 8,
+                                           .Top = 176,
+                                           .Width = 281,
+                                           .Height = 57,
+                                           .Caption = L"Demo Database"});
+    cbDemoDatabase = new TcxComboBox(
+        this, {.Name = L"cbDemoDatabase", .Parent = pnlDemoDatabase, .Left = 16, .Top = 22, .Width = 249});
 
-    gbExeFiles = new TGroupBox(this, {.Name = L"gbExeFiles", .Parent = this, .Left = 303, .Top = 8, .Width = 281,
-                                      .Height = 161, .Caption = L"ExeFiles"});
-    cbCopyExefiles = new TCheckBox(this, {.Name = L"cbCopyExefiles", .Parent = gbExeFiles, .Left = 16, .Top = 20,
-                                          .Width = 200, .Height = 17, .Caption = L"Copy Exefiles"});
-    pnlExeFiles = new TPanel(this, {.Name = L"pnlExeFiles", .Parent = gbExeFiles, .Left = 8, .Top = 42, .Width = 265,
-                                    .Height = 110, .Caption = L""});
+    gbExeFiles = new TGroupBox(this, {.Name = L"gbExeFiles",
+                                      .Parent = this,
+                                      .Left = 303,
+                                      .Top = 8,
+                                      .Width = 281,
+                                      .Height = 161,
+                                      .Caption = L"ExeFiles"});
+    cbCopyExefiles = new TCheckBox(this, {.Name = L"cbCopyExefiles",
+                                          .Parent = gbExeFiles,
+                                          .Left = 16,
+                                          .Top = 20,
+                                          .Width = 200,
+                                          .Height = 17,
+                                          .Caption = L"Copy Exefiles"});
+    pnlExeFiles = new TPanel(this, {.Name = L"pnlExeFiles",
+                                    .Parent = gbExeFiles,
+                                    .Left = 8,
+                                    .Top = 42,
+                                    .Width = 265,
+                                    .Height = 110,
+                                    .Caption = L""});
     pnlExeFiles->SetBevelOuter(bvNone);
-    cxLabel3 = new TcxLabel(this, {.Name = L"cxLabel3", .Parent = pnlExeFiles, .Left = 8, .Top = 4,
-                                   .Caption = L"Original exefiles"});
-    edOriginalExeFiles = new TcxTextEdit(this, {.Name = L"edOriginalExeFiles", .Parent = pnlExeFiles, .Left = 8,
-                                                .Top = 22, .Width = 217});
-    btnOriginalBrowse = new TcxButton(this, {.Name = L"btnOriginalBrowse", .Parent = pnlExeFiles, .Left = 231,
-                                             .Top = 21, .Width = 26, .Height = 23, .Caption = L"..."});
-    cxLabel4 = new TcxLabel(this, {.Name = L"cxLabel4", .Parent = pnlExeFiles, .Left = 8, .Top = 54,
-                                   .Caption = L"Demo exefiles"});
-    edDemoExeFiles = new TcxTextEdit(this, {.Name = L"edDemoExeFiles", .Parent = pnlExeFiles, .Left = 8, .Top = 72,
-                                            .Width = 217});
-    btnDemoBrowse = new TcxButton(this, {.Name = L"btnDemoBrowse", .Parent = pnlExeFiles, .Left = 231, .Top = 71,
-                                         .Width = 26, .Height = 23, .Caption = L"..."});
+    cxLabel3 = new TcxLabel(
+        this, {.Name = L"cxLabel3", .Parent = pnlExeFiles, .Left = 8, .Top = 4, .Caption = L"Original exefiles"});
+    edOriginalExeFiles = new TcxTextEdit(
+        this, {.Name = L"edOriginalExeFiles", .Parent = pnlExeFiles, .Left = 8, .Top = 22, .Width = 217});
+    btnOriginalBrowse = new TcxButton(this, {.Name = L"btnOriginalBrowse",
+                                             .Parent = pnlExeFiles,
+                                             .Left = 231,
+                                             .Top = 21,
+                                             .Width = 26,
+                                             .Height = 23,
+                                             .Caption = L"..."});
+    cxLabel4 = new TcxLabel(
+        this, {.Name = L"cxLabel4", .Parent = pnlExeFiles, .Left = 8, .Top = 54, .Caption = L"Demo exefiles"});
+    edDemoExeFiles =
+        new TcxTextEdit(this, {.Name = L"edDemoExeFiles", .Parent = pnlExeFiles, .Left = 8, .Top = 72, .Width = 217});
+    btnDemoBrowse = new TcxButton(this, {.Name = L"btnDemoBrowse",
+                                         .Parent = pnlExeFiles,
+                                         .Left = 231,
+                                         .Top = 71,
+                                         .Width = 26,
+                                         .Height = 23,
+                                         .Caption = L"..."});
 
-    GroupBox1 = new TGroupBox(this, {.Name = L"GroupBox1", .Parent = this, .Left = 303, .Top = 176, .Width = 281,
-                                     .Height = 57, .Caption = L"Database cleanup"});
-    cbCleanupDatabase = new TCheckBox(this, {.Name = L"cbCleanupDatabase", .Parent = GroupBox1, .Left = 16,
-                                             .Top = 24, .Width = 200, .Height = 17,
+    GroupBox1 = new TGroupBox(this, {.Name = L"GroupBox1",
+                                     .Parent = this,
+                                     .Left = 303,
+                                     .Top = 176,
+                                     .Width = 281,
+                                     .Height = 57,
+                                     .Caption = L"Database cleanup"});
+    cbCleanupDatabase = new TCheckBox(this, {.Name = L"cbCleanupDatabase",
+                                             .Parent = GroupBox1,
+                                             .Left = 16,
+                                             .Top = 24,
+                                             .Width = 200,
+                                             .Height = 17,
                                              .Caption = L"Run Database Cleanup"});
 
-    gbIcon = new TGroupBox(this, {.Name = L"gbIcon", .Parent = this, .Left = 8, .Top = 240, .Width = 576,
-                                  .Height = 97, .Caption = L"Desktop Icon"});
-    cbCreateIcon = new TCheckBox(this, {.Name = L"cbCreateIcon", .Parent = gbIcon, .Left = 16, .Top = 20,
-                                        .Width = 200, .Height = 17, .Caption = L"Create desktop icon"});
-    pnlIcon = new TPanel(this, {.Name = L"pnlIcon", .Parent = gbIcon, .Left = 8, .Top = 40, .Width = 560,
-                                .Height = 50, .Caption = L""});
+    gbIcon = new TGroupBox(this, {.Name = L"gbIcon",
+                                  .Parent = this,
+                                  .Left = 8,
+                                  .Top = 240,
+                                  .Width = 576,
+                                  .Height = 97,
+                                  .Caption = L"Desktop Icon"});
+    cbCreateIcon = new TCheckBox(this, {.Name = L"cbCreateIcon",
+                                        .Parent = gbIcon,
+                                        .Left = 16,
+                                        .Top = 20,
+                                        .Width = 200,
+                                        .Height = 17,
+                                        .Caption = L"Create desktop icon"});
+    pnlIcon = new TPanel(
+        this, {.Name = L"pnlIcon", .Parent = gbIcon, .Left = 8, .Top = 40, .Width = 560, .Height = 50, .Caption = L""});
     pnlIcon->SetBevelOuter(bvNone);
-    cxLabel5 = new TcxLabel(this, {.Name = L"cxLabel5", .Parent = pnlIcon, .Left = 8, .Top = 16,
-                                   .Caption = L"Select icon"});
-    cxTrackBarIcon = new TcxTrackBar(this, {.Name = L"cxTrackBarIcon", .Parent = pnlIcon, .Left = 80, .Top = 4,
-                                            .Width = 408, .Height = 40});
-    IconImage = new TImage(this, {.Name = L"IconImage", .Parent = pnlIcon, .Left = 504, .Top = 4, .Width = 42,
-                                  .Height = 41});
+    cxLabel5 =
+        new TcxLabel(this, {.Name = L"cxLabel5", .Parent = pnlIcon, .Left = 8, .Top = 16, .Caption = L"Select icon"});
+    cxTrackBarIcon = new TcxTrackBar(
+        this, {.Name = L"cxTrackBarIcon", .Parent = pnlIcon, .Left = 80, .Top = 4, .Width = 408, .Height = 40});
+    IconImage =
+        new TImage(this, {.Name = L"IconImage", .Parent = pnlIcon, .Left = 504, .Top = 4, .Width = 42, .Height = 41});
     IconImage->SetCenter(true);
 
-    btnDoIt = new TcxButton(this, {.Name = L"btnDoIt", .Parent = this, .Left = 8, .Top = 345, .Width = 100,
-                                   .Height = 28, .Caption = L"Do it"});
-    btnExit = new TcxButton(this, {.Name = L"btnExit", .Parent = this, .Left = 484, .Top = 345, .Width = 100,
-                                   .Height = 28, .Caption = L"Exit"});
-    GaugeOverAll = new TGauge(this, {.Name = L"GaugeOverAll", .Parent = this, .Left = 8, .Top = 381, .Width = 576,
-                                     .Height = 22, .Enabled = false});
+    btnDoIt = new TcxButton(
+        this,
+        {.Name = L"btnDoIt", .Parent = this, .Left = 8, .Top = 345, .Width = 100, .Height = 28, .Caption = L"Do it"});
+    btnExit = new TcxButton(
+        this,
+        {.Name = L"btnExit", .Parent = this, .Left = 484, .Top = 345, .Width = 100, .Height = 28, .Caption = L"Exit"});
+    GaugeOverAll = new TGauge(
+        this,
+        {.Name = L"GaugeOverAll", .Parent = this, .Left = 8, .Top = 381, .Width = 576, .Height = 22, .Enabled = false});
     GaugeOverAll->SetBackColor(clWhite);
     GaugeOverAll->SetForeColor(clBlue);
     GaugeOverAll->Font()->SetColor(clWhite);
     GaugeOverAll->Font()->SetStyle({fsBold});
     GaugeOverAll->SetMaxValue(2);
     GaugeOverAll->SetProgress(0);
-    cxMemo1 = new TcxMemo(this, {.Name = L"cxMemo1", .Parent = this, .Left = 8, .Top = 411, .Width = 576,
-                                 .Height = 213});
+    cxMemo1 =
+        new TcxMemo(this, {.Name = L"cxMemo1", .Parent = this, .Left = 8, .Top = 411, .Width = 576, .Height = 213});
     cxMemo1->Properties()->SetScrollBars(ssVertical);
 
     OpenDialog1 = new TOpenDialog(this);
@@ -197,12 +281,10 @@ String TDemoInstallerForm::DefaultBackupFolders()
     TRegistry registry(KEY_READ);
     if (registry.OpenKeyReadOnly(SettingsKey) && registry.ValueExists(BackupServerValue)) {
         const String configured = Trim(registry.ReadString(BackupServerValue));
-        if (!configured.empty())
-            server = configured;
+        if (!configured.empty()) server = configured;
     }
     for (const String& folder : {L"\\\\" + server + L"\\f$\\Hotel\\DK", String(L"d:\\backup")})
-        if (DirectoryExists(folder))
-            return folder;
+        if (DirectoryExists(folder)) return folder;
     return L"c:\\";
 }
 
@@ -235,8 +317,7 @@ void TDemoInstallerForm::FormCreate(TObject*)
         edOriginalExeFiles->SetText(FProgramFolder);
 
     // Relative folders typed later are taken from the production folder's parent.
-    if (DirectoryExists(edOriginalExeFiles->Text()) && SetCurrentDir(edOriginalExeFiles->Text()))
-        SetCurrentDir(L"..");
+    if (DirectoryExists(edOriginalExeFiles->Text()) && SetCurrentDir(edOriginalExeFiles->Text())) SetCurrentDir(L"..");
 
     cxTrackBarIcon->Properties()->SetMax(static_cast<int>(reinterpret_cast<UINT_PTR>(
         ExtractIconW(GetModuleHandleW(nullptr), (GetSystemDir() + L"\\Shell32.dll").c_str(), UINT(-1)))));
@@ -248,12 +329,10 @@ void TDemoInstallerForm::FormCreate(TObject*)
 HICON TDemoInstallerForm::GetShellIcon(const String& FileName, int IconIndex)
 {
     const String file = FileName.empty() ? GetSystemDir() + L"\\Shell32.dll" : FileName;
-    if (!FileExists(file))
-        return nullptr;
+    if (!FileExists(file)) return nullptr;
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     const auto count = static_cast<int>(reinterpret_cast<UINT_PTR>(ExtractIconW(instance, file.c_str(), UINT(-1))));
-    if (IconIndex > 0 && IconIndex < count)
-        return ExtractIconW(instance, file.c_str(), static_cast<UINT>(IconIndex));
+    if (IconIndex > 0 && IconIndex < count) return ExtractIconW(instance, file.c_str(), static_cast<UINT>(IconIndex));
     return nullptr;
 }
 
@@ -276,34 +355,30 @@ void TDemoInstallerForm::rbNoBackupClick(TObject*)
 void TDemoInstallerForm::btnBrowseBakFileClick(TObject*)
 {
     OpenDialog1->SetInitialDir(edExistingBakFile->Text());
-    if (OpenDialog1->Execute())
-        edExistingBakFile->SetText(OpenDialog1->FileName());
+    if (OpenDialog1->Execute()) edExistingBakFile->SetText(OpenDialog1->FileName());
 }
 
 void TDemoInstallerForm::btnOriginalBrowseClick(TObject*)
 {
     TBrowseFolderDlg dialog(nullptr);
     dialog.SetFolderName(edOriginalExeFiles->Text());
-    if (dialog.Execute())
-        edOriginalExeFiles->SetText(dialog.FolderName());
+    if (dialog.Execute()) edOriginalExeFiles->SetText(dialog.FolderName());
 }
 
 void TDemoInstallerForm::btnDemoBrowseClick(TObject*)
 {
     String start = Trim(edDemoExeFiles->Text()).empty() ? edOriginalExeFiles->Text() : edDemoExeFiles->Text();
-    if (!DirectoryExists(start))
-        start = edOriginalExeFiles->Text();
+    if (!DirectoryExists(start)) start = edOriginalExeFiles->Text();
     TBrowseFolderDlg dialog(nullptr);
     dialog.SetFolderName(start);
-    if (dialog.Execute())
-        edDemoExeFiles->SetText(dialog.FolderName());
+    if (dialog.Execute()) edDemoExeFiles->SetText(dialog.FolderName());
 }
 
 void TDemoInstallerForm::cbCopyExefilesClick(TObject*)
 {
     const bool enabled = cbCopyExefiles->Checked();
-    for (TControl* control : std::initializer_list<TControl*>{cxLabel3, edOriginalExeFiles, btnOriginalBrowse,
-                                                              cxLabel4, edDemoExeFiles, btnDemoBrowse})
+    for (TControl* control : std::initializer_list<TControl*>{cxLabel3, edOriginalExeFiles, btnOriginalBrowse, cxLabel4,
+                                                              edDemoExeFiles, btnDemoBrowse})
         control->SetEnabled(enabled);
 }
 
@@ -320,27 +395,17 @@ void TDemoInstallerForm::cxTrackBar1PropertiesChange(TObject*)
     IconImage->Picture()->Icon()->SetHandle(GetShellIcon(String(), cxTrackBarIcon->Position()));
 }
 
-void TDemoInstallerForm::btnExitClick(TObject*)
-{
-    Close();
-}
+void TDemoInstallerForm::btnExitClick(TObject*) { Close(); }
 
-void TDemoInstallerForm::AddLine(const String& line)
-{
-    cxMemo1->Lines()->Add(line);
-}
+void TDemoInstallerForm::AddLine(const String& line) { cxMemo1->Lines()->Add(line); }
 
-void TDemoInstallerForm::StepGauge()
-{
-    GaugeOverAll->AddProgress(1);
-}
+void TDemoInstallerForm::StepGauge() { GaugeOverAll->AddProgress(1); }
 
 void TDemoInstallerForm::CheckDemoName()
 {
     const String demo = cbDemoDatabase->Text();
     const String name = Trim(demo);
-    if (name.empty())
-        throw EDemoInstallerError(L"Please name the demo database.");
+    if (name.empty()) throw EDemoInstallerError(L"Please name the demo database.");
     const auto named = [&](const String& other) { return SameText(Trim(other), name); };
     TStrings* production = cbOriginalDatabase->Items();
     for (int i = 0; i < production->Count(); ++i)
@@ -364,8 +429,7 @@ void TDemoInstallerForm::CheckRun()
     // The run works on the name without its surrounding blanks, the name the checks took.
     cbDemoDatabase->SetText(Trim(cbDemoDatabase->Text()));
     FDemoSettings.DemoDBName = cbDemoDatabase->Text();
-    if (cbCopyExefiles->Checked())
-        TDemoFolderSteps(FDemoSettings, Handle()).CheckFolders();
+    if (cbCopyExefiles->Checked()) TDemoFolderSteps(FDemoSettings, Handle()).CheckFolders();
     if (!rbNoBackup->Checked() && !IsSql2005Or2008()) {
         // The generic script quotes these with the server's QUOTENAME, which answers null for
         // longer texts and so would drop the demo database and restore nothing, without an error.
@@ -388,8 +452,7 @@ void TDemoInstallerForm::ReadDemoSettings()
 
 void TDemoInstallerForm::btnDoItClick(TObject*)
 {
-    if (FRunning)
-        return;
+    if (FRunning) return;
     if (edOriginalExeFiles->Text() == edDemoExeFiles->Text()) {
         ErrorBox(L"Original exefile dir and Demo exefile dir is the same.\r\nPlease select another directory");
         Application->Terminate();
@@ -408,14 +471,10 @@ void TDemoInstallerForm::Run()
 {
     AddLine(L"Backup started at " + FormatDateTime(RunTimeFormat, Now()));
     int increment = 0;
-    if (pnlNewBak->Visible())
-        increment += 1;
-    if (cbCopyExefiles->Checked())
-        increment += 3;
-    if (cbCreateIcon->Checked())
-        increment += 1;
-    if (cbCleanupDatabase->Checked())
-        increment += 7;
+    if (pnlNewBak->Visible()) increment += 1;
+    if (cbCopyExefiles->Checked()) increment += 3;
+    if (cbCreateIcon->Checked()) increment += 1;
+    if (cbCleanupDatabase->Checked()) increment += 7;
     GaugeOverAll->SetMaxValue(GaugeOverAll->MaxValue() + increment);
     GaugeOverAll->Show();
 
@@ -514,7 +573,7 @@ private:
     int FUncaught = std::uncaught_exceptions();
 };
 
-} // namespace
+}  // namespace
 
 void TDemoInstallerForm::CreateConnectionPool()
 {
@@ -527,8 +586,7 @@ std::vector<String> TDemoInstallerForm::ServerDatabases()
     query->SQL()->SetText(ServerDatabasesSelect);
     query->Open();
     std::vector<String> names;
-    for (; !query->Eof(); query->Next())
-        names.push_back(query->Fields()[0]->AsString());
+    for (; !query->Eof(); query->Next()) names.push_back(query->Fields()[0]->AsString());
     return names;
 }
 
@@ -537,8 +595,7 @@ bool TDemoInstallerForm::IsDemoDatabase(const String& name)
     const auto count = NewQuery();
     count->SQL()->SetText(HotelSetupCountStatement(name));
     count->Open();
-    if (count->Eof() || count->Fields()[0]->AsInteger() == 0)
-        return false;
+    if (count->Eof() || count->Fields()[0]->AsInteger() == 0) return false;
     const auto flag = NewQuery();
     flag->SQL()->SetText(DemoFlagSelect(name));
     flag->Open();
@@ -560,8 +617,7 @@ void TDemoInstallerForm::FillDatabaseLists()
         TField* demo = query->FieldByName(L"DemoHotel");
         if (!demo->IsNull() && demo->AsBoolean()) {
             // One entry per name: a demo database made under the default name is that entry.
-            if (cbDemoDatabase->Items()->IndexOf(name) < 0)
-                cbDemoDatabase->Items()->Add(name);
+            if (cbDemoDatabase->Items()->IndexOf(name) < 0) cbDemoDatabase->Items()->Add(name);
         } else {
             cbOriginalDatabase->Items()->Add(name);
         }
@@ -570,10 +626,8 @@ void TDemoInstallerForm::FillDatabaseLists()
     query->Close();
     query->SQL()->SetText(DatabaseListDrop);
     query->ExecSQL(true);
-    if (cbOriginalDatabase->Items()->Count() > 0)
-        cbOriginalDatabase->SetItemIndex(0);
-    if (cbDemoDatabase->Items()->Count() > 0)
-        cbDemoDatabase->SetItemIndex(0);
+    if (cbOriginalDatabase->Items()->Count() > 0) cbOriginalDatabase->SetItemIndex(0);
+    if (cbDemoDatabase->Items()->Count() > 0) cbDemoDatabase->SetItemIndex(0);
 }
 
 String TDemoInstallerForm::ReadDatabasePath()
@@ -581,8 +635,7 @@ String TDemoInstallerForm::ReadDatabasePath()
     const auto query = NewQuery();
     query->SQL()->SetText(DataFileSelect);
     query->Open();
-    if (query->Eof() || query->Fields().Count() == 0)
-        return String();
+    if (query->Eof() || query->Fields().Count() == 0) return String();
     return ExtractFilePath(TrimRight(query->Fields()[0]->AsString()));
 }
 
@@ -591,8 +644,7 @@ bool TDemoInstallerForm::IsSql2005Or2008()
     const auto query = NewQuery(nullptr, ConnectionPool()->StateGetReadOnly(-1));
     query->SQL()->SetText(ServerVersionSelect);
     query->Open();
-    if (query->Eof())
-        return false;
+    if (query->Eof()) return false;
     return IsSql2005Or2008Version(query->Fields()[0]->AsString());
 }
 
@@ -605,9 +657,9 @@ void TDemoInstallerForm::BackupOriginalDatabase()
 
 String TDemoInstallerForm::RestoreBackupFile()
 {
-    String backupFile = pnlExistingBak->Visible() ? ServerBackupPath(edExistingBakFile->Text()) : String(DemoBackupName);
-    if (ExtractFileExt(backupFile) == L".zip")
-        backupFile = ChangeFileExt(backupFile, L".bak");
+    String backupFile =
+        pnlExistingBak->Visible() ? ServerBackupPath(edExistingBakFile->Text()) : String(DemoBackupName);
+    if (ExtractFileExt(backupFile) == L".zip") backupFile = ChangeFileExt(backupFile, L".bak");
     return backupFile;
 }
 
@@ -641,8 +693,8 @@ void TDemoInstallerForm::RestoreDemoDatabase()
 
     const String demo = cbDemoDatabase->Text();
     const bool sql2005Or2008 = IsSql2005Or2008();
-    const String file = sql2005Or2008 && !pnlExistingBak->Visible() ? FDemoSettings.DatabasePath + DemoBackupName
-                                                                     : backupFile;
+    const String file =
+        sql2005Or2008 && !pnlExistingBak->Visible() ? FDemoSettings.DatabasePath + DemoBackupName : backupFile;
     // The set the restore takes is read whole before anything is dropped or replaced: a backup
     // that cannot be read stops the run with the server's message and the old demo stays.
     const auto check = NewQuery();
@@ -703,17 +755,14 @@ void TDemoInstallerForm::DeleteOldData(int Kind)
     };
 
     const auto query = NewQuery(this, state);
-    if (DemoProcExists(kind.ProcName))
-        query->SQL()->SetText(CleanupStatement(demo, kind));
+    if (DemoProcExists(kind.ProcName)) query->SQL()->SetText(CleanupStatement(demo, kind));
     AddLines(L"SQL: " + query->SQL()->Text());
-    if (query->SQL()->Count() > 0)
-        query->ExecSQL(false);
+    if (query->SQL()->Count() > 0) query->ExecSQL(false);
 }
 
 void TDemoInstallerForm::AddLines(const String& text)
 {
     TStringList lines;
     lines.SetText(text);
-    for (int i = 0; i < lines.Count(); ++i)
-        AddLine(lines.Strings(i));
+    for (int i = 0; i < lines.Count(); ++i) AddLine(lines.Strings(i));
 }

@@ -75,17 +75,14 @@ const wchar_t* const DemoSettingsLines[] = {
     L"END",
 };
 
-} // namespace
+}  // namespace
 
 String BracketName(const String& name)
 {
     return L"[" + StringReplace(name, L"]", L"]]", TReplaceFlags{rfReplaceAll}) + L"]";
 }
 
-String LiteralText(const String& text)
-{
-    return StringReplace(text, L"'", L"''", TReplaceFlags{rfReplaceAll});
-}
+String LiteralText(const String& text) { return StringReplace(text, L"'", L"''", TReplaceFlags{rfReplaceAll}); }
 
 String DatabaseListBatch()
 {
@@ -144,8 +141,7 @@ String BackupStatement(const String& database, const String& databasePath, bool 
 String ServerBackupPath(const String& fileName)
 {
     const std::size_t dollar = fileName.find(L'$');
-    if (dollar == String::npos)
-        return fileName;
+    if (dollar == String::npos) return fileName;
     const std::size_t start = dollar == 0 ? 0 : dollar - 1;
     String path = fileName.substr(start);
     path[dollar - start] = L':';
@@ -166,8 +162,7 @@ String FixedRestoreStatement(const String& demoName, const String& backupFile, c
 
 String BackupCheckStatement(const String& backupFile, bool newestSet)
 {
-    if (!newestSet)
-        return L"RESTORE VERIFYONLY FROM DISK = N'" + LiteralText(backupFile) + L"' WITH FILE = 1";
+    if (!newestSet) return L"RESTORE VERIFYONLY FROM DISK = N'" + LiteralText(backupFile) + L"' WITH FILE = 1";
     return JoinLines({
         L"DECLARE @BackupFile nvarchar(2000)",
         L"SET @BackupFile = N'" + LiteralText(backupFile) + L"'",
@@ -259,7 +254,8 @@ String HotelSetupCountStatement(const String& database)
 
 String DemoFlagSelect(const String& database)
 {
-    return L"SELECT KeyValue FROM " + BracketName(database) + L"..HotelSetup  WITH (NOLOCK) WHERE SearchKey = 'DemoHotel'";
+    return L"SELECT KeyValue FROM " + BracketName(database) +
+           L"..HotelSetup  WITH (NOLOCK) WHERE SearchKey = 'DemoHotel'";
 }
 
 String DemoProcCountStatement(const String& demoName, const String& procName)

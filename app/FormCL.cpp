@@ -26,18 +26,15 @@ void RenumberTabOrders(TWinControl* Parent, TTabKeys keys)
     std::vector<TWinControl*> list;
     for (int i = 0; i < Parent->ControlCount(); ++i) {
         auto* control = dynamic_cast<TWinControl*>(Parent->Controls(i));
-        if (!control)
-            continue;
+        if (!control) continue;
         const auto key = keys(control);
         auto place = list.begin();
         // Before the first control that sorts after it, so equal positions keep the list's order.
-        while (place != list.end() && !(keys(*place) > key))
-            ++place;
+        while (place != list.end() && !(keys(*place) > key)) ++place;
         list.insert(place, control);
         RenumberTabOrders(control, keys);
     }
-    for (size_t i = 0; i < list.size(); ++i)
-        list[i]->SetTabOrder(static_cast<int>(i));
+    for (size_t i = 0; i < list.size(); ++i) list[i]->SetTabOrder(static_cast<int>(i));
 }
 
 }  // namespace
@@ -79,8 +76,7 @@ void TTForm::CenterOverParentMDIForm(TCustomForm* PForm, TCustomForm* CForm)
 
 void TTForm::Maximize(TCustomForm* PForm, TCustomForm* CForm)
 {
-    if (!CForm)
-        return;
+    if (!CForm) return;
     const HWND area = PForm->ClientHandle();
     TPoint origin{0, 0};
     if (CForm->FormStyle() != fsMDIChild && PForm->FormStyle() == fsMDIForm) {
@@ -95,8 +91,7 @@ void TTForm::Maximize(TCustomForm* PForm, TCustomForm* CForm)
 TCustomForm* TTForm::FocusFirstMDIChild(bool (*matches)(TCustomForm*))
 {
     TCustomForm* main = Application ? Application->MainForm() : nullptr;
-    if (!main)
-        return nullptr;
+    if (!main) return nullptr;
     for (int i = 0; i < main->MDIChildCount(); ++i) {
         TCustomForm* child = main->MDIChildren(i);
         if (matches(child)) {
@@ -109,18 +104,13 @@ TCustomForm* TTForm::FocusFirstMDIChild(bool (*matches)(TCustomForm*))
     return nullptr;
 }
 
-HWND TTForm::GetFormOrAppHandle(TCustomForm* AForm)
-{
-    return AForm ? AForm->Handle() : Application->Handle();
-}
+HWND TTForm::GetFormOrAppHandle(TCustomForm* AForm) { return AForm ? AForm->Handle() : Application->Handle(); }
 
 void TTForm::SetControlFocus(TWinControl* ACtrl)
 {
-    if (!ACtrl || !ACtrl->CanFocus())
-        return;
+    if (!ACtrl || !ACtrl->CanFocus()) return;
     TCustomForm* form = ACtrl->GetParentForm();
-    if (form && form->Visible() && form->Enabled())
-        ACtrl->SetFocus();
+    if (form && form->Visible() && form->Enabled()) ACtrl->SetFocus();
 }
 
 void TTForm::SetChildTaborders(TWinControl* Parent)

@@ -12,8 +12,7 @@ TCaptionColorSetting CaptionColorSetting;
 bool ForegroundWindowIsOurs()
 {
     DWORD process = 0;
-    if (HWND foreground = GetForegroundWindow())
-        GetWindowThreadProcessId(foreground, &process);
+    if (HWND foreground = GetForegroundWindow()) GetWindowThreadProcessId(foreground, &process);
     return process == GetCurrentProcessId();
 }
 
@@ -21,26 +20,24 @@ bool ForegroundWindowIsOurs()
 
 String UniqueFormName(const TComponent* owner, const String& name)
 {
-    if (!owner || !owner->FindComponent(name))
-        return name;
+    if (!owner || !owner->FindComponent(name)) return name;
     for (int i = 1;; ++i) {
         const String candidate = name + L"_" + IntToStr(i);
-        if (!owner->FindComponent(candidate))
-            return candidate;
+        if (!owner->FindComponent(candidate)) return candidate;
     }
 }
 
 std::optional<TProgramPartColors> ProgramPartColors(TProgramPart part)
 {
     switch (part) {
-    case ppMarketing: return TProgramPartColors{0xA86FA8, clWhite};
-    case ppReception: return TProgramPartColors{clBlue, clWhite};
-    case ppCashier: return TProgramPartColors{0x6B05A5, clWhite};
-    case ppHotelSetup: return TProgramPartColors{clYellow, clBlack};
-    case ppManagement: return TProgramPartColors{clRed, clWhite};
-    case ppReports: return TProgramPartColors{clGreen, clWhite};
-    case ppSelector: return TProgramPartColors{clRed, clWhite};
-    default: return std::nullopt;
+        case ppMarketing: return TProgramPartColors{0xA86FA8, clWhite};
+        case ppReception: return TProgramPartColors{clBlue, clWhite};
+        case ppCashier: return TProgramPartColors{0x6B05A5, clWhite};
+        case ppHotelSetup: return TProgramPartColors{clYellow, clBlack};
+        case ppManagement: return TProgramPartColors{clRed, clWhite};
+        case ppReports: return TProgramPartColors{clGreen, clWhite};
+        case ppSelector: return TProgramPartColors{clRed, clWhite};
+        default: return std::nullopt;
     }
 }
 
@@ -48,15 +45,11 @@ int SuiteFormLeft(const std::vector<TMonitorArea>& monitors)
 {
     if (monitors.size() > 1)
         for (const TMonitorArea& monitor : monitors)
-            if (!monitor.Primary)
-                return monitor.Bounds.Left;
+            if (!monitor.Primary) return monitor.Bounds.Left;
     return 0;
 }
 
-void SetCaptionColorSetting(TCaptionColorSetting setting)
-{
-    CaptionColorSetting = std::move(setting);
-}
+void SetCaptionColorSetting(TCaptionColorSetting setting) { CaptionColorSetting = std::move(setting); }
 
 TFormQuorvel::TFormQuorvel(TComponent* AOwner) : TForm(AOwner)
 {
@@ -69,10 +62,7 @@ TFormQuorvel::TFormQuorvel(TComponent* AOwner) : TForm(AOwner)
     SetCaptionColor(clActiveCaption);
 }
 
-TProgramPart TFormQuorvel::GetFProgramPart()
-{
-    return ProgramPartValue;
-}
+TProgramPart TFormQuorvel::GetFProgramPart() { return ProgramPartValue; }
 
 void TFormQuorvel::SetProgramPart(TProgramPart Value)
 {
@@ -81,10 +71,7 @@ void TFormQuorvel::SetProgramPart(TProgramPart Value)
     ProgramPartValue = Value;
 }
 
-std::optional<TProgramPartColors> TFormQuorvel::GetProgramPartColors()
-{
-    return ProgramPartColors(ProgramPartValue);
-}
+std::optional<TProgramPartColors> TFormQuorvel::GetProgramPartColors() { return ProgramPartColors(ProgramPartValue); }
 
 void TFormQuorvel::SetCaptionColor(TColor Value)
 {
@@ -92,10 +79,7 @@ void TFormQuorvel::SetCaptionColor(TColor Value)
     UpdateCaptionColor();
 }
 
-void TFormQuorvel::Maximize(TForm* PForm, TForm* CForm, bool)
-{
-    TTForm::Maximize(PForm, CForm);
-}
+void TFormQuorvel::Maximize(TForm* PForm, TForm* CForm, bool) { TTForm::Maximize(PForm, CForm); }
 
 void TFormQuorvel::DoShow()
 {
@@ -111,10 +95,8 @@ void TFormQuorvel::DoShow()
 
 void TFormQuorvel::UpdateCaptionColor()
 {
-    if (!FCaptionColorActive || FCaptionColor == -1 || FCaptionColor == 0 || FCaptionColor == clActiveCaption)
-        return;
-    if (!HandleAllocated() || !IsWindowVisible(HandleIfAllocated()))
-        return;
+    if (!FCaptionColorActive || FCaptionColor == -1 || FCaptionColor == 0 || FCaptionColor == clActiveCaption) return;
+    if (!HandleAllocated() || !IsWindowVisible(HandleIfAllocated())) return;
     const bool active = ForegroundWindowIsOurs() || GetActiveWindow() == HandleIfAllocated();
     TColorCL::DrawCaptionColor(this, active ? FCaptionColor : TColorCL::Lighter(FCaptionColor, 35));
 }
@@ -153,18 +135,13 @@ void TFormQuorvel::WMSize(TMessage& Message)
 {
     TForm::WMSize(Message);
     // The frame is painted again, and so coloured again.
-    if (HandleAllocated())
-        Perform(WM_NCACTIVATE, Active() ? TRUE : FALSE, 0);
+    if (HandleAllocated()) Perform(WM_NCACTIVATE, Active() ? TRUE : FALSE, 0);
 }
 
-void FormQuorvelUnitStartup()
-{
-    ProgramPartValue = ppMarketing;
-}
+void FormQuorvelUnitStartup() { ProgramPartValue = ppMarketing; }
 
 void FormQuorvelUnitCleanup() {}
 
 namespace {
-const TModuleRegistration registration(TModulePlace::FormQuorvelUnit, &FormQuorvelUnitStartup,
-                                       &FormQuorvelUnitCleanup);
+const TModuleRegistration registration(TModulePlace::FormQuorvelUnit, &FormQuorvelUnitStartup, &FormQuorvelUnitCleanup);
 }

@@ -37,8 +37,7 @@ HBITMAP NewSplashPicture()
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!bitmap || !bits)
-        RaiseLastOSError();
+    if (!bitmap || !bits) RaiseLastOSError();
     auto* pixels = static_cast<std::uint32_t*>(bits);
     constexpr std::uint32_t Top = 0x5A7FB5, Bottom = 0xDCE6F4, Band = 0xE8EEF8, Frame = 0x10203C;
     for (int y = 0; y < SplashPictureHeight; ++y) {
@@ -60,13 +59,22 @@ TQuorvelSplash::TQuorvelSplash(TComponent* AOwner) : TFormQuorvel(AOwner)
     SetClientWidth(SplashPictureWidth);
     SetClientHeight(SplashPictureHeight);
 
-    Image1 = new TImage(this, {.Name = L"Image1", .Parent = this, .Left = 0, .Top = 0, .Width = SplashPictureWidth,
+    Image1 = new TImage(this, {.Name = L"Image1",
+                               .Parent = this,
+                               .Left = 0,
+                               .Top = 0,
+                               .Width = SplashPictureWidth,
                                .Height = SplashPictureHeight});
     Image1->SetAutoSize(true);
     Image1->Picture()->Bitmap()->SetHandle(NewSplashPicture());
 
-    SplashPanelCaption = new TPanel(this, {.Name = L"SplashPanelCaption", .Parent = this, .Left = 14, .Top = 15,
-                                           .Width = 290, .Height = 23, .Caption = L" Loadsplash Caption"});
+    SplashPanelCaption = new TPanel(this, {.Name = L"SplashPanelCaption",
+                                           .Parent = this,
+                                           .Left = 14,
+                                           .Top = 15,
+                                           .Width = 290,
+                                           .Height = 23,
+                                           .Caption = L" Loadsplash Caption"});
     SplashPanelCaption->SetBevelOuter(bvNone);
     SplashPanelCaption->SetAlignment(taLeftJustify);
     SplashPanelCaption->SetParentColor(false);
@@ -76,23 +84,34 @@ TQuorvelSplash::TQuorvelSplash(TComponent* AOwner) : TFormQuorvel(AOwner)
     SplashPanelCaption->Font()->SetHeight(-16);
     SplashPanelCaption->Font()->SetStyle({fsBold});
 
-    SplashlblCurrentItem = new TLabel(this, {.Name = L"SplashlblCurrentItem", .Parent = this, .Left = 13, .Top = 49,
-                                             .Width = 292, .Height = 40, .Caption = L"Current item :"});
+    SplashlblCurrentItem = new TLabel(this, {.Name = L"SplashlblCurrentItem",
+                                             .Parent = this,
+                                             .Left = 13,
+                                             .Top = 49,
+                                             .Width = 292,
+                                             .Height = 40,
+                                             .Caption = L"Current item :"});
     SplashlblCurrentItem->SetAutoSize(false);
     SplashlblCurrentItem->SetBounds(13, 49, 292, 40);
     SplashlblCurrentItem->SetTransparent(true);
     SplashlblCurrentItem->SetWordWrap(true);
 
-    Gauge1 = new TGauge(this, {.Name = L"Gauge1", .Parent = this, .Left = 14, .Top = 89, .Width = 290, .Height = 18,
-                               .Enabled = false});
+    Gauge1 = new TGauge(
+        this, {.Name = L"Gauge1", .Parent = this, .Left = 14, .Top = 89, .Width = 290, .Height = 18, .Enabled = false});
     Gauge1->SetBackColor(clWhite);
     Gauge1->SetForeColor(clBlue);
     Gauge1->Font()->SetColor(clWhite);
     Gauge1->Font()->SetStyle({fsBold});
     Gauge1->SetMaxValue(0);
 
-    SplashCancelButton = new TBitBtn(this, {.Name = L"SplashCancelButton", .Parent = this, .Left = 213, .Top = 125,
-                                            .Width = 91, .Height = 25, .Caption = L"&Cancel", .Visible = false});
+    SplashCancelButton = new TBitBtn(this, {.Name = L"SplashCancelButton",
+                                            .Parent = this,
+                                            .Left = 213,
+                                            .Top = 125,
+                                            .Width = 91,
+                                            .Height = 25,
+                                            .Caption = L"&Cancel",
+                                            .Visible = false});
     SplashCancelButton->SetKind(bkCancel);
 
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
@@ -134,10 +153,7 @@ void TQuorvelSplash::Clear()
     SetOnCancel(nullptr);
 }
 
-String TQuorvelSplash::Caption() const
-{
-    return Trim(SplashPanelCaption->Caption());
-}
+String TQuorvelSplash::Caption() const { return Trim(SplashPanelCaption->Caption()); }
 
 void TQuorvelSplash::SetCaption(const String& Value)
 {
@@ -145,10 +161,7 @@ void TQuorvelSplash::SetCaption(const String& Value)
     RepaintNow();
 }
 
-String TQuorvelSplash::CurrentItem() const
-{
-    return SplashlblCurrentItem->Caption();
-}
+String TQuorvelSplash::CurrentItem() const { return SplashlblCurrentItem->Caption(); }
 
 void TQuorvelSplash::SetCurrentItem(const String& Value)
 {
@@ -156,38 +169,22 @@ void TQuorvelSplash::SetCurrentItem(const String& Value)
     RepaintNow();
 }
 
-int TQuorvelSplash::MaxPosition() const
-{
-    return Gauge1->MaxValue();
-}
+int TQuorvelSplash::MaxPosition() const { return Gauge1->MaxValue(); }
 
 void TQuorvelSplash::SetMaxPosition(int Value)
 {
-    if (Value <= 0)
-        return;
+    if (Value <= 0) return;
     Gauge1->SetMaxValue(Value);
     Gauge1->Show();
 }
 
-int TQuorvelSplash::CurrentPosition() const
-{
-    return Gauge1->Progress();
-}
+int TQuorvelSplash::CurrentPosition() const { return Gauge1->Progress(); }
 
-void TQuorvelSplash::SetCurrentPosition(int Value)
-{
-    Gauge1->SetProgress(Value);
-}
+void TQuorvelSplash::SetCurrentPosition(int Value) { Gauge1->SetProgress(Value); }
 
-bool TQuorvelSplash::ShowGauge() const
-{
-    return Gauge1->Visible();
-}
+bool TQuorvelSplash::ShowGauge() const { return Gauge1->Visible(); }
 
-void TQuorvelSplash::SetShowGauge(bool Value)
-{
-    Gauge1->SetVisible(Value);
-}
+void TQuorvelSplash::SetShowGauge(bool Value) { Gauge1->SetVisible(Value); }
 
 void TQuorvelSplash::SetOnCancel(TSplashCancel Value)
 {
@@ -203,34 +200,28 @@ void TQuorvelSplash::StepIt()
 
 void TQuorvelSplash::FormShow(TObject*)
 {
-    if (Screen)
-        Screen->SetCursor(crHourGlass);
-    if (FForm)
-        TTForm::CenterOverParent(FForm, this);
+    if (Screen) Screen->SetCursor(crHourGlass);
+    if (FForm) TTForm::CenterOverParent(FForm, this);
 }
 
 void TQuorvelSplash::FormClose(TObject*, TCloseAction&)
 {
-    if (Screen)
-        Screen->SetCursor(FSaveCursor);
+    if (Screen) Screen->SetCursor(FSaveCursor);
 }
 
 void TQuorvelSplash::FormDestroy(TObject*)
 {
-    if (Screen)
-        Screen->SetCursor(FSaveCursor);
+    if (Screen) Screen->SetCursor(FSaveCursor);
 }
 
 void TQuorvelSplash::SplashCancelButtonClick(TObject* Sender)
 {
-    if (FOnCancel)
-        FOnCancel(Sender);
+    if (FOnCancel) FOnCancel(Sender);
 }
 
 void TQuorvelSplash::SplashCancelButtonMouseMove(TObject* Sender, TShiftState, int, int)
 {
-    if (Sender == SplashCancelButton && Screen)
-        Screen->SetCursor(crDefault);
+    if (Sender == SplashCancelButton && Screen) Screen->SetCursor(crDefault);
 }
 
 void TQuorvelSplash::RepaintNow()

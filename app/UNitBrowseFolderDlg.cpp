@@ -22,8 +22,7 @@ TItemList SpecialFolder(int csidl)
 {
     ITEMIDLIST* list = nullptr;
     const HRESULT result = SHGetSpecialFolderLocation(nullptr, csidl, &list);
-    if (FAILED(result))
-        RaiseLastOSError(static_cast<unsigned long>(result));
+    if (FAILED(result)) RaiseLastOSError(static_cast<unsigned long>(result));
     return TItemList(list);
 }
 
@@ -31,8 +30,7 @@ TItemList SpecialFolder(int csidl)
 bool ItemPath(LPCITEMIDLIST item, String& path)
 {
     wchar_t buffer[MAX_PATH] = {};
-    if (!SHGetPathFromIDListW(item, buffer))
-        return false;
+    if (!SHGetPathFromIDListW(item, buffer)) return false;
     path = buffer;
     return true;
 }
@@ -49,8 +47,7 @@ String ItemDisplayName(LPCITEMIDLIST item)
 String WithoutTrailingBackslash(const String& path)
 {
     const bool driveRoot = path.size() == 3 && path[1] == L':' && path[2] == L'\\';
-    if (driveRoot || path.empty() || path.back() != L'\\')
-        return path;
+    if (driveRoot || path.empty() || path.back() != L'\\') return path;
     return path.substr(0, path.size() - 1);
 }
 
@@ -60,8 +57,7 @@ public:
     TActiveWindowRestorer() : FActive(GetActiveWindow()) {}
     ~TActiveWindowRestorer()
     {
-        if (FActive && IsWindow(FActive))
-            SetActiveWindow(FActive);
+        if (FActive && IsWindow(FActive)) SetActiveWindow(FActive);
     }
     TActiveWindowRestorer(const TActiveWindowRestorer&) = delete;
     TActiveWindowRestorer& operator=(const TActiveWindowRestorer&) = delete;
@@ -77,10 +73,7 @@ TBrowseFolderDlg::TBrowseFolderDlg(TComponent* AOwner) : TComponent(AOwner), FOb
     FDisplayName.resize(DisplayNameLength);
 }
 
-TBrowseFolderDlg::~TBrowseFolderDlg()
-{
-    FObjectInstance = nullptr;
-}
+TBrowseFolderDlg::~TBrowseFolderDlg() { FObjectInstance = nullptr; }
 
 bool TBrowseFolderDlg::Execute()
 {
@@ -124,15 +117,13 @@ bool TBrowseFolderDlg::Execute()
         item.reset(SHBrowseForFolderW(&info));
     }
     FDisplayName.resize(wcsnlen(FDisplayName.c_str(), DisplayNameLength));
-    if (!item)
-        return false;
+    if (!item) return false;
 
     if (FBrowseKind == bfComputers) {
         FFolderName = FDisplayName;
     } else {
         String path;
-        if (!ItemPath(item.get(), path))
-            RaiseLastOSError();
+        if (!ItemPath(item.get(), path)) RaiseLastOSError();
         FFolderName = WithoutTrailingBackslash(path);
     }
     FSelectedName = FFolderName;
@@ -149,22 +140,16 @@ void TBrowseFolderDlg::DefaultHandler(TMessage& Message)
 void TBrowseFolderDlg::WndProc(TMessage& Message)
 {
     switch (Message.Msg) {
-    case WM_COMMAND:
-        WMCommand(Message);
-        break;
-    case WM_NCDESTROY:
-        WMNCDestroy(Message);
-        break;
-    default:
-        DefaultHandler(Message);
+        case WM_COMMAND: WMCommand(Message); break;
+        case WM_NCDESTROY: WMNCDestroy(Message); break;
+        default: DefaultHandler(Message);
     }
 }
 
 void TBrowseFolderDlg::WMCommand(TMessage& Message)
 {
     if (LOWORD(Message.WParam) == HelpButtonId && HIWORD(Message.WParam) == BN_CLICKED) {
-        if (FHelpContext != 0 && Application)
-            Application->HelpContext(FHelpContext);
+        if (FHelpContext != 0 && Application) Application->HelpContext(FHelpContext);
         return;
     }
     DefaultHandler(Message);
@@ -180,8 +165,7 @@ void TBrowseFolderDlg::WMNCDestroy(TMessage& Message)
 LRESULT CALLBACK TBrowseFolderDlg::ObjectWndProc(HWND Wnd, UINT Msg, WPARAM wParam, LPARAM lParam)
 {
     auto* self = static_cast<TBrowseFolderDlg*>(GetPropW(Wnd, ComponentProperty));
-    if (!self)
-        return DefWindowProcW(Wnd, Msg, wParam, lParam);
+    if (!self) return DefWindowProcW(Wnd, Msg, wParam, lParam);
     TMessage message{Msg, wParam, lParam, 0};
     try {
         self->WndProc(message);
@@ -217,29 +201,25 @@ void TBrowseFolderDlg::Initialized(HWND Wnd)
     }
     FHandle = Wnd;
     SetPropW(Wnd, ComponentProperty, this);
-    FDefWndProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(Wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FObjectInstance)));
+    FDefWndProc =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(Wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FObjectInstance)));
     if (FBrowseKind == bfComputers || DirectoryExists(FFolderName))
         SendMessageW(Wnd, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(FFolderName.c_str()));
-    if (FHelpContext != 0)
-        AddHelpButton();
-    if (OnInitialized)
-        OnInitialized(this);
+    if (FHelpContext != 0) AddHelpButton();
+    if (OnInitialized) OnInitialized(this);
 }
 
 void TBrowseFolderDlg::AddHelpButton()
 {
     const HWND first = FindWindowExW(FHandle, nullptr, L"Button", nullptr);
-    if (!first)
-        return;
+    if (!first) return;
     RECT r{};
     GetWindowRect(first, &r);
     MapWindowPoints(nullptr, FHandle, reinterpret_cast<POINT*>(&r), 2);
-    const HWND help = CreateWindowExW(0, L"Button", L"&Help",
-                                      WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON, 12,
-                                      r.top, r.right - r.left, r.bottom - r.top, FHandle,
-                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(HelpButtonId)),
-                                      GetModuleHandleW(nullptr), nullptr);
+    const HWND help = CreateWindowExW(
+        0, L"Button", L"&Help", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON, 12, r.top,
+        r.right - r.left, r.bottom - r.top, FHandle, reinterpret_cast<HMENU>(static_cast<INT_PTR>(HelpButtonId)),
+        GetModuleHandleW(nullptr), nullptr);
     SendMessageW(help, WM_SETFONT, SendMessageW(FHandle, WM_GETFONT, 0, 0), FALSE);
     RedrawWindow(FHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
@@ -259,6 +239,5 @@ void TBrowseFolderDlg::SelectionChanged(HWND Wnd, LPCITEMIDLIST Item)
             SendMessageW(Wnd, BFFM_ENABLEOK, 0, FALSE);
         }
     }
-    if (OnSelChanged)
-        OnSelChanged(this);
+    if (OnSelChanged) OnSelChanged(this);
 }

@@ -20,95 +20,108 @@ namespace {
 namespace fs = std::filesystem;
 using bench::Run;
 
-double Seconds(const std::function<void()>& work) {
-  auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+double Seconds(const std::function<void()>& work)
+{
+    auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // A copy through a buffer, as a program copies a file without the system's help.
-void CopyThroughBuffer(const fs::path& from, const fs::path& to) {
-  std::FILE* in = std::fopen(from.string().c_str(), "rb");
-  std::FILE* out = std::fopen(to.string().c_str(), "wb");
-  std::vector<char> buffer(4 << 20);
-  for (size_t n; in && out && (n = std::fread(buffer.data(), 1, buffer.size(), in)) > 0;) std::fwrite(buffer.data(), 1, n, out);
-  if (in) std::fclose(in);
-  if (out) std::fclose(out);
+void CopyThroughBuffer(const fs::path& from, const fs::path& to)
+{
+    std::FILE* in = std::fopen(from.string().c_str(), "rb");
+    std::FILE* out = std::fopen(to.string().c_str(), "wb");
+    std::vector<char> buffer(4 << 20);
+    for (size_t n; in && out && (n = std::fread(buffer.data(), 1, buffer.size(), in)) > 0;)
+        std::fwrite(buffer.data(), 1, n, out);
+    if (in) std::fclose(in);
+    if (out) std::fclose(out);
 }
 
 // The system's own copy of a file: CopyFileW on Windows, the standard library's elsewhere.
-void SystemCopy(const fs::path& from, const fs::path& to) {
+void SystemCopy(const fs::path& from, const fs::path& to)
+{
 #ifdef _WIN32
-  CopyFileW(from.wstring().c_str(), to.wstring().c_str(), FALSE);
+    CopyFileW(from.wstring().c_str(), to.wstring().c_str(), FALSE);
 #else
-  fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
 #endif
 }
 
 // The most memory the process has held so far, in MB.
-double PeakMegabytes() {
+double PeakMegabytes()
+{
 #ifdef _WIN32
-  PROCESS_MEMORY_COUNTERS counters{};
-  counters.cb = sizeof counters;
-  GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
-  return counters.PeakWorkingSetSize / 1048576.0;
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return counters.PeakWorkingSetSize / 1048576.0;
 #else
-  std::FILE* f = std::fopen("/proc/self/status", "r");
-  char line[256];
-  double kb = 0;
-  while (f && std::fgets(line, sizeof line, f))
-    if (std::sscanf(line, "VmHWM: %lf", &kb) == 1) break;
-  if (f) std::fclose(f);
-  return kb / 1024.0;
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    char line[256];
+    double kb = 0;
+    while (f && std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmHWM: %lf", &kb) == 1) break;
+    if (f) std::fclose(f);
+    return kb / 1024.0;
 #endif
 }
 
-std::string Literal(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) out += c == '\'' ? std::string("''") : std::string(1, c);
-  return out + "'";
+std::string Literal(const std::string& text)
+{
+    std::string out = "'";
+    for (char c : text) out += c == '\'' ? std::string("''") : std::string(1, c);
+    return out + "'";
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  int megabytes = argc > 1 ? std::atoi(argv[1]) : 500;
-  fs::path folder = argc > 2 ? fs::path(argv[2])
-                             : fs::temp_directory_path() / ("qv-backup-bench-" + std::to_string(std::random_device{}()));
-  {
-    auto [server, s] = bench::FreshServer(folder, "Big");
-    // Rows of about 1 KB until the file has the size asked for.
-    Run(*s, "CREATE TABLE Filler (Id int IDENTITY(1,1) PRIMARY KEY, Payload varchar(1000))");
-    std::string chunk = "BEGIN TRAN DECLARE @k int SET @k = 0 WHILE @k < 10000 BEGIN "
-                        "INSERT INTO Filler (Payload) VALUES (REPLICATE(CONVERT(varchar(20), NEWID()), 27)) SET @k = @k + 1 END COMMIT";
-    fs::path file = folder / "Big.mdf";
-    while (fs::file_size(file) + (fs::exists(folder / "Big.mdf-wal") ? fs::file_size(folder / "Big.mdf-wal") : 0) <
-           static_cast<uintmax_t>(megabytes) * 1048576)
-      Run(*s, chunk);
-    s.reset();
-    server.reset();  // the log is merged into the file when the last connection closes
+int main(int argc, char** argv)
+{
+    int megabytes = argc > 1 ? std::atoi(argv[1]) : 500;
+    fs::path folder = argc > 2
+                          ? fs::path(argv[2])
+                          : fs::temp_directory_path() / ("qv-backup-bench-" + std::to_string(std::random_device{}()));
+    {
+        auto [server, s] = bench::FreshServer(folder, "Big");
+        // Rows of about 1 KB until the file has the size asked for.
+        Run(*s, "CREATE TABLE Filler (Id int IDENTITY(1,1) PRIMARY KEY, Payload varchar(1000))");
+        std::string chunk =
+            "BEGIN TRAN DECLARE @k int SET @k = 0 WHILE @k < 10000 BEGIN "
+            "INSERT INTO Filler (Payload) VALUES (REPLICATE(CONVERT(varchar(20), NEWID()), 27)) SET @k = @k + 1 END COMMIT";
+        fs::path file = folder / "Big.mdf";
+        while (fs::file_size(file) + (fs::exists(folder / "Big.mdf-wal") ? fs::file_size(folder / "Big.mdf-wal") : 0) <
+               static_cast<uintmax_t>(megabytes) * 1048576)
+            Run(*s, chunk);
+        s.reset();
+        server.reset();  // the log is merged into the file when the last connection closes
 
-    server = engine::Server::Open(folder.string());
-    auto admin = server->Connect({"bench", "bench", "master", "bench", "bench"});
-    std::string bak = (folder / "Big.bak").string();
-    std::printf("database file: %.0f MB\n", fs::file_size(file) / 1048576.0);
-    double copy = 1e9, buffered = 1e9, backup = 1e9, restore = 1e9;
-    double peakBefore = PeakMegabytes(), peakAfterBackup = 0;
-    for (int round = 0; round < 5; ++round) {
-      fs::remove(folder / "copy.mdf");
-      copy = std::min(copy, Seconds([&] { SystemCopy(file, folder / "copy.mdf"); }));
-      buffered = std::min(buffered, Seconds([&] { CopyThroughBuffer(file, folder / "copy2.mdf"); }));
-      backup = std::min(backup, Seconds([&] { Run(*admin, "BACKUP DATABASE Big TO DISK = " + Literal(bak) + " WITH INIT"); }));
-      if (round == 0) peakAfterBackup = PeakMegabytes();
-      restore = std::min(restore, Seconds([&] {
-        Run(*admin, "RESTORE DATABASE Restored FROM DISK = " + Literal(bak) +
-                        " WITH MOVE 'Big' TO 'Restored.mdf', MOVE 'Big_log' TO 'Restored_log.ldf', REPLACE");
-      }));
+        server = engine::Server::Open(folder.string());
+        auto admin = server->Connect({"bench", "bench", "master", "bench", "bench"});
+        std::string bak = (folder / "Big.bak").string();
+        std::printf("database file: %.0f MB\n", fs::file_size(file) / 1048576.0);
+        double copy = 1e9, buffered = 1e9, backup = 1e9, restore = 1e9;
+        double peakBefore = PeakMegabytes(), peakAfterBackup = 0;
+        for (int round = 0; round < 5; ++round) {
+            fs::remove(folder / "copy.mdf");
+            copy = std::min(copy, Seconds([&] { SystemCopy(file, folder / "copy.mdf"); }));
+            buffered = std::min(buffered, Seconds([&] { CopyThroughBuffer(file, folder / "copy2.mdf"); }));
+            backup = std::min(
+                backup, Seconds([&] { Run(*admin, "BACKUP DATABASE Big TO DISK = " + Literal(bak) + " WITH INIT"); }));
+            if (round == 0) peakAfterBackup = PeakMegabytes();
+            restore = std::min(
+                restore, Seconds([&] {
+                    Run(*admin,
+                        "RESTORE DATABASE Restored FROM DISK = " + Literal(bak) +
+                            " WITH MOVE 'Big' TO 'Restored.mdf', MOVE 'Big_log' TO 'Restored_log.ldf', REPLACE");
+                }));
+        }
+        std::printf("peak memory: %.1f MB before the first backup, %.1f MB after it\n", peakBefore, peakAfterBackup);
+        std::printf(
+            "system copy %.3f s (through a buffer %.3f s), backup %.3f s (%.2f x, %.2f x), restore %.3f s (%.2f x, %.2f x)\n",
+            copy, buffered, backup, backup / copy, backup / buffered, restore, restore / copy, restore / buffered);
     }
-    std::printf("peak memory: %.1f MB before the first backup, %.1f MB after it\n", peakBefore, peakAfterBackup);
-    std::printf("system copy %.3f s (through a buffer %.3f s), backup %.3f s (%.2f x, %.2f x), restore %.3f s (%.2f x, %.2f x)\n",
-                copy, buffered, backup, backup / copy, backup / buffered, restore, restore / copy, restore / buffered);
-  }
-  if (argc <= 2) fs::remove_all(folder);
-  return 0;
+    if (argc <= 2) fs::remove_all(folder);
+    return 0;
 }

@@ -26,14 +26,16 @@ const wchar_t PasswordKey[] = L"Software\\Quorvel\\ClientFetchBench";
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-String ProgramFolder() {
+String ProgramFolder()
+{
     wchar_t path[MAX_PATH];
     GetModuleFileNameW(nullptr, path, MAX_PATH);
     return std::filesystem::path(path).parent_path().wstring();
 }
 
 // The customers through the client dataset, every column read by its name.
-double ClientRead(TXState* state, size_t& checksum, int& rows) {
+double ClientRead(TXState* state, size_t& checksum, int& rows)
+{
     const auto start = std::chrono::steady_clock::now();
     TExtQuery query(nullptr, state);
     query.SetTableDef(SchemaDef->Customer());
@@ -50,7 +52,8 @@ double ClientRead(TXState* state, size_t& checksum, int& rows) {
 }
 
 // The same columns through a plain query and field pointers.
-double QueryRead(TXState* state, size_t& checksum, int& rows) {
+double QueryRead(TXState* state, size_t& checksum, int& rows)
+{
     const auto start = std::chrono::steady_clock::now();
     TSQLQuery query(nullptr);
     query.SetSQLConnection(state->SQLConnection());
@@ -68,7 +71,8 @@ double QueryRead(TXState* state, size_t& checksum, int& rows) {
 
 }  // namespace
 
-int wmain(int argc, wchar_t** argv) {
+int wmain(int argc, wchar_t** argv)
+{
     const int scale = argc > 1 ? std::max(1, _wtoi(argv[1])) : 25;
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
@@ -102,7 +106,8 @@ int wmain(int argc, wchar_t** argv) {
         }
         std::printf("%d customers (scale %d); checksums %s\n", clientRows, scale,
                     clientSum == plainSum && clientRows == plainRows ? "equal" : "DIFFER");
-        std::printf("best of 5: client with typed access %.3f s, TSQLQuery with field pointers %.3f s\n", client, plain);
+        std::printf("best of 5: client with typed access %.3f s, TSQLQuery with field pointers %.3f s\n", client,
+                    plain);
         std::printf("ratio client / TSQLQuery: %.2f (target at most 3.00)\n", client / plain);
         TXState::Drop(state, true, false);
     } catch (const Exception& e) {

@@ -26,7 +26,7 @@ double Nanoseconds(Clock::duration d) { return std::chrono::duration<double, std
 
 String InstanceName(int i) { return L"TBaseQuery.Shared" + IntToStr(i); }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -31,8 +31,10 @@ void CopyFolder(const fs::path& from, const fs::path& to)
 {
     fs::create_directories(to);
     for (const auto& e : fs::directory_iterator(from)) {
-        if (e.is_directory()) CopyFolder(e.path(), to / e.path().filename());
-        else CopyFileW(e.path().wstring().c_str(), (to / e.path().filename()).wstring().c_str(), FALSE);
+        if (e.is_directory())
+            CopyFolder(e.path(), to / e.path().filename());
+        else
+            CopyFileW(e.path().wstring().c_str(), (to / e.path().filename()).wstring().c_str(), FALSE);
     }
 }
 
@@ -75,8 +77,9 @@ bool RunOnce(int scale)
     }
     const TKernelHandle thread(process.hThread), running(process.hProcess);
     std::vector<Step> steps;
-    const drive::RunResult run =
-        drive::RunThroughWindow(3600 * 1000, [&](double at, const std::wstring& line) { steps.push_back({line, at}); });
+    const drive::RunResult run = drive::RunThroughWindow(3600 * 1000, [&](double at, const std::wstring& line) {
+        steps.push_back({line, at});
+    });
     if (HWND form = FindWindowW(nullptr, drive::InstallerCaption)) PostMessageW(form, WM_CLOSE, 0, 0);
     if (WaitForSingleObject(running.Get(), 20000) != WAIT_OBJECT_0) TerminateProcess(running.Get(), 1);
     if (!run.finished) {

@@ -49,7 +49,7 @@ TTableDef* SearchList(const TDatabaseDef& db, const String& name)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

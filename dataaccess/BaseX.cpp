@@ -11,19 +11,22 @@
 namespace {
 const TStrings* GCurrentStateParams = nullptr;
 
-String CurrentStateValue(const wchar_t* AName) {
+String CurrentStateValue(const wchar_t* AName)
+{
     const TStrings* params = CurrentStateParams();
     return params ? params->Values(AName) : String();
 }
 
-TXState* AsXState(TDbState* AState) {
+TXState* AsXState(TDbState* AState)
+{
     auto* state = dynamic_cast<TXState*>(AState);
     if (!state) throw EQuorvelException(L"TXState", L"Get", L"The pool handed out a state of another class.");
     return state;
 }
 
 // The first column of the first row of a one-row query on the state; 0 when it is NULL.
-int FirstInteger(TXState* AState, const String& ASQL) {
+int FirstInteger(TXState* AState, const String& ASQL)
+{
     TBaseQuery query(nullptr, AState);
     query.SQL()->SetText(ASQL);
     query.Open();
@@ -31,31 +34,33 @@ int FirstInteger(TXState* AState, const String& ASQL) {
 }
 }  // namespace
 
-String DbAccessProviderName(TDbAccessProviderType AType) {
-    return AType == daptDbx ? L"Dbx" : L"Ado";
-}
+String DbAccessProviderName(TDbAccessProviderType AType) { return AType == daptDbx ? L"Dbx" : L"Ado"; }
 
 const TStrings* CurrentStateParams() { return GCurrentStateParams; }
 void SetCurrentStateParams(const TStrings* AParams) { GCurrentStateParams = AParams; }
 
 TDbState::TDbState(TComponent* AOwner) : TComponent(AOwner) {}
 
-void TDbState::SetLockTimeOut(std::uint16_t Value) {
+void TDbState::SetLockTimeOut(std::uint16_t Value)
+{
     FLockTimeOut = Value;
     Execute(L"/*" + ClassName() + L".SetLockTimeOut*/SET LOCK_TIMEOUT " + IntToStr(Value));
 }
 
-String TDbState::GetTitle() const {
+String TDbState::GetTitle() const
+{
     const auto* item = dynamic_cast<const TPoolableItem*>(FPoolStateItem);
     return item && item->PoolMeta() ? item->PoolMeta()->InstanceName() : String();
 }
 
-bool TDbState::SetWriteable(bool Value) {
+bool TDbState::SetWriteable(bool Value)
+{
     FWriteable = Value;
     return Value;
 }
 
-void TDbState::Reconnect() {
+void TDbState::Reconnect()
+{
     GetBroadcaster()->Notify(bmStateReconnect, this);
     if (!FReconnectAllowed) return;
     int spid = 0;
@@ -75,7 +80,8 @@ String TDbState::GetServerName() const { return CurrentStateValue(L"HostName"); 
 // ---------------------------------------------------------------------------------------------
 // TXState
 
-TXState* TXState::Get(const String& AStateName, TXState* AState, bool AStartTransaction, bool Reserved) {
+TXState* TXState::Get(const String& AStateName, TXState* AState, bool AStartTransaction, bool Reserved)
+{
     TXState* state = AState ? AState : AsXState(StateCollection()->Get(AStateName, Reserved, daptDbx));
     if (AStartTransaction && !state->InTransaction()) {
         try {
@@ -90,7 +96,8 @@ TXState* TXState::Get(const String& AStateName, TXState* AState, bool AStartTran
 
 TXState* TXState::GetDefaultState() { return AsXState(StateCollection()->Get(daptDbx)); }
 
-void TXState::Drop(TXState* AState, bool ACommit, bool AKeepConnection) {
+void TXState::Drop(TXState* AState, bool ACommit, bool AKeepConnection)
+{
     if (!AState || AState == GetDefaultState()) return;
     std::exception_ptr endFailure;
     try {
@@ -113,18 +120,21 @@ void TXState::StartTransaction(const String&) { BeginTrans(); }
 // ---------------------------------------------------------------------------------------------
 // TBaseQuery
 
-TBaseQuery::TBaseQuery(TComponent* AOwner) : TSQLQuery(AOwner) {
+TBaseQuery::TBaseQuery(TComponent* AOwner) : TSQLQuery(AOwner)
+{
     if (!FState) SetState(TXState::GetDefaultState());
     FActive = false;
 }
 
-TBaseQuery::TBaseQuery(TComponent* AOwner, TXState* AState) : TBaseQuery(AOwner) {
+TBaseQuery::TBaseQuery(TComponent* AOwner, TXState* AState) : TBaseQuery(AOwner)
+{
     if (AState) SetState(AState);
 }
 
 TBaseQuery::~TBaseQuery() { FActive = false; }
 
-void TBaseQuery::SetState(TXState* AState) {
+void TBaseQuery::SetState(TXState* AState)
+{
     FState = AState;
     if (!AState) return;
     TSQLConnection* connection = AState->SQLConnection();
@@ -137,7 +147,8 @@ void TBaseQuery::SetState(TXState* AState) {
     if (FProvider) SetProviderReadOnly(onDefault);
 }
 
-void TBaseQuery::SetSQLConnection(TSQLConnection* AConnection) {
+void TBaseQuery::SetSQLConnection(TSQLConnection* AConnection)
+{
     TSQLQuery::SetSQLConnection(AConnection);
     if (!AConnection) return;  // a connection that goes detaches its datasets this way
     SetGetMetadata(AConnection != TXState::GetDefaultState()->SQLConnection());
@@ -145,12 +156,14 @@ void TBaseQuery::SetSQLConnection(TSQLConnection* AConnection) {
     throw Exception(ClassName() + L".SetConnection: Do not use SQLConnection directly!");
 }
 
-bool TBaseQuery::GetIdentity(int& IdentityValue) {
+bool TBaseQuery::GetIdentity(int& IdentityValue)
+{
     IdentityValue = FirstInteger(FState, L"/*TBaseQuery.GetIdentity*/ SELECT @@Identity");
     return IdentityValue > 0;
 }
 
-bool TBaseQuery::GetRowCount(int& RowCount) {
+bool TBaseQuery::GetRowCount(int& RowCount)
+{
     RowCount = FirstInteger(FState, L"/*TBaseQuery.GetRowCount*/ SELECT @@rowcount");
     return true;
 }
@@ -169,7 +182,8 @@ class TFilterRestorer {
 public:
     explicit TFilterRestorer(TDataSet& ADataSet)
         : FDataSet(ADataSet), FFilter(ADataSet.Filter()), FFiltered(ADataSet.Filtered()),
-          FOptions(ADataSet.FilterOptions()) {}
+          FOptions(ADataSet.FilterOptions())
+    {}
     ~TFilterRestorer()
     {
         try {
@@ -190,9 +204,10 @@ private:
     bool FFiltered;
     TFilterOptions FOptions;
 };
-} // namespace
+}  // namespace
 
-TValidateDataSet::TValidateDataSet(TComponent* AOwner) : TClientDataSet(AOwner) {
+TValidateDataSet::TValidateDataSet(TComponent* AOwner) : TClientDataSet(AOwner)
+{
     FieldDefs().Add({.Name = DataSetNameField, .DataType = ftString, .Size = 64, .Required = true});
     FieldDefs().Add({.Name = RecNoField, .DataType = ftInteger, .Required = true});
     FieldDefs().Add({.Name = ErrorCodeField, .DataType = ftInteger, .Required = true});
@@ -205,7 +220,8 @@ int TValidateDataSet::RecordNo() const { return FieldByName(RecNoField)->AsInteg
 int TValidateDataSet::ErrorCode() const { return FieldByName(ErrorCodeField)->AsInteger(); }
 String TValidateDataSet::ErrorFields() const { return FieldByName(FieldsField)->AsString(); }
 
-void TValidateDataSet::ErrorAdd(const String& ADataSetName, int ARecordNo, int AErrorCode, const String& AFields) {
+void TValidateDataSet::ErrorAdd(const String& ADataSetName, int ARecordNo, int AErrorCode, const String& AFields)
+{
     if (ErrorExist(ADataSetName, ARecordNo, AErrorCode)) return;
     Append();
     FieldByName(DataSetNameField)->SetAsString(ADataSetName);
@@ -215,16 +231,19 @@ void TValidateDataSet::ErrorAdd(const String& ADataSetName, int ARecordNo, int A
     Post();
 }
 
-bool TValidateDataSet::ErrorExist(const String& ADataSetName, int ARecordNo, int AErrorCode) {
+bool TValidateDataSet::ErrorExist(const String& ADataSetName, int ARecordNo, int AErrorCode)
+{
     return Locate(String(DataSetNameField) + L";" + RecNoField + L";" + ErrorCodeField,
                   VarArrayOf({ADataSetName, ARecordNo, AErrorCode}), {});
 }
 
-bool TValidateDataSet::ErrorsExist(const String& ADataSetName, int ARecordNo) {
+bool TValidateDataSet::ErrorsExist(const String& ADataSetName, int ARecordNo)
+{
     return Locate(String(DataSetNameField) + L";" + RecNoField, VarArrayOf({ADataSetName, ARecordNo}), {});
 }
 
-int TValidateDataSet::ErrorDeleteAll(const String& ADataSetName, int ARecordNo) {
+int TValidateDataSet::ErrorDeleteAll(const String& ADataSetName, int ARecordNo)
+{
     // The name enters the filter as a quoted text compared as a whole, so that neither a quote
     // nor a "*" in it reaches other records.
     const TFilterRestorer restorer(*this);

@@ -10,7 +10,8 @@ namespace {
 constinit TStartedConstants<TConnectionPool> GConnectionPool(L"ConnectionPoolComponent");
 
 // The pool item whose state runs on this connection, or nil.
-TStateItem* ItemOfConnection(const TSQLConnection* AConnection) {
+TStateItem* ItemOfConnection(const TSQLConnection* AConnection)
+{
     TStateCollection* states = StateCollection();
     for (int i = 0; i < states->Count(); ++i) {
         auto* item = static_cast<TStateItem*>(states->Items(i));
@@ -25,11 +26,13 @@ TConnectionPool::TConnectionPool(TComponent* AOwner) : TComponent(AOwner) {}
 
 TConnectionPool::TConnectionPool(std::uint16_t MaxConnections, const String& DatabaseName,
                                  std::uint16_t ADefaultLockTimeOut, TPoolType APoolType)
-    : TConnectionPool(L"", MaxConnections, DatabaseName, ADefaultLockTimeOut, APoolType) {}
+    : TConnectionPool(L"", MaxConnections, DatabaseName, ADefaultLockTimeOut, APoolType)
+{}
 
-TConnectionPool::TConnectionPool(const String& UserIDFilePath, std::uint16_t MaxConnections,
-                                 const String& DatabaseName, std::uint16_t, TPoolType APoolType)
-    : TComponent(nullptr), FPoolType(APoolType), FMaxConnections(MaxConnections) {
+TConnectionPool::TConnectionPool(const String& UserIDFilePath, std::uint16_t MaxConnections, const String& DatabaseName,
+                                 std::uint16_t, TPoolType APoolType)
+    : TComponent(nullptr), FPoolType(APoolType), FMaxConnections(MaxConnections)
+{
     StateCollection()->SetCapacity(MaxConnections);
     if (APoolType != ptCustom && FileLogger)
         FileLogger->LogSourceValues(llInfo, ClassName() + L".Create", L"", L"UserIdPath;DatabaseName",
@@ -39,18 +42,21 @@ TConnectionPool::TConnectionPool(const String& UserIDFilePath, std::uint16_t Max
 std::unique_ptr<TConnectionPool> TConnectionPool::CreateCustom(std::uint16_t AMaxConnections, const String& AHostName,
                                                                const String& ADatabaseName, const String& AUserName,
                                                                const String& APassword,
-                                                               std::uint16_t ADefaultLockTimeOut) {
-    const String connectionString = L"HostName=" + AHostName + L";Database=" + ADatabaseName +
-                                    L";User_Name=" + AUserName + L";Password=" + APassword;
+                                                               std::uint16_t ADefaultLockTimeOut)
+{
+    const String connectionString = L"HostName=" + AHostName + L";Database=" + ADatabaseName + L";User_Name=" +
+                                    AUserName + L";Password=" + APassword;
     StateCollection()->Init(ptCustom, L"", connectionString);
     return std::make_unique<TConnectionPool>(L"", AMaxConnections, ADatabaseName, ADefaultLockTimeOut, ptCustom);
 }
 
-TSQLConnection* TConnectionPool::GetConnection(const String&, int) {
+TSQLConnection* TConnectionPool::GetConnection(const String&, int)
+{
     throw EQuorvelException(ClassName(), L"GetConnection", L"Unsupported method");
 }
 
-TSQLConnection* TConnectionPool::GetConnection_(const String& AConnectionName, bool, bool, int ALockTimeOut, bool&) {
+TSQLConnection* TConnectionPool::GetConnection_(const String& AConnectionName, bool, bool, int ALockTimeOut, bool&)
+{
     return GetConnection(AConnectionName, ALockTimeOut);
 }
 
@@ -59,11 +65,13 @@ TSQLConnection* TConnectionPool::GetConnectionReadonly(int ALockTimeOut) { retur
 TXState* TConnectionPool::StateGetReadOnly(int) { return TXState::GetDefaultState(); }
 
 TXState* TConnectionPool::StateGet(const String& AConnectionName, int, bool StartTransaction, bool Reserved,
-                                   TTransIsolationLevel) {
+                                   TTransIsolationLevel)
+{
     return TXState::Get(AConnectionName, nullptr, StartTransaction, Reserved);
 }
 
-bool TConnectionPool::StateReserve(const String& AConnectionName) {
+bool TConnectionPool::StateReserve(const String& AConnectionName)
+{
     try {
         TXState* state = TXState::Get(AConnectionName, nullptr, false, true);
         TXState::Drop(state, false, false);
@@ -77,7 +85,8 @@ void TConnectionPool::StateDrop(TXState* State, bool Commit) { TXState::Drop(Sta
 
 void TConnectionPool::StateTransactionStart(TXState* State) { State->StartTransaction(L""); }
 
-void TConnectionPool::StateTransactionEnd(TXState* State, bool Commit) {
+void TConnectionPool::StateTransactionEnd(TXState* State, bool Commit)
+{
     if (Commit)
         State->Commit();
     else
@@ -92,22 +101,26 @@ TDateTime TConnectionPool::GetServerDateTime() { return TXState::GetDefaultState
 
 int TConnectionPool::GetSPID(TXState* AState) { return AState->SPID(); }
 
-int TConnectionPool::GetSPID(TSQLConnection* ASQLConnection) {
+int TConnectionPool::GetSPID(TSQLConnection* ASQLConnection)
+{
     TStateItem* item = ItemOfConnection(ASQLConnection);
     return item ? item->DbState()->GetSPID() : 0;
 }
 
-bool TConnectionPool::InUse(TSQLConnection* ASQLConnection) {
+bool TConnectionPool::InUse(TSQLConnection* ASQLConnection)
+{
     TStateItem* item = ItemOfConnection(ASQLConnection);
     return item && item->PoolMeta()->InUse();
 }
 
-bool TConnectionPool::IsConnectionAlive(TSQLConnection* ASQLConnection) {
+bool TConnectionPool::IsConnectionAlive(TSQLConnection* ASQLConnection)
+{
     TStateItem* item = ItemOfConnection(ASQLConnection);
     return item && item->DbState()->Connected();
 }
 
-void TConnectionPool::DropConnection(TSQLConnection* SQLConnection) {
+void TConnectionPool::DropConnection(TSQLConnection* SQLConnection)
+{
     if (TStateItem* item = ItemOfConnection(SQLConnection)) StateCollection()->Return(item->DbState());
 }
 

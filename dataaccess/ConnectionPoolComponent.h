@@ -30,8 +30,8 @@ public:
 
     // Connections are only handed out inside states: these raise EQuorvelException.
     TSQLConnection* GetConnection(const String& AConnectionName, int ALockTimeOut);
-    TSQLConnection* GetConnection_(const String& AConnectionName, bool ReadOnlyAccess, bool Reserved,
-                                   int ALockTimeOut, bool& UpdatePersonnelLogInfo);
+    TSQLConnection* GetConnection_(const String& AConnectionName, bool ReadOnlyAccess, bool Reserved, int ALockTimeOut,
+                                   bool& UpdatePersonnelLogInfo);
     TSQLConnection* GetConnectionReadonly(int ALockTimeOut);
 
     // The default state; the time-out is not used.

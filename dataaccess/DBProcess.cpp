@@ -4,10 +4,10 @@
 
 #include <windows.h>
 
-
 String TDbProcess::Tag(const wchar_t* ARoutine) const { return L"/*" + ClassName() + L"." + ARoutine + L"*/"; }
 
-void TDbProcess::SetSQLLines(std::initializer_list<String> ALines) {
+void TDbProcess::SetSQLLines(std::initializer_list<String> ALines)
+{
     String text;
     for (const String& line : ALines) text += (text.empty() ? L"" : L"\r\n") + line;
     SQL()->SetText(text);
@@ -15,7 +15,8 @@ void TDbProcess::SetSQLLines(std::initializer_list<String> ALines) {
 
 void TDbProcess::SelectErrorStatus() { SQL()->SetText(Tag(L"SelectErrorStatus") + L"SELECT @@ERROR, @@SPID"); }
 
-int TDbProcess::GetErrorStatus(TXState* AState) {
+int TDbProcess::GetErrorStatus(TXState* AState)
+{
     int result = 0;
     try {
         SetState(AState);
@@ -41,20 +42,19 @@ int TDbProcess::GetErrorStatus(TXState* AState) {
     return result;
 }
 
-void TDbProcess::SelectProcessInfo(int ASPId) {
+void TDbProcess::SelectProcessInfo(int ASPId)
+{
     SetSQLLines({Tag(L"SelectProcessInfo") +
                      L"SELECT spid, LTRIM(RTRIM(hostprocess)) AS hpid, LTRIM(RTRIM(hostname)) AS Terminal",
                  L", LTRIM(RTRIM((select name from master..sysdatabases  WITH (NOLOCK) where dbid = "
                  L"master..sysprocesses.dbid))) as DatabaseName",
-                 L", LTRIM(RTRIM(program_name)) AS Program",
-                 L"from master..sysprocesses  WITH (NOLOCK)",
-                 L"where spid in (",
-                 L"select blocked",
-                 L"from master..sysprocesses  WITH (NOLOCK)",
+                 L", LTRIM(RTRIM(program_name)) AS Program", L"from master..sysprocesses  WITH (NOLOCK)",
+                 L"where spid in (", L"select blocked", L"from master..sysprocesses  WITH (NOLOCK)",
                  L"where blocked <> 0 and spid = " + IntToStr(ASPId) + L")"});
 }
 
-int TDbProcess::TraceProcessInfo(int ASPId) {
+int TDbProcess::TraceProcessInfo(int ASPId)
+{
     SelectProcessInfo(ASPId);
     int attemptsLeft = TraceAttempts;
     while (attemptsLeft > 0) {
@@ -67,12 +67,12 @@ int TDbProcess::TraceProcessInfo(int ASPId) {
     return attemptsLeft;
 }
 
-void TDbProcess::SelectQuorvelConnections(const String& ADatabaseName) {
+void TDbProcess::SelectQuorvelConnections(const String& ADatabaseName)
+{
     SetSQLLines({Tag(L"SelectQuorvelConnections") +
                      L"SELECT p.spid, LTRIM(RTRIM(p.program_name)) AS Program, LTRIM(RTRIM(d.name)) AS DatabaseName",
                  L"from master..sysprocesses p WITH (NOLOCK)",
-                 L"inner join master..sysdatabases d WITH (NOLOCK) on d.dbid = p.dbid",
-                 L"where d.name = :DatabaseName",
+                 L"inner join master..sysdatabases d WITH (NOLOCK) on d.dbid = p.dbid", L"where d.name = :DatabaseName",
                  L"and (p.program_name like '%Reception%' or p.program_name like '%Cashier%'",
                  L"  or p.program_name like '%HotelSetup%' or p.program_name like '%Management%'",
                  L"  or p.program_name like '%Marketing%' or p.program_name like '%Reports%')"});

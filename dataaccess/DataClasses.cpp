@@ -8,7 +8,7 @@ namespace {
 // name index may be out of date.
 std::atomic<std::uint64_t> ListedTableRenames{0};
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // TAttribute
@@ -58,8 +58,8 @@ int TTableDef::Append(std::unique_ptr<TAttribute> AAttribute)
 }
 
 int TTableDef::Add(const String& AFieldName, TFieldType ADataType, int ASize, bool ARequired, bool AVisible,
-                   bool AKeyField, int ASortNumber, int AGroupNumber, const String& AKeyNames,
-                   const String& AFKeyNames, const String& AFTableName, const String& AResultField)
+                   bool AKeyField, int ASortNumber, int AGroupNumber, const String& AKeyNames, const String& AFKeyNames,
+                   const String& AFTableName, const String& AResultField)
 {
     const int existing = Exist(AFieldName);
     if (existing >= 0) {
@@ -305,7 +305,4 @@ TEditStringField::TEditStringField(TComponent* AOwner) : TStringField(AOwner), F
     SetFieldKind(fkInternalCalc);
 }
 
-bool TEditStringField::GetCanModify() const
-{
-    return FCanEdit || TStringField::GetCanModify();
-}
+bool TEditStringField::GetCanModify() const { return FCanEdit || TStringField::GetCanModify(); }

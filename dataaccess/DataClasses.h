@@ -20,15 +20,7 @@ enum TNullInWhere : std::uint8_t { niwNone, niwOR, niwNAND, niwAND, niwNOR };
 
 // The comparison of an attribute's WHERE condition; {oiwGreaterThan, oiwEquals} means greater
 // or equal.
-enum TOperatorInWhere : std::uint8_t {
-    oiwEquals,
-    oiwNotEquals,
-    oiwGreaterThan,
-    oiwLessThan,
-    oiwLIKE,
-    oiwIN,
-    oiwNotIN
-};
+enum TOperatorInWhere : std::uint8_t { oiwEquals, oiwNotEquals, oiwGreaterThan, oiwLessThan, oiwLIKE, oiwIN, oiwNotIN };
 using TOperatorInWhereSet = TSet<TOperatorInWhere>;
 
 // One column, lookup or relation of a table definition. A column has neither KeyNames nor
@@ -39,27 +31,27 @@ public:
     // Stands for an entry of the table itself: false for copies under another name and for
     // lookups added at run time.
     bool Original = false;
-    String FieldName; // all look-ups by name ignore case
+    String FieldName;  // all look-ups by name ignore case
     TFieldType DataType = ftUnknown;
     int FieldSize = 0;
     bool Required = false;
     bool Visible = false;
     bool KeyField = false;
     int SortNumber = 0;  // ORDER BY rank: 0 none, else by the absolute value, negative descending
-    int GroupNumber = 0; // carried and copied, not used in SQL
-    Variant FieldValue = Null(); // the pending filter or new value; Null when none
+    int GroupNumber = 0;  // carried and copied, not used in SQL
+    Variant FieldValue = Null();  // the pending filter or new value; Null when none
     // Integer key values in the object slots (the strings hold the key's column name); gives an
     // IN condition. Created on first use.
     std::unique_ptr<TStringList> FieldValues;
     TNullInWhere FieldNull = niwNone;
     TOperatorInWhereSet FieldOperator;
-    String FieldNamePrefix; // when set, conditions name the column as prefix + "." + name
-    String KeyNames;        // lookup or relation: this table's columns, joined by ";"
-    String FKeyNames;       // the other table's columns, paired by position with KeyNames
-    String FTableName;      // the other table
-    String ResultField;     // lookup: the other table's column that is shown
-    TComponent* BasicTab = nullptr; // the dataset serving a lookup or relation; not owned
-    bool Syncronized = false;       // a relation's detail is in line with the master
+    String FieldNamePrefix;  // when set, conditions name the column as prefix + "." + name
+    String KeyNames;  // lookup or relation: this table's columns, joined by ";"
+    String FKeyNames;  // the other table's columns, paired by position with KeyNames
+    String FTableName;  // the other table
+    String ResultField;  // lookup: the other table's column that is shown
+    TComponent* BasicTab = nullptr;  // the dataset serving a lookup or relation; not owned
+    bool Syncronized = false;  // a relation's detail is in line with the master
 
     // Copies the static description and resets the per-query state; the value list, the prefix
     // and Syncronized are not copied.
@@ -84,9 +76,9 @@ public:
 
     // Appends an attribute with the static description; for a name the definition already holds
     // (case ignored) only DataType, KeyNames and FKeyNames are overwritten. Returns the index.
-    int Add(const String& AFieldName, TFieldType ADataType, int ASize, bool ARequired, bool AVisible,
-            bool AKeyField, int ASortNumber, int AGroupNumber, const String& AKeyNames,
-            const String& AFKeyNames, const String& AFTableName, const String& AResultField);
+    int Add(const String& AFieldName, TFieldType ADataType, int ASize, bool ARequired, bool AVisible, bool AKeyField,
+            int ASortNumber, int AGroupNumber, const String& AKeyNames, const String& AFKeyNames,
+            const String& AFTableName, const String& AResultField);
     // Sets the pending value of the named attribute, appending one that carries only the name
     // and the value when there is none.
     int Add(const String& AFieldName, const Variant& AValue);
@@ -127,7 +119,7 @@ private:
     int Append(std::unique_ptr<TAttribute> AAttribute);
 
     String FTableName;
-    int FListedIn = 0; // how many databases list this definition; see TDatabaseDef
+    int FListedIn = 0;  // how many databases list this definition; see TDatabaseDef
 };
 
 // An owning list of table definitions that finds a table by name without regard to case.

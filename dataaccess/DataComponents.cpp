@@ -36,13 +36,15 @@ const TErrorText ErrorTexts[] = {
 
 }  // namespace
 
-int SQLErrorCode(const String& AMessage) {
+int SQLErrorCode(const String& AMessage)
+{
     for (const TErrorText& entry : ErrorTexts)
         if (AMessage.find(entry.Text) != String::npos) return entry.Code;
     return sqlErrorOther;
 }
 
-void TExtSQLQuery::SetActive(bool Value) {
+void TExtSQLQuery::SetActive(bool Value)
+{
     try {
         TBaseQuery::SetActive(Value);
     } catch (const Exception& e) {
@@ -76,7 +78,8 @@ bool IsNameChar(wchar_t c) { return std::iswalnum(c) || c == L'_' || c == L'@' |
 
 // Whether the text holds the parameter ":AName" as a whole name (":A" is not found in ":AB");
 // case counts.
-bool HasParameter(const String& AText, const String& AName) {
+bool HasParameter(const String& AText, const String& AName)
+{
     const String marker = L":" + AName;
     for (size_t at = AText.find(marker); at != String::npos; at = AText.find(marker, at + 1)) {
         const size_t end = at + marker.size();
@@ -86,7 +89,8 @@ bool HasParameter(const String& AText, const String& AName) {
 }
 
 // The integers in the object slots of a value list, joined by ",".
-String IntegerList(const TStrings& AValues) {
+String IntegerList(const TStrings& AValues)
+{
     String text;
     for (int i = 0; i < AValues.Count(); ++i) {
         if (i > 0) text += L",";
@@ -96,7 +100,8 @@ String IntegerList(const TStrings& AValues) {
 }
 
 // Inserts AText right after the first occurrence of AMarker in the lines; false when none holds it.
-bool InsertAfterFirst(TStrings& ALines, const String& AMarker, const String& AText) {
+bool InsertAfterFirst(TStrings& ALines, const String& AMarker, const String& AText)
+{
     for (int i = 0; i < ALines.Count(); ++i) {
         String line = ALines.Strings(i);
         const size_t at = line.find(AMarker);
@@ -110,7 +115,8 @@ bool InsertAfterFirst(TStrings& ALines, const String& AMarker, const String& ATe
 
 // A hand-written condition line that is to open the WHERE clause: its first "AND" (any case,
 // anywhere) becomes "WHERE"; a line without one gets "WHERE " in front.
-String AsFirstCondition(const String& ALine) {
+String AsFirstCondition(const String& ALine)
+{
     if (UpperCase(Trim(ALine)).starts_with(L"WHERE")) return ALine;
     const int at = Pos(L"AND", UpperCase(ALine));
     if (at == 0) return L"WHERE " + ALine;
@@ -121,14 +127,16 @@ String AsFirstCondition(const String& ALine) {
 
 }  // namespace
 
-void TStringListFX::Changed() {
+void TStringListFX::Changed()
+{
     TStringList::Changed();
     if (FQuery) FQuery->MarkSqlChanged();
 }
 
 TFieldNames::TFieldNames() : TCollection(ClassOf<TFieldName>()) {}
 
-void TFieldNames::Parse(const String& FieldNames) {
+void TFieldNames::Parse(const String& FieldNames)
+{
     Clear();
     size_t start = 0;
     while (start < FieldNames.size()) {
@@ -139,13 +147,15 @@ void TFieldNames::Parse(const String& FieldNames) {
     }
 }
 
-TFieldName* TFieldNames::Add(const String& AFieldName) {
+TFieldName* TFieldNames::Add(const String& AFieldName)
+{
     auto* item = static_cast<TFieldName*>(TCollection::Add());
     item->SetFieldName(AFieldName);
     return item;
 }
 
-String TFieldNames::Names() const {
+String TFieldNames::Names() const
+{
     String names;
     for (int i = 0; i < Count(); ++i) {
         if (i > 0) names += L";";
@@ -157,14 +167,14 @@ String TFieldNames::Names() const {
 TExtQuery::TExtQuery(TComponent* AOwner) : TExtQuery(AOwner, nullptr) {}
 
 TExtQuery::TExtQuery(TComponent* AOwner, TXState* AState)
-    : TBaseQuery(AOwner, AState),
-      FSelectSQL(std::make_unique<TStringListFX>(this)),
-      FWhereSQL(std::make_unique<TStringListFX>(this)),
-      FClientObserver(std::make_unique<TzvObserver>()) {
+    : TBaseQuery(AOwner, AState), FSelectSQL(std::make_unique<TStringListFX>(this)),
+      FWhereSQL(std::make_unique<TStringListFX>(this)), FClientObserver(std::make_unique<TzvObserver>())
+{
     FClientObserver->SetOnUpdate([this](TzvObserver* Sender, int Msg, void* Data) { ClientUpdate(Sender, Msg, Data); });
 }
 
-TExtQuery::~TExtQuery() {
+TExtQuery::~TExtQuery()
+{
     if (FClient) FClient->OnClientActive = nullptr;
     FClientObserver.reset();
     // The owned client, provider, fields, lookup and detail queries go now, while the
@@ -182,7 +192,8 @@ TExtQuery::~TExtQuery() {
     FTableDef.reset();
 }
 
-void TExtQuery::Notification(TComponent* AComponent, TOperation Operation) {
+void TExtQuery::Notification(TComponent* AComponent, TOperation Operation)
+{
     TBaseQuery::Notification(AComponent, Operation);
     if (Operation != opRemove) return;
     if (AComponent == FClient) FClient = nullptr;
@@ -192,7 +203,8 @@ void TExtQuery::Notification(TComponent* AComponent, TOperation Operation) {
             if (FTableDef->Items(i)->BasicTab == AComponent) FTableDef->Items(i)->BasicTab = nullptr;
 }
 
-void TExtQuery::SetTableDef(const TTableDef* ATableDef) {
+void TExtQuery::SetTableDef(const TTableDef* ATableDef)
+{
     if (!ATableDef) {
         FTableDef.reset();
         return;
@@ -208,36 +220,42 @@ void TExtQuery::SetTableDef(const TTableDef* ATableDef) {
     FTableDef->SetTableName(ATableDef->TableName());
 }
 
-void TExtQuery::SetSelectMode(TSelectModeSet Value) {
+void TExtQuery::SetSelectMode(TSelectModeSet Value)
+{
     if (Value != FSelectMode && Prepared()) SetPrepared(false);
     FSelectMode = Value;
     MarkSqlChanged();
 }
 
-void TExtQuery::SetTableHintSet(TSQLTableHintSet Value) {
+void TExtQuery::SetTableHintSet(TSQLTableHintSet Value)
+{
     if (Value == FTableHintSet) return;
     FTableHintSet = Value;
     MarkSqlChanged();
 }
 
-void TExtQuery::SetOrderBy(const String& Text) {
+void TExtQuery::SetOrderBy(const String& Text)
+{
     FOrderBySQL = Text;
     FCustomOrderBy = !Text.empty();
     MarkSqlChanged();
 }
 
-void TExtQuery::SetHaving(const String& Text) {
+void TExtQuery::SetHaving(const String& Text)
+{
     FHavingSQL = Text;
     FCustomHaving = !Text.empty();
     MarkSqlChanged();
 }
 
-void TExtQuery::ClearSortOrder() {
+void TExtQuery::ClearSortOrder()
+{
     if (!FTableDef) return;
     for (int i = 0; i < FTableDef->Count(); ++i) FTableDef->Items(i)->SortNumber = 0;
 }
 
-void TExtQuery::ClearSQL(bool AClearSortOrder) {
+void TExtQuery::ClearSQL(bool AClearSortOrder)
+{
     SQL()->Clear();
     FSelectSQL->Clear();
     FWhereSQL->Clear();
@@ -248,11 +266,13 @@ void TExtQuery::ClearSQL(bool AClearSortOrder) {
     if (AClearSortOrder) ClearSortOrder();
 }
 
-void TExtQuery::FreeFields(TDataSet& ADataSet) {
+void TExtQuery::FreeFields(TDataSet& ADataSet)
+{
     while (ADataSet.FieldCount() > 0) delete ADataSet.Fields()[0];
 }
 
-void TExtQuery::Reset() {
+void TExtQuery::Reset()
+{
     if (FClient) {
         FClient->Close();
         FreeFields(*FClient);
@@ -265,7 +285,8 @@ void TExtQuery::Reset() {
     ClearSQL(false);
 }
 
-String TExtQuery::GetTableHintSQL() const {
+String TExtQuery::GetTableHintSQL() const
+{
     String hints;
     if (FTableHintSet.Contains(sthReadCommitted)) {
         if (FTableHintSet.Contains(sthNoLock) || FTableHintSet.Contains(sthReadPast)) hints = L"READPAST,";
@@ -279,17 +300,20 @@ String TExtQuery::GetTableHintSQL() const {
     return L" WITH (" + hints + L") ";
 }
 
-String TExtQuery::WhereReference(const TAttribute& AAttribute) const {
+String TExtQuery::WhereReference(const TAttribute& AAttribute) const
+{
     if (!AAttribute.FieldNamePrefix.empty()) return AAttribute.FieldNamePrefix + L"." + AAttribute.FieldName;
     return OrderReference(AAttribute);
 }
 
-String TExtQuery::OrderReference(const TAttribute& AAttribute) const {
+String TExtQuery::OrderReference(const TAttribute& AAttribute) const
+{
     if (AAttribute.Original) return L"dbo." + FTableDef->TableName() + L"." + AAttribute.FieldName;
     return AAttribute.FieldName;
 }
 
-String TExtQuery::GeneratedOrderBy() const {
+String TExtQuery::GeneratedOrderBy() const
+{
     std::vector<const TAttribute*> ranked;
     for (int i = 0; i < FTableDef->Count(); ++i)
         if (FTableDef->Items(i)->SortNumber != 0) ranked.push_back(FTableDef->Items(i));
@@ -306,7 +330,8 @@ String TExtQuery::GeneratedOrderBy() const {
     return text;
 }
 
-void TExtQuery::CreateSQL() {
+void TExtQuery::CreateSQL()
+{
     if (!FSqlChanged) return;
     TSetOnExit<bool> clearFlag{FSqlChanged, false};
 
@@ -314,7 +339,8 @@ void TExtQuery::CreateSQL() {
     if (FSelectSQL->Count() > 0)
         sql->Assign(FSelectSQL.get());
     else if (FTableDef && FExecSQLMode == esqlNone)
-        sql->SetText(SQLTag(ClassName(), L"CreateSQL") + L" SELECT * FROM dbo." + FTableDef->TableName() + GetTableHintSQL());
+        sql->SetText(SQLTag(ClassName(), L"CreateSQL") + L" SELECT * FROM dbo." + FTableDef->TableName() +
+                     GetTableHintSQL());
 
     const int handled = CreateWhere();
     if (FSelectMode.Contains(smNone)) return;
@@ -333,7 +359,8 @@ void TExtQuery::CreateSQL() {
     if (FOptionFast > 0) sql->Add(L"OPTION (FAST " + IntToStr(FOptionFast) + L")");
 }
 
-int TExtQuery::CreateWhere() {
+int TExtQuery::CreateWhere()
+{
     if (FExecSQLMode == esqlValues) {
         if (FTableDef)
             for (int i = 0; i < FTableDef->Count(); ++i) {
@@ -369,43 +396,47 @@ int TExtQuery::CreateWhere() {
             sql->Add(prefix + reference + L" in (" + IntegerList(*attribute.FieldValues) + L")");
         } else if (hasValue && attribute.FieldNull != niwAND && !HasParameter(SQLText(), name)) {
             switch (attribute.FieldNull) {
-            case niwOR: sql->Add(prefix + L"IsNull(" + reference + L", " + param + L") = " + param); break;
-            case niwNOR: sql->Add(prefix + L"IsNull(" + reference + L", " + param + L") <> " + param); break;
-            case niwNAND: sql->Add(prefix + reference + L"=" + param); break;
-            default: {
-                const TOperatorInWhereSet op = attribute.FieldOperator;
-                String comparison;
-                if (op.Contains(oiwNotEquals))
-                    comparison = L" <> " + param;
-                else if (op.Contains(oiwLIKE))
-                    comparison = L" LIKE " + param;
-                else if (op.Contains(oiwIN))
-                    comparison = L" IN (" + param + L")";
-                else if (op.Contains(oiwNotIN))
-                    comparison = L" NOT IN (" + param + L")";
-                else {
-                    if (op.Contains(oiwGreaterThan))
-                        comparison = L">";
-                    else if (op.Contains(oiwLessThan))
-                        comparison = L"<";
-                    if (op.Contains(oiwEquals)) comparison += L"=";
-                    comparison += param;
+                case niwOR: sql->Add(prefix + L"IsNull(" + reference + L", " + param + L") = " + param); break;
+                case niwNOR: sql->Add(prefix + L"IsNull(" + reference + L", " + param + L") <> " + param); break;
+                case niwNAND: sql->Add(prefix + reference + L"=" + param); break;
+                default: {
+                    const TOperatorInWhereSet op = attribute.FieldOperator;
+                    String comparison;
+                    if (op.Contains(oiwNotEquals))
+                        comparison = L" <> " + param;
+                    else if (op.Contains(oiwLIKE))
+                        comparison = L" LIKE " + param;
+                    else if (op.Contains(oiwIN))
+                        comparison = L" IN (" + param + L")";
+                    else if (op.Contains(oiwNotIN))
+                        comparison = L" NOT IN (" + param + L")";
+                    else {
+                        if (op.Contains(oiwGreaterThan))
+                            comparison = L">";
+                        else if (op.Contains(oiwLessThan))
+                            comparison = L"<";
+                        if (op.Contains(oiwEquals)) comparison += L"=";
+                        comparison += param;
+                    }
+                    sql->Add(prefix + reference + comparison);
+                    break;
                 }
-                sql->Add(prefix + reference + comparison);
-                break;
-            }
             }
         } else if (attribute.FieldNull != niwNone) {
             // Only NULL counts here: no value, or the value is taken by a parameter of the
             // hand-written text, or "must be NULL" together with a value, where the NULL decides.
             nullOnly = true;
             switch (attribute.FieldNull) {
-            case niwOR: sql->Add(first ? L"WHERE " + reference + L" IS NULL" : L" OR " + reference + L" IS NULL"); break;
-            case niwNAND:
-                sql->Add(first ? L"WHERE  NOT " + reference + L" IS NULL" : L" AND NOT " + reference + L" IS NULL");
-                break;
-            case niwAND: sql->Add(first ? L"WHERE  " + reference + L" IS NULL" : L" AND " + reference + L" IS NULL"); break;
-            default: break;
+                case niwOR:
+                    sql->Add(first ? L"WHERE " + reference + L" IS NULL" : L" OR " + reference + L" IS NULL");
+                    break;
+                case niwNAND:
+                    sql->Add(first ? L"WHERE  NOT " + reference + L" IS NULL" : L" AND NOT " + reference + L" IS NULL");
+                    break;
+                case niwAND:
+                    sql->Add(first ? L"WHERE  " + reference + L" IS NULL" : L" AND " + reference + L" IS NULL");
+                    break;
+                default: break;
             }
         }
         ++handled;
@@ -414,64 +445,70 @@ int TExtQuery::CreateWhere() {
     return handled;
 }
 
-void TExtQuery::CreateParamSQL(const String& AFieldName, TFieldType ADataType, const Variant& AValue) {
+void TExtQuery::CreateParamSQL(const String& AFieldName, TFieldType ADataType, const Variant& AValue)
+{
     TParam* param = ParamByName(AFieldName);
     if (AValue.IsString()) {
         param->SetAsString(AValue.ToString());
         return;
     }
     switch (ADataType) {
-    case ftString:
-    case ftMemo:
-    case ftWideString: param->SetAsString(VarToStr(AValue)); return;
-    case ftSmallint:
-    case ftInteger:
-    case ftWord:
-    case ftAutoInc:
-    case ftLargeint: param->SetAsInteger(AValue.ToInteger()); return;
-    case ftBoolean: param->SetAsBoolean(AValue.ToBoolean()); return;
-    case ftDate: param->SetAsDate(AValue.ToDouble()); return;
-    case ftTime: param->SetAsTime(AValue.ToDouble()); return;
-    case ftDateTime: param->SetAsDateTime(AValue.ToDouble()); return;
-    case ftTimeStamp: param->SetAsSQLTimeStamp(DateTimeToSQLTimeStamp(AValue.ToDateTime())); return;
-    case ftFMTBcd: param->SetAsFMTBCD(VarToBcd(AValue)); return;
-    case ftCurrency:
-    case ftFloat: {
-        const Currency amount = ADataType == ftFloat ? Currency(AValue.ToDouble()) : AValue.ToCurrency();
-        if (param->DataType() == ftBCD)
-            param->SetAsBCD(amount);
-        else if (param->DataType() == ftFMTBcd) {
-            param->SetAsFMTBCD(amount);
-            param->SetPrecision(32);
-            param->SetNumericScale(4);
-        } else
-            param->SetAsCurrency(amount);
-        return;
+        case ftString:
+        case ftMemo:
+        case ftWideString: param->SetAsString(VarToStr(AValue)); return;
+        case ftSmallint:
+        case ftInteger:
+        case ftWord:
+        case ftAutoInc:
+        case ftLargeint: param->SetAsInteger(AValue.ToInteger()); return;
+        case ftBoolean: param->SetAsBoolean(AValue.ToBoolean()); return;
+        case ftDate: param->SetAsDate(AValue.ToDouble()); return;
+        case ftTime: param->SetAsTime(AValue.ToDouble()); return;
+        case ftDateTime: param->SetAsDateTime(AValue.ToDouble()); return;
+        case ftTimeStamp: param->SetAsSQLTimeStamp(DateTimeToSQLTimeStamp(AValue.ToDateTime())); return;
+        case ftFMTBcd: param->SetAsFMTBCD(VarToBcd(AValue)); return;
+        case ftCurrency:
+        case ftFloat: {
+            const Currency amount = ADataType == ftFloat ? Currency(AValue.ToDouble()) : AValue.ToCurrency();
+            if (param->DataType() == ftBCD)
+                param->SetAsBCD(amount);
+            else if (param->DataType() == ftFMTBcd) {
+                param->SetAsFMTBCD(amount);
+                param->SetPrecision(32);
+                param->SetNumericScale(4);
+            } else
+                param->SetAsCurrency(amount);
+            return;
+        }
+        default: break;
     }
-    default: break;
-    }
-    throw Exception(L"%s.CreateParamSQL: Variant Field \"%s\" Value of type \"%s\" does not match the original Field DataType \"%s\"",
-                    {ClassName(), AFieldName, VarTypeAsText(AValue.VarType()), FieldTypeName(ADataType)});
+    throw Exception(
+        L"%s.CreateParamSQL: Variant Field \"%s\" Value of type \"%s\" does not match the original Field DataType \"%s\"",
+        {ClassName(), AFieldName, VarTypeAsText(AValue.VarType()), FieldTypeName(ADataType)});
 }
 
-void TExtQuery::PrepareStatement() {
+void TExtQuery::PrepareStatement()
+{
     if (FSqlChanged && !FExecuting) CreateSQL();
     TBaseQuery::PrepareStatement();
 }
 
-void TExtQuery::Insert() {
+void TExtQuery::Insert()
+{
     if (FClient && FClient->Active()) return FClient->Insert();
     if (Active()) return TDataSet::Insert();
     FExecSQLMode = esqlInsert;
 }
 
-void TExtQuery::Append() {
+void TExtQuery::Append()
+{
     if (FClient && FClient->Active()) return FClient->Append();
     if (Active()) return TDataSet::Append();
     FExecSQLMode = esqlInsert;
 }
 
-void TExtQuery::Edit() {
+void TExtQuery::Edit()
+{
     if (FClient && FClient->Active()) return FClient->Edit();
     if (Active()) return TDataSet::Edit();
     FExecSQLMode = esqlUpdate;
@@ -479,30 +516,34 @@ void TExtQuery::Edit() {
     if (FTableDef) FTableDef->ClearValues();
 }
 
-void TExtQuery::Delete() {
+void TExtQuery::Delete()
+{
     if (FClient && FClient->Active()) return FClient->Delete();
     if (Active()) return TDataSet::Delete();
     FExecSQLMode = esqlDelete;
     CreateSQL();
 }
 
-void TExtQuery::Post() {
+void TExtQuery::Post()
+{
     if (FClient && FClient->Active()) return FClient->Post();
     if (Active()) TDataSet::Post();
 }
 
-void TExtQuery::SQLInsertBuild(const String& AFieldName) {
+void TExtQuery::SQLInsertBuild(const String& AFieldName)
+{
     const String target = FTableDef->TableName() + L" WITH (ROWLOCK) (";
     if (FSelectSQL->Count() == 0) {
-        FSelectSQL->Add(SQLTag(ClassName(), L"ExecSQLBuild.SQLInsertBuild") + L" INSERT INTO dbo." + target + AFieldName +
-                        L") VALUES (:" + AFieldName + L")");
+        FSelectSQL->Add(SQLTag(ClassName(), L"ExecSQLBuild.SQLInsertBuild") + L" INSERT INTO dbo." + target +
+                        AFieldName + L") VALUES (:" + AFieldName + L")");
         return;
     }
     InsertAfterFirst(*FSelectSQL, target, AFieldName + L",");
     InsertAfterFirst(*FSelectSQL, L"VALUES (", L":" + AFieldName + L",");
 }
 
-void TExtQuery::SQLUpdateBuild(const String& AFieldName) {
+void TExtQuery::SQLUpdateBuild(const String& AFieldName)
+{
     // A new value of a column that the WHERE names too (a new key) gets a parameter of its own:
     // the WHERE keeps finding the row by its old value.
     String param = AFieldName;
@@ -513,43 +554,46 @@ void TExtQuery::SQLUpdateBuild(const String& AFieldName) {
     }
     const String assignment = AFieldName + L"=:" + param;
     if (SQLText().find(L"*/ UPDATE dbo.") == String::npos)
-        SQL()->Insert(0, SQLTag(ClassName(), L"ExecSQLBuild.SQLUpdateBuild") + L" UPDATE dbo." + FTableDef->TableName() +
-                             L" WITH (ROWLOCK) SET " + assignment);
+        SQL()->Insert(0, SQLTag(ClassName(), L"ExecSQLBuild.SQLUpdateBuild") + L" UPDATE dbo." +
+                             FTableDef->TableName() + L" WITH (ROWLOCK) SET " + assignment);
     else
         SQL()->Insert(1, L"," + assignment);
 }
 
-void TExtQuery::ExecSQLBuild(TExecSQLMode AMode) {
+void TExtQuery::ExecSQLBuild(TExecSQLMode AMode)
+{
     if (!FTableDef) return;
     FSetParams.clear();
     switch (AMode) {
-    case esqlDelete:
-        SQL()->Insert(0, SQLTag(ClassName(), L"ExecSQLBuild") + L" DELETE FROM dbo." + FTableDef->TableName() + L" WITH (ROWLOCK)");
-        return;
-    case esqlInsert:
-    case esqlUpdate:
-        for (int i = 0; i < FTableDef->Count(); ++i) {
-            const TAttribute* attribute = FTableDef->Items(i);
-            if (!attribute->HasFieldValue()) continue;
-            if (AMode == esqlInsert)
-                SQLInsertBuild(attribute->FieldName);
-            else
-                SQLUpdateBuild(attribute->FieldName);
-        }
-        if (AMode == esqlUpdate) {
-            FOrderBySQL.clear();
-            FHavingSQL.clear();
-            FCustomOrderBy = FCustomHaving = true;
-        }
-        MarkSqlChanged();
-        FExecSQLMode = esqlValues;
-        CreateSQL();
-        return;
-    default: return;
+        case esqlDelete:
+            SQL()->Insert(0, SQLTag(ClassName(), L"ExecSQLBuild") + L" DELETE FROM dbo." + FTableDef->TableName() +
+                                 L" WITH (ROWLOCK)");
+            return;
+        case esqlInsert:
+        case esqlUpdate:
+            for (int i = 0; i < FTableDef->Count(); ++i) {
+                const TAttribute* attribute = FTableDef->Items(i);
+                if (!attribute->HasFieldValue()) continue;
+                if (AMode == esqlInsert)
+                    SQLInsertBuild(attribute->FieldName);
+                else
+                    SQLUpdateBuild(attribute->FieldName);
+            }
+            if (AMode == esqlUpdate) {
+                FOrderBySQL.clear();
+                FHavingSQL.clear();
+                FCustomOrderBy = FCustomHaving = true;
+            }
+            MarkSqlChanged();
+            FExecSQLMode = esqlValues;
+            CreateSQL();
+            return;
+        default: return;
     }
 }
 
-int TExtQuery::ExecSQL(bool ExecDirect, bool ADoReset) {
+int TExtQuery::ExecSQL(bool ExecDirect, bool ADoReset)
+{
     if (FExecSQLMode != esqlNone) {
         // Never left half built: a failure here must not leave a statement for the next call.
         TSetOnExit<TExecSQLMode> noneAfter{FExecSQLMode, esqlNone};
@@ -561,7 +605,8 @@ int TExtQuery::ExecSQL(bool ExecDirect, bool ADoReset) {
                             FTableDef->TableName() + L"!");
         ExecSQLBuild(FExecSQLMode);
     }
-    if (State() == TXState::GetDefaultState()) throw Exception(ClassName() + L".ExecSQL: Do not use ReadOnly connection!");
+    if (State() == TXState::GetDefaultState())
+        throw Exception(ClassName() + L".ExecSQL: Do not use ReadOnly connection!");
     int rows = 0;
     {
         FExecuting = true;
@@ -572,7 +617,8 @@ int TExtQuery::ExecSQL(bool ExecDirect, bool ADoReset) {
     return rows;
 }
 
-void TExtQuery::SetActive(bool Value) {
+void TExtQuery::SetActive(bool Value)
+{
     if (!FClient) SetActiveExt(Value);
     if (Value && !Active()) {
         CreateSQL();
@@ -593,7 +639,8 @@ void TExtQuery::SetActive(bool Value) {
     if (Active() && FTableDef) SetProviderFlags();
 }
 
-bool TExtQuery::RecoverAfterError(const Exception& E, bool Value) {
+bool TExtQuery::RecoverAfterError(const Exception& E, bool Value)
+{
     const int code = SQLErrorCode(E.Message());
     TXState* state = State();
     if (!state) return false;
@@ -638,36 +685,42 @@ bool TExtQuery::RecoverAfterError(const Exception& E, bool Value) {
     return true;
 }
 
-bool TExtQuery::Open(TSQLTableHintSet AHintSet) {
+bool TExtQuery::Open(TSQLTableHintSet AHintSet)
+{
     SetTableHintSet(AHintSet);
     Open();
     return FTableHintSet == AHintSet;
 }
 
-void TExtQuery::AddMappingField(const String& ALookUpField) {
+void TExtQuery::AddMappingField(const String& ALookUpField)
+{
     if (!FTableDef) return;
     // Both added entries stand for no column of the table, so they are never written back.
-    FTableDef->Items(FTableDef->Add(L"VirtMapping", ftInteger, 0, false, true, false, 0, 0, L"", L"", L"", L""))->Original =
-        false;
+    FTableDef->Items(FTableDef->Add(L"VirtMapping", ftInteger, 0, false, true, false, 0, 0, L"", L"", L"", L""))
+        ->Original = false;
     const String keyNames = FTableDef->GetKeyFieldNames();
     const String keyName = keyNames.substr(0, keyNames.find(L';'));
-    FTableDef->Items(FTableDef->Add(L"TABLE_MAPPING", ftString, 4095, false, true, false, 0, 0, L"VirtMapping", keyName,
-                                    FTableDef->TableName(), ALookUpField))
+    FTableDef
+        ->Items(FTableDef->Add(L"TABLE_MAPPING", ftString, 4095, false, true, false, 0, 0, L"VirtMapping", keyName,
+                               FTableDef->TableName(), ALookUpField))
         ->Original = false;
     SetSelectMode(FSelectMode + TSelectModeSet{smAuto});
     FSelectSQL->SetText(SQLTag(ClassName(), L"AddMappingField") + L"SELECT *,NULL AS VirtMapping FROM dbo." +
                         FTableDef->TableName() + GetTableHintSQL());
 }
 
-void TExtQuery::AddMappingFieldStr() {
+void TExtQuery::AddMappingFieldStr()
+{
     if (!FTableDef) return;
     FTableDef->Items(FTableDef->Add(L"TABLE_MAPPING", ftString, 4095, false, true, false, 0, 0, L"", L"", L"", L""))
         ->Original = false;
-    FSelectSQL->SetText(SQLTag(ClassName(), L"AddMappingFieldStr") + L" SELECT *,SPACE(4095) AS TABLE_MAPPING FROM dbo." +
-                        FTableDef->TableName() + GetTableHintSQL());
+    FSelectSQL->SetText(SQLTag(ClassName(), L"AddMappingFieldStr") +
+                        L" SELECT *,SPACE(4095) AS TABLE_MAPPING FROM dbo." + FTableDef->TableName() +
+                        GetTableHintSQL());
 }
 
-void TExtQuery::DeleteAttributes(const String& AFields) {
+void TExtQuery::DeleteAttributes(const String& AFields)
+{
     if (!FTableDef) return;
     const String kept = L";" + AFields + L";";
     for (int i = FTableDef->Count() - 1; i >= 0; --i) {
@@ -677,7 +730,8 @@ void TExtQuery::DeleteAttributes(const String& AFields) {
     }
 }
 
-bool TExtQuery::GetIdentity(int& IdentityValue) {
+bool TExtQuery::GetIdentity(int& IdentityValue)
+{
     if (FClient && FClient->Active() && FClient->UpdatesPending()) FClient->ExtApplyUpdates();
     if (State() && State() != TXState::GetDefaultState()) return TBaseQuery::GetIdentity(IdentityValue);
     TSQLQuery query(nullptr);
@@ -707,31 +761,34 @@ private:
     TDataSet& FDataSet;
 };
 
-bool IsNumberType(TFieldType AType) {
+bool IsNumberType(TFieldType AType)
+{
     switch (AType) {
-    case ftSmallint:
-    case ftInteger:
-    case ftWord:
-    case ftAutoInc:
-    case ftLargeint:
-    case ftFloat:
-    case ftCurrency:
-    case ftBCD:
-    case ftFMTBcd: return true;
-    default: return false;
+        case ftSmallint:
+        case ftInteger:
+        case ftWord:
+        case ftAutoInc:
+        case ftLargeint:
+        case ftFloat:
+        case ftCurrency:
+        case ftBCD:
+        case ftFMTBcd: return true;
+        default: return false;
     }
 }
 
 // One item of a value list written into a statement: numbers as they are, everything else as a
 // quoted text.
-String ListItem(const TField& AField) {
+String ListItem(const TField& AField)
+{
     if (AField.IsNull()) return L"NULL";
     if (IsNumberType(AField.DataType())) return AField.AsString();
     return QuotedStr(AField.AsString());
 }
 
 // The name of a new provider: "Provider" and the first 32 bits of a new GUID.
-String NewProviderName(const String& AQueryName) {
+String NewProviderName(const String& AQueryName)
+{
     GUID guid{};
     if (FAILED(CoCreateGuid(&guid))) return AQueryName + L"Provider";
     return L"Provider" + std::to_wstring(static_cast<unsigned long>(guid.Data1));
@@ -742,69 +799,71 @@ String NewProviderName(const String& AQueryName) {
 TDatabaseDef* SchemaDatabase() { return GSchemaDatabase; }
 void SetSchemaDatabase(TDatabaseDef* ADatabase) { GSchemaDatabase = ADatabase; }
 
-TField* CreateField(TDataSet* ADataSet, const String& AFieldName, TFieldType ADataType, int ASize, bool ARequired) {
+TField* CreateField(TDataSet* ADataSet, const String& AFieldName, TFieldType ADataType, int ASize, bool ARequired)
+{
     TField* field = ADataSet->FindField(AFieldName);
     int precision = 0;
     if (!field) {
         switch (ADataType) {
-        case ftString: field = new TStringField(ADataSet); break;
-        case ftSmallint: field = new TSmallintField(ADataSet); break;
-        case ftInteger: field = new TIntegerField(ADataSet); break;
-        case ftWord: field = new TWordField(ADataSet); break;
-        case ftBoolean: field = new TBooleanField(ADataSet); break;
-        case ftFloat: field = new TFloatField(ADataSet); break;
-        case ftCurrency:
-            field = new TFMTBCDField(ADataSet);
-            precision = 10;
-            break;
-        case ftBCD: field = new TBCDField(ADataSet); break;
-        case ftDate: field = new TDateField(ADataSet); break;
-        case ftTime: field = new TTimeField(ADataSet); break;
-        case ftDateTime: field = new TDateTimeField(ADataSet); break;
-        case ftBytes: field = new TBytesField(ADataSet); break;
-        case ftVarBytes: field = new TVarBytesField(ADataSet); break;
-        case ftAutoInc:
-            if (ASize == 4)
-                field = new TIntegerField(ADataSet);
-            else if (ASize == 2)
-                field = new TSmallintField(ADataSet);
-            else
-                throw Exception(L"DataComponents.CreateField: ftAutoInc. Unknown size (" + IntToStr(ASize) + L"!");
-            break;
-        case ftBlob: field = new TBlobField(ADataSet); break;
-        case ftMemo: field = new TMemoField(ADataSet); break;
-        case ftGraphic: field = new TGraphicField(ADataSet); break;
-        case ftWideString: field = new TWideStringField(ADataSet); break;
-        case ftLargeint: field = new TLargeintField(ADataSet); break;
-        case ftADT: field = new TADTField(ADataSet); break;
-        case ftArray: field = new TArrayField(ADataSet); break;
-        case ftReference: field = new TReferenceField(ADataSet); break;
-        case ftDataSet: field = new TDataSetField(ADataSet); break;
-        case ftVariant: field = new TVariantField(ADataSet); break;
-        case ftInterface: field = new TInterfaceField(ADataSet); break;
-        case ftIDispatch: field = new TIDispatchField(ADataSet); break;
-        case ftGuid: field = new TGuidField(ADataSet); break;
-        case ftTimeStamp: field = new TSQLTimeStampField(ADataSet); break;
-        case ftFMTBcd:
-            field = new TFMTBCDField(ADataSet);
-            precision = 19;
-            break;
-        default:
-            throw Exception(L"DataComponents.CreateField: Unknown DataType (" + IntToStr(static_cast<int>(ADataType)) + L"!");
+            case ftString: field = new TStringField(ADataSet); break;
+            case ftSmallint: field = new TSmallintField(ADataSet); break;
+            case ftInteger: field = new TIntegerField(ADataSet); break;
+            case ftWord: field = new TWordField(ADataSet); break;
+            case ftBoolean: field = new TBooleanField(ADataSet); break;
+            case ftFloat: field = new TFloatField(ADataSet); break;
+            case ftCurrency:
+                field = new TFMTBCDField(ADataSet);
+                precision = 10;
+                break;
+            case ftBCD: field = new TBCDField(ADataSet); break;
+            case ftDate: field = new TDateField(ADataSet); break;
+            case ftTime: field = new TTimeField(ADataSet); break;
+            case ftDateTime: field = new TDateTimeField(ADataSet); break;
+            case ftBytes: field = new TBytesField(ADataSet); break;
+            case ftVarBytes: field = new TVarBytesField(ADataSet); break;
+            case ftAutoInc:
+                if (ASize == 4)
+                    field = new TIntegerField(ADataSet);
+                else if (ASize == 2)
+                    field = new TSmallintField(ADataSet);
+                else
+                    throw Exception(L"DataComponents.CreateField: ftAutoInc. Unknown size (" + IntToStr(ASize) + L"!");
+                break;
+            case ftBlob: field = new TBlobField(ADataSet); break;
+            case ftMemo: field = new TMemoField(ADataSet); break;
+            case ftGraphic: field = new TGraphicField(ADataSet); break;
+            case ftWideString: field = new TWideStringField(ADataSet); break;
+            case ftLargeint: field = new TLargeintField(ADataSet); break;
+            case ftADT: field = new TADTField(ADataSet); break;
+            case ftArray: field = new TArrayField(ADataSet); break;
+            case ftReference: field = new TReferenceField(ADataSet); break;
+            case ftDataSet: field = new TDataSetField(ADataSet); break;
+            case ftVariant: field = new TVariantField(ADataSet); break;
+            case ftInterface: field = new TInterfaceField(ADataSet); break;
+            case ftIDispatch: field = new TIDispatchField(ADataSet); break;
+            case ftGuid: field = new TGuidField(ADataSet); break;
+            case ftTimeStamp: field = new TSQLTimeStampField(ADataSet); break;
+            case ftFMTBcd:
+                field = new TFMTBCDField(ADataSet);
+                precision = 19;
+                break;
+            default:
+                throw Exception(L"DataComponents.CreateField: Unknown DataType (" +
+                                IntToStr(static_cast<int>(ADataType)) + L"!");
         }
     }
     field->SetFieldName(AFieldName);
     field->SetDataSet(ADataSet);
     switch (ADataType) {
-    case ftSmallint:
-    case ftInteger:
-    case ftBoolean:
-    case ftFloat:
-    case ftCurrency:
-    case ftBCD:
-    case ftAutoInc:
-    case ftTimeStamp: field->SetSize(0); break;
-    default: field->SetSize(ASize); break;
+        case ftSmallint:
+        case ftInteger:
+        case ftBoolean:
+        case ftFloat:
+        case ftCurrency:
+        case ftBCD:
+        case ftAutoInc:
+        case ftTimeStamp: field->SetSize(0); break;
+        default: field->SetSize(ASize); break;
     }
     if (precision > 0)
         if (auto* bcd = dynamic_cast<TBCDField*>(field)) bcd->SetPrecision(precision);
@@ -816,7 +875,8 @@ TField* CreateField(TDataSet* ADataSet, const String& AFieldName, TFieldType ADa
 // ---------------------------------------------------------------------------------------------
 // The table-bound query's client dataset and fields
 
-TBasicClient* TExtQuery::Client() {
+TBasicClient* TExtQuery::Client()
+{
     if (FClient) return FClient;
     auto* provider = new TDataSetProvider(this);
     try {
@@ -825,7 +885,8 @@ TBasicClient* TExtQuery::Client() {
         // A name taken already leaves the provider unnamed; the client holds it directly.
     }
     provider->SetDataSet(this);
-    provider->SetOptions(provider->Options() + TProviderOptions{poAutoRefresh, poPropogateChanges, poRetainServerOrder});
+    provider->SetOptions(provider->Options() +
+                         TProviderOptions{poAutoRefresh, poPropogateChanges, poRetainServerOrder});
     provider->SetUpdateMode(upWhereKeyOnly);
     provider->OnGetTableName = [this](TObject*, TDataSet*, String& ATableName) {
         if (FTableDef) ATableName = FTableDef->TableName();
@@ -853,11 +914,13 @@ TBasicClient* TExtQuery::Client() {
     return FClient;
 }
 
-void TExtQuery::DoAfterClientCreated(TDataSet*) {
+void TExtQuery::DoAfterClientCreated(TDataSet*)
+{
     if (AfterClientCreated) AfterClientCreated(this);
 }
 
-void TExtQuery::SetProviderReadOnly(bool ReadOnly) {
+void TExtQuery::SetProviderReadOnly(bool ReadOnly)
+{
     if (!FProvider) return;
     TProviderOptions options = FProvider->Options();
     if (ReadOnly)
@@ -867,12 +930,14 @@ void TExtQuery::SetProviderReadOnly(bool ReadOnly) {
     FProvider->SetOptions(options);
 }
 
-TDataSet* TExtQuery::ActiveDataset() {
+TDataSet* TExtQuery::ActiveDataset()
+{
     if (FClient && FClient->Active()) return FClient;
     return this;
 }
 
-bool TExtQuery::Modified() const {
+bool TExtQuery::Modified() const
+{
     if (!FClient || !FClient->Active()) return false;
     const TDataSetState state = FClient->State();
     return state == dsEdit || state == dsInsert || FClient->ChangeCount() > 0;
@@ -880,7 +945,8 @@ bool TExtQuery::Modified() const {
 
 bool TExtQuery::FieldExist(const String& AFieldName) { return ActiveDataset()->FindField(AFieldName) != nullptr; }
 
-void TExtQuery::ClientNewRecord() {
+void TExtQuery::ClientNewRecord()
+{
     TDataSet::DoOnNewRecord();
     FClient->FieldByName(FAutoIncFieldName)->SetAsInteger(FId);
     --FId;
@@ -889,7 +955,8 @@ void TExtQuery::ClientNewRecord() {
 
 // The server gives an inserted row its identity; the client's row gets it in place of its
 // placeholder.
-void TExtQuery::StoreIdentity(TClientDataSet& ADelta) {
+void TExtQuery::StoreIdentity(TClientDataSet& ADelta)
+{
     if (FAutoIncFieldName.empty()) return;
     TField* field = ADelta.FindField(FAutoIncFieldName);
     int identity = 0;
@@ -899,7 +966,8 @@ void TExtQuery::StoreIdentity(TClientDataSet& ADelta) {
     ADelta.Post();
 }
 
-void TExtQuery::CreateCustomFields(bool ClientOnly) {
+void TExtQuery::CreateCustomFields(bool ClientOnly)
+{
     const bool bare = FieldCount() == 0 || (FClient && FClient->FieldCount() == 0);
     if (!bare || !FTableDef || !FSelectMode.Contains(smAuto)) return;
     for (int i = 0; i < FTableDef->Count(); ++i) {
@@ -907,7 +975,8 @@ void TExtQuery::CreateCustomFields(bool ClientOnly) {
         if (attribute.ResultField.empty()) {
             if (FSelectMode.Contains(smCustom) || !attribute.KeyNames.empty()) continue;
             CreateField(Client(), attribute.FieldName, attribute.DataType, attribute.FieldSize, attribute.Required);
-            if (!ClientOnly) CreateField(this, attribute.FieldName, attribute.DataType, attribute.FieldSize, attribute.Required);
+            if (!ClientOnly)
+                CreateField(this, attribute.FieldName, attribute.DataType, attribute.FieldSize, attribute.Required);
         } else if (FieldDefs().IndexOf(attribute.FieldName) < 0 && attribute.Visible) {
             if (TDataSet* lookup = LookupDataSet(attribute)) CreateLookupField(attribute, lookup);
         }
@@ -917,7 +986,8 @@ void TExtQuery::CreateCustomFields(bool ClientOnly) {
 
 // The dataset a lookup shows its values from: the client of its query, made on the default
 // state over the schema's table when the attribute has none yet.
-TDataSet* TExtQuery::LookupDataSet(TAttribute& AAttribute) {
+TDataSet* TExtQuery::LookupDataSet(TAttribute& AAttribute)
+{
     if (!AAttribute.BasicTab) {
         auto* query = new TExtQuery(this);
         TDatabaseDef* schema = SchemaDatabase();
@@ -929,7 +999,8 @@ TDataSet* TExtQuery::LookupDataSet(TAttribute& AAttribute) {
     return dynamic_cast<TClientDataSet*>(AAttribute.BasicTab);
 }
 
-void TExtQuery::CreateLookupField(const TAttribute& AAttribute, TDataSet* ALookupDataSet) {
+void TExtQuery::CreateLookupField(const TAttribute& AAttribute, TDataSet* ALookupDataSet)
+{
     int size = AAttribute.FieldSize;
     if (size == -666) {
         // The size of the result column, read from the lookup dataset's definitions.
@@ -945,7 +1016,8 @@ void TExtQuery::CreateLookupField(const TAttribute& AAttribute, TDataSet* ALooku
     field->SetLookupResultField(AAttribute.ResultField);
 }
 
-void TExtQuery::SetProviderFlags() {
+void TExtQuery::SetProviderFlags()
+{
     for (int i = 0; i < FieldCount(); ++i) Fields()[i]->SetProviderFlags({});
     TDataSet* current = ActiveDataset();
     for (int i = 0; i < FTableDef->Count(); ++i) {
@@ -963,12 +1035,14 @@ void TExtQuery::SetProviderFlags() {
     }
 }
 
-void TExtQuery::DoAfterScroll() {
+void TExtQuery::DoAfterScroll()
+{
     if (!FFillingClient) SyncronizeAll(FAutoSync);
     TBaseQuery::DoAfterScroll();
 }
 
-void TExtQuery::ReloadDataset(int AKeyValue1, int AKeyValue2, bool UseClient) {
+void TExtQuery::ReloadDataset(int AKeyValue1, int AKeyValue2, bool UseClient)
+{
     if (UseClient) Client()->Close();
     TDataSet* dataset = FClient ? static_cast<TDataSet*>(FClient) : this;
     dataset->Close();
@@ -981,10 +1055,12 @@ void TExtQuery::ReloadDataset(int AKeyValue1, int AKeyValue2, bool UseClient) {
             dataset->Locate(KeyFieldName(0), Variant(AKeyValue1), {});
         return;
     }
-    dataset->Locate(KeyFieldName(0) + L";" + KeyFieldName(1), Variant::ArrayOf({Variant(AKeyValue1), Variant(AKeyValue2)}), {});
+    dataset->Locate(KeyFieldName(0) + L";" + KeyFieldName(1),
+                    Variant::ArrayOf({Variant(AKeyValue1), Variant(AKeyValue2)}), {});
 }
 
-String TExtQuery::KeyFieldName(int AIndex) {
+String TExtQuery::KeyFieldName(int AIndex)
+{
     const String custom = CustomKeyFieldNames();
     if (!custom.empty()) {
         TFieldNames names;
@@ -996,7 +1072,8 @@ String TExtQuery::KeyFieldName(int AIndex) {
     return String();
 }
 
-bool TExtQuery::GetDSFieldCSV(const String& AFieldName, String& ACSV) {
+bool TExtQuery::GetDSFieldCSV(const String& AFieldName, String& ACSV)
+{
     TDataSet* dataset = ActiveDataset();
     if (!dataset->Active() || dataset->IsEmpty()) return false;
     const TField* field = dataset->FieldByName(AFieldName);
@@ -1015,24 +1092,28 @@ bool TExtQuery::GetDSFieldCSV(const String& AFieldName, String& ACSV) {
 namespace {
 
 // The field of the open current dataset; nil while it is closed.
-TField* OpenField(TExtQuery& AQuery, const String& AFieldName) {
+TField* OpenField(TExtQuery& AQuery, const String& AFieldName)
+{
     TDataSet* dataset = AQuery.ActiveDataset();
     return dataset->Active() ? dataset->FieldByName(AFieldName) : nullptr;
 }
 
 }  // namespace
 
-Variant TExtQuery::GetAttributeValue(const String& FieldName) {
+Variant TExtQuery::GetAttributeValue(const String& FieldName)
+{
     if (TField* field = OpenField(*this, FieldName)) return field->Value();
     return FTableDef ? FTableDef->GetItem(FieldName)->FieldValue : Variant::MakeNull();
 }
 
-void TExtQuery::PendingChanged() {
+void TExtQuery::PendingChanged()
+{
     if (Prepared()) SetPrepared(false);
     MarkSqlChanged();
 }
 
-void TExtQuery::SetAttributeValue(const String& FieldName, const Variant& Value) {
+void TExtQuery::SetAttributeValue(const String& FieldName, const Variant& Value)
+{
     try {
         if (!Prepared()) MarkSqlChanged();
         if (!FTableDef) return;
@@ -1045,61 +1126,72 @@ void TExtQuery::SetAttributeValue(const String& FieldName, const Variant& Value)
         else
             PendingChanged();
     } catch (const Exception&) {
-        throw Exception(ClassName() + L": Attribute '" + FieldName + L"' doesn't exist! (Value = " + VarToStr(Value) + L")");
+        throw Exception(ClassName() + L": Attribute '" + FieldName + L"' doesn't exist! (Value = " + VarToStr(Value) +
+                        L")");
     }
 }
 
-bool TExtQuery::GetAsBoolean(const String& FieldName) {
+bool TExtQuery::GetAsBoolean(const String& FieldName)
+{
     if (TField* field = OpenField(*this, FieldName)) return field->AsBoolean();
     const Variant value = GetAttributeValue(FieldName);
     return VarIsNull(value) ? false : value.ToBoolean();
 }
 
-Currency TExtQuery::GetAsCurrency(const String& FieldName) {
+Currency TExtQuery::GetAsCurrency(const String& FieldName)
+{
     if (TField* field = OpenField(*this, FieldName)) return field->AsCurrency();
     const Variant value = GetAttributeValue(FieldName);
     return VarIsNull(value) ? Currency() : value.ToCurrency();
 }
 
-TDateTime TExtQuery::GetAsDateTime(const String& FieldName) {
+TDateTime TExtQuery::GetAsDateTime(const String& FieldName)
+{
     if (TField* field = OpenField(*this, FieldName)) return field->AsDateTime();
     return GetAttributeValue(FieldName).ToDateTime();
 }
 
-int TExtQuery::GetAsInteger(const String& FieldName) {
+int TExtQuery::GetAsInteger(const String& FieldName)
+{
     if (TField* field = OpenField(*this, FieldName)) return field->AsInteger();
     const Variant value = GetAttributeValue(FieldName);
     return VarIsNull(value) ? 0 : value.ToInteger();
 }
 
-String TExtQuery::GetAsString(const String& FieldName) {
+String TExtQuery::GetAsString(const String& FieldName)
+{
     if (TField* field = OpenField(*this, FieldName)) return field->AsString();
     return VarToStr(GetAttributeValue(FieldName));
 }
 
 TField* TExtQuery::GetAsBlob(const String& FieldName) { return OpenField(*this, FieldName); }
 
-void TExtQuery::SetAsBoolean(const String& FieldName, bool Value) {
+void TExtQuery::SetAsBoolean(const String& FieldName, bool Value)
+{
     if (TField* field = OpenField(*this, FieldName)) return field->SetAsBoolean(Value);
     SetAttributeValue(FieldName, Variant(Value));
 }
 
-void TExtQuery::SetAsCurrency(const String& FieldName, Currency Value) {
+void TExtQuery::SetAsCurrency(const String& FieldName, Currency Value)
+{
     if (TField* field = OpenField(*this, FieldName)) return field->SetAsCurrency(Value);
     SetAttributeValue(FieldName, Variant(Value));
 }
 
-void TExtQuery::SetAsDateTime(const String& FieldName, TDateTime Value) {
+void TExtQuery::SetAsDateTime(const String& FieldName, TDateTime Value)
+{
     if (TField* field = OpenField(*this, FieldName)) return field->SetAsDateTime(Value);
     SetAttributeValue(FieldName, Variant::FromDateTime(Value));
 }
 
-void TExtQuery::SetAsInteger(const String& FieldName, int Value) {
+void TExtQuery::SetAsInteger(const String& FieldName, int Value)
+{
     if (TField* field = OpenField(*this, FieldName)) return field->SetAsInteger(Value);
     SetAttributeValue(FieldName, Variant(Value));
 }
 
-void TExtQuery::SetAsString(const String& FieldName, const String& Value) {
+void TExtQuery::SetAsString(const String& FieldName, const String& Value)
+{
     if (TField* field = OpenField(*this, FieldName)) return field->SetAsString(Value);
     if (FTableDef && FTableDef->Exist(FieldName) >= 0) {
         TAttribute* attribute = FTableDef->GetItem(FieldName);
@@ -1111,11 +1203,13 @@ void TExtQuery::SetAsString(const String& FieldName, const String& Value) {
     SetAttributeValue(FieldName, Variant(Value));
 }
 
-void TExtQuery::SetAsBlob(const String& FieldName, TField* Source) {
+void TExtQuery::SetAsBlob(const String& FieldName, TField* Source)
+{
     if (TField* field = OpenField(*this, FieldName)) field->SetValue(Source ? Source->Value() : Variant::MakeNull());
 }
 
-void TExtQuery::SetAsNULL(const String& FieldName, TNullInWhere ANull) {
+void TExtQuery::SetAsNULL(const String& FieldName, TNullInWhere ANull)
+{
     TDataSet* dataset = ActiveDataset();
     if (dataset->Active())
         throw Exception(dataset->ClassName() + L".SetAsNULL (" + (FTableDef ? FTableDef->TableName() : String()) +
@@ -1131,7 +1225,8 @@ void TExtQuery::SetAsNULL(const String& FieldName, TNullInWhere ANull) {
 namespace {
 
 // The n-th name of KeyNames with the n-th name of FKeyNames.
-std::vector<std::pair<String, String>> KeyPairs(const TAttribute& AAttribute) {
+std::vector<std::pair<String, String>> KeyPairs(const TAttribute& AAttribute)
+{
     const std::vector<String> master = SplitFieldNames(AAttribute.KeyNames);
     const std::vector<String> detail = SplitFieldNames(AAttribute.FKeyNames);
     std::vector<std::pair<String, String>> pairs;
@@ -1141,7 +1236,8 @@ std::vector<std::pair<String, String>> KeyPairs(const TAttribute& AAttribute) {
 
 }  // namespace
 
-TExtQuery* TExtQuery::Relation(const String& AFieldName) {
+TExtQuery* TExtQuery::Relation(const String& AFieldName)
+{
     if (!FTableDef) {
         ShowMessage(L"Relation: TableDef not assigned!");
         return nullptr;
@@ -1159,7 +1255,8 @@ TExtQuery* TExtQuery::Relation(const String& AFieldName) {
     return dynamic_cast<TExtQuery*>(attribute->BasicTab);
 }
 
-TExtQuery* TExtQuery::Relation(const String& AFieldName, TExtQuery* ABasicTab) {
+TExtQuery* TExtQuery::Relation(const String& AFieldName, TExtQuery* ABasicTab)
+{
     if (!FTableDef) return nullptr;
     TAttribute* attribute = FTableDef->GetItem(AFieldName);
     if (!attribute->BasicTab && ABasicTab) {
@@ -1172,12 +1269,14 @@ TExtQuery* TExtQuery::Relation(const String& AFieldName, TExtQuery* ABasicTab) {
     return dynamic_cast<TExtQuery*>(attribute->BasicTab);
 }
 
-void TExtQuery::SetAutoSync(bool Value) {
+void TExtQuery::SetAutoSync(bool Value)
+{
     FAutoSync = Value;
     SyncronizeAll(Value);
 }
 
-void TExtQuery::SyncronizeAll(bool) {
+void TExtQuery::SyncronizeAll(bool)
+{
     if (!FTableDef) return;
     for (int i = 0; i < FTableDef->Count(); ++i) {
         TAttribute& attribute = *FTableDef->Items(i);
@@ -1188,7 +1287,8 @@ void TExtQuery::SyncronizeAll(bool) {
     }
 }
 
-void TExtQuery::Syncronize(TAttribute& AAttribute) {
+void TExtQuery::Syncronize(TAttribute& AAttribute)
+{
     if (AAttribute.Visible || !AAttribute.BasicTab) return;
     auto* detail = dynamic_cast<TExtQuery*>(AAttribute.BasicTab);
     // A detail over a table the schema does not define has no columns to hand keys to.
@@ -1224,7 +1324,8 @@ void TExtQuery::Syncronize(TAttribute& AAttribute) {
     AAttribute.Syncronized = !FAutoSync;
 }
 
-void TExtQuery::HandOverKeys(TAttribute& AAttribute, TExtQuery& ADetail, TDataSet& AMaster) {
+void TExtQuery::HandOverKeys(TAttribute& AAttribute, TExtQuery& ADetail, TDataSet& AMaster)
+{
     TTableDef& detailDef = *ADetail.TableDef();
     for (const auto& [masterColumn, detailColumn] : KeyPairs(AAttribute)) {
         if (!AMaster.Active()) {
@@ -1239,12 +1340,14 @@ void TExtQuery::HandOverKeys(TAttribute& AAttribute, TExtQuery& ADetail, TDataSe
                     const TBookmark position = AMaster.GetBookmark();
                     const TField* field = AMaster.FieldByName(masterColumn);
                     for (AMaster.First(); !AMaster.Eof(); AMaster.Next())
-                        keys.AddObject(detailColumn, reinterpret_cast<TObject*>(static_cast<std::intptr_t>(field->AsInteger())));
+                        keys.AddObject(detailColumn,
+                                       reinterpret_cast<TObject*>(static_cast<std::intptr_t>(field->AsInteger())));
                     AMaster.GotoBookmark(position);
                 }
                 detailDef.Add(detailColumn, keys);
             } catch (const Exception& e) {
-                throw Exception(ClassName() + L".Syncronize: Field definition not defined correctly!\r\r" + e.Message());
+                throw Exception(ClassName() + L".Syncronize: Field definition not defined correctly!\r\r" +
+                                e.Message());
             }
         } else {
             const Variant value = AMaster.FieldByName(masterColumn)->Value();
@@ -1258,7 +1361,8 @@ void TExtQuery::HandOverKeys(TAttribute& AAttribute, TExtQuery& ADetail, TDataSe
     }
 }
 
-void TExtQuery::CreateDetailParameterizedQuery(const String& AMasterFieldNames, const String& AIndexFieldNames) {
+void TExtQuery::CreateDetailParameterizedQuery(const String& AMasterFieldNames, const String& AIndexFieldNames)
+{
     TFieldNames masterNames;
     TFieldNames indexNames;
     masterNames.Parse(AMasterFieldNames);
@@ -1272,7 +1376,8 @@ void TExtQuery::CreateDetailParameterizedQuery(const String& AMasterFieldNames, 
 // ---------------------------------------------------------------------------------------------
 // TBasicClient
 
-TBasicClient::TBasicClient(TComponent* AOwner) : TClientDataSet(AOwner), FEventSubject(std::make_unique<TzvSubject>()) {
+TBasicClient::TBasicClient(TComponent* AOwner) : TClientDataSet(AOwner), FEventSubject(std::make_unique<TzvSubject>())
+{
     OnReconcileError = [this](TClientDataSet*, EReconcileError& AError, TUpdateKind, TReconcileAction& AAction) {
         AAction = raCancel;
         FReconciledError = AError.Message();
@@ -1283,7 +1388,8 @@ TBasicClient::~TBasicClient() { Close(); }
 
 TExtQuery* TBasicClient::OwnerQuery() const { return dynamic_cast<TExtQuery*>(Owner()); }
 
-TExtQuery* TBasicClient::Query() const {
+TExtQuery* TBasicClient::Query() const
+{
     if (!Owner()) return nullptr;
     TExtQuery* query = OwnerQuery();
     if (!query) throw EInvalidCast(L"Invalid class typecast: " + Owner()->ClassName() + L" is not a TExtQuery");
@@ -1292,13 +1398,15 @@ TExtQuery* TBasicClient::Query() const {
 
 void TBasicClient::Notify(int ACode) { FEventSubject->Notify(ACode, this); }
 
-void TBasicClient::SetActive(bool Value) {
+void TBasicClient::SetActive(bool Value)
+{
     if (!Value && !IndexName().empty()) SetIndexName(String());
     TClientDataSet::SetActive(Value);
     if (OnClientActive) OnClientActive(this);
 }
 
-void TBasicClient::InternalOpen() {
+void TBasicClient::InternalOpen()
+{
     TExtQuery* query = OwnerQuery();
     if (!query) return TClientDataSet::InternalOpen();
     TSetOnExit<bool> filled{query->FFillingClient, query->FFillingClient};
@@ -1306,7 +1414,8 @@ void TBasicClient::InternalOpen() {
     TClientDataSet::InternalOpen();
 }
 
-void TBasicClient::InternalRefresh() {
+void TBasicClient::InternalRefresh()
+{
     TExtQuery* query = OwnerQuery();
     if (!query) return TClientDataSet::InternalRefresh();
     TSetOnExit<bool> filled{query->FFillingClient, query->FFillingClient};
@@ -1314,7 +1423,8 @@ void TBasicClient::InternalRefresh() {
     TClientDataSet::InternalRefresh();
 }
 
-int TBasicClient::ApplyUpdates(int) {
+int TBasicClient::ApplyUpdates(int)
+{
     TExtQuery* query = OwnerQuery();
     if (query && query->State() == TXState::GetDefaultState())
         throw Exception(query->ClassName() + L"(" + ClassName() +
@@ -1341,22 +1451,23 @@ int TBasicClient::ApplyUpdates(int) {
 
 bool TBasicClient::ExtApplyUpdates() { return ApplyUpdates(0) == 0; }
 
-bool TBasicClient::UpdatesPending() const {
+bool TBasicClient::UpdatesPending() const
+{
     const TDataSetState state = TDataSet::State();
     return state == dsEdit || state == dsInsert || ChangeCount() > 0;
 }
 
-void TBasicClient::DeleteAll() {
+void TBasicClient::DeleteAll()
+{
     TControlsOff off(*this);
     First();
     while (!IsEmpty()) TDataSet::Delete();
 }
 
-bool TBasicClient::LocateByRecNo(int ARecNo, const String& AFunction) {
+bool TBasicClient::LocateByRecNo(int ARecNo, const String& AFunction)
+{
     auto count = [this] { return Active() ? RecordCount() : 0; };
-    auto filterTail = [this] {
-        return String(Filtered() ? L"1" : L"0") + L" Filter=\"" + Filter() + L"\")!";
-    };
+    auto filterTail = [this] { return String(Filtered() ? L"1" : L"0") + L" Filter=\"" + Filter() + L"\")!"; };
     if (RecNo() != ARecNo) {
         try {
             SetRecNo(ARecNo);
@@ -1371,36 +1482,110 @@ bool TBasicClient::LocateByRecNo(int ARecNo, const String& AFunction) {
     return count() > 0;
 }
 
-void TBasicClient::DoAfterCancel() { TClientDataSet::DoAfterCancel(); Notify(ceAfterCancel); }
-void TBasicClient::DoAfterClose() { TClientDataSet::DoAfterClose(); Notify(ceAfterClose); }
-void TBasicClient::DoAfterDelete() { TClientDataSet::DoAfterDelete(); Notify(ceAfterDelete); }
-void TBasicClient::DoAfterEdit() { TClientDataSet::DoAfterEdit(); Notify(ceAfterEdit); }
-void TBasicClient::DoAfterInsert() { TClientDataSet::DoAfterInsert(); Notify(ceAfterInsert); }
-void TBasicClient::DoAfterOpen() { TClientDataSet::DoAfterOpen(); Notify(ceAfterOpen); }
-void TBasicClient::DoAfterPost() { TClientDataSet::DoAfterPost(); Notify(ceAfterPost); }
-void TBasicClient::DoAfterRefresh() { TClientDataSet::DoAfterRefresh(); Notify(ceAfterRefresh); }
+void TBasicClient::DoAfterCancel()
+{
+    TClientDataSet::DoAfterCancel();
+    Notify(ceAfterCancel);
+}
+void TBasicClient::DoAfterClose()
+{
+    TClientDataSet::DoAfterClose();
+    Notify(ceAfterClose);
+}
+void TBasicClient::DoAfterDelete()
+{
+    TClientDataSet::DoAfterDelete();
+    Notify(ceAfterDelete);
+}
+void TBasicClient::DoAfterEdit()
+{
+    TClientDataSet::DoAfterEdit();
+    Notify(ceAfterEdit);
+}
+void TBasicClient::DoAfterInsert()
+{
+    TClientDataSet::DoAfterInsert();
+    Notify(ceAfterInsert);
+}
+void TBasicClient::DoAfterOpen()
+{
+    TClientDataSet::DoAfterOpen();
+    Notify(ceAfterOpen);
+}
+void TBasicClient::DoAfterPost()
+{
+    TClientDataSet::DoAfterPost();
+    Notify(ceAfterPost);
+}
+void TBasicClient::DoAfterRefresh()
+{
+    TClientDataSet::DoAfterRefresh();
+    Notify(ceAfterRefresh);
+}
 
-void TBasicClient::DoAfterScroll() {
+void TBasicClient::DoAfterScroll()
+{
     TClientDataSet::DoAfterScroll();
     if (TExtQuery* query = OwnerQuery()) query->SyncronizeAll(query->AutoSync());
     Notify(ceAfterScroll);
 }
 
-void TBasicClient::DoBeforeCancel() {
+void TBasicClient::DoBeforeCancel()
+{
     Notify(ceBeforeCancel);
     TClientDataSet::DoBeforeCancel();
 }
 
-void TBasicClient::DoBeforeClose() { TClientDataSet::DoBeforeClose(); Notify(ceBeforeClose); }
-void TBasicClient::DoBeforeDelete() { TClientDataSet::DoBeforeDelete(); Notify(ceBeforeDelete); }
-void TBasicClient::DoBeforeEdit() { TClientDataSet::DoBeforeEdit(); Notify(ceBeforeEdit); }
-void TBasicClient::DoBeforeInsert() { TClientDataSet::DoBeforeInsert(); Notify(ceBeforeInsert); }
-void TBasicClient::DoBeforeOpen() { TClientDataSet::DoBeforeOpen(); Notify(ceBeforeOpen); }
-void TBasicClient::DoBeforePost() { TClientDataSet::DoBeforePost(); Notify(ceBeforePost); }
-void TBasicClient::DoBeforeRefresh() { TClientDataSet::DoBeforeRefresh(); Notify(ceBeforeRefresh); }
-void TBasicClient::DoBeforeScroll() { TClientDataSet::DoBeforeScroll(); Notify(ceBeforeScroll); }
-void TBasicClient::DoOnCalcFields() { TClientDataSet::DoOnCalcFields(); Notify(ceCalcFields); }
-void TBasicClient::DoOnNewRecord() { TClientDataSet::DoOnNewRecord(); Notify(ceNewRecord); }
+void TBasicClient::DoBeforeClose()
+{
+    TClientDataSet::DoBeforeClose();
+    Notify(ceBeforeClose);
+}
+void TBasicClient::DoBeforeDelete()
+{
+    TClientDataSet::DoBeforeDelete();
+    Notify(ceBeforeDelete);
+}
+void TBasicClient::DoBeforeEdit()
+{
+    TClientDataSet::DoBeforeEdit();
+    Notify(ceBeforeEdit);
+}
+void TBasicClient::DoBeforeInsert()
+{
+    TClientDataSet::DoBeforeInsert();
+    Notify(ceBeforeInsert);
+}
+void TBasicClient::DoBeforeOpen()
+{
+    TClientDataSet::DoBeforeOpen();
+    Notify(ceBeforeOpen);
+}
+void TBasicClient::DoBeforePost()
+{
+    TClientDataSet::DoBeforePost();
+    Notify(ceBeforePost);
+}
+void TBasicClient::DoBeforeRefresh()
+{
+    TClientDataSet::DoBeforeRefresh();
+    Notify(ceBeforeRefresh);
+}
+void TBasicClient::DoBeforeScroll()
+{
+    TClientDataSet::DoBeforeScroll();
+    Notify(ceBeforeScroll);
+}
+void TBasicClient::DoOnCalcFields()
+{
+    TClientDataSet::DoOnCalcFields();
+    Notify(ceCalcFields);
+}
+void TBasicClient::DoOnNewRecord()
+{
+    TClientDataSet::DoOnNewRecord();
+    Notify(ceNewRecord);
+}
 
 // ---------------------------------------------------------------------------------------------
 // The module's start-up: COM for the data components
@@ -1413,7 +1598,8 @@ bool GComStarted = false;
 
 void DataComponentsStartup() { GComStarted = SUCCEEDED(CoInitialize(nullptr)); }
 
-void DataComponentsCleanup() {
+void DataComponentsCleanup()
+{
     if (GComStarted) CoUninitialize();
     GComStarted = false;
 }
@@ -1425,7 +1611,8 @@ const TModuleRegistration DataComponentsRegistration(TModulePlace::DataComponent
 
 }  // namespace
 
-String GetLastSQL(int ASPID) {
+String GetLastSQL(int ASPID)
+{
     String lastSQL;
     TXState* state = nullptr;
     try {
@@ -1448,19 +1635,22 @@ String GetLastSQL(int ASPID) {
 // ---------------------------------------------------------------------------------------------
 // Stored procedures
 
-TExtStoredProc::TExtStoredProc(TComponent* AOwner) : TSQLStoredProc(AOwner) {
+TExtStoredProc::TExtStoredProc(TComponent* AOwner) : TSQLStoredProc(AOwner)
+{
     SetState(TXState::GetDefaultState());
     SetSchemaName(L"dbo");
 }
 
 TExtStoredProc::TExtStoredProc(TComponent* AOwner, const String& AProcedureName, TXState* AState, bool Prepare)
-    : TExtStoredProc(AOwner) {
+    : TExtStoredProc(AOwner)
+{
     if (AState) SetState(AState);
     SetStoredProcName(AProcedureName);
     SetPrepared(Prepare);
 }
 
-void TExtStoredProc::SetState(TXState* AState) {
+void TExtStoredProc::SetState(TXState* AState)
+{
     const bool wasPrepared = Prepared();
     if (wasPrepared) SetPrepared(false);
     FState = AState;
@@ -1473,7 +1663,8 @@ void TExtStoredProc::SetState(TXState* AState) {
     if (wasPrepared) SetPrepared(true);
 }
 
-void TExtStoredProc::LogParams(bool AOutput) const {
+void TExtStoredProc::LogParams(bool AOutput) const
+{
     for (int i = 0; i < Params().Count(); ++i) {
         const TParam* param = Params()[i];
         const TParamType type = param->ParamType();
@@ -1484,7 +1675,8 @@ void TExtStoredProc::LogParams(bool AOutput) const {
     }
 }
 
-void TExtStoredProc::LogFailure(const String& AMessage) const {
+void TExtStoredProc::LogFailure(const String& AMessage) const
+{
     int tranCount = -1;
     try {
         if (FState) tranCount = FState->TransactionCount();
@@ -1495,7 +1687,8 @@ void TExtStoredProc::LogFailure(const String& AMessage) const {
                                 {StoredProcName(), tranCount, AMessage}, true);
 }
 
-int TExtStoredProc::ExecProc() {
+int TExtStoredProc::ExecProc()
+{
     // During a diagnosis the trace query belongs to the calling thread, which reads it while the
     // diagnosis thread runs this: the flag is checked first, so that thread never touches it.
     if (!FDiagnosing && FDbProcess && FDbProcess->Active()) FDbProcess->Close();
@@ -1513,7 +1706,8 @@ int TExtStoredProc::ExecProc() {
     }
 }
 
-int TExtStoredProc::TraceProcessInfo(TExtStoredProc* /*AExtStoredProc*/, bool LockRequestTimeOut) {
+int TExtStoredProc::TraceProcessInfo(TExtStoredProc* /*AExtStoredProc*/, bool LockRequestTimeOut)
+{
     if (!FTraceEnabled) return 0;
     if (!FDbProcess) FDbProcess = new TDbProcess(this);
     if (FDbProcess->Active()) return 0;
@@ -1540,17 +1734,19 @@ int TExtStoredProc::TraceProcessInfo(TExtStoredProc* /*AExtStoredProc*/, bool Lo
     return code;
 }
 
-TESPThread::TESPThread(TExtStoredProc* AExtStoredProc, bool ADirect)
-    : FExtStoredProc(AExtStoredProc), FDirect(ADirect) {
+TESPThread::TESPThread(TExtStoredProc* AExtStoredProc, bool ADirect) : FExtStoredProc(AExtStoredProc), FDirect(ADirect)
+{
     Start();
 }
 
 // Execute uses the procedure, which the creator may free right after this.
-TESPThread::~TESPThread() {
+TESPThread::~TESPThread()
+{
     if (Handle()) WaitForSingleObject(Handle(), INFINITE);
 }
 
-void TESPThread::Execute() {
+void TESPThread::Execute()
+{
     try {
         FExtStoredProc->ExecProc();
     } catch (...) {

@@ -347,8 +347,8 @@ private:
     TSelectModeSet FSelectMode{smParam};
     int FOptionFast = 0;
     std::unique_ptr<TzvObserver> FClientObserver;
-    bool FExecuting = false;     // ExecSQL runs the text as it stands
-    bool FFillingClient = false; // the provider reads the rows for the client
+    bool FExecuting = false;  // ExecSQL runs the text as it stands
+    bool FFillingClient = false;  // the provider reads the rows for the client
     // The parameters of a built UPDATE's SET list, by lower-case column name, where they differ
     // from the column name (a new value of a column that the WHERE names too).
     std::map<String, String> FSetParams;

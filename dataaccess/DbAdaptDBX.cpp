@@ -9,7 +9,8 @@ namespace {
 
 // Opens a one-row query on the connection; answers the first column of the first row, or
 // nothing when the result is empty.
-const TField* FirstCell(TSQLQuery& AQuery, TSQLConnection* AConnection, const String& ASQL) {
+const TField* FirstCell(TSQLQuery& AQuery, TSQLConnection* AConnection, const String& ASQL)
+{
     AQuery.SetSQLConnection(AConnection);
     AQuery.SQL()->SetText(ASQL);
     AQuery.Open();
@@ -19,8 +20,8 @@ const TField* FirstCell(TSQLQuery& AQuery, TSQLConnection* AConnection, const St
 
 }  // namespace
 
-TPSQLConnection::TPSQLConnection(TComponent* AOwner)
-    : TXState(AOwner), FSQLConnection(new TSQLConnection(this)) {
+TPSQLConnection::TPSQLConnection(TComponent* AOwner) : TXState(AOwner), FSQLConnection(new TSQLConnection(this))
+{
     FSQLConnection->SetDriverName(L"DevartSQLServer");
     FSQLConnection->SetGetDriverFunc(L"getSQLDriverSQLServer");
     FSQLConnection->SetLibraryName(L"dbexpsda40.dll");
@@ -28,7 +29,8 @@ TPSQLConnection::TPSQLConnection(TComponent* AOwner)
     FSQLConnection->SetLoginPrompt(false);
 }
 
-TPSQLConnection::~TPSQLConnection() {
+TPSQLConnection::~TPSQLConnection()
+{
     if (FSQLConnection->Connected()) FSQLConnection->CloseDataSets();
     FTransaction = nullptr;
     delete FSQLConnection;  // leaves this state's components on its own
@@ -36,7 +38,8 @@ TPSQLConnection::~TPSQLConnection() {
 
 bool TPSQLConnection::GetConnected() const { return FSQLConnection->Connected(); }
 
-void TPSQLConnection::SetConnected(bool Value) {
+void TPSQLConnection::SetConnected(bool Value)
+{
     if (!Value) {
         FSPID = 0;
         FTransaction = nullptr;  // closing frees the connection's transaction
@@ -44,13 +47,15 @@ void TPSQLConnection::SetConnected(bool Value) {
     FSQLConnection->SetConnected(Value);
 }
 
-String TPSQLConnection::GetConnectString() const {
+String TPSQLConnection::GetConnectString() const
+{
     TStrings* params = FSQLConnection->Params();
     if (params->Delimiter() != L';') params->SetDelimiter(L';');
     return params->DelimitedText();
 }
 
-void TPSQLConnection::SetConnectString(const String& Value) {
+void TPSQLConnection::SetConnectString(const String& Value)
+{
     TStrings* params = FSQLConnection->Params();
     if (params->Delimiter() != L';') params->SetDelimiter(L';');
     params->SetDelimitedText(Value);
@@ -60,7 +65,8 @@ TStrings* TPSQLConnection::GetParams() const { return FSQLConnection->Params(); 
 
 void TPSQLConnection::SetParams(const TStrings* Value) { FSQLConnection->Params()->Assign(Value); }
 
-int TPSQLConnection::GetSPID() {
+int TPSQLConnection::GetSPID()
+{
     if (FSPID == 0) {
         TSQLQuery query(nullptr);
         if (const TField* cell = FirstCell(query, FSQLConnection, L"/*TSQLQuery.SetSPID*/SELECT @@spid"))
@@ -69,7 +75,8 @@ int TPSQLConnection::GetSPID() {
     return FSPID;
 }
 
-TNestedTransaction* TPSQLConnection::GetNestedTran() {
+TNestedTransaction* TPSQLConnection::GetNestedTran()
+{
     if (!FNestedTransaction) {
         FNestedTransaction = std::make_unique<TPDbxNestedTransaction>();
         FNestedTransaction->SetState(this);
@@ -77,17 +84,20 @@ TNestedTransaction* TPSQLConnection::GetNestedTran() {
     return FNestedTransaction.get();
 }
 
-void TPSQLConnection::BeginTrans() {
+void TPSQLConnection::BeginTrans()
+{
     if (InTransaction()) return;
     FTransaction = FSQLConnection->BeginTransaction(xilDIRTYREAD);
 }
 
-void TPSQLConnection::Cancel() {
+void TPSQLConnection::Cancel()
+{
     throw EQuorvelException(ClassName(), L"Cancel",
                             L"Unsupported method. DBX does not support asynchronuos communication.");
 }
 
-void TPSQLConnection::Commit() {
+void TPSQLConnection::Commit()
+{
     if (!Writeable()) {
         if (TWin32CL::IsDebuggerAttached())
             throw EQuorvelException(ClassName(), L"Commit", L"You are not allowed to write to a ReadOnly connection!");
@@ -97,12 +107,14 @@ void TPSQLConnection::Commit() {
     FTransaction = nullptr;
 }
 
-void TPSQLConnection::RollBack() {
+void TPSQLConnection::RollBack()
+{
     if (InTransaction()) FSQLConnection->RollbackFreeAndNil(FTransaction);
     FTransaction = nullptr;
 }
 
-void TPSQLConnection::Reconnect() {
+void TPSQLConnection::Reconnect()
+{
     TDbState::Reconnect();
     if (!ReconnectAllowed()) return;
     // A new session: its process id is read again, and it needs the session defaults, without
@@ -113,7 +125,8 @@ void TPSQLConnection::Reconnect() {
 }
 
 void TPSQLConnection::SetupConnection(const String& AConnectionName, const TStrings* Params, bool ReadOnly,
-                                      int ALockTimeOut) {
+                                      int ALockTimeOut)
+{
     SetWriteable(!ReadOnly);
     TStrings* target = FSQLConnection->Params();
     target->SetValues(L"DevartSQLServer TransIsolation", L"dirtyread");
@@ -128,7 +141,8 @@ void TPSQLConnection::SetupConnection(const String& AConnectionName, const TStri
     FSQLConnection->SetConnectionName(AConnectionName);
 }
 
-void TPSQLConnection::SetExplicitDefaults() {
+void TPSQLConnection::SetExplicitDefaults()
+{
     if (!Connected()) return;
     const String tag = L"/*" + ClassName() + L".SetConnectionDefaults*/";
     Execute(tag + L"SET TRANSACTION ISOLATION LEVEL READ UNCOMMITTED");
@@ -137,7 +151,8 @@ void TPSQLConnection::SetExplicitDefaults() {
 
 int TPSQLConnection::Execute(const String& SQL) { return FSQLConnection->ExecuteDirect(SQL); }
 
-TDateTime TPSQLConnection::GetServerDateTime() {
+TDateTime TPSQLConnection::GetServerDateTime()
+{
     TSQLQuery query(nullptr);
     const TField* cell = FirstCell(query, FSQLConnection, L"/*TSQLQuery.GetServerDateTime*/ SELECT getdate()");
     return cell ? cell->AsDateTime() : 0;
@@ -145,7 +160,8 @@ TDateTime TPSQLConnection::GetServerDateTime() {
 
 bool TPSQLConnection::InTransaction() const { return FTransaction && FSQLConnection->InTransaction(); }
 
-int TPSQLConnection::TransactionCount() {
+int TPSQLConnection::TransactionCount()
+{
     try {
         TBaseQuery query(nullptr);  // starts on the default state, created here when needed
         query.SetState(this);
@@ -157,7 +173,8 @@ int TPSQLConnection::TransactionCount() {
     }
 }
 
-void TPDbxNestedTransaction::BeginTran() {
+void TPDbxNestedTransaction::BeginTran()
+{
     if (!FState || !FState->InTransaction())
         throw EQuorvelException(L"TPDbxNestedTransaction", L"BeginTran",
                                 L"Begin Nested Transaction require State.InTransaction = true.");
@@ -166,11 +183,13 @@ void TPDbxNestedTransaction::BeginTran() {
     Add(name);
 }
 
-void TPDbxNestedTransaction::Commit() {
+void TPDbxNestedTransaction::Commit()
+{
     if (Count() > 0) Delete(Count() - 1);
 }
 
-void TPDbxNestedTransaction::Rollback() {
+void TPDbxNestedTransaction::Rollback()
+{
     if (Count() == 0) return;
     const String name = Strings(Count() - 1);
     try {

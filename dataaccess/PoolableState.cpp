@@ -20,16 +20,15 @@ const wchar_t* const DefaultStateName = L"ReadOnly";
 // Each state's connection time-out, whatever the pool was created with.
 const int StateLockTimeOut = 1000;
 
-String ModuleFileFolder(HMODULE module) {
+String ModuleFileFolder(HMODULE module)
+{
     wchar_t buffer[MAX_PATH * 2];
     const DWORD length = GetModuleFileNameW(module, buffer, static_cast<DWORD>(std::size(buffer)));
     if (length == 0 || length >= std::size(buffer)) return String();
     return ExtractFilePath(String(buffer, length));
 }
 
-String FileIn(const String& folder, const String& name) {
-    return IncludeTrailingPathDelimiter(folder) + name;
-}
+String FileIn(const String& folder, const String& name) { return IncludeTrailingPathDelimiter(folder) + name; }
 
 }  // namespace
 
@@ -38,15 +37,12 @@ String FileIn(const String& folder, const String& name) {
 
 TDbUserCollection::TDbUserCollection() : TCollection(ClassOf<TDbUser>()) {}
 
-TDbUser* TDbUserCollection::Items(int AIndex) const {
-    return static_cast<TDbUser*>(TCollection::Items(AIndex));
-}
+TDbUser* TDbUserCollection::Items(int AIndex) const { return static_cast<TDbUser*>(TCollection::Items(AIndex)); }
 
-TDbUser* TDbUserCollection::Current() const {
-    return FIndex >= 0 && FIndex < Count() ? Items(FIndex) : nullptr;
-}
+TDbUser* TDbUserCollection::Current() const { return FIndex >= 0 && FIndex < Count() ? Items(FIndex) : nullptr; }
 
-int TDbUserCollection::Sync(const TStrings& AParams) {
+int TDbUserCollection::Sync(const TStrings& AParams)
+{
     for (int i = 0; i < Count(); ++i) {
         const TStrings& set = *Items(i)->Params();
         bool matches = true;
@@ -61,7 +57,8 @@ int TDbUserCollection::Sync(const TStrings& AParams) {
     return added->Index();
 }
 
-int TDbUserCollection::SyncConnectionString(const String& AConnectionString) {
+int TDbUserCollection::SyncConnectionString(const String& AConnectionString)
+{
     TStringList params;
     params.SetDelimiter(L';');
     params.SetQuoteChar(L'"');
@@ -72,7 +69,8 @@ int TDbUserCollection::SyncConnectionString(const String& AConnectionString) {
 // ---------------------------------------------------------------------------------------------
 // TDbUser
 
-TDbUser::TDbUser(TCollection* Collection) : TCollectionItem(Collection), FParams(std::make_unique<TStringList>()) {
+TDbUser::TDbUser(TCollection* Collection) : TCollectionItem(Collection), FParams(std::make_unique<TStringList>())
+{
     if (auto* users = dynamic_cast<TDbUserCollection*>(Collection)) users->SetIndex(Index());
 }
 
@@ -81,7 +79,8 @@ TDbUser::~TDbUser() = default;
 // ---------------------------------------------------------------------------------------------
 // Finding the connection file
 
-TDbUserFileSearch TDbUserFileSearch::FromProcess() {
+TDbUserFileSearch TDbUserFileSearch::FromProcess()
+{
     TDbUserFileSearch search;
     search.ExeFolder = ModuleFileFolder(nullptr);
     HMODULE self = nullptr;
@@ -92,7 +91,8 @@ TDbUserFileSearch TDbUserFileSearch::FromProcess() {
     return search;
 }
 
-String TDbUserSys::FindDbUserFile(const TDbUserFileSearch& ASearch) {
+String TDbUserSys::FindDbUserFile(const TDbUserFileSearch& ASearch)
+{
     // An unset QUORVEL_HOME is not searched: the root of the current drive is no place to
     // pick up a connection file from.
     const String candidates[] = {
@@ -109,12 +109,14 @@ String TDbUserSys::FindDbUserFile(const TDbUserFileSearch& ASearch) {
 // ---------------------------------------------------------------------------------------------
 // TDbUserSys
 
-TDbUserSys* TDbUserSys::Create(TDbUserCollection* Collection, const String& ADbUserFilePath, TPoolType APoolType) {
+TDbUserSys* TDbUserSys::Create(TDbUserCollection* Collection, const String& ADbUserFilePath, TPoolType APoolType)
+{
     return Create(Collection, ADbUserFilePath, APoolType, TDbUserFileSearch::FromProcess());
 }
 
 TDbUserSys* TDbUserSys::Create(TDbUserCollection* Collection, const String& ADbUserFilePath, TPoolType APoolType,
-                               const TDbUserFileSearch& ASearch) {
+                               const TDbUserFileSearch& ASearch)
+{
     const String fileName = ADbUserFilePath.empty() ? FindDbUserFile(ASearch) : ADbUserFilePath;
     if (fileName.empty()) {
         if (Collection->Current()) return nullptr;
@@ -136,7 +138,8 @@ TDbUserSys* TDbUserSys::Create(TDbUserCollection* Collection, const String& ADbU
 }
 
 TDbUserSys::TDbUserSys(TDbUserCollection* Collection, const String& AFileName, TPoolType APoolType)
-    : TDbUser(Collection) {
+    : TDbUser(Collection)
+{
     FIniUserID = std::make_unique<TIniFile>(AFileName);
     TIniFile& ini = *FIniUserID;
     TStrings& params = *Params();
@@ -155,13 +158,13 @@ TDbUserSys::TDbUserSys(TDbUserCollection* Collection, const String& AFileName, T
             params.SetValues(DatabaseParam, ini.ReadString(L"Online", L"DatabaseName", L""));
             break;
         case ptCustom:
-        case ptNoHistory:
-            break;
+        case ptNoHistory: break;
     }
     const String host = params.Values(HostNameParam);
     const String database = params.Values(DatabaseParam);
     if (host.empty() || database.empty())
-        throw EQuorvelException::CreateFmt(L"TDbUserSys", L"Create", L"Required %s information is missing!\r(%s=%s; %s=%s)",
+        throw EQuorvelException::CreateFmt(L"TDbUserSys", L"Create",
+                                           L"Required %s information is missing!\r(%s=%s; %s=%s)",
                                            {FileName, HostNameParam, host, DatabaseParam, database});
 
     params.SetValues(UserNameParam, ini.ReadString(L"Database", L"UserName", DefaultUserName));
@@ -181,20 +184,24 @@ TDbUserSys::~TDbUserSys() = default;
 
 namespace {
 
-void CheckProvider(TDbAccessProviderType AProvider, const wchar_t* AClassName, const wchar_t* AMethod) {
+void CheckProvider(TDbAccessProviderType AProvider, const wchar_t* AClassName, const wchar_t* AMethod)
+{
     if (AProvider != daptDbx)
         throw EQuorvelException(AClassName, AMethod,
-                                L"No connection state exists for the provider " + DbAccessProviderName(AProvider) + L".");
+                                L"No connection state exists for the provider " + DbAccessProviderName(AProvider) +
+                                    L".");
 }
 
-bool IsSharedSingleton(const TPoolMeta* AMeta) {
+bool IsSharedSingleton(const TPoolMeta* AMeta)
+{
     const auto* singleton = dynamic_cast<const TPoolMetaSingleton*>(AMeta);
     return singleton && singleton->Shared();
 }
 
 template <class TMeta>
 std::unique_ptr<TMeta> WithServer(std::unique_ptr<TMeta> AMeta, const String& AServerName, const String& ADatabaseName,
-                                  const String& AUser_Name, const String& APassword) {
+                                  const String& AUser_Name, const String& APassword)
+{
     TStrings& params = *AMeta->Params();
     params.SetValues(HostNameParam, AServerName);
     params.SetValues(DatabaseParam, ADatabaseName);
@@ -206,7 +213,8 @@ std::unique_ptr<TMeta> WithServer(std::unique_ptr<TMeta> AMeta, const String& AS
 }  // namespace
 
 TStateItem::TStateItem(TPoolableCollection* Collection, std::unique_ptr<TPoolMeta> APoolMeta)
-    : TPoolableItem(Collection, std::move(APoolMeta), ClassOf<TStateItem>()) {
+    : TPoolableItem(Collection, std::move(APoolMeta), ClassOf<TStateItem>())
+{
     const TStrings& meta = *PoolMeta()->Params();
     const auto* states = dynamic_cast<TStateCollection*>(Collection);
     const TDbUser* current = states && states->DBUserList() ? states->DBUserList()->Current() : nullptr;
@@ -226,7 +234,8 @@ TStateItem::TStateItem(TPoolableCollection* Collection, std::unique_ptr<TPoolMet
     params.Assign(&meta);
     const String provider = params.Values(ProviderParam);
     if (provider != DbAccessProviderName(daptDbx))
-        throw EQuorvelException(L"TStateItem", L"Create", L"No connection state exists for the provider " + provider + L".");
+        throw EQuorvelException(L"TStateItem", L"Create",
+                                L"No connection state exists for the provider " + provider + L".");
     auto state = std::make_unique<TPSQLConnection>(nullptr);
     state->SetPoolStateItem(this);
     params.Delete(params.IndexOfName(ProviderParam));
@@ -235,25 +244,26 @@ TStateItem::TStateItem(TPoolableCollection* Collection, std::unique_ptr<TPoolMet
     FDbState = state.release();
 }
 
-TStateItem::~TStateItem() {
+TStateItem::~TStateItem()
+{
     if (FDbState) FDbState->SetPoolStateItem(nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
 // TStateCollection
 
-TStateCollection::TStateCollection(TPoolableItemClass ItemClass) : TPoolableCollection(ItemClass) {
-    SetCapacity(30);
-}
+TStateCollection::TStateCollection(TPoolableItemClass ItemClass) : TPoolableCollection(ItemClass) { SetCapacity(30); }
 
-TStateCollection::~TStateCollection() {
+TStateCollection::~TStateCollection()
+{
     GetBroadcaster()->Notify(bmStatePoolDestroying, this);
     SetCurrentStateParams(nullptr);
     FDbUserList.reset();
     while (Count() > 0) Delete(Count() - 1);
 }
 
-void TStateCollection::Init(TPoolType APoolType, const String& ADbUserFilePath, const String& ConnectionString) {
+void TStateCollection::Init(TPoolType APoolType, const String& ADbUserFilePath, const String& ConnectionString)
+{
     if (!FDbUserList) FDbUserList = std::make_unique<TDbUserCollection>();
     if (!ConnectionString.empty())
         FDbUserList->SyncConnectionString(ConnectionString);
@@ -262,12 +272,14 @@ void TStateCollection::Init(TPoolType APoolType, const String& ADbUserFilePath, 
     PublishCurrentParams();
 }
 
-void TStateCollection::PublishCurrentParams() const {
+void TStateCollection::PublishCurrentParams() const
+{
     const TDbUser* current = FDbUserList ? FDbUserList->Current() : nullptr;
     SetCurrentStateParams(current ? current->Params() : nullptr);
 }
 
-void TStateCollection::FillParams(TPoolMeta& AMeta, TDbAccessProviderType AProvider) const {
+void TStateCollection::FillParams(TPoolMeta& AMeta, TDbAccessProviderType AProvider) const
+{
     TStrings& params = *AMeta.Params();
     if (params.IndexOfName(HostNameParam) < 0) {
         const TDbUser* current = FDbUserList ? FDbUserList->Current() : nullptr;
@@ -276,7 +288,8 @@ void TStateCollection::FillParams(TPoolMeta& AMeta, TDbAccessProviderType AProvi
     params.SetValues(ProviderParam, DbAccessProviderName(AProvider));
 }
 
-TDbState* TStateCollection::Get(TDbAccessProviderType AProvider) {
+TDbState* TStateCollection::Get(TDbAccessProviderType AProvider)
+{
     CheckProvider(AProvider, L"TStateCollection", L"Get");
     Init(ptNormal, L"", L"");
     std::unique_ptr<TPoolMeta> meta = TPoolMetaFactory::Singleton(DefaultStateName, true);
@@ -284,7 +297,8 @@ TDbState* TStateCollection::Get(TDbAccessProviderType AProvider) {
     return Take(std::move(meta), false);
 }
 
-TDbState* TStateCollection::Get(const String& AName, bool AReserved, TDbAccessProviderType AProvider) {
+TDbState* TStateCollection::Get(const String& AName, bool AReserved, TDbAccessProviderType AProvider)
+{
     CheckProvider(AProvider, L"TStateCollection", L"Get");
     Init(ptNormal, L"", L"");
     std::unique_ptr<TPoolMeta> meta;
@@ -296,7 +310,8 @@ TDbState* TStateCollection::Get(const String& AName, bool AReserved, TDbAccessPr
     return Take(std::move(meta), true);
 }
 
-TDbState* TStateCollection::Get(std::unique_ptr<TPoolMeta> AItemMeta, TDbAccessProviderType AProvider) {
+TDbState* TStateCollection::Get(std::unique_ptr<TPoolMeta> AItemMeta, TDbAccessProviderType AProvider)
+{
     CheckProvider(AProvider, L"TStateCollection", L"Get");
     Init(ptNormal, L"", L"");
     FDbUserList->Sync(*AItemMeta->Params());
@@ -305,7 +320,8 @@ TDbState* TStateCollection::Get(std::unique_ptr<TPoolMeta> AItemMeta, TDbAccessP
     return Take(std::move(AItemMeta), true);
 }
 
-TDbState* TStateCollection::Take(std::unique_ptr<TPoolMeta> AMeta, bool ANamed) {
+TDbState* TStateCollection::Take(std::unique_ptr<TPoolMeta> AMeta, bool ANamed)
+{
     TPoolableItem* found = TPoolableCollection::Get(ClassOf<TStateItem>(), AMeta);
     auto* item = found ? static_cast<TStateItem*>(found) : new TStateItem(this, std::move(AMeta));  // joins the pool
     TDbState* state = item->DbState();
@@ -332,32 +348,37 @@ TDbState* TStateCollection::Take(std::unique_ptr<TPoolMeta> AMeta, bool ANamed) 
 }
 
 std::unique_ptr<TPoolMetaSingleton> TStateCollection::Read(const String& AServerName, const String& ADatabaseName,
-                                                           const String& AUser_Name, const String& APassword) const {
+                                                           const String& AUser_Name, const String& APassword) const
+{
     return WithServer(TPoolMetaFactory::Singleton(DefaultStateName, true), AServerName, ADatabaseName, AUser_Name,
                       APassword);
 }
 
 std::unique_ptr<TPoolMetaSingleton> TStateCollection::Reserve(const String& AInstanceName, const String& AServerName,
                                                               const String& ADatabaseName, const String& AUser_Name,
-                                                              const String& APassword) const {
+                                                              const String& APassword) const
+{
     return WithServer(TPoolMetaFactory::Singleton(AInstanceName, false), AServerName, ADatabaseName, AUser_Name,
                       APassword);
 }
 
 std::unique_ptr<TPoolMetaRange> TStateCollection::Write(const String& AUsedByName, const String& AServerName,
                                                         const String& ADatabaseName, const String& AUser_Name,
-                                                        const String& APassword) const {
+                                                        const String& APassword) const
+{
     return WithServer(TPoolMetaFactory::Range(AUsedByName, 0, false, 0, 0), AServerName, ADatabaseName, AUser_Name,
                       APassword);
 }
 
-void TStateCollection::Return(TDbState* AState) {
+void TStateCollection::Return(TDbState* AState)
+{
     if (AState->InTransaction())
         throw EQuorvelException(L"TStateCollection", L"Return",
                                 L"You cannot drop a state (" + AState->GetTitle() + L") which is in a transaction!");
     if (auto* item = dynamic_cast<TCollectionItem*>(AState->PoolStateItem())) TPoolableCollection::Return(item);
 }
 
-TStateCollection* StateCollection() {
+TStateCollection* StateCollection()
+{
     return static_cast<TStateCollection*>(GetPool()->GetCollection(ClassOf<TStateCollection>()));
 }

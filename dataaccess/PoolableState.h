@@ -51,9 +51,9 @@ private:
 
 // Where the connection file is looked for, in this order.
 struct TDbUserFileSearch {
-    String ExeFolder;     // the running executable's folder, then its parent
+    String ExeFolder;  // the running executable's folder, then its parent
     String ModuleFolder;  // the folder of the module that holds this code
-    String HomeFolder;    // the value of QUORVEL_HOME; empty when unset
+    String HomeFolder;  // the value of QUORVEL_HOME; empty when unset
 
     static TDbUserFileSearch FromProcess();
 };

@@ -7,7 +7,8 @@
 namespace {
 
 // Opens the lines on the state and answers whether the count in the first column is above 0.
-bool CountAboveZero(TXState* AState, std::initializer_list<String> ALines) {
+bool CountAboveZero(TXState* AState, std::initializer_list<String> ALines)
+{
     TExtSQLQuery query(nullptr, AState);
     for (const String& line : ALines) query.SQL()->Add(line);
     query.Open();
@@ -18,15 +19,16 @@ bool CountAboveZero(TXState* AState, std::initializer_list<String> ALines) {
 
 // The names enter the statements as literals with every quote doubled, so that a name cannot
 // change what the statement does.
-bool TStoredProcCL::StoredProcExists(TXState* AState, const String& AStoredProcName) {
+bool TStoredProcCL::StoredProcExists(TXState* AState, const String& AStoredProcName)
+{
     if (AStoredProcName.empty()) return false;
-    return CountAboveZero(AState, {L"SELECT COUNT(*) FROM sysobjects WITH(NOLOCK)",
-                                   L"WHERE sysobjects.Name = " + QuotedStr(AStoredProcName),
-                                   L"AND sysobjects.xType = 'p'"});
+    return CountAboveZero(AState,
+                          {L"SELECT COUNT(*) FROM sysobjects WITH(NOLOCK)",
+                           L"WHERE sysobjects.Name = " + QuotedStr(AStoredProcName), L"AND sysobjects.xType = 'p'"});
 }
 
-bool TStoredProcCL::CheckIfParameterExists(TXState* AState, const String& AStoredProcName,
-                                           const String& AParameterName) {
+bool TStoredProcCL::CheckIfParameterExists(TXState* AState, const String& AStoredProcName, const String& AParameterName)
+{
     if (AStoredProcName.empty() || AParameterName.empty()) return false;
     return CountAboveZero(AState, {L"SELECT COUNT(*) FROM syscolumns WITH(NOLOCK)",
                                    L"INNER JOIN sysobjects WITH(NOLOCK) ON syscolumns.Id = sysobjects.Id",

@@ -18,12 +18,12 @@ void CopyName(const std::wstring& name, wchar_t (&target)[dbxapi::DbxNameCapacit
 
 // The connection parameters the driver understands; names are matched without regard to case.
 struct ConnectParams {
-  std::wstring HostName;
-  std::wstring Database;
-  std::wstring UserName;
-  std::wstring Password;
-  std::wstring OdbcDriver;  // ODBC driver name; empty = the default
-  static ConnectParams From(const wchar_t* const* names, const wchar_t* const* values, int32_t count);
+    std::wstring HostName;
+    std::wstring Database;
+    std::wstring UserName;
+    std::wstring Password;
+    std::wstring OdbcDriver;  // ODBC driver name; empty = the default
+    static ConnectParams From(const wchar_t* const* names, const wchar_t* const* values, int32_t count);
 };
 
 // "embedded:<folder>" (prefix without regard to case) names an embedded server; the folder
@@ -36,125 +36,135 @@ enum class ErrorKind { Other, ConnectionLost, ServerNotFound, ConnectionFailure,
 std::wstring WithRecognisedText(ErrorKind kind, const std::wstring& text, const std::wstring& user);
 
 struct ErrorRecord {
-  int32_t Number = 0;
-  std::wstring Text;
+    int32_t Number = 0;
+    std::wstring Text;
 };
 
 // Last error and the messages of the last execution, kept per connection.
 class Diagnostics {
- public:
-  void Clear() { error_ = {}; messages_.clear(); }
-  void SetError(int32_t number, std::wstring text) { error_ = {number, std::move(text)}; }
-  void AddMessage(int32_t number, std::wstring text) { messages_.push_back({number, std::move(text)}); }
-  void ClearMessages() { messages_.clear(); }
-  DbxResult GetError(int32_t* number, wchar_t* buffer, int32_t capacity, int32_t* length) const;
-  int32_t MessageCount() const { return static_cast<int32_t>(messages_.size()); }
-  DbxResult ReadMessage(int32_t index, int32_t* number, wchar_t* buffer, int32_t capacity, int32_t* length) const;
+public:
+    void Clear()
+    {
+        error_ = {};
+        messages_.clear();
+    }
+    void SetError(int32_t number, std::wstring text) { error_ = {number, std::move(text)}; }
+    void AddMessage(int32_t number, std::wstring text) { messages_.push_back({number, std::move(text)}); }
+    void ClearMessages() { messages_.clear(); }
+    DbxResult GetError(int32_t* number, wchar_t* buffer, int32_t capacity, int32_t* length) const;
+    int32_t MessageCount() const { return static_cast<int32_t>(messages_.size()); }
+    DbxResult ReadMessage(int32_t index, int32_t* number, wchar_t* buffer, int32_t capacity, int32_t* length) const;
 
- private:
-  ErrorRecord error_;
-  std::vector<ErrorRecord> messages_;
+private:
+    ErrorRecord error_;
+    std::vector<ErrorRecord> messages_;
 };
 
 // One value held by the driver: a cell of the current row or an output parameter.
 struct Cell {
-  int32_t Type = dbxapi::DbxTypeNone;
-  bool IsNull = true;
-  int64_t Integer = 0;
-  double Float = 0;
-  dbxapi::DbxTimeStamp TimeStamp{};
-  std::wstring Text;
-  std::string Bytes;
+    int32_t Type = dbxapi::DbxTypeNone;
+    bool IsNull = true;
+    int64_t Integer = 0;
+    double Float = 0;
+    dbxapi::DbxTimeStamp TimeStamp{};
+    std::wstring Text;
+    std::string Bytes;
 
-  // Keeps the buffers of text and bytes, so a row's cells are reused without allocating.
-  void SetNull(int32_t type) {
-    Type = type;
-    IsNull = true;
-    Integer = 0;
-    Float = 0;
-    TimeStamp = {};
-    Text.clear();
-    Bytes.clear();
-  }
-  void Describe(dbxapi::DbxValue& value) const;
+    // Keeps the buffers of text and bytes, so a row's cells are reused without allocating.
+    void SetNull(int32_t type)
+    {
+        Type = type;
+        IsNull = true;
+        Integer = 0;
+        Float = 0;
+        TimeStamp = {};
+        Text.clear();
+        Bytes.clear();
+    }
+    void Describe(dbxapi::DbxValue& value) const;
 };
 
 // Answers a cell by index for GetValue/GetText/GetBytes of cursors and commands.
 DbxResult CellValue(const std::vector<Cell>& cells, int32_t index, dbxapi::DbxValue* value);
-DbxResult CellText(const std::vector<Cell>& cells, int32_t index, wchar_t* buffer, int32_t capacity,
-                   int32_t* length);
-DbxResult CellBytes(const std::vector<Cell>& cells, int32_t index, uint8_t* buffer, int32_t capacity,
-                    int32_t* length);
+DbxResult CellText(const std::vector<Cell>& cells, int32_t index, wchar_t* buffer, int32_t capacity, int32_t* length);
+DbxResult CellBytes(const std::vector<Cell>& cells, int32_t index, uint8_t* buffer, int32_t capacity, int32_t* length);
 
 // Copies a parameter's value, text and bytes included, into a cell the driver owns.
 Cell CellFromValue(const dbxapi::DbxValue& value);
 
 // A connection's error and messages, answered to the caller from its Diagnostics.
 class DiagnosedConnection : public dbxapi::IDbxConnection {
- public:
-  DbxResult GetError(int32_t* number, wchar_t* buffer, int32_t capacity, int32_t* length) final {
-    return diagnostics_.GetError(number, buffer, capacity, length);
-  }
-  int32_t MessageCount() final { return diagnostics_.MessageCount(); }
-  DbxResult ReadMessage(int32_t index, int32_t* number, wchar_t* buffer, int32_t capacity, int32_t* length) final {
-    return diagnostics_.ReadMessage(index, number, buffer, capacity, length);
-  }
-  Diagnostics& Diag() { return diagnostics_; }
+public:
+    DbxResult GetError(int32_t* number, wchar_t* buffer, int32_t capacity, int32_t* length) final
+    {
+        return diagnostics_.GetError(number, buffer, capacity, length);
+    }
+    int32_t MessageCount() final { return diagnostics_.MessageCount(); }
+    DbxResult ReadMessage(int32_t index, int32_t* number, wchar_t* buffer, int32_t capacity, int32_t* length) final
+    {
+        return diagnostics_.ReadMessage(index, number, buffer, capacity, length);
+    }
+    Diagnostics& Diag() { return diagnostics_; }
 
- protected:
-  virtual ~DiagnosedConnection() = default;
-  Diagnostics diagnostics_;
+protected:
+    virtual ~DiagnosedConnection() = default;
+    Diagnostics diagnostics_;
 };
 
 // A command whose output parameters, once the command has run, are cells it holds.
 class BufferedCommand : public dbxapi::IDbxCommand {
- public:
-  DbxResult GetParamValue(int32_t index, dbxapi::DbxValue* value) final { return CellValue(outputs_, index, value); }
-  DbxResult GetParamText(int32_t index, wchar_t* buffer, int32_t capacity, int32_t* length) final {
-    return CellText(outputs_, index, buffer, capacity, length);
-  }
-  DbxResult GetParamBytes(int32_t index, uint8_t* buffer, int32_t capacity, int32_t* length) final {
-    return CellBytes(outputs_, index, buffer, capacity, length);
-  }
+public:
+    DbxResult GetParamValue(int32_t index, dbxapi::DbxValue* value) final { return CellValue(outputs_, index, value); }
+    DbxResult GetParamText(int32_t index, wchar_t* buffer, int32_t capacity, int32_t* length) final
+    {
+        return CellText(outputs_, index, buffer, capacity, length);
+    }
+    DbxResult GetParamBytes(int32_t index, uint8_t* buffer, int32_t capacity, int32_t* length) final
+    {
+        return CellBytes(outputs_, index, buffer, capacity, length);
+    }
 
- protected:
-  virtual ~BufferedCommand() = default;
-  std::vector<Cell> outputs_;
+protected:
+    virtual ~BufferedCommand() = default;
+    std::vector<Cell> outputs_;
 };
 
 // A cursor over one result set whose current row is buffered in cells. A backend fetches the
 // next row into cells_ (FetchRow) and finishes the command's results after the last row or
 // when the cursor is released early (FinishResults).
 class BufferedCursor : public dbxapi::IDbxCursor {
- public:
-  int32_t ColumnCount() final { return static_cast<int32_t>(columns_.size()); }
-  DbxResult DescribeColumn(int32_t index, dbxapi::DbxColumn* column) final;
-  DbxResult Next() final;
-  DbxResult GetValue(int32_t index, dbxapi::DbxValue* value) final { return CellValue(cells_, index, value); }
-  DbxResult GetText(int32_t index, wchar_t* buffer, int32_t capacity, int32_t* length) final {
-    return CellText(cells_, index, buffer, capacity, length);
-  }
-  DbxResult GetBytes(int32_t index, uint8_t* buffer, int32_t capacity, int32_t* length) final {
-    return CellBytes(cells_, index, buffer, capacity, length);
-  }
-  void Release() final;
+public:
+    int32_t ColumnCount() final { return static_cast<int32_t>(columns_.size()); }
+    DbxResult DescribeColumn(int32_t index, dbxapi::DbxColumn* column) final;
+    DbxResult Next() final;
+    DbxResult GetValue(int32_t index, dbxapi::DbxValue* value) final { return CellValue(cells_, index, value); }
+    DbxResult GetText(int32_t index, wchar_t* buffer, int32_t capacity, int32_t* length) final
+    {
+        return CellText(cells_, index, buffer, capacity, length);
+    }
+    DbxResult GetBytes(int32_t index, uint8_t* buffer, int32_t capacity, int32_t* length) final
+    {
+        return CellBytes(cells_, index, buffer, capacity, length);
+    }
+    void Release() final;
 
- protected:
-  explicit BufferedCursor(std::vector<dbxapi::DbxColumn> columns)
-      : columns_(std::move(columns)), cells_(columns_.size()) {}
-  virtual ~BufferedCursor() = default;
+protected:
+    explicit BufferedCursor(std::vector<dbxapi::DbxColumn> columns)
+        : columns_(std::move(columns)), cells_(columns_.size())
+    {}
+    virtual ~BufferedCursor() = default;
 
-  // DBX_OK with the row in cells_, DBX_EOF after the last row, or DBX_ERROR (recorded on the
-  // connection). A backend that cannot go on after an error calls Stop first.
-  virtual DbxResult FetchRow() = 0;
-  virtual DbxResult FinishResults() = 0;
-  void Stop() { finished_ = true; }
+    // DBX_OK with the row in cells_, DBX_EOF after the last row, or DBX_ERROR (recorded on the
+    // connection). A backend that cannot go on after an error calls Stop first.
+    virtual DbxResult FetchRow() = 0;
+    virtual DbxResult FinishResults() = 0;
+    void Stop() { finished_ = true; }
 
-  std::vector<dbxapi::DbxColumn> columns_;
-  std::vector<Cell> cells_;
+    std::vector<dbxapi::DbxColumn> columns_;
+    std::vector<Cell> cells_;
 
- private:
-  bool finished_ = false;
+private:
+    bool finished_ = false;
 };
 
 // "[schema].[name]" (the schema only when given), each part bracketed with "]" doubled, so

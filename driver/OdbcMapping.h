@@ -15,10 +15,10 @@ namespace driver {
 extern const wchar_t* const DefaultOdbcDriver;
 
 struct OdbcBinding {
-  SQLSMALLINT CType;
-  SQLSMALLINT SqlType;
-  SQLULEN ColumnSize;
-  SQLSMALLINT DecimalDigits;
+    SQLSMALLINT CType;
+    SQLSMALLINT SqlType;
+    SQLULEN ColumnSize;
+    SQLSMALLINT DecimalDigits;
 };
 
 // The binding of a parameter value (a NULL keeps the binding of its type).
@@ -26,8 +26,8 @@ OdbcBinding OdbcBindingFor(int32_t valueType, int32_t textLength, int32_t byteLe
 
 // The server type and delivered value type of a result column, from its ODBC type and the
 // type name the ODBC driver reports (SQL Server's names win where they are known).
-void OdbcColumnTypes(SQLSMALLINT sqlType, const std::wstring& typeName, SQLULEN columnSize,
-                     int32_t& serverType, int32_t& valueType);
+void OdbcColumnTypes(SQLSMALLINT sqlType, const std::wstring& typeName, SQLULEN columnSize, int32_t& serverType,
+                     int32_t& valueType);
 
 ErrorKind OdbcErrorKind(const std::wstring& sqlState);
 

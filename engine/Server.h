@@ -30,119 +30,119 @@ namespace engine {
 class Session;
 
 struct Param {
-  std::string name;  // without ':'; empty for '?' markers
-  Value value;
+    std::string name;  // without ':'; empty for '?' markers
+    Value value;
 };
 
 struct LoginInfo {
-  std::string login;
-  std::string password;
-  std::string database;  // empty: master
-  std::string hostName;
-  std::string programName;
+    std::string login;
+    std::string password;
+    std::string database;  // empty: master
+    std::string hostName;
+    std::string programName;
 };
 
 // An informational message (PRINT, severity 0) or an error (severity 11 and above).
 struct Message {
-  int number = 0;
-  int severity = 0;
-  int state = 1;
-  int line = 0;
-  std::string text;
+    int number = 0;
+    int severity = 0;
+    int state = 1;
+    int line = 0;
+    std::string text;
 };
 
 class ServerCore;
 
 class Server {
- public:
-  // Opens (and on first use creates) the server whose data lives in folder.
-  static std::unique_ptr<Server> Open(const std::string& folder);
-  ~Server();
-  Server(const Server&) = delete;
-  Server& operator=(const Server&) = delete;
+public:
+    // Opens (and on first use creates) the server whose data lives in folder.
+    static std::unique_ptr<Server> Open(const std::string& folder);
+    ~Server();
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
 
-  const std::string& Folder() const;
-  // Adds or replaces a SQL login; the password is kept as a salted hash.
-  void CreateLogin(const std::string& login, const std::string& password);
-  // Creates an empty database whose file is <folder>/<name>.mdf (logical names <name> and
-  // <name>_log); error 1801 when it exists.
-  void CreateDatabase(const std::string& name);
-  bool DatabaseExists(const std::string& name) const;
-  // Opens a session; error 18456 for an unknown login or a wrong password,
-  // 4060 for a database that does not exist.
-  std::unique_ptr<Session> Connect(const LoginInfo& info);
-  // Server options, kept in master (so every process that opens the folder sees them).
-  // The text @@VERSION answers; empty restores the engine's own text.
-  void SetVersionText(const std::string& text);
-  // The folder a backup device named without a path goes to; empty: <folder>/Backup.
-  void SetBackupDirectory(const std::string& folder);
-  std::string BackupDirectory() const;
-  // Cuts a session's connection as a network failure would: its next call fails with error 11
-  // "General network error. Check your network documentation." and its open transaction is
-  // rolled back. False when the server has no such session. KILL spid does the same.
-  bool SeverSession(int spid);
+    const std::string& Folder() const;
+    // Adds or replaces a SQL login; the password is kept as a salted hash.
+    void CreateLogin(const std::string& login, const std::string& password);
+    // Creates an empty database whose file is <folder>/<name>.mdf (logical names <name> and
+    // <name>_log); error 1801 when it exists.
+    void CreateDatabase(const std::string& name);
+    bool DatabaseExists(const std::string& name) const;
+    // Opens a session; error 18456 for an unknown login or a wrong password,
+    // 4060 for a database that does not exist.
+    std::unique_ptr<Session> Connect(const LoginInfo& info);
+    // Server options, kept in master (so every process that opens the folder sees them).
+    // The text @@VERSION answers; empty restores the engine's own text.
+    void SetVersionText(const std::string& text);
+    // The folder a backup device named without a path goes to; empty: <folder>/Backup.
+    void SetBackupDirectory(const std::string& folder);
+    std::string BackupDirectory() const;
+    // Cuts a session's connection as a network failure would: its next call fails with error 11
+    // "General network error. Check your network documentation." and its open transaction is
+    // rolled back. False when the server has no such session. KILL spid does the same.
+    bool SeverSession(int spid);
 
-  ServerCore& Core() { return *core_; }
+    ServerCore& Core() { return *core_; }
 
- private:
-  explicit Server(std::unique_ptr<ServerCore> core);
-  std::unique_ptr<ServerCore> core_;
+private:
+    explicit Server(std::unique_ptr<ServerCore> core);
+    std::unique_ptr<ServerCore> core_;
 };
 
 class Batch;
 class SessionCore;
 
 class Session {
- public:
-  ~Session();
-  Session(const Session&) = delete;
-  Session& operator=(const Session&) = delete;
+public:
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
-  // Parses and starts a batch. Nothing runs until the batch's first Next().
-  // A batch that does not parse still returns a batch, whose first item is the error.
-  // Starting a new batch ends the one before it (its unread rows are discarded).
-  std::unique_ptr<Batch> Execute(const std::string& text, const std::vector<Param>& params = {});
+    // Parses and starts a batch. Nothing runs until the batch's first Next().
+    // A batch that does not parse still returns a batch, whose first item is the error.
+    // Starting a new batch ends the one before it (its unread rows are discarded).
+    std::unique_ptr<Batch> Execute(const std::string& text, const std::vector<Param>& params = {});
 
-  int Spid() const;
-  int TranCount() const;
-  std::string CurrentDatabase() const;
-  // Rolls back an open transaction and closes; also done by the destructor.
-  void Close();
+    int Spid() const;
+    int TranCount() const;
+    std::string CurrentDatabase() const;
+    // Rolls back an open transaction and closes; also done by the destructor.
+    void Close();
 
-  SessionCore& Core() { return *core_; }
+    SessionCore& Core() { return *core_; }
 
- private:
-  friend class Server;
-  explicit Session(std::unique_ptr<SessionCore> core);
-  std::unique_ptr<SessionCore> core_;
+private:
+    friend class Server;
+    explicit Session(std::unique_ptr<SessionCore> core);
+    std::unique_ptr<SessionCore> core_;
 };
 
 // The results of one batch, in order. Rows stream from SQLite: only the current row is held.
 class Batch {
- public:
-  enum class Item { End, ResultSet, RowCount, Message, Error };
+public:
+    enum class Item { End, ResultSet, RowCount, Message, Error };
 
-  virtual ~Batch() = default;
-  // Runs the batch on to its next result. Unread rows of a current result set are skipped.
-  virtual Item Next() = 0;
-  // The current result set: its columns, and its rows one at a time.
-  virtual const std::vector<ColumnInfo>& Columns() const = 0;
-  virtual bool Fetch() = 0;
-  virtual const Value& Get(size_t column) const = 0;
-  // The current row count (after INSERT, UPDATE, DELETE, SELECT INTO), unless NOCOUNT is on.
-  virtual int64_t RowCount() const = 0;
-  // The current message or error.
-  virtual const Message& CurrentMessage() const = 0;
+    virtual ~Batch() = default;
+    // Runs the batch on to its next result. Unread rows of a current result set are skipped.
+    virtual Item Next() = 0;
+    // The current result set: its columns, and its rows one at a time.
+    virtual const std::vector<ColumnInfo>& Columns() const = 0;
+    virtual bool Fetch() = 0;
+    virtual const Value& Get(size_t column) const = 0;
+    // The current row count (after INSERT, UPDATE, DELETE, SELECT INTO), unless NOCOUNT is on.
+    virtual int64_t RowCount() const = 0;
+    // The current message or error.
+    virtual const Message& CurrentMessage() const = 0;
 };
 
 // Reads a whole batch for callers that do not stream: every item, with result sets
 // collected. Errors stay items; nothing is thrown for them.
 struct CollectedResult {
-  Batch::Item item = Batch::Item::End;
-  std::vector<ColumnInfo> columns;
-  std::vector<std::vector<Value>> rows;
-  int64_t rowCount = 0;
-  Message message;
+    Batch::Item item = Batch::Item::End;
+    std::vector<ColumnInfo> columns;
+    std::vector<std::vector<Value>> rows;
+    int64_t rowCount = 0;
+    Message message;
 };
 std::vector<CollectedResult> Collect(Batch& batch);
 

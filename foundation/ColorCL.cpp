@@ -14,7 +14,7 @@ struct TDotColors {
 };
 
 constexpr std::array<TDotColors, dotMarkingOOO + 1> DotColors{{
-    {0x000000, 0x000000, L"dotUnknown!?"},    // dotFree
+    {0x000000, 0x000000, L"dotUnknown!?"},  // dotFree
     {0x40C0FF, 0x000000, L"dotDeparture"},
     {0x008000, 0xFFFFFF, L"dotTentative"},
     {0x848284, 0xFFFFFF, L"dotWaitinglist"},
@@ -70,8 +70,7 @@ TRGB Channels(TColor color)
 
 int CheckedChannel(int value)
 {
-    if (value < 0 || value > 255)
-        throw ERangeError(L"Range check error");
+    if (value < 0 || value > 255) throw ERangeError(L"Range check error");
     return value;
 }
 
@@ -82,12 +81,9 @@ TColor FromChannels(int r, int g, int b)
 
 int HexDigit(wchar_t c)
 {
-    if (c >= L'0' && c <= L'9')
-        return c - L'0';
-    if (c >= L'A' && c <= L'F')
-        return c - L'A' + 10;
-    if (c >= L'a' && c <= L'f')
-        return c - L'a' + 10;
+    if (c >= L'0' && c <= L'9') return c - L'0';
+    if (c >= L'A' && c <= L'F') return c - L'A' + 10;
+    if (c >= L'a' && c <= L'f') return c - L'a' + 10;
     return -1;
 }
 
@@ -97,27 +93,17 @@ int HexByte(const String& text, int index)
     const String pair = Copy(text, index, 2);
     const int high = pair.size() == 2 ? HexDigit(pair[0]) : -1;
     const int low = pair.size() == 2 ? HexDigit(pair[1]) : -1;
-    if (high < 0 || low < 0)
-        throw EConvertError(L"'$" + pair + L"' is not a valid integer value");
+    if (high < 0 || low < 0) throw EConvertError(L"'$" + pair + L"' is not a valid integer value");
     return high * 16 + low;
 }
 
 }  // namespace
 
-TColor TColorCL::ResCol(TDot Dot)
-{
-    return DotColors.at(Dot).Background;
-}
+TColor TColorCL::ResCol(TDot Dot) { return DotColors.at(Dot).Background; }
 
-TColor TColorCL::ResColFG(TDot Dot)
-{
-    return DotColors.at(Dot).Text;
-}
+TColor TColorCL::ResColFG(TDot Dot) { return DotColors.at(Dot).Text; }
 
-String TColorCL::DotToString(TDot Dot)
-{
-    return DotColors.at(Dot).Name;
-}
+String TColorCL::DotToString(TDot Dot) { return DotColors.at(Dot).Name; }
 
 TColor TColorCL::GetContrastingColor(TColor Color)
 {
@@ -127,19 +113,16 @@ TColor TColorCL::GetContrastingColor(TColor Color)
 
 String TColorCL::TColorToHex(TColor Color)
 {
-    if (Color < 0)
-        throw ERangeError(L"Range check error");
+    if (Color < 0) throw ERangeError(L"Range check error");
     const TRGB c = Channels(Color);
     return IntToHex(c.R, 2) + IntToHex(c.G, 2) + IntToHex(c.B, 2);
 }
 
 bool TColorCL::HexToTColorConvertable(const String& sColor)
 {
-    if (sColor.size() != 6)
-        return false;
+    if (sColor.size() != 6) return false;
     for (wchar_t c : sColor)
-        if (!((c >= L'0' && c <= L'9') || (c >= L'A' && c <= L'F')))
-            return false;
+        if (!((c >= L'0' && c <= L'9') || (c >= L'A' && c <= L'F'))) return false;
     return true;
 }
 
@@ -148,10 +131,7 @@ TColor TColorCL::HexToTColor(const String& sColor)
     return static_cast<TColor>(RGB(HexByte(sColor, 1), HexByte(sColor, 3), HexByte(sColor, 5)));
 }
 
-TColor TColorCL::ReservationStatusToColor(TReservationStatus aStatus)
-{
-    return ReservationStatusColors.at(aStatus);
-}
+TColor TColorCL::ReservationStatusToColor(TReservationStatus aStatus) { return ReservationStatusColors.at(aStatus); }
 
 void TColorCL::DrawCaptionColor(TCustomForm* AForm, TColor AColor)
 {
@@ -160,16 +140,14 @@ void TColorCL::DrawCaptionColor(TCustomForm* AForm, TColor AColor)
     const TCanvasDCGuard attached(canvas, dc.Get());
     canvas.Font()->SetColor(GetContrastingColor(AColor));
     canvas.Brush()->SetColor(AColor);
-    canvas.FillRect(Rect(FrameWidth, FrameHeight,
-                         AForm->Width() - 2 * FrameHeight - CaptionHeight + FrameWidth / 2,
+    canvas.FillRect(Rect(FrameWidth, FrameHeight, AForm->Width() - 2 * FrameHeight - CaptionHeight + FrameWidth / 2,
                          FrameHeight + CaptionHeight - 1));
     canvas.TextOut(FrameWidth + 4, FrameHeight + 2, AForm->Caption());
 }
 
 TColor TColorCL::GetCustomerColor(int ANumber, TCustomerColorNumber ACustomerColorNumber)
 {
-    if (!CustomerColorLookup)
-        return clActiveCaption;
+    if (!CustomerColorLookup) return clActiveCaption;
     return CustomerColorLookup(ANumber, ACustomerColorNumber);
 }
 
@@ -187,7 +165,4 @@ TColor TColorCL::Lighter(TColor Color, std::uint8_t Percent)
     return FromChannels(lighter(c.R), lighter(c.G), lighter(c.B));
 }
 
-void SetCustomerColorLookup(TCustomerColorLookup lookup)
-{
-    CustomerColorLookup = std::move(lookup);
-}
+void SetCustomerColorLookup(TCustomerColorLookup lookup) { CustomerColorLookup = std::move(lookup); }

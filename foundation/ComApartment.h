@@ -9,8 +9,7 @@ public:
     TComApartment() : FResult(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
     ~TComApartment()
     {
-        if (SUCCEEDED(FResult))
-            CoUninitialize();
+        if (SUCCEEDED(FResult)) CoUninitialize();
     }
     TComApartment(const TComApartment&) = delete;
     TComApartment& operator=(const TComApartment&) = delete;

@@ -11,10 +11,7 @@ constinit TInterfacePtr<IMalloc> allocator;
 
 }  // namespace
 
-IMalloc* TaskAllocator()
-{
-    return allocator.Get();
-}
+IMalloc* TaskAllocator() { return allocator.Get(); }
 
 void ComTaskMemoryStartup()
 {
@@ -25,10 +22,7 @@ void ComTaskMemoryStartup()
     allocator.Reset(obtained);
 }
 
-void ComTaskMemoryCleanup()
-{
-    allocator.Reset();
-}
+void ComTaskMemoryCleanup() { allocator.Reset(); }
 
 namespace {
 

@@ -4,14 +4,31 @@
 #include "SysUtils.h"
 
 enum TChosenType {
-    ctDummy, ctGuest, ctCompany, ctAgency, ctCompanyCorp, ctAgencyCorp, ctAgent, ctSalesChannel,
-    ctContactPerson, ctNotDefined
+    ctDummy,
+    ctGuest,
+    ctCompany,
+    ctAgency,
+    ctCompanyCorp,
+    ctAgencyCorp,
+    ctAgent,
+    ctSalesChannel,
+    ctContactPerson,
+    ctNotDefined
 };
 using TChosenTypeSet = TSet<TChosenType>;
 
 enum TCustomerFieldType {
-    cftAll, cftCustomerNumber, cftFullName, cftPhoneNumber, cftFaxNumber, cftEmail, cftFirstName,
-    cftLastName, cftCustomerType, cftTitle, cftCellPhoneNumber
+    cftAll,
+    cftCustomerNumber,
+    cftFullName,
+    cftPhoneNumber,
+    cftFaxNumber,
+    cftEmail,
+    cftFirstName,
+    cftLastName,
+    cftCustomerType,
+    cftTitle,
+    cftCellPhoneNumber
 };
 using TCustomerFieldTypeSet = TSet<TCustomerFieldType>;
 

@@ -9,9 +9,9 @@ namespace {
 constexpr uint16_t DanishLocale = 1030;
 
 // Translatable texts of the module.
-constexpr std::array<const wchar_t*, 12> MonthNameTexts{
-    L"January", L"February", L"March",     L"April",   L"May",      L"June",
-    L"July",    L"August",   L"September", L"October", L"November", L"December"};
+constexpr std::array<const wchar_t*, 12> MonthNameTexts{L"January",   L"February", L"March",    L"April",
+                                                        L"May",       L"June",     L"July",     L"August",
+                                                        L"September", L"October",  L"November", L"December"};
 
 struct TDateTimeConstants {
     uint16_t Locale = 0;
@@ -41,8 +41,7 @@ TDerivedDateTimeFormats DeriveDateTimeFormats(const TFormatSettings& settings)
 void DateTimeKLStartup()
 {
     auto loaded = std::make_unique<TDateTimeConstants>();
-    for (size_t i = 0; i < MonthNameTexts.size(); ++i)
-        loaded->MonthNames[i] = MonthNameTexts[i];
+    for (size_t i = 0; i < MonthNameTexts.size(); ++i) loaded->MonthNames[i] = MonthNameTexts[i];
     loaded->Locale = DanishLocale;
     loaded->Settings = LocaleFormatSettings(DanishLocale);
     loaded->Formats = DeriveDateTimeFormats(loaded->Settings);

@@ -12,20 +12,20 @@
 
 uint16_t DateTimeLocale();
 const TFormatSettings& DateTimeFormatSettings();
-const String& DateFormat();           // the short date format
-const String& DayMonthFormat();       // "dd" date separator "mm"
+const String& DateFormat();  // the short date format
+const String& DayMonthFormat();  // "dd" date separator "mm"
 const String& ShortYearDateFormat();  // DayMonthFormat, date separator, "yy"
-const String& DateTimeFormat();       // short date format, a blank, long time format
-const String& TimeFormat();           // the short time format
+const String& DateTimeFormat();  // short date format, a blank, long time format
+const String& TimeFormat();  // the short time format
 const std::array<String, 12>& MonthNames();
 
 inline const wchar_t* const DateFormatYYYYMMDD = L"yyyymmdd";
 inline const wchar_t* const DateFormatDDMMYYYY = L"ddmmyyyy";
 
-inline constexpr std::array<const wchar_t*, 7> DayNames{
-    L"Monday", L"Tuesday", L"Wednesday", L"Thursday", L"Friday", L"Saturday", L"Sunday"};
-inline constexpr std::array<const wchar_t*, 7> ShortDayNames{
-    L"Mon.", L"Tue.", L"Wed.", L"Thu.", L"Fri.", L"Sat.", L"Sun."};
+inline constexpr std::array<const wchar_t*, 7> DayNames{L"Monday", L"Tuesday",  L"Wednesday", L"Thursday",
+                                                        L"Friday", L"Saturday", L"Sunday"};
+inline constexpr std::array<const wchar_t*, 7> ShortDayNames{L"Mon.", L"Tue.", L"Wed.", L"Thu.",
+                                                             L"Fri.", L"Sat.", L"Sun."};
 
 // The formats derived from a locale's settings.
 struct TDerivedDateTimeFormats {

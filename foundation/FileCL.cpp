@@ -46,10 +46,7 @@ bool IsDotEntry(const WIN32_FIND_DATAW& entry)
     return name == L"." || name == L"..";
 }
 
-bool IsFolderEntry(const WIN32_FIND_DATAW& entry)
-{
-    return (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
+bool IsFolderEntry(const WIN32_FIND_DATAW& entry) { return (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
 
 // Calls visit for each entry matching the pattern but "." and ".."; visit answers whether to go on.
 template <typename Visit>
@@ -61,8 +58,7 @@ void ForEachEntry(const String& pattern, Visit visit)
         return;
     }
     do {
-        if (!IsDotEntry(entry) && !visit(entry))
-            return;
+        if (!IsDotEntry(entry) && !visit(entry)) return;
     } while (FindNextFileW(find.Get(), &entry));
 }
 
@@ -71,8 +67,7 @@ void ForEachEntry(const String& pattern, Visit visit)
 
 bool IsAbsolutePath(const String& path)
 {
-    if (StartsStr(L"\\\\", path))
-        return true;
+    if (StartsStr(L"\\\\", path)) return true;
     return path.size() >= 3 && iswalpha(path[0]) && path[1] == L':' && path[2] == L'\\';
 }
 
@@ -80,8 +75,7 @@ bool IsAbsolutePath(const String& path)
 bool IsRootPath(const String& fullPath)
 {
     const String path = ExcludeTrailingPathDelimiter(fullPath);
-    if (path.size() == 2 && path[1] == L':')
-        return true;
+    if (path.size() == 2 && path[1] == L':') return true;
     if (StartsStr(L"\\\\", path)) {
         const size_t serverEnd = path.find(L'\\', 2);
         return serverEnd == String::npos || path.find(L'\\', serverEnd + 1) == String::npos;
@@ -92,14 +86,11 @@ bool IsRootPath(const String& fullPath)
 // The folder above a full name ("c:\a\b" -> "c:\a", "c:\a" -> "c:\"); empty above a root.
 String ParentFolder(const String& path)
 {
-    if (IsRootPath(path))
-        return String();
+    if (IsRootPath(path)) return String();
     const size_t last = path.find_last_of(L"\\/");
-    if (last == String::npos || last == 0)
-        return String();
+    if (last == String::npos || last == 0) return String();
     String parent = path.substr(0, last);
-    if (parent.back() == L':')
-        parent += L'\\';
+    if (parent.back() == L':') parent += L'\\';
     return parent;
 }
 
@@ -109,16 +100,13 @@ String FinalPathName(const String& path)
 {
     const TFileHandle handle(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    if (!handle)
-        return String();
+    if (!handle) return String();
     std::vector<wchar_t> buffer(MAX_PATH);
     for (;;) {
         const DWORD n = GetFinalPathNameByHandleW(handle.Get(), buffer.data(), static_cast<DWORD>(buffer.size()),
                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-        if (n == 0)
-            return String();
-        if (n < buffer.size())
-            return String(buffer.data(), n);
+        if (n == 0) return String();
+        if (n < buffer.size()) return String(buffer.data(), n);
         buffer.resize(n + 1);
     }
 }
@@ -129,13 +117,11 @@ String FinalPathName(const String& path)
 String IdentityName(const String& folder)
 {
     String path = ExcludeTrailingPathDelimiter(ExpandFileName(folder));
-    if (!path.empty() && path.back() == L':')
-        path += L'\\';  // the drive's root, not its current folder
+    if (!path.empty() && path.back() == L':') path += L'\\';  // the drive's root, not its current folder
     String below;
     while (!path.empty()) {
         const String final = FinalPathName(path);
-        if (!final.empty())
-            return AnsiUpperCase(IncludeTrailingPathDelimiter(final) + below);
+        if (!final.empty()) return AnsiUpperCase(IncludeTrailingPathDelimiter(final) + below);
         const String parent = ParentFolder(path);
         below = path.substr(path.find_last_of(L"\\/") + 1) + L"\\" + below;
         path = parent;
@@ -159,13 +145,11 @@ String ShellPathList(const String& path)
 bool CopyReplacing(const String& source, const String& target)
 {
     const DWORD targetAttributes = GetFileAttributesW(target.c_str());
-    if (targetAttributes == INVALID_FILE_ATTRIBUTES)
-        return CopyFileW(source.c_str(), target.c_str(), TRUE) != FALSE;
+    if (targetAttributes == INVALID_FILE_ATTRIBUTES) return CopyFileW(source.c_str(), target.c_str(), TRUE) != FALSE;
 
     String folder = ExtractFilePath(ExpandFileName(target));
     std::vector<wchar_t> temporary(folder.size() + MAX_PATH + 16, L'\0');
-    if (GetTempFileNameW(folder.c_str(), L"cpy", 0, temporary.data()) == 0)
-        return false;
+    if (GetTempFileNameW(folder.c_str(), L"cpy", 0, temporary.data()) == 0) return false;
     const String temporaryName = temporary.data();
     if (!CopyFileW(source.c_str(), temporaryName.c_str(), FALSE)) {
         DeleteFileW(temporaryName.c_str());
@@ -188,11 +172,9 @@ bool TransferByMask(const String& source, const String& destination, Transfer tr
     bool allDone = true;
     ForEachEntry(source, [&](const WIN32_FIND_DATAW& entry) {
         const String sourceName = sourceFolder + entry.cFileName;
-        if (DirectoryExists(sourceName))
-            return true;
+        if (DirectoryExists(sourceName)) return true;
         const String targetName = toOneName ? destination : destination + entry.cFileName;
-        if (!transfer(sourceName, targetName))
-            allDone = false;
+        if (!transfer(sourceName, targetName)) allDone = false;
         return true;
     });
     return allDone;
@@ -205,8 +187,7 @@ bool TransferByMask(const String& source, const String& destination, Transfer tr
 // blanks or quotes (or always), with quotes and the backslashes before them escaped.
 String QuoteArgument(const String& argument, bool always)
 {
-    if (!always && !argument.empty() && argument.find_first_of(L" \t\n\v\"") == String::npos)
-        return argument;
+    if (!always && !argument.empty() && argument.find_first_of(L" \t\n\v\"") == String::npos) return argument;
     String quoted = L"\"";
     size_t backslashes = 0;
     for (wchar_t c : argument) {
@@ -239,16 +220,14 @@ String ProgramOfCommandLine(const String& commandLine, bool& ambiguous)
         return commandLine.substr(1, closing == String::npos ? String::npos : closing - 1);
     }
     const size_t blank = commandLine.find_first_of(L" \t");
-    if (blank == String::npos)
-        return commandLine;
+    if (blank == String::npos) return commandLine;
     for (size_t end = commandLine.find_first_of(L" \t", blank + 1);; end = commandLine.find_first_of(L" \t", end + 1)) {
         const String longer = commandLine.substr(0, end);
         if (PathExists(longer) || PathExists(longer + L".exe")) {
             ambiguous = true;
             return String();
         }
-        if (end == String::npos)
-            break;
+        if (end == String::npos) break;
     }
     return commandLine.substr(0, blank);
 }
@@ -257,16 +236,13 @@ String ProgramOfCommandLine(const String& commandLine, bool& ambiguous)
 // Starting by this name keeps the system from guessing a program out of a name with blanks.
 String ResolveProgram(const String& program)
 {
-    if (program.empty())
-        return String();
+    if (program.empty()) return String();
     std::vector<wchar_t> buffer(MAX_PATH);
     for (;;) {
         const DWORD length =
             SearchPathW(nullptr, program.c_str(), L".exe", static_cast<DWORD>(buffer.size()), buffer.data(), nullptr);
-        if (length == 0)
-            return String();
-        if (length < buffer.size())
-            return String(buffer.data(), length);
+        if (length == 0) return String();
+        if (length < buffer.size()) return String(buffer.data(), length);
         buffer.resize(length + 1);
     }
 }
@@ -326,14 +302,12 @@ bool WaitProcessingMessages(HANDLE process, DWORD timeout)
         // Marks the queue's input as seen, so only input arriving from here on wakes the wait.
         GetQueueStatus(QS_ALLINPUT);
         const DWORD woken = MsgWaitForMultipleObjects(1, &process, FALSE, wait, QS_ALLINPUT);
-        if (woken == WAIT_OBJECT_0)
-            return true;
+        if (woken == WAIT_OBJECT_0) return true;
         if (woken == WAIT_OBJECT_0 + 1) {
             ProcessMessages();
             continue;
         }
-        if (woken == WAIT_TIMEOUT)
-            return false;
+        if (woken == WAIT_TIMEOUT) return false;
         return WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
     }
 }
@@ -341,8 +315,7 @@ bool WaitProcessingMessages(HANDLE process, DWORD timeout)
 DWORD ExitCodeOf(HANDLE process)
 {
     DWORD exitCode = 0;
-    if (!GetExitCodeProcess(process, &exitCode))
-        return GetLastError();
+    if (!GetExitCodeProcess(process, &exitCode)) return GetLastError();
     return exitCode;
 }
 
@@ -352,8 +325,7 @@ String AssociatedProgram(const String& document)
     const String folder = ExtractFilePath(document);
     const auto found = reinterpret_cast<INT_PTR>(
         FindExecutableW(ExtractFileName(document).c_str(), folder.empty() ? nullptr : folder.c_str(), buffer));
-    if (found <= 32)
-        return String();
+    if (found <= 32) return String();
     return buffer;
 }
 
@@ -361,20 +333,16 @@ String AssociatedProgram(const String& document)
 String DocumentArguments(const String& document)
 {
     const String extension = UpperCase(ExtractFileExt(document));
-    if (extension == L".EML")
-        return QuoteArgument(L"/eml:" + document, false);
-    if (extension == L".MSG")
-        return L"/f " + QuoteArgument(document, true);
-    if (extension == L".XLS")
-        return QuoteArgument(document, true);
+    if (extension == L".EML") return QuoteArgument(L"/eml:" + document, false);
+    if (extension == L".MSG") return L"/f " + QuoteArgument(document, true);
+    if (extension == L".XLS") return QuoteArgument(document, true);
     return QuoteArgument(document, false);
 }
 
 String CommandInterpreter()
 {
     const String comspec = GetEnvironmentVariable(L"COMSPEC");
-    if (!comspec.empty())
-        return comspec;
+    if (!comspec.empty()) return comspec;
     wchar_t system[MAX_PATH + 1] = {};
     const UINT length = GetSystemDirectoryW(system, MAX_PATH + 1);
     return String(system, length <= MAX_PATH ? length : 0) + L"\\cmd.exe";
@@ -382,8 +350,7 @@ String CommandInterpreter()
 
 String AnsiBytesToString(const std::string& bytes)
 {
-    if (bytes.empty())
-        return String();
+    if (bytes.empty()) return String();
     const int length = MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
     String text(length, L'\0');
     MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(), length);
@@ -402,11 +369,9 @@ bool FindPrinter(const String& name, TPrinterNames& names)
     const DWORD flags = PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS;
     DWORD needed = 0, count = 0;
     EnumPrintersW(flags, nullptr, 2, nullptr, 0, &needed, &count);
-    if (needed == 0)
-        return false;
+    if (needed == 0) return false;
     std::vector<BYTE> buffer(needed);
-    if (!EnumPrintersW(flags, nullptr, 2, buffer.data(), needed, &needed, &count))
-        return false;
+    if (!EnumPrintersW(flags, nullptr, 2, buffer.data(), needed, &needed, &count)) return false;
     const auto* printers = reinterpret_cast<const PRINTER_INFO_2W*>(buffer.data());
     for (DWORD i = 0; i < count; ++i) {
         if (printers[i].pPrinterName != nullptr && AnsiSameText(printers[i].pPrinterName, name)) {
@@ -423,28 +388,22 @@ String DefaultPrinterName()
 {
     DWORD size = 0;
     GetDefaultPrinterW(nullptr, &size);
-    if (size == 0)
-        return String();
+    if (size == 0) return String();
     std::vector<wchar_t> buffer(size);
-    if (!GetDefaultPrinterW(buffer.data(), &size))
-        return String();
+    if (!GetDefaultPrinterW(buffer.data(), &size)) return String();
     return buffer.data();
 }
 
 // The window that owns the boxes the shell may show for the program; none before the
 // application object exists.
-HWND ApplicationWindow()
-{
-    return Application != nullptr ? Application->Handle() : nullptr;
-}
+HWND ApplicationWindow() { return Application != nullptr ? Application->Handle() : nullptr; }
 
 // ---------------------------------------------------------------------------------------------
 // Folder browser.
 
 int CALLBACK BrowseCallback(HWND dialog, UINT message, LPARAM, LPARAM data)
 {
-    if (message == BFFM_INITIALIZED)
-        SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, data);
+    if (message == BFFM_INITIALIZED) SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, data);
     SendMessageW(dialog, BFFM_ENABLEOK, 0, TRUE);
     return 0;
 }
@@ -476,32 +435,24 @@ bool TFileCL::HasWildcard(const String& AName)
 
 bool TFileCL::FolderIsWithin(const String& AFolder, const String& AParent)
 {
-    if (AFolder.empty() || AParent.empty())
-        return false;
+    if (AFolder.empty() || AParent.empty()) return false;
     const String folder = AnsiUpperCase(IncludeTrailingPathDelimiter(ExpandFileName(AFolder)));
     const String parent = AnsiUpperCase(IncludeTrailingPathDelimiter(ExpandFileName(AParent)));
-    if (StartsStr(parent, folder))
-        return true;
+    if (StartsStr(parent, folder)) return true;
     const String folderIdentity = IdentityName(AFolder);
     const String parentIdentity = IdentityName(AParent);
     return !folderIdentity.empty() && !parentIdentity.empty() && StartsStr(parentIdentity, folderIdentity);
 }
 
-bool TFileCL::FolderIsReachable(const String& AFolder)
-{
-    return !IdentityName(AFolder).empty();
-}
+bool TFileCL::FolderIsReachable(const String& AFolder) { return !IdentityName(AFolder).empty(); }
 
 bool TFileCL::DeleteFolder(const String& AFolderName, bool AAllowUndo)
 {
-    if (!IsAbsolutePath(AFolderName) || HasWildcard(AFolderName))
-        return false;
+    if (!IsAbsolutePath(AFolderName) || HasWildcard(AFolderName)) return false;
     const String fullName = ExcludeTrailingPathDelimiter(ExpandFileName(AFolderName));
-    if (IsRootPath(fullName) || FolderIsWithin(AppPath(), fullName))
-        return false;
+    if (IsRootPath(fullName) || FolderIsWithin(AppPath(), fullName)) return false;
     FILEOP_FLAGS flags = FOF_SILENT | FOF_NOCONFIRMATION;
-    if (AAllowUndo)
-        flags |= FOF_ALLOWUNDO;
+    if (AAllowUndo) flags |= FOF_ALLOWUNDO;
     return ShellFileOperation(ApplicationWindow(), FO_DELETE, fullName, nullptr, flags) == 0;
 }
 
@@ -509,16 +460,14 @@ bool TFileCL::DeleteFolderToRecycleBin(const String& AFolderName) { return Delet
 
 bool TFileCL::DeleteFileToRecycleBin(const String& AFileName)
 {
-    if (!FileExists(AFileName))
-        return false;
+    if (!FileExists(AFileName)) return false;
     return DeleteFolder(AFileName, true);
 }
 
 bool TFileCL::RenameFiles(const String& From, const String& Dest)
 {
     String target = Dest;
-    if (!ExtractFilePath(From).empty() && ExtractFilePath(Dest).empty())
-        target = ExtractFilePath(From) + Dest;
+    if (!ExtractFilePath(From).empty() && ExtractFilePath(Dest).empty()) target = ExtractFilePath(From) + Dest;
     const String fullSource = ExpandFileName(From);
     const String fullTarget = ExpandFileName(target);
     // The shell takes no names of MAX_PATH characters or more; the system renames those itself.
@@ -533,8 +482,7 @@ bool TFileCL::RenameFiles(const String& From, const String& Dest)
 
 bool TFileCL::FileCopy(const String& SourceFileName, const String& TargetFileName, bool Overwrite)
 {
-    if (Overwrite)
-        return CopyReplacing(SourceFileName, TargetFileName);
+    if (Overwrite) return CopyReplacing(SourceFileName, TargetFileName);
     return CopyFileW(SourceFileName.c_str(), TargetFileName.c_str(), TRUE) != FALSE;
 }
 
@@ -563,8 +511,7 @@ bool TFileCL::ExecuteAndWait(const String& AFileName, const String& AParameters,
     // end with an exit code of their own: for these documents the exit code tells nothing.
     const String extension = UpperCase(ExtractFileExt(document));
     const bool handedOn = extension == L".EML" || extension == L".MSG" || extension == L".DOCX" || extension == L".RTF";
-    if (program.empty())
-        return handedOn;
+    if (program.empty()) return handedOn;
     const String commandLine = QuoteArgument(program, true) + L" " + DocumentArguments(document);
 
     STARTUPINFOW startup = StartupShowing(nCmdShow);
@@ -572,8 +519,7 @@ bool TFileCL::ExecuteAndWait(const String& AFileName, const String& AParameters,
     DWORD error = 0;
     if (!StartProgram(commandLine, CREATE_NEW_CONSOLE | NORMAL_PRIORITY_CLASS, startup, false, started, error))
         return handedOn;
-    if (!Wait)
-        return true;
+    if (!Wait) return true;
     WaitProcessingMessages(started.Process.Get(), INFINITE);
     return handedOn || ExitCodeOf(started.Process.Get()) == 0;
 }
@@ -616,16 +562,14 @@ bool TFileCL::ExecuteWithDOSOutput(const String& CommandLine, String& Output)
     DWORD error = 0;
     const bool ok = StartProgram(CommandLine, 0, startup, true, started, error);
     writer.Reset();
-    if (!ok)
-        throw Exception(L"TFileCL.ExecuteWithDOSOutput: Could not execute command line (" + CommandLine + L")!");
+    if (!ok) throw Exception(L"TFileCL.ExecuteWithDOSOutput: Could not execute command line (" + CommandLine + L")!");
 
     std::string bytes;
     char chunk[255];
     DWORD read = 0;
     while (ReadFile(reader.Get(), chunk, sizeof(chunk), &read, nullptr) && read > 0) {
         size_t length = 0;
-        while (length < read && chunk[length] != '\0')
-            ++length;
+        while (length < read && chunk[length] != '\0') ++length;
         bytes.append(chunk, length);
     }
     WaitForSingleObject(started.Process.Get(), INFINITE);
@@ -636,8 +580,7 @@ bool TFileCL::ExecuteWithDOSOutput(const String& CommandLine, String& Output)
 bool TFileCL::PrintDocument(const String& ADocFileName, const String& APrinterName)
 {
     TPrinterNames printer;
-    if (!FindPrinter(APrinterName, printer) && !FindPrinter(DefaultPrinterName(), printer))
-        return false;
+    if (!FindPrinter(APrinterName, printer) && !FindPrinter(DefaultPrinterName(), printer)) return false;
     const String parameters = QuoteArgument(printer.Device, true) + L" " + QuoteArgument(printer.Driver, true) + L" " +
                               QuoteArgument(printer.Port, true);
     const auto result = reinterpret_cast<INT_PTR>(
@@ -650,20 +593,18 @@ bool TFileCL::PrintDocument(const String& ADocFileName, const String& APrinterNa
 
 bool TFileCL::FileExists(const String& AFileName)
 {
-    if (::FileExists(AFileName))
-        return true;
-    if (AFileName.empty())
-        return false;
-    return static_cast<bool>(TFileHandle(CreateFileW(AFileName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
+    if (::FileExists(AFileName)) return true;
+    if (AFileName.empty()) return false;
+    return static_cast<bool>(
+        TFileHandle(CreateFileW(AFileName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
 }
 
 int TFileCL::FileSize(const String& AFileName)
 {
     WIN32_FIND_DATAW entry;
     const TFindHandle find(FindFirstFileW(ExpandFileName(AFileName).c_str(), &entry));
-    if (!find)
-        return -1;
+    if (!find) return -1;
     if (entry.nFileSizeHigh != 0 || entry.nFileSizeLow > static_cast<DWORD>(INT_MAX))
         throw ERangeError(L"Range check error");
     return static_cast<int>(entry.nFileSizeLow);
@@ -673,8 +614,7 @@ int TFileCL::FileAge(const String& AFilename)
 {
     const TFileHandle file(CreateFileW(AFilename.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file)
-        return -1;
+    if (!file) return -1;
     FILETIME written, local;
     WORD date = 0, time = 0;
     if (!GetFileTime(file.Get(), nullptr, nullptr, &written) || !FileTimeToLocalFileTime(&written, &local) ||
@@ -685,8 +625,7 @@ int TFileCL::FileAge(const String& AFilename)
 
 bool TFileCL::FileInUse(const String& AFileName)
 {
-    if (!FileExists(AFileName))
-        return false;
+    if (!FileExists(AFileName)) return false;
     return !TFileHandle(CreateFileW(AFileName.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
 }
@@ -699,19 +638,15 @@ bool TFileCL::FileSearch(const String& Path, const String& FileName, bool SubFol
 {
     bool found = false;
     ForEachEntry(Path + L"\\" + FileName, [&](const WIN32_FIND_DATAW& entry) {
-        if (IsFolderEntry(entry))
-            return true;
+        if (IsFolderEntry(entry)) return true;
         AStrings.Add(Path + L"\\" + entry.cFileName);
         found = true;
         return !BreakWhenOneFound;
     });
-    if (!SubFolders || (BreakWhenOneFound && found))
-        return found;
+    if (!SubFolders || (BreakWhenOneFound && found)) return found;
     ForEachEntry(Path + L"\\*.*", [&](const WIN32_FIND_DATAW& entry) {
-        if (!IsFolderEntry(entry))
-            return true;
-        if (FileSearch(Path + L"\\" + entry.cFileName, FileName, true, AStrings, BreakWhenOneFound))
-            found = true;
+        if (!IsFolderEntry(entry)) return true;
+        if (FileSearch(Path + L"\\" + entry.cFileName, FileName, true, AStrings, BreakWhenOneFound)) found = true;
         return !(BreakWhenOneFound && found);
     });
     return found;
@@ -751,8 +686,7 @@ void TFileCL::ProcessFilesRecursively(const String& APath, const TProcessFilePro
             AProcessFileProc(name);
         return true;
     });
-    for (const String& folder : folders)
-        ProcessFilesRecursively(folder, AProcessFileProc);
+    for (const String& folder : folders) ProcessFilesRecursively(folder, AProcessFileProc);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -779,18 +713,15 @@ String TFileCL::BuildFullPath(const String& ADefaultPath, const String& ASetupPa
         } catch (...) {
         }
     }
-    if (DirectoryExists(result))
-        return result;
-    if (!Once && !ADefaultPath.empty())
-        return BuildFullPath(String(), ADefaultPath, true);
+    if (DirectoryExists(result)) return result;
+    if (!Once && !ADefaultPath.empty()) return BuildFullPath(String(), ADefaultPath, true);
     return String();
 }
 
 String TFileCL::BuildFullPath(const String& ADefaultPath, const String& ASetupPath, const String& APathExtension)
 {
     const String base = BuildFullPath(ADefaultPath, ASetupPath, false);
-    if (base.empty() || APathExtension.empty())
-        return base;
+    if (base.empty() || APathExtension.empty()) return base;
     const String extended = IncludeTrailingPathDelimiter(base + APathExtension);
     if (!DirectoryExists(extended)) {
         try {
@@ -804,14 +735,11 @@ String TFileCL::BuildFullPath(const String& ADefaultPath, const String& ASetupPa
 String TFileCL::ExtractFilePathStripDots(const String& AFilePath)
 {
     String path = ExtractFilePath(StringReplace(AFilePath, L"/", L"\\", {rfReplaceAll}));
-    for (size_t at = path.find(L"\\.\\"); at != String::npos; at = path.find(L"\\.\\"))
-        path.erase(at, 2);
+    for (size_t at = path.find(L"\\.\\"); at != String::npos; at = path.find(L"\\.\\")) path.erase(at, 2);
     for (size_t up = path.find(L"\\..\\"); up != String::npos; up = path.find(L"\\..\\")) {
-        if (up == 0)
-            return String();
+        if (up == 0) return String();
         const size_t parent = path.rfind(L'\\', up - 1);
-        if (parent == String::npos)
-            return String();
+        if (parent == String::npos) return String();
         path.erase(parent, up + 3 - parent);
     }
     return path;
@@ -819,23 +747,20 @@ String TFileCL::ExtractFilePathStripDots(const String& AFilePath)
 
 String TFileCL::TempPath()
 {
-    if (cachedTempPath.Find() == nullptr)
-        cachedTempPath.Set(std::make_unique<String>(TWin32CL::TempPath()));
+    if (cachedTempPath.Find() == nullptr) cachedTempPath.Set(std::make_unique<String>(TWin32CL::TempPath()));
     return cachedTempPath.Get();
 }
 
 String TFileCL::AppPath()
 {
     String folder = ExtractFilePath(ModuleFileName(nullptr));
-    if (!folder.empty() && (folder.back() == L'\\' || folder.back() == L'/'))
-        folder.pop_back();
+    if (!folder.empty() && (folder.back() == L'\\' || folder.back() == L'/')) folder.pop_back();
     return folder;
 }
 
 String TFileCL::ModuleFileName(HMODULE AModuleHandle)
 {
-    if (AModuleHandle == nullptr && cachedProgramFileName.Find() != nullptr)
-        return cachedProgramFileName.Get();
+    if (AModuleHandle == nullptr && cachedProgramFileName.Find() != nullptr) return cachedProgramFileName.Get();
     String name;
     std::vector<wchar_t> buffer(1024);
     for (;;) {
@@ -846,8 +771,7 @@ String TFileCL::ModuleFileName(HMODULE AModuleHandle)
         }
         buffer.resize(buffer.size() * 2);  // the name was cut: ask again with more room
     }
-    if (AModuleHandle == nullptr && !name.empty())
-        cachedProgramFileName.Set(std::make_unique<String>(name));
+    if (AModuleHandle == nullptr && !name.empty()) cachedProgramFileName.Set(std::make_unique<String>(name));
     return name;
 }
 
@@ -865,16 +789,13 @@ String TFileCL::GetTmpFileName(const String& AExt, const String& APath)
             throw Exception(SysErrorMessage(GetLastError()));
         const String reserved = buffer.data();
         const String name = ChangeFileExt(reserved, AExt);
-        if (AnsiSameText(name, reserved))
-            return reserved;
+        if (AnsiSameText(name, reserved)) return reserved;
         const TFileHandle created(
             CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         error = created ? ERROR_SUCCESS : GetLastError();
         DeleteFileW(reserved.c_str());
-        if (created)
-            return name;
-        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
-            break;
+        if (created) return name;
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
     }
     throw Exception(SysErrorMessage(error));
 }
@@ -882,8 +803,7 @@ String TFileCL::GetTmpFileName(const String& AExt, const String& APath)
 String TFileCL::SHSpecialFolder(int CSIDL)
 {
     wchar_t buffer[301] = {};
-    if (!SHGetSpecialFolderPathW(nullptr, buffer, CSIDL, FALSE))
-        return String();
+    if (!SHGetSpecialFolderPathW(nullptr, buffer, CSIDL, FALSE)) return String();
     return buffer;
 }
 
@@ -891,8 +811,7 @@ bool TFileCL::FolderBrowseFor(const String& ACaption, String& AFolder)
 {
     const TComApartment com;
     LPITEMIDLIST drives = nullptr;
-    if (FAILED(SHGetSpecialFolderLocation(nullptr, CSIDL_DRIVES, &drives)))
-        drives = nullptr;
+    if (FAILED(SHGetSpecialFolderLocation(nullptr, CSIDL_DRIVES, &drives))) drives = nullptr;
     const ItemIdList root(drives);
 
     wchar_t displayName[MAX_PATH] = {};
@@ -905,11 +824,9 @@ bool TFileCL::FolderBrowseFor(const String& ACaption, String& AFolder)
     info.lpfn = BrowseCallback;
     info.lParam = reinterpret_cast<LPARAM>(AFolder.c_str());
     const ItemIdList chosen(SHBrowseForFolderW(&info));
-    if (!chosen)
-        return false;
+    if (!chosen) return false;
     wchar_t path[MAX_PATH] = {};
-    if (!SHGetPathFromIDListW(chosen.get(), path) || path[0] == L'\0')
-        return false;
+    if (!SHGetPathFromIDListW(chosen.get(), path) || path[0] == L'\0') return false;
     AFolder = path;
     return true;
 }
@@ -918,11 +835,9 @@ String TFileCL::GetFirstFixedDrive()
 {
     const DWORD drives = GetLogicalDrives();
     for (int letter = 0; letter < 26; ++letter) {
-        if ((drives & (1u << letter)) == 0)
-            continue;
+        if ((drives & (1u << letter)) == 0) continue;
         const String root = String(1, static_cast<wchar_t>(L'A' + letter)) + L":\\";
-        if (GetDriveTypeW(root.c_str()) == DRIVE_FIXED)
-            return String(1, static_cast<wchar_t>(L'a' + letter)) + L":\\";
+        if (GetDriveTypeW(root.c_str()) == DRIVE_FIXED) return String(1, static_cast<wchar_t>(L'a' + letter)) + L":\\";
     }
     throw Exception(L"Fixed Drive not found");
 }

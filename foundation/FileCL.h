@@ -94,7 +94,7 @@ public:
     static String ExtractFilePathStripDots(const String& AFilePath);
 
     static String TempPath();  // with its trailing '\'
-    static String AppPath();   // without a trailing delimiter
+    static String AppPath();  // without a trailing delimiter
     // The full file name of a loaded module; 0 is the program itself.
     static String ModuleFileName(HMODULE AModuleHandle);
     static String ModuleFilePath(HMODULE AModuleHandle);  // with its trailing '\'

@@ -2,8 +2,7 @@
 
 int TInteger::VarToIntDef(const Variant& AValue, int ADefaultValue)
 {
-    if (VarIsNull(AValue))
-        return ADefaultValue;
+    if (VarIsNull(AValue)) return ADefaultValue;
     try {
         return AValue.ToInteger();
     } catch (const std::exception&) {
@@ -11,7 +10,4 @@ int TInteger::VarToIntDef(const Variant& AValue, int ADefaultValue)
     }
 }
 
-int TInteger::NegAsZero(int AValue)
-{
-    return AValue < 0 ? 0 : AValue;
-}
+int TInteger::NegAsZero(int AValue) { return AValue < 0 ? 0 : AValue; }

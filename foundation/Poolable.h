@@ -69,8 +69,7 @@ private:
 // matching only.
 class TPoolMetaRange : public TPoolMeta {
 public:
-    TPoolMetaRange(const String& AInstanceName, int AMaxCount, bool ARecyclable, int AMinPeriod,
-                   int ACleanupPeriod);
+    TPoolMetaRange(const String& AInstanceName, int AMaxCount, bool ARecyclable, int AMinPeriod, int ACleanupPeriod);
 
     int MaxCount() const { return FMaxCount; }
     bool Recyclable() const { return FRecyclable; }
@@ -149,7 +148,10 @@ public:
     struct TClassFunctions {
         TPoolableItemClass (*GetItemClass)();
         template <class T>
-        static TClassFunctions Of() { return {&T::GetItemClass}; }
+        static TClassFunctions Of()
+        {
+            return {&T::GetItemClass};
+        }
     };
     // The class of the items a collection of this class holds; a collection class that holds
     // items of its own class declares its own GetItemClass.

@@ -5,9 +5,9 @@
 
 // Messages carried by the broadcaster. Data points to an object of the sender, valid during the call.
 enum : int {
-    bmStateReconnect = 40,     // a connection state asks whether it may reconnect; Data: the state
-    bmStateCreated = 41,       // the pool has created and connected a new named state; Data: the state
-    bmStatePoolDestroying = 42 // the pool of states is being destroyed; Data: the pool of states
+    bmStateReconnect = 40,  // a connection state asks whether it may reconnect; Data: the state
+    bmStateCreated = 41,  // the pool has created and connected a new named state; Data: the state
+    bmStatePoolDestroying = 42  // the pool of states is being destroyed; Data: the pool of states
 };
 
 class TQuorvelBroadcaster : public TzvSubject {};

@@ -16,43 +16,99 @@ struct TVersionNumber {
 
 // The states a room plan shows for a room and day.
 enum TDot {
-    dotFree, dotDeparture, dotTentative, dotWaitinglist, dotProvisional, dotDayroom, dotConfirmed,
-    dotGuaranteed, dotInhouse, dotOutOfOrder, dotMarking, dotLinkedHall, dotOutOfHouse, dotMarkingOOO
+    dotFree,
+    dotDeparture,
+    dotTentative,
+    dotWaitinglist,
+    dotProvisional,
+    dotDayroom,
+    dotConfirmed,
+    dotGuaranteed,
+    dotInhouse,
+    dotOutOfOrder,
+    dotMarking,
+    dotLinkedHall,
+    dotOutOfHouse,
+    dotMarkingOOO
 };
 
 // The programs of the suite; stored as their ordinal.
 enum TProgramPart {
-    ppMarketing, ppReception, ppCashier, ppImport, ppHotelSetup, ppManagement, ppAll, ppComponent,
-    ppReports, ppInterface, ppSelector, ppWebUpdate, ppNightAudit, ppSQLMonitor, ppUnknown, ppPDA,
+    ppMarketing,
+    ppReception,
+    ppCashier,
+    ppImport,
+    ppHotelSetup,
+    ppManagement,
+    ppAll,
+    ppComponent,
+    ppReports,
+    ppInterface,
+    ppSelector,
+    ppWebUpdate,
+    ppNightAudit,
+    ppSQLMonitor,
+    ppUnknown,
+    ppPDA,
     ppNightAuditStub
 };
 
 // How an installation works with a central office; the value of the central booking setting,
 // stored as its ordinal (0 to 7). Only cotMPMS makes per-hotel setting values count.
 enum TCentralOfficeType {
-    cotNone, cotChainQuery, cotChainDirect, cotCentralNoLink, cotCentralDirect, cotInternetCentral,
-    cotInternetDirect, cotMPMS
+    cotNone,
+    cotChainQuery,
+    cotChainDirect,
+    cotCentralNoLink,
+    cotCentralDirect,
+    cotInternetCentral,
+    cotInternetDirect,
+    cotMPMS
 };
 
 // The number series of the suite, each with its series name in SystemKL's IdentityNames.
 enum TIdentityType {
-    idtAllotment, idtBill, idtCancellation, idtHall, idtHallTable, idtHallType, idtCustomer,
-    idtFolio, idtGlobalTransaction, idtInvoice, idtPacket, idtPacketItem, idtStaff, idtProduct,
-    idtProductWareLink, idtAddress, idtReservation, idtRoomline, idtRoom, idtSMSImport, idtYield,
-    idtSideHouse, idtGiftCertificate, idtCashBoxReportPrint, idtCreditCard, idtCourseCertificate,
-    idtCampaignCode, idtProjectCode, idtTextMessage, idtOTARequestor, idtNotes
+    idtAllotment,
+    idtBill,
+    idtCancellation,
+    idtHall,
+    idtHallTable,
+    idtHallType,
+    idtCustomer,
+    idtFolio,
+    idtGlobalTransaction,
+    idtInvoice,
+    idtPacket,
+    idtPacketItem,
+    idtStaff,
+    idtProduct,
+    idtProductWareLink,
+    idtAddress,
+    idtReservation,
+    idtRoomline,
+    idtRoom,
+    idtSMSImport,
+    idtYield,
+    idtSideHouse,
+    idtGiftCertificate,
+    idtCashBoxReportPrint,
+    idtCreditCard,
+    idtCourseCertificate,
+    idtCampaignCode,
+    idtProjectCode,
+    idtTextMessage,
+    idtOTARequestor,
+    idtNotes
 };
 
 // What kind of file an attachment holds; stored as its ordinal.
-enum TFileGroup {
-    fgNone, fgConfirmation, fgFile, fgFax, fgEmail, fgPrinted, fgFileLink, fgSignatureFile
-};
+enum TFileGroup { fgNone, fgConfirmation, fgFile, fgFax, fgEmail, fgPrinted, fgFileLink, fgSignatureFile };
 
 enum TSortOrder { sortNone, sortAscending, sortDescending };
 
 // One column of a grid layout: where its value comes from, its dataset field and its looks.
 struct TColumnProperty {
-    String Field;      // a qualified column name, a "MemField_" name, or empty
+    String Field;  // a qualified column name, a "MemField_" name, or empty
     String FieldName;  // the dataset field
     String Caption;
     int32_t Width = -1;  // -1: the grid's own choice
@@ -74,8 +130,8 @@ public:
 
     // As above, with Msg as a format string filled with Args. Only Msg is read as a format:
     // the class and method names enter as plain text.
-    static EQuorvelException CreateFmt(const String& AClassName, const String& ProcName,
-                                       const String& Msg, std::initializer_list<TVarRec> Args);
+    static EQuorvelException CreateFmt(const String& AClassName, const String& ProcName, const String& Msg,
+                                       std::initializer_list<TVarRec> Args);
 
     String ClassName() const override { return L"EQuorvelException"; }
 };

@@ -29,18 +29,18 @@ void AppendCharacterReference(String& out, uint32_t code)
 const wchar_t* NamedReference(wchar_t c)
 {
     switch (c) {
-    case L'&': return L"&amp;";
-    case L'<': return L"&lt;";
-    case L'>': return L"&gt;";
-    case L'"': return L"&quot;";
-    case 167: return L"&sect;";
-    case 172: return L"&not;";
-    case 173: return L"&shy;";
-    case 174: return L"&reg;";
-    case 177: return L"&plusmn;";
-    case 182: return L"&para;";
-    case 187: return L"&raquo;";
-    default: return nullptr;
+        case L'&': return L"&amp;";
+        case L'<': return L"&lt;";
+        case L'>': return L"&gt;";
+        case L'"': return L"&quot;";
+        case 167: return L"&sect;";
+        case 172: return L"&not;";
+        case 173: return L"&shy;";
+        case 174: return L"&reg;";
+        case 177: return L"&plusmn;";
+        case 182: return L"&para;";
+        case 187: return L"&raquo;";
+        default: return nullptr;
     }
 }
 

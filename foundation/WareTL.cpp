@@ -8,10 +8,7 @@ constinit TStartedConstants<TSubWareGroup> subWareGroup(L"WareTL");
 
 }  // namespace
 
-TSubWareGroup& EmptySubWareGroup()
-{
-    return subWareGroup.Get();
-}
+TSubWareGroup& EmptySubWareGroup() { return subWareGroup.Get(); }
 
 void WareTLStartup()
 {
@@ -20,10 +17,7 @@ void WareTLStartup()
     subWareGroup.Set(std::move(group));
 }
 
-void WareTLCleanup()
-{
-    subWareGroup.Clear();
-}
+void WareTLCleanup() { subWareGroup.Clear(); }
 
 namespace {
 

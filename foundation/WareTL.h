@@ -8,8 +8,16 @@
 #include <string_view>
 
 enum TWareGroupType {
-    wgtware, wgtpayment, wgtRooms, wgtHalls, wgtFee, wgtProvision, wgtSMS,
-    wgtManualRooms, wgtManualHalls, wgtNotDefined
+    wgtware,
+    wgtpayment,
+    wgtRooms,
+    wgtHalls,
+    wgtFee,
+    wgtProvision,
+    wgtSMS,
+    wgtManualRooms,
+    wgtManualHalls,
+    wgtNotDefined
 };
 
 struct TCreditCardRecord {

@@ -22,8 +22,7 @@ using WtsFreeMemoryFn = void(WINAPI*)(void*);
 String TextOfBuffer(const wchar_t* buffer, size_t maxChars)
 {
     size_t length = 0;
-    while (length < maxChars && buffer[length] != L'\0')
-        ++length;
+    while (length < maxChars && buffer[length] != L'\0') ++length;
     return String(buffer, length);
 }
 
@@ -31,22 +30,19 @@ String ClientNameFrom(HMODULE library)
 {
     auto query = reinterpret_cast<WtsQuerySessionInformationFn>(
         reinterpret_cast<void*>(GetProcAddress(library, "WTSQuerySessionInformationW")));
-    if (query == nullptr)
-        return String();
-    auto freeMemory = reinterpret_cast<WtsFreeMemoryFn>(
-        reinterpret_cast<void*>(GetProcAddress(library, "WTSFreeMemory")));
+    if (query == nullptr) return String();
+    auto freeMemory =
+        reinterpret_cast<WtsFreeMemoryFn>(reinterpret_cast<void*>(GetProcAddress(library, "WTSFreeMemory")));
     LPWSTR buffer = nullptr;
     DWORD bytes = 0;
-    if (!query(nullptr, WtsCurrentSession, WtsClientNameClass, &buffer, &bytes) || buffer == nullptr)
-        return String();
+    if (!query(nullptr, WtsCurrentSession, WtsClientNameClass, &buffer, &bytes) || buffer == nullptr) return String();
     String name;
     try {
         name = AnsiUpperCase(Trim(TextOfBuffer(buffer, bytes / sizeof(wchar_t))));
     } catch (...) {
         name.clear();
     }
-    if (freeMemory != nullptr)
-        freeMemory(buffer);
+    if (freeMemory != nullptr) freeMemory(buffer);
     return name;
 }
 
@@ -54,8 +50,7 @@ String ComputerNameForTerminal()
 {
     wchar_t buffer[MAX_COMPUTERNAME_LENGTH + 1];
     DWORD size = MAX_COMPUTERNAME_LENGTH + 1;
-    if (!GetComputerNameW(buffer, &size))
-        return String();
+    if (!GetComputerNameW(buffer, &size)) return String();
     return AnsiUpperCase(Trim(String(buffer, size)));
 }
 
@@ -64,14 +59,11 @@ template <typename Visit>
 void ForEachProcess(Visit visit)
 {
     const TFileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-    if (!snapshot)
-        return;
+    if (!snapshot) return;
     PROCESSENTRY32W entry{};
     entry.dwSize = sizeof(entry);
-    for (BOOL more = Process32FirstW(snapshot.Get(), &entry); more;
-         more = Process32NextW(snapshot.Get(), &entry)) {
-        if (!visit(entry))
-            return;
+    for (BOOL more = Process32FirstW(snapshot.Get(), &entry); more; more = Process32NextW(snapshot.Get(), &entry)) {
+        if (!visit(entry)) return;
     }
 }
 
@@ -85,29 +77,22 @@ BOOL CALLBACK FindWindowOfProcesses(HWND window, LPARAM parameter)
     auto* search = reinterpret_cast<WindowSearch*>(parameter);
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);
-    if (search->ProcessIds->count(processId) == 0)
-        return TRUE;
+    if (search->ProcessIds->count(processId) == 0) return TRUE;
     search->Result->Handle = window;
     return FALSE;
 }
 
 }  // namespace
 
-String TWin32CL::GetTerminal(const String& LoginTerminal)
-{
-    return GetTerminal(LoginTerminal, L"wtsapi32.dll");
-}
+String TWin32CL::GetTerminal(const String& LoginTerminal) { return GetTerminal(LoginTerminal, L"wtsapi32.dll"); }
 
 String TWin32CL::GetTerminal(const String& LoginTerminal, const String& ServicesLibrary)
 {
-    if (!LoginTerminal.empty())
-        return LoginTerminal;
+    if (!LoginTerminal.empty()) return LoginTerminal;
     const TLibraryHandle library(LoadLibraryW(ServicesLibrary.c_str()));
-    if (!library)
-        return DefaultTerminal;
+    if (!library) return DefaultTerminal;
     String name = ClientNameFrom(library.Get());
-    if (name.empty())
-        name = ComputerNameForTerminal();
+    if (name.empty()) name = ComputerNameForTerminal();
     return name.empty() ? String(DefaultTerminal) : name;
 }
 
@@ -115,8 +100,7 @@ String TWin32CL::GetUser()
 {
     wchar_t buffer[256 + 1];
     DWORD size = 256 + 1;
-    if (!GetUserNameW(buffer, &size))
-        return String();
+    if (!GetUserNameW(buffer, &size)) return String();
     return TextOfBuffer(buffer, size);
 }
 
@@ -124,8 +108,7 @@ String TWin32CL::GetCompName()
 {
     wchar_t buffer[256];
     DWORD size = 256;
-    if (!GetComputerNameW(buffer, &size))
-        return String();
+    if (!GetComputerNameW(buffer, &size)) return String();
     return String(buffer, size);
 }
 
@@ -134,10 +117,8 @@ String TWin32CL::GetModuleName()
     std::vector<wchar_t> buffer(MAX_PATH);
     for (;;) {
         DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-        if (length == 0)
-            return String();
-        if (length < buffer.size())
-            return String(buffer.data(), length);
+        if (length == 0) return String();
+        if (length < buffer.size()) return String(buffer.data(), length);
         buffer.resize(buffer.size() * 2);  // the name was cut: ask again with more room
     }
 }
@@ -150,16 +131,14 @@ String TWin32CL::TempPath()
         buffer.resize(length);
         length = GetTempPathW(static_cast<DWORD>(buffer.size()), buffer.data());
     }
-    if (length == 0 || length > buffer.size())
-        return String();
+    if (length == 0 || length > buffer.size()) return String();
     return TextOfBuffer(buffer.data(), length);
 }
 
 int TWin32CL::GetColorDepth()
 {
     const TMemoryDC dc(CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr));
-    if (!dc)
-        return 0;
+    if (!dc) return 0;
     return GetDeviceCaps(dc.Get(), BITSPIXEL);
 }
 
@@ -168,16 +147,14 @@ TVersionNumber TWin32CL::GetFileVersion(const String& AFileName)
     TVersionNumber version;
     DWORD ignored = 0;
     DWORD size = GetFileVersionInfoSizeW(AFileName.c_str(), &ignored);
-    if (size == 0)
-        return version;
+    if (size == 0) return version;
     std::vector<unsigned char> data(size);
-    if (!GetFileVersionInfoW(AFileName.c_str(), 0, size, data.data()))
-        return version;
+    if (!GetFileVersionInfoW(AFileName.c_str(), 0, size, data.data())) return version;
 
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
-    if (VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) &&
-        fixed != nullptr && length >= sizeof(VS_FIXEDFILEINFO)) {
+    if (VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) && fixed != nullptr &&
+        length >= sizeof(VS_FIXEDFILEINFO)) {
         version.V1 = HIWORD(fixed->dwFileVersionMS);
         version.V2 = LOWORD(fixed->dwFileVersionMS);
         version.V3 = HIWORD(fixed->dwFileVersionLS);
@@ -185,8 +162,7 @@ TVersionNumber TWin32CL::GetFileVersion(const String& AFileName)
     }
 
     WORD* translation = nullptr;
-    if (!VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation",
-                        reinterpret_cast<void**>(&translation), &length) ||
+    if (!VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length) ||
         translation == nullptr || length < 2 * sizeof(WORD))
         return version;
     const String block = L"\\StringFileInfo\\" + Format(L"%4.4x%4.4x", {translation[0], translation[1]});
@@ -194,8 +170,7 @@ TVersionNumber TWin32CL::GetFileVersion(const String& AFileName)
         wchar_t* text = nullptr;
         UINT chars = 0;
         String path = block + L"\\" + name;
-        if (!VerQueryValueW(data.data(), path.c_str(), reinterpret_cast<void**>(&text), &chars) ||
-            text == nullptr)
+        if (!VerQueryValueW(data.data(), path.c_str(), reinterpret_cast<void**>(&text), &chars) || text == nullptr)
             return String();
         return TextOfBuffer(text, chars);
     };
@@ -209,8 +184,8 @@ bool TWin32CL::SetEnvironmentVariable(const String& AName, const String& AValue,
     try {
         TRegistry registry(KEY_SET_VALUE);
         registry.SetRootKey(User ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE);
-        if (!registry.OpenKey(User ? L"Environment" : L"System\\CurrentControlSet\\Control\\Session Manager\\Environment",
-                              true))
+        if (!registry.OpenKey(
+                User ? L"Environment" : L"System\\CurrentControlSet\\Control\\Session Manager\\Environment", true))
             return false;
         registry.WriteString(AName, AValue);
     } catch (const Exception&) {
@@ -227,8 +202,7 @@ String TWin32CL::ExpandEnvironmentVars(const String& Str)
         buffer.resize(needed);
         needed = ExpandEnvironmentStringsW(Str.c_str(), buffer.data(), static_cast<DWORD>(buffer.size()));
     }
-    if (needed == 0 || needed > buffer.size())
-        return Str;
+    if (needed == 0 || needed > buffer.size()) return Str;
     return TextOfBuffer(buffer.data(), needed);
 }
 
@@ -241,8 +215,7 @@ bool TWin32CL::HasWriteAccess(const String& APath)
     // truncated or deleted; a name that happens to exist is retried with a fresh GUID.
     for (int attempt = 0; attempt < 4; ++attempt) {
         GUID guid;
-        if (CoCreateGuid(&guid) != S_OK)
-            return false;
+        if (CoCreateGuid(&guid) != S_OK) return false;
         const String probe = prefix + std::to_wstring(guid.Data1) + L".tmp";
         TFileHandle file(
             CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY, nullptr));
@@ -251,8 +224,7 @@ bool TWin32CL::HasWriteAccess(const String& APath)
             DeleteFileW(probe.c_str());
             return true;
         }
-        if (GetLastError() != ERROR_FILE_EXISTS)
-            return false;
+        if (GetLastError() != ERROR_FILE_EXISTS) return false;
     }
     return false;
 }
@@ -261,11 +233,9 @@ PROCESSENTRY32W TWin32CL::ProcessEntryFromHandle(HWND AHandle)
 {
     PROCESSENTRY32W found{};
     DWORD processId = 0;
-    if (GetWindowThreadProcessId(AHandle, &processId) == 0)
-        return found;
+    if (GetWindowThreadProcessId(AHandle, &processId) == 0) return found;
     ForEachProcess([&](const PROCESSENTRY32W& entry) {
-        if (entry.th32ProcessID != processId)
-            return true;
+        if (entry.th32ProcessID != processId) return true;
         found = entry;
         return false;
     });
@@ -281,12 +251,10 @@ HWND TWin32CL::HandleFromExeFileName(const String& AFileName)
     std::set<DWORD> processIds;
     ForEachProcess([&](const PROCESSENTRY32W& entry) {
         const String exe = ExtractFileName(TextOfBuffer(entry.szExeFile, MAX_PATH));
-        if (SameText(exe, sought.ExeFileName))
-            processIds.insert(entry.th32ProcessID);
+        if (SameText(exe, sought.ExeFileName)) processIds.insert(entry.th32ProcessID);
         return true;
     });
-    if (processIds.empty())
-        return nullptr;
+    if (processIds.empty()) return nullptr;
     WindowSearch search{&processIds, &sought};
     EnumWindows(FindWindowOfProcesses, reinterpret_cast<LPARAM>(&search));
     return sought.Handle;
@@ -294,10 +262,8 @@ HWND TWin32CL::HandleFromExeFileName(const String& AFileName)
 
 bool TWin32CL::ForceForegroundWindow(HWND AHandle)
 {
-    if (!IsWindow(AHandle))
-        return false;
-    if (GetForegroundWindow() == AHandle)
-        return true;
+    if (!IsWindow(AHandle)) return false;
+    if (GetForegroundWindow() == AHandle) return true;
     if (!SetForegroundWindow(AHandle)) {
         // Windows refuses the change to a thread that does not own the foreground; sharing the
         // input state of the foreground thread for the moment of the call grants it.
@@ -312,7 +278,4 @@ bool TWin32CL::ForceForegroundWindow(HWND AHandle)
     return GetForegroundWindow() == AHandle;
 }
 
-bool TWin32CL::IsDebuggerAttached()
-{
-    return IsDebuggerPresent() != FALSE;
-}
+bool TWin32CL::IsDebuggerAttached() { return IsDebuggerPresent() != FALSE; }

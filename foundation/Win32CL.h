@@ -8,8 +8,8 @@
 
 // Used while the top-level windows are enumerated for HandleFromExeFileName.
 struct THandleFromExeName {
-    String ExeFileName;      // the executable's file name sought
-    HWND Handle = nullptr;   // the window found, none while null
+    String ExeFileName;  // the executable's file name sought
+    HWND Handle = nullptr;  // the window found, none while null
 };
 
 // Questions to the operating system. None of them raises: failures show as empty texts,

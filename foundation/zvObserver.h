@@ -18,7 +18,6 @@ public:
     TzvObserver(const TzvObserver&) = delete;
     TzvObserver& operator=(const TzvObserver&) = delete;
 
-
     const TzvUpdateNotifyEvent& OnUpdate() const { return FOnUpdate; }
     void SetOnUpdate(TzvUpdateNotifyEvent Value) { FOnUpdate = std::move(Value); }
 
@@ -28,7 +27,10 @@ public:
     void SetSubject(TzvSubject* Value);
 
     void BeginUpdate() { ++FUpdateCount; }
-    void EndUpdate() { if (FUpdateCount > 0) --FUpdateCount; }
+    void EndUpdate()
+    {
+        if (FUpdateCount > 0) --FUpdateCount;
+    }
     bool IsUpdating() const { return FUpdateCount > 0; }
 
     // Calls OnUpdate unless updates are suspended. Descendants call the inherited one first.
@@ -37,7 +39,7 @@ public:
 private:
     friend class TzvSubject;
     int32_t FUpdateCount = 0;
-    TzvSubject* FSubject = nullptr;   // not owned
+    TzvSubject* FSubject = nullptr;  // not owned
     TzvUpdateNotifyEvent FOnUpdate;
 };
 
@@ -47,7 +49,6 @@ public:
     ~TzvSubject() override;
     TzvSubject(const TzvSubject&) = delete;
     TzvSubject& operator=(const TzvSubject&) = delete;
-
 
     // Appends the observer unless it is listed already. Does not detach it from another subject.
     void Attach(TzvObserver* AObserver);

@@ -48,32 +48,29 @@ void AddSchemaEntries(TTableDef& ADef, std::span<const TSchemaEntry> AEntries);
 #define QV_RENAMED_Type ~, Type_
 
 // A table-definition class: one read-only property per entry whose value is the entry's name.
-#define QV_DEF_PROPERTY(Entry) \
+#define QV_DEF_PROPERTY(Entry)                                                                                         \
     const String& QV_PROPERTY_NAME(Entry)() const { return F##Entry; }
 #define QV_DEF_COLUMN_PROPERTY(Entry, DataType, Size, Flags) QV_DEF_PROPERTY(Entry)
-#define QV_DEF_LOOKUP_PROPERTY(Entry, DataType, Size, Keys, LookupKeys, LookupTable, Result) \
-    QV_DEF_PROPERTY(Entry)
+#define QV_DEF_LOOKUP_PROPERTY(Entry, DataType, Size, Keys, LookupKeys, LookupTable, Result) QV_DEF_PROPERTY(Entry)
 #define QV_DEF_RELATION_PROPERTY(Entry, Keys, DetailKeys, DetailTable) QV_DEF_PROPERTY(Entry)
 
 #define QV_DEF_FIELD(Entry) String F##Entry{QV_WIDE_NAME(Entry)};
 #define QV_DEF_COLUMN_FIELD(Entry, DataType, Size, Flags) QV_DEF_FIELD(Entry)
-#define QV_DEF_LOOKUP_FIELD(Entry, DataType, Size, Keys, LookupKeys, LookupTable, Result) \
-    QV_DEF_FIELD(Entry)
+#define QV_DEF_LOOKUP_FIELD(Entry, DataType, Size, Keys, LookupKeys, LookupTable, Result) QV_DEF_FIELD(Entry)
 #define QV_DEF_RELATION_FIELD(Entry, Keys, DetailKeys, DetailTable) QV_DEF_FIELD(Entry)
 
-#define QV_DEF_TABLE_CLASS(Table)                                                                 \
-    class T##Table##Def : public TTableDef {                                                      \
-    public:                                                                                       \
-        explicit T##Table##Def(bool AOwnsObjects);                                                \
-        QV_TABLE_##Table(QV_DEF_COLUMN_PROPERTY, QV_DEF_LOOKUP_PROPERTY, QV_DEF_RELATION_PROPERTY) \
-    private:                                                                                      \
-        QV_TABLE_##Table(QV_DEF_COLUMN_FIELD, QV_DEF_LOOKUP_FIELD, QV_DEF_RELATION_FIELD)          \
+#define QV_DEF_TABLE_CLASS(Table)                                                                                      \
+    class T##Table##Def : public TTableDef {                                                                           \
+    public:                                                                                                            \
+        explicit T##Table##Def(bool AOwnsObjects);                                                                     \
+        QV_TABLE_##Table(QV_DEF_COLUMN_PROPERTY, QV_DEF_LOOKUP_PROPERTY, QV_DEF_RELATION_PROPERTY) private             \
+            : QV_TABLE_##Table(QV_DEF_COLUMN_FIELD, QV_DEF_LOOKUP_FIELD, QV_DEF_RELATION_FIELD)                        \
     };
 
 QV_SCHEMA_TABLES(QV_DEF_TABLE_CLASS)
 
 // The schema object: every table definition, each also reached through its own property.
-#define QV_DEF_TABLE_PROPERTY(Table) \
+#define QV_DEF_TABLE_PROPERTY(Table)                                                                                   \
     T##Table##Def* Table() const { return F##Table; }
 #define QV_DEF_TABLE_FIELD(Table) T##Table##Def* F##Table = nullptr;
 
@@ -85,7 +82,8 @@ public:
 
 private:
     // Creates a definition and hands it to the list, which owns it from then on.
-    template <class TDef> TDef* Adopt()
+    template <class TDef>
+    TDef* Adopt()
     {
         TDef* def = new TDef(true);
         Add(std::unique_ptr<TTableDef>(def));

@@ -23,11 +23,9 @@ void Say(const std::wstring& line)
 
 void PrintMemo(const std::vector<std::wstring>& lines)
 {
-    if (lines.empty())
-        return;
+    if (lines.empty()) return;
     Say(L"the window's memo:");
-    for (const std::wstring& line : lines)
-        std::fputws((L"    " + line + L"\n").c_str(), stdout);
+    for (const std::wstring& line : lines) std::fputws((L"    " + line + L"\n").c_str(), stdout);
     std::fflush(stdout);
 }
 
@@ -46,8 +44,7 @@ int wmain(int argc, wchar_t** argv)
         const std::wstring arg = argv[i];
         if (arg == L"--timeout" && i + 1 < argc) {
             const long seconds = std::wcstol(argv[++i], nullptr, 10);
-            if (seconds <= 0)
-                return Usage();
+            if (seconds <= 0) return Usage();
             timeoutMs = static_cast<DWORD>(seconds) * 1000;
         } else {
             return Usage();

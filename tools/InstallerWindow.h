@@ -46,8 +46,7 @@ inline std::vector<HWND> Descendants(HWND parent)
 inline HWND ButtonNamed(HWND form, const std::wstring& caption)
 {
     for (HWND child : Descendants(form))
-        if (_wcsicmp(ClassOf(child).c_str(), L"Button") == 0 && TextOf(child) == caption)
-            return child;
+        if (_wcsicmp(ClassOf(child).c_str(), L"Button") == 0 && TextOf(child) == caption) return child;
     return nullptr;
 }
 
@@ -85,8 +84,7 @@ inline HWND WaitForWindow(DWORD timeoutMs)
 {
     for (DWORD waited = 0; waited < timeoutMs; waited += 200) {
         if (HWND form = FindWindowW(nullptr, InstallerCaption))
-            if (IsWindowVisible(form) && ButtonNamed(form, L"Do it"))
-                return form;
+            if (IsWindowVisible(form) && ButtonNamed(form, L"Do it")) return form;
         Sleep(200);
     }
     return nullptr;
@@ -95,18 +93,15 @@ inline HWND WaitForWindow(DWORD timeoutMs)
 inline bool Click(HWND form, const std::wstring& caption)
 {
     HWND button = ButtonNamed(form, caption);
-    if (button)
-        SendMessageW(button, BM_CLICK, 0, 0);
+    if (button) SendMessageW(button, BM_CLICK, 0, 0);
     return button != nullptr;
 }
 
 inline bool Check(HWND form, const std::wstring& caption)
 {
     HWND box = ButtonNamed(form, caption);
-    if (!box)
-        return false;
-    if (SendMessageW(box, BM_GETCHECK, 0, 0) != BST_CHECKED)
-        SendMessageW(box, BM_CLICK, 0, 0);
+    if (!box) return false;
+    if (SendMessageW(box, BM_GETCHECK, 0, 0) != BST_CHECKED) SendMessageW(box, BM_CLICK, 0, 0);
     return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
@@ -115,14 +110,12 @@ inline std::vector<std::wstring> MemoLines(HWND form)
 {
     std::vector<std::wstring> lines;
     HWND memo = Memo(form);
-    if (!memo)
-        return lines;
+    if (!memo) return lines;
     const std::wstring text = TextOf(memo);
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find(L"\r\n", start);
-        if (end == std::wstring::npos)
-            end = text.size();
+        if (end == std::wstring::npos) end = text.size();
         lines.push_back(text.substr(start, end - start));
         start = end + 2;
     }
@@ -130,10 +123,10 @@ inline std::vector<std::wstring> MemoLines(HWND form)
 }
 
 struct RunResult {
-    bool finished = false;    // the run ended with the box "Finish."
-    std::wstring problem;     // why it did not, when it did not
-    std::wstring said;        // the closing box's text
-    double seconds = 0;       // from the click on "Do it" to the closing box
+    bool finished = false;  // the run ended with the box "Finish."
+    std::wstring problem;  // why it did not, when it did not
+    std::wstring said;  // the closing box's text
+    double seconds = 0;  // from the click on "Do it" to the closing box
     std::vector<std::wstring> memo;
 };
 
@@ -155,7 +148,8 @@ inline RunResult RunThroughWindow(DWORD timeoutMs, const std::function<void(doub
         result.problem = L"the installer says: " + TextOf(GetDlgItem(box, MessageBoxTextId));
         return result;
     }
-    for (const wchar_t* control : {L"Create new bak file", L"Run Database Cleanup", L"Copy Exefiles", L"Create desktop icon"})
+    for (const wchar_t* control :
+         {L"Create new bak file", L"Run Database Cleanup", L"Copy Exefiles", L"Create desktop icon"})
         if (control == std::wstring(L"Create new bak file") ? !Click(form, control) : !Check(form, control)) {
             result.problem = std::wstring(L"the window has no \"") + control + L"\"";
             return result;
@@ -174,8 +168,7 @@ inline RunResult RunThroughWindow(DWORD timeoutMs, const std::function<void(doub
     for (DWORD waited = 0; waited < timeoutMs; waited += pause) {
         if (onLine) {
             const std::vector<std::wstring> lines = MemoLines(form);
-            for (const double at = elapsed(); seen < lines.size(); ++seen)
-                onLine(at, lines[seen]);
+            for (const double at = elapsed(); seen < lines.size(); ++seen) onLine(at, lines[seen]);
         }
         if (HWND box = BoxOf(process)) {
             result.seconds = elapsed();
@@ -184,8 +177,7 @@ inline RunResult RunThroughWindow(DWORD timeoutMs, const std::function<void(doub
             result.memo = MemoLines(form);
             PostMessageW(box, WM_COMMAND, IDOK, 0);
             result.finished = result.said == L"Finish.";
-            if (!result.finished)
-                result.problem = L"the installer says: " + result.said;
+            if (!result.finished) result.problem = L"the installer says: " + result.said;
             return result;
         }
         if (!IsWindow(form)) {

@@ -28,10 +28,14 @@ int wmain(int argc, wchar_t** argv)
     options.log = PrintLine;
     for (int i = 1; i < argc; ++i) {
         const String arg = argv[i];
-        if (arg == L"--drive-c" && i + 1 < argc) options.driveC = argv[++i];
-        else if (arg == L"--scale" && i + 1 < argc) options.scale = std::wcstol(argv[++i], nullptr, 10);
-        else if (arg == L"--rebuild") options.rebuild = true;
-        else return Usage();
+        if (arg == L"--drive-c" && i + 1 < argc)
+            options.driveC = argv[++i];
+        else if (arg == L"--scale" && i + 1 < argc)
+            options.scale = std::wcstol(argv[++i], nullptr, 10);
+        else if (arg == L"--rebuild")
+            options.rebuild = true;
+        else
+            return Usage();
     }
     try {
         sample::BuildSampleInstallation(options);

@@ -11,12 +11,12 @@
 namespace qsql {
 
 struct Arguments {
-  std::string folder;    // from -S embedded:<folder>
-  std::string login;     // -U
-  std::optional<std::string> password;  // -P; asked for when missing
-  std::string database;  // -d; empty: the login's default (master)
-  std::string query;     // -Q
-  std::string inputFile; // -i
+    std::string folder;  // from -S embedded:<folder>
+    std::string login;  // -U
+    std::optional<std::string> password;  // -P; asked for when missing
+    std::string database;  // -d; empty: the login's default (master)
+    std::string query;  // -Q
+    std::string inputFile;  // -i
 };
 
 // Reads the command line (without the program name); false with a reason when it is wrong.

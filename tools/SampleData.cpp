@@ -64,7 +64,8 @@ public:
 
     void Row(const std::vector<std::string>& values)
     {
-        if (values.size() != FGiven) throw Exception(L"Sample rows of " + Utf8ToString(FTable) + L" do not fit their columns");
+        if (values.size() != FGiven)
+            throw Exception(L"Sample rows of " + Utf8ToString(FTable) + L" do not fit their columns");
         std::string row = "(";
         for (size_t i = 0; i < values.size(); ++i) row += (i ? "," : "") + values[i];
         for (const std::string& filler : FFillers) row += "," + filler;
@@ -94,11 +95,11 @@ private:
     static std::string NeutralValue(const TAttribute& column)
     {
         switch (column.DataType) {
-        case ftString:
-        case ftMemo: return "''";
-        case ftTimeStamp: return "'1900-01-01 00:00:00.000'";
-        case ftBlob: return "0x";
-        default: return "0";
+            case ftString:
+            case ftMemo: return "''";
+            case ftTimeStamp: return "'1900-01-01 00:00:00.000'";
+            case ftBlob: return "0x";
+            default: return "0";
         }
     }
 
@@ -170,7 +171,7 @@ struct Country {
     const char* language;
 };
 constexpr Country Countries[] = {
-    {"DK", "Danmark", "DKK", "DA"}, {"S", "Sverige", "SEK", "SV"}, {"SE", "Sweden", "SEK", "SV"},
+    {"DK", "Danmark", "DKK", "DA"}, {"S", "Sverige", "SEK", "SV"},  {"SE", "Sweden", "SEK", "SV"},
     {"N", "Norge", "NOK", "NO"},    {"D", "Tyskland", "EUR", "DE"}, {"GB", "England", "GBP", "EN"},
 };
 
@@ -181,18 +182,17 @@ int CountryNumber(const std::string& code)
     throw Exception(L"Unknown sample country " + Utf8ToString(code));
 }
 
-constexpr std::array FirstNames{"Anders", "Mette", "Lars", "Hanne", "Jens", "Karin", "Søren", "Ingrid", "Per",
-                                "Lone", "Erik", "Birgitta", "Niels", "Astrid", "Ole", "Maja"};
-constexpr std::array LastNames{"Jensen", "Nielsen", "Hansen", "Pedersen", "Andersson", "Johansson", "Larsen",
-                               "Karlsson", "Sørensen", "Lindqvist", "Møller", "Berg", "Holm", "Dahl"};
+constexpr std::array FirstNames{"Anders", "Mette", "Lars", "Hanne",    "Jens",  "Karin",  "Søren", "Ingrid",
+                                "Per",    "Lone",  "Erik", "Birgitta", "Niels", "Astrid", "Ole",   "Maja"};
+constexpr std::array LastNames{"Jensen",   "Nielsen",  "Hansen",    "Pedersen", "Andersson", "Johansson", "Larsen",
+                               "Karlsson", "Sørensen", "Lindqvist", "Møller",   "Berg",      "Holm",      "Dahl"};
 constexpr std::array Streets{"Strandvejen", "Havnegade", "Kongevejen", "Storgatan", "Skovvej", "Algade"};
 
 class Generator {
 public:
     Generator(engine::Session& session, const TQuorvelDef& schema, const HotelData& hotel, sys_days today)
         : FSession(session), FSchema(schema), FHotel(hotel), FToday(today), FRandom(hotel.seed)
-    {
-    }
+    {}
 
     void All()
     {
@@ -211,15 +211,20 @@ public:
 private:
     int Pick(int from, int to) { return std::uniform_int_distribution<int>(from, to)(FRandom); }
     template <class A>
-    std::string Any(const A& items) { return items[size_t(Pick(0, int(std::size(items)) - 1))]; }
+    std::string Any(const A& items)
+    {
+        return items[size_t(Pick(0, int(std::size(items)) - 1))];
+    }
     // A day between five years back and one year ahead.
     sys_days SpreadDay() { return FToday + days(Pick(-5 * 365, 365)); }
 
     void Settings()
     {
-        TableWriter w(FSession, *FSchema.HotelSetup(), {"SEARCHKEY", "KeyValue", "TextValue", "LabelName", "UserGroup"});
+        TableWriter w(FSession, *FSchema.HotelSetup(),
+                      {"SEARCHKEY", "KeyValue", "TextValue", "LabelName", "UserGroup"});
         w.Row({Text("HotelName"), Text(FHotel.hotelName), Text(FHotel.hotelName), Text("Hotel name"), Int(0)});
-        w.Row({Text("DemoHotel"), Text(FHotel.demo ? "1" : "0"), Text(FHotel.demo ? "YES" : "No"), Text("Demo hotel"), Int(0)});
+        w.Row({Text("DemoHotel"), Text(FHotel.demo ? "1" : "0"), Text(FHotel.demo ? "YES" : "No"), Text("Demo hotel"),
+               Int(0)});
         const std::string country = std::to_string(CountryNumber(FHotel.countryCode));
         w.Row({Text("CountryCode"), Text(country), Text(FHotel.countryCode), Text("Country"), Int(0)});
         for (const Setting& s : ProductionSettings)
@@ -236,7 +241,10 @@ private:
         for (const Country& c : Countries) {
             const std::string iso = std::string(c.code) == "S" ? "SE" : std::string(c.code).substr(0, 2);
             w.Row({Text(c.code), Text(c.code), Text(c.name), Text(c.name), Text(c.currency), Text(c.language),
-                   Text(iso == "D" ? "DE" : iso == "N" ? "NO" : iso), Bit(false), Int(++sort)});
+                   Text(iso == "D"   ? "DE"
+                        : iso == "N" ? "NO"
+                                     : iso),
+                   Bit(false), Int(++sort)});
         }
         w.Flush();
     }
@@ -249,14 +257,15 @@ private:
                        "LocalHotel"});
         // Customer 1 is the hotel itself (type 7, hotel number 0); then guests and companies, every
         // ninth of type 7, every sixth without a hotel, every twelfth marked deleted.
-        w.Row({Int(1), Int(7), Int(0), Text(""), Text(FHotel.hotelName), Text("Strandvejen 1"), Text("info@hotel.invalid"),
-               Text("+45 70 10 20 30"), Int(CountryNumber(FHotel.countryCode)), Int(0), Text(""), Ymd(FToday - days(3650)),
-               Bit(true)});
+        w.Row({Int(1), Int(7), Int(0), Text(""), Text(FHotel.hotelName), Text("Strandvejen 1"),
+               Text("info@hotel.invalid"), Text("+45 70 10 20 30"), Int(CountryNumber(FHotel.countryCode)), Int(0),
+               Text(""), Ymd(FToday - days(3650)), Bit(true)});
         for (int i = 2; i <= CustomersPerScale; ++i) {
             const bool deleted = i % 12 == 0;
             const std::string first = Any(FirstNames), last = Any(LastNames);
             w.Row({Int(i), Int(i % 9 == 0 ? 7 : 1 + i % 5), Int(i % 6 == 0 ? 0 : 1), Text(first), Text(last),
-                   Text(Any(Streets) + " " + std::to_string(Pick(1, 120))), Text("guest" + std::to_string(i) + "@mail.invalid"),
+                   Text(Any(Streets) + " " + std::to_string(Pick(1, 120))),
+                   Text("guest" + std::to_string(i) + "@mail.invalid"),
                    Text("+45 " + std::to_string(Pick(20000000, 99999999))), Int(Pick(1, 3)), Int(deleted ? 1 : 0),
                    deleted ? Ymd(SpreadDay()) : Text(""), Ymd(SpreadDay()), Bit(false)});
         }
@@ -274,8 +283,9 @@ private:
 
         TableWriter t(FSession, *FSchema.Terminals(),
                       {"Name", "Location", "NightAuditRunning", "Connected", "TerminateAll", "TerminateOnce"});
-        const char* terminals[][2] = {{"RECEPTION1", "Front desk"}, {"RECEPTION2", "Front desk"}, {"BACKOFFICE", "Office"},
-                                      {"NIGHTAUDIT", "Server room"}, {"RESTAURANT", "Restaurant"}, {"MANAGER", "Office"}};
+        const char* terminals[][2] = {{"RECEPTION1", "Front desk"}, {"RECEPTION2", "Front desk"},
+                                      {"BACKOFFICE", "Office"},     {"NIGHTAUDIT", "Server room"},
+                                      {"RESTAURANT", "Restaurant"}, {"MANAGER", "Office"}};
         int n = 0;
         for (auto& term : terminals) {
             ++n;
@@ -288,11 +298,11 @@ private:
     void ReservationsAndFolios()
     {
         TableWriter r(FSession, *FSchema.Reservations(),
-                      {"ReferenceNumber", "GuestNumber", "ArrivalDate", "DepartureDate", "ArrivalTime", "Adults", "Status",
-                       "ProductNumber", "Price", "TotalPrice", "USERID", "VOUCHER"});
+                      {"ReferenceNumber", "GuestNumber", "ArrivalDate", "DepartureDate", "ArrivalTime", "Adults",
+                       "Status", "ProductNumber", "Price", "TotalPrice", "USERID", "VOUCHER"});
         TableWriter f(FSession, *FSchema.Folios(),
-                      {"FolioNumber", "ReferenceNumber", "GuestNumber", "HotelCustomerNumber", "OpenFolio", "BillTypeNumber",
-                       "Note"});
+                      {"FolioNumber", "ReferenceNumber", "GuestNumber", "HotelCustomerNumber", "OpenFolio",
+                       "BillTypeNumber", "Note"});
         const int customers = CustomersPerScale;
         int folio = 0;
         for (int i = 1; i <= ReservationsPerScale; ++i) {
@@ -301,8 +311,10 @@ private:
             const sys_days departure = arrival + days(nights);
             const double price = 495 + 50 * Pick(0, 20);
             r.Row({Int(i), Int(1), Ymd(arrival), Ymd(departure), Text("14:00"), Int(Pick(1, 3)),
-                   Int(departure < FToday ? 4 : arrival <= FToday ? 3 : 1), Int(Pick(1, ProductsPerScale)), Money(price),
-                   Money(price * nights), Text("REC"), Text("")});
+                   Int(departure < FToday  ? 4
+                       : arrival <= FToday ? 3
+                                           : 1),
+                   Int(Pick(1, ProductsPerScale)), Money(price), Money(price * nights), Text("REC"), Text("")});
             f.Row({Int(++folio), Int(i), Int(1), Int(Pick(1, customers)), Bit(departure >= FToday), Int(1), Text("")});
         }
         // Folios without a reservation (counter sales) are kept by every clean-up.
@@ -314,14 +326,16 @@ private:
 
     void FollowUps()
     {
-        TableWriter w(FSession, *FSchema.FollowUp(),
-                      {"Date", "CreatedDate", "CreatedBy", "HotelNumber", "Type", "State", "Priority", "Active", "Note"});
+        TableWriter w(
+            FSession, *FSchema.FollowUp(),
+            {"Date", "CreatedDate", "CreatedBy", "HotelNumber", "Type", "State", "Priority", "Active", "Note"});
         const char* notes[] = {"Call the guest about the late arrival", "Send the conference offer",
                                "Deposit not received", "Flowers for the anniversary", "Invoice to the company"};
         for (int i = 0; i < FollowUpsPerScale; ++i) {
             const sys_days day = SpreadDay();
-            w.Row({DateTime(day, 9 + i % 8), DateTime(day - days(Pick(1, 30))), Int(Pick(1, 12)), Int(1), Int(Pick(0, 3)),
-                   Int(day < FToday ? 2 : 0), Int(Pick(0, 2)), Int(day < FToday ? 0 : 1), Text(Any(notes))});
+            w.Row({DateTime(day, 9 + i % 8), DateTime(day - days(Pick(1, 30))), Int(Pick(1, 12)), Int(1),
+                   Int(Pick(0, 3)), Int(day < FToday ? 2 : 0), Int(Pick(0, 2)), Int(day < FToday ? 0 : 1),
+                   Text(Any(notes))});
         }
         w.Flush();
     }
@@ -329,16 +343,16 @@ private:
     void Products()
     {
         TableWriter w(FSession, *FSchema.Products(),
-                      {"ProductNumber", "ProductName", "Description", "ProductTypeNumber", "ProductDate", "ProductEndDate",
-                       "DefaultPax", "MarkAsDeleted"});
-        const char* names[] = {"Double room", "Single room", "Weekend package", "Spa break", "Conference day",
-                               "Christmas lunch", "Summer offer", "Golf package"};
+                      {"ProductNumber", "ProductName", "Description", "ProductTypeNumber", "ProductDate",
+                       "ProductEndDate", "DefaultPax", "MarkAsDeleted"});
+        const char* names[] = {"Double room",    "Single room",     "Weekend package", "Spa break",
+                               "Conference day", "Christmas lunch", "Summer offer",    "Golf package"};
         for (int i = 1; i <= ProductsPerScale; ++i) {
             const sys_days start = SpreadDay();
             // Every fourth product has no end date.
             const std::string end = i % 4 == 0 ? Text("") : Ymd(start + days(Pick(30, 400)));
-            w.Row({Int(i), Text(std::string(Any(names)) + " " + std::to_string(i)), Text(""), Int(1 + i % 5), Ymd(start), end,
-                   Int(Pick(1, 4)), Bit(false)});
+            w.Row({Int(i), Text(std::string(Any(names)) + " " + std::to_string(i)), Text(""), Int(1 + i % 5),
+                   Ymd(start), end, Int(Pick(1, 4)), Bit(false)});
         }
         w.Flush();
     }
@@ -397,8 +411,9 @@ private:
             values += (values.empty() ? "" : ", ") + value;
         }
         const std::string tableName = Bracketed(StringToUtf8(table.TableName()));
-        Run(FSession, "INSERT INTO [dbo]." + tableName + " (" + names + ") SELECT " + values + " FROM #Copies CROSS JOIN [dbo]." +
-                          tableName + " WHERE " + Bracketed(key) + " <= " + std::to_string(rows));
+        Run(FSession, "INSERT INTO [dbo]." + tableName + " (" + names + ") SELECT " + values +
+                          " FROM #Copies CROSS JOIN [dbo]." + tableName + " WHERE " + Bracketed(key) +
+                          " <= " + std::to_string(rows));
     }
 
     engine::Session& FSession;
@@ -412,13 +427,12 @@ private:
 
 void FillInterfaces(engine::Session& session)
 {
-    Run(session,
-        "INSERT INTO [dbo].[Interfaces] ([Name], [DllName], [Port], [Settings], [Active]) VALUES\n"
-        "('Credit card', 'CC_Card.dll', 'COM3', 'Merchant=4711', 1),\n"
-        "('Card terminal', 'CC_Terminal.dll', '10.20.1.60:9100', 'Timeout=30', 1),\n"
-        "('Key cards', 'DLLKeycard.dll', 'COM1', 'Encoder=2', 1),\n"
-        "('Wake-up calls', 'Wakeup.dll', '10.20.1.61:5000', '', 1),\n"
-        "('Pay TV', 'Paytvmsg.dll', '10.20.1.62:7000', 'Channel=12', 0)");
+    Run(session, "INSERT INTO [dbo].[Interfaces] ([Name], [DllName], [Port], [Settings], [Active]) VALUES\n"
+                 "('Credit card', 'CC_Card.dll', 'COM3', 'Merchant=4711', 1),\n"
+                 "('Card terminal', 'CC_Terminal.dll', '10.20.1.60:9100', 'Timeout=30', 1),\n"
+                 "('Key cards', 'DLLKeycard.dll', 'COM1', 'Encoder=2', 1),\n"
+                 "('Wake-up calls', 'Wakeup.dll', '10.20.1.61:5000', '', 1),\n"
+                 "('Pay TV', 'Paytvmsg.dll', '10.20.1.62:7000', 'Channel=12', 0)");
 }
 
 void FillHotelDatabase(engine::Session& session, const TQuorvelDef& schema, const HotelData& hotel, sys_days today)

@@ -13,9 +13,9 @@ namespace sample {
 struct HotelData {
     std::string hotelName;
     std::string countryCode;  // a Countries code: "DK", "S" or "SE"
-    bool demo = false;        // DemoHotel "1"
-    int seed = 1;             // different hotels get different rows
-    int scale = 1;            // multiplies the row counts
+    bool demo = false;  // DemoHotel "1"
+    int seed = 1;  // different hotels get different rows
+    int scale = 1;  // multiplies the row counts
 };
 
 // Row counts at scale 1.

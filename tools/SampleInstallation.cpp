@@ -39,12 +39,33 @@ constexpr int SampleFormat = 1;
 constexpr char MarkerFile[] = "SampleInstallation.txt";
 
 constexpr const wchar_t* PlaceholderPrograms[] = {
-    L"Selector.exe",   L"Reception.exe", L"Cashier.exe",    L"Marketing.exe", L"Management.exe", L"HotelSetup.exe",
-    L"NightAudit.exe", L"Reports.exe",   L"Interface.exe",  L"SQLMonitor.exe", L"WebUpdate.exe", L"Import.exe",
-    L"CC_Card.dll",    L"CC_Terminal.dll", L"DLLKeycard.dll", L"Wakeup.dll",  L"Paytvmsg.dll",   L"Quorvel.ini",
-    L"Templates\\Bills\\Standard.rtf", L"Templates\\Bills\\Proforma.rtf", L"Templates\\Letters\\Confirmation.rtf",
-    L"Templates\\Letters\\Cancellation.rtf", L"Templates\\Mail\\Welcome.htm", L"Templates\\Standard.dot",
-    L"Reports\\Occupancy.rpt", L"Reports\\Arrivals.rpt", L"Logs\\Selector.log",
+    L"Selector.exe",
+    L"Reception.exe",
+    L"Cashier.exe",
+    L"Marketing.exe",
+    L"Management.exe",
+    L"HotelSetup.exe",
+    L"NightAudit.exe",
+    L"Reports.exe",
+    L"Interface.exe",
+    L"SQLMonitor.exe",
+    L"WebUpdate.exe",
+    L"Import.exe",
+    L"CC_Card.dll",
+    L"CC_Terminal.dll",
+    L"DLLKeycard.dll",
+    L"Wakeup.dll",
+    L"Paytvmsg.dll",
+    L"Quorvel.ini",
+    L"Templates\\Bills\\Standard.rtf",
+    L"Templates\\Bills\\Proforma.rtf",
+    L"Templates\\Letters\\Confirmation.rtf",
+    L"Templates\\Letters\\Cancellation.rtf",
+    L"Templates\\Mail\\Welcome.htm",
+    L"Templates\\Standard.dot",
+    L"Reports\\Occupancy.rpt",
+    L"Reports\\Arrivals.rpt",
+    L"Logs\\Selector.log",
 };
 constexpr const wchar_t* InstallerFiles[] = {L"DemoInstaller.exe", L"dbexpsda40.dll"};
 
@@ -119,7 +140,8 @@ public:
             password = GeneratePassword();
             StoreDefaultDbPassword(passwordKey, password);
             Log(FOptions, L"Generated the password of login " + Utf8ToString(SampleLogin) +
-                              L", stored protected as the default database password under HKEY_CURRENT_USER\\" + passwordKey);
+                              L", stored protected as the default database password under HKEY_CURRENT_USER\\" +
+                              passwordKey);
         }
         FPassword = StringToUtf8(password);
         SecureZeroMemory(password.data(), password.size() * sizeof(wchar_t));
@@ -184,7 +206,8 @@ private:
             auto session = Connect(server, db.name);
             for (const auto& [name, text] : procedures) {
                 if (name == db.missingProcedure) continue;
-                if (QueryInt(*session, "SELECT COUNT(*) FROM sysobjects WHERE name = " + Quoted(name) + " AND xtype = 'P'") > 0)
+                if (QueryInt(*session,
+                             "SELECT COUNT(*) FROM sysobjects WHERE name = " + Quoted(name) + " AND xtype = 'P'") > 0)
                     continue;
                 Run(*session, text);
             }
@@ -203,14 +226,16 @@ private:
         for (const wchar_t* file : InstallerFiles) {
             const fs::path source = binaries / file;
             if (!CopyFileW(source.c_str(), (folder / file).c_str(), FALSE))
-                Log(FOptions, L"Could not copy " + source.wstring() + L" (error " + std::to_wstring(GetLastError()) + L")");
+                Log(FOptions,
+                    L"Could not copy " + source.wstring() + L" (error " + std::to_wstring(GetLastError()) + L")");
         }
         const std::string connection = "[Database]\r\nServerName=embedded:" + StringToUtf8(FLayout.serverFolder) +
-                                       "\r\nDatabaseName=" + SampleDatabases().front().name + "\r\nUserName=" +
-                                       SampleLogin + "\r\n";
+                                       "\r\nDatabaseName=" + SampleDatabases().front().name +
+                                       "\r\nUserName=" + SampleLogin + "\r\n";
         if (!fs::exists(FLayout.connectionFile) || ReadText(FLayout.connectionFile) != connection)
             WriteText(FLayout.connectionFile, connection);
-        Log(FOptions, L"Program folder " + FLayout.programFolder + L" with its connection file " + FLayout.connectionFile);
+        Log(FOptions,
+            L"Program folder " + FLayout.programFolder + L" with its connection file " + FLayout.connectionFile);
     }
 
     const SampleOptions& FOptions;
@@ -230,14 +255,17 @@ std::vector<CleanupProcedure> CleanupProcedures()
         const size_t at = current.find(create);
         if (at != std::string::npos) {
             const size_t start = at + create.size();
-            procedures.push_back({current.substr(start, current.find_first_of(" \n", start) - start), current.substr(at)});
+            procedures.push_back(
+                {current.substr(start, current.find_first_of(" \n", start) - start), current.substr(at)});
         }
         current.clear();
     };
     while (std::getline(script, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line == "GO") finish();
-        else current += line + "\n";
+        if (line == "GO")
+            finish();
+        else
+            current += line + "\n";
     }
     finish();
     return procedures;

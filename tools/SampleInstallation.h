@@ -20,9 +20,9 @@ namespace sample {
 
 struct SampleDatabase {
     const char* name;
-    const char* hotelName;    // empty: no HotelSetup table
+    const char* hotelName;  // empty: no HotelSetup table
     const char* countryCode;  // Countries code of the hotel
-    bool demo;                // DemoHotel "1"
+    bool demo;  // DemoHotel "1"
     const char* missingProcedure;  // the one clean-up procedure left out, or empty
 };
 
@@ -40,16 +40,16 @@ std::vector<CleanupProcedure> CleanupProcedures();
 inline constexpr char SampleLogin[] = "QuorvelSuite";
 
 struct SampleOptions {
-    String driveC = L"C:\\";         // the folder that stands for drive C
-    String binariesFolder;           // where DemoInstaller.exe and dbexpsda40.dll are; empty: beside this program
-    String passwordKey;              // registry key of the default database password; empty: the installation's
-    int scale = 1;                   // multiplies the rows of the first database
-    bool rebuild = false;            // build the server again even when it is complete
+    String driveC = L"C:\\";  // the folder that stands for drive C
+    String binariesFolder;  // where DemoInstaller.exe and dbexpsda40.dll are; empty: beside this program
+    String passwordKey;  // registry key of the default database password; empty: the installation's
+    int scale = 1;  // multiplies the rows of the first database
+    bool rebuild = false;  // build the server again even when it is complete
     std::function<void(const String&)> log;  // one line per thing made
 };
 
 struct SampleLayout {
-    String serverFolder;   // without trailing separator
+    String serverFolder;  // without trailing separator
     String programFolder;  // without trailing separator
     String connectionFile;
 };

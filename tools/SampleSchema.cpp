@@ -36,20 +36,20 @@ std::vector<const TAttribute*> TableColumns(const TTableDef& table)
 std::string SqlColumnType(const TAttribute& column)
 {
     switch (column.DataType) {
-    case ftString: return "varchar(" + std::to_string(column.FieldSize > 0 ? column.FieldSize : 1) + ")";
-    case ftMemo: return "text";
-    case ftBlob: return "image";
-    case ftSmallint: return "smallint";
-    case ftInteger: return "int";
-    case ftAutoInc: return "int IDENTITY(1,1)";
-    case ftBoolean: return "bit";
-    case ftFloat: return "float";
-    case ftCurrency: return "money";
-    case ftFMTBcd: return "decimal(19,4)";
-    case ftTimeStamp: return "datetime";
-    default:
-        throw Exception(L"No SQL Server type for column " + column.FieldName + L" of type " +
-                        FieldTypeName(column.DataType));
+        case ftString: return "varchar(" + std::to_string(column.FieldSize > 0 ? column.FieldSize : 1) + ")";
+        case ftMemo: return "text";
+        case ftBlob: return "image";
+        case ftSmallint: return "smallint";
+        case ftInteger: return "int";
+        case ftAutoInc: return "int IDENTITY(1,1)";
+        case ftBoolean: return "bit";
+        case ftFloat: return "float";
+        case ftCurrency: return "money";
+        case ftFMTBcd: return "decimal(19,4)";
+        case ftTimeStamp: return "datetime";
+        default:
+            throw Exception(L"No SQL Server type for column " + column.FieldName + L" of type " +
+                            FieldTypeName(column.DataType));
     }
 }
 
@@ -65,7 +65,8 @@ std::string CreateTableStatement(const TTableDef& table)
         if (column->KeyField) key += (key.empty() ? "" : ", ") + name;
         first = false;
     }
-    if (!key.empty()) sql += ",\n  CONSTRAINT " + Bracketed("PK_" + StringToUtf8(table.TableName())) + " PRIMARY KEY (" + key + ")";
+    if (!key.empty())
+        sql += ",\n  CONSTRAINT " + Bracketed("PK_" + StringToUtf8(table.TableName())) + " PRIMARY KEY (" + key + ")";
     return sql + "\n)";
 }
 

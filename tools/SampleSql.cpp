@@ -9,8 +9,8 @@ namespace {
 [[noreturn]] void Fail(const engine::Message& message, const std::string& sql)
 {
     const std::string firstLine = sql.substr(0, sql.find('\n'));
-    throw Exception(Utf8ToString("Msg " + std::to_string(message.number) + ": " + message.text + "\nin: " +
-                                 firstLine.substr(0, 200)));
+    throw Exception(Utf8ToString("Msg " + std::to_string(message.number) + ": " + message.text +
+                                 "\nin: " + firstLine.substr(0, 200)));
 }
 
 }  // namespace

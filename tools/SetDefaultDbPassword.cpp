@@ -94,8 +94,10 @@ bool TryAskForPassword(String& password)
                       TryReadHidden(input, L"Type it again: ", again);
     const bool same = read && password == again;
     Wipe(again);
-    if (!read) Say(L"SetDefaultDbPassword: the console could not be read\n");
-    else if (!same) Say(L"SetDefaultDbPassword: the two passwords differ; nothing was stored\n");
+    if (!read)
+        Say(L"SetDefaultDbPassword: the console could not be read\n");
+    else if (!same)
+        Say(L"SetDefaultDbPassword: the two passwords differ; nothing was stored\n");
     return same;
 }
 

@@ -69,15 +69,24 @@ struct TBlobColumnAccess {
     static void Set(TExtQuery& Q, const String& N, Arg V) { Q.SetAsBlob(N, V); }
 };
 
-template <> struct TColumnAccess<ftString> : TStringColumnAccess {};
-template <> struct TColumnAccess<ftMemo> : TStringColumnAccess {};
-template <> struct TColumnAccess<ftInteger> : TIntegerColumnAccess {};
-template <> struct TColumnAccess<ftSmallint> : TIntegerColumnAccess {};
-template <> struct TColumnAccess<ftAutoInc> : TIntegerColumnAccess {};
-template <> struct TColumnAccess<ftBoolean> : TBooleanColumnAccess {};
-template <> struct TColumnAccess<ftTimeStamp> : TDateTimeColumnAccess {};
-template <> struct TColumnAccess<ftFMTBcd> : TCurrencyColumnAccess {};
-template <> struct TColumnAccess<ftBlob> : TBlobColumnAccess {};
+template <>
+struct TColumnAccess<ftString> : TStringColumnAccess {};
+template <>
+struct TColumnAccess<ftMemo> : TStringColumnAccess {};
+template <>
+struct TColumnAccess<ftInteger> : TIntegerColumnAccess {};
+template <>
+struct TColumnAccess<ftSmallint> : TIntegerColumnAccess {};
+template <>
+struct TColumnAccess<ftAutoInc> : TIntegerColumnAccess {};
+template <>
+struct TColumnAccess<ftBoolean> : TBooleanColumnAccess {};
+template <>
+struct TColumnAccess<ftTimeStamp> : TDateTimeColumnAccess {};
+template <>
+struct TColumnAccess<ftFMTBcd> : TCurrencyColumnAccess {};
+template <>
+struct TColumnAccess<ftBlob> : TBlobColumnAccess {};
 
 // The macros an access class expands its table's entries with; QV_ACCESS_TABLE names the table
 // while the class is made. A column's property reads the column's name from the schema at the
@@ -85,17 +94,17 @@ template <> struct TColumnAccess<ftBlob> : TBlobColumnAccess {};
 #define QV_ACCESS_TEXT(Name) QV_ACCESS_TEXT_OF(Name)
 #define QV_ACCESS_TEXT_OF(Name) #Name
 
-#define QV_ACCESS_PROPERTY(Column, DataType, Size, Flags)                                               \
-    static_assert(TColumnAccess<DataType>::Covered, "table " QV_ACCESS_TEXT(QV_ACCESS_TABLE) ", column " \
-                                                    #Column ": the column type " #DataType               \
-                                                    " has no typed access");                             \
-    TColumnAccess<DataType>::Type Column() const                                                         \
-    {                                                                                                    \
-        return TColumnAccess<DataType>::Get(*FExtQuery, Definition()->QV_PROPERTY_NAME(Column)());       \
-    }                                                                                                    \
-    void Set##Column(TColumnAccess<DataType>::Arg Value)                                                 \
-    {                                                                                                    \
-        TColumnAccess<DataType>::Set(*FExtQuery, Definition()->QV_PROPERTY_NAME(Column)(), Value);       \
+#define QV_ACCESS_PROPERTY(Column, DataType, Size, Flags)                                                              \
+    static_assert(TColumnAccess<DataType>::Covered,                                                                    \
+                  "table " QV_ACCESS_TEXT(QV_ACCESS_TABLE) ", column " #Column ": the column type " #DataType          \
+                                                           " has no typed access");                                    \
+    TColumnAccess<DataType>::Type Column() const                                                                       \
+    {                                                                                                                  \
+        return TColumnAccess<DataType>::Get(*FExtQuery, Definition()->QV_PROPERTY_NAME(Column)());                     \
+    }                                                                                                                  \
+    void Set##Column(TColumnAccess<DataType>::Arg Value)                                                               \
+    {                                                                                                                  \
+        TColumnAccess<DataType>::Set(*FExtQuery, Definition()->QV_PROPERTY_NAME(Column)(), Value);                     \
     }
 
 #define QV_ACCESS_COLUMN(Column, DataType, Size, Flags) {QV_WIDE_NAME(Column), DataType, TColumnAccess<DataType>::Kind},

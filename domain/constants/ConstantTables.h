@@ -17,7 +17,6 @@ template <std::size_t N>
 std::array<String, N> LoadTexts(const std::array<std::wstring_view, N>& ATexts)
 {
     std::array<String, N> loaded;
-    for (std::size_t i = 0; i < N; ++i)
-        loaded[i] = LoadText(ATexts[i]);
+    for (std::size_t i = 0; i < N; ++i) loaded[i] = LoadText(ATexts[i]);
     return loaded;
 }

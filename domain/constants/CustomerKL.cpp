@@ -6,11 +6,11 @@
 namespace {
 
 // Translatable texts of the module.
-constexpr auto StatusTexts = std::to_array<std::wstring_view>({
-    L"None", L"Potential", L"Pending", L"Previous", L"Current", L"Future"});
-constexpr auto SearchFieldTexts = std::to_array<std::wstring_view>({
-    L"Company", L"Contact person", L"Agency", L"CPR / Card No", L"Lastname / Company name", L"Firstname",
-    L"Agent", L"Company Corp", L"Phone", L"Customer no", L"IATA no.", L"SE no."});
+constexpr auto StatusTexts =
+    std::to_array<std::wstring_view>({L"None", L"Potential", L"Pending", L"Previous", L"Current", L"Future"});
+constexpr auto SearchFieldTexts = std::to_array<std::wstring_view>(
+    {L"Company", L"Contact person", L"Agency", L"CPR / Card No", L"Lastname / Company name", L"Firstname", L"Agent",
+     L"Company Corp", L"Phone", L"Customer no", L"IATA no.", L"SE no."});
 
 template <auto Column>
 constexpr TSchemaColumn Customer = &SchemaColumn<&TQuorvelDef::Customer, Column>;

@@ -7,17 +7,16 @@
 #include <array>
 #include <string_view>
 
-inline constexpr auto CustomerTitles = std::to_array<std::wstring_view>({
-    L"Hr.", L"Fru", L"Frk.", L"Mr.", L"Mrs.", L"Ms.", L"Miss."});
+inline constexpr auto CustomerTitles =
+    std::to_array<std::wstring_view>({L"Hr.", L"Fru", L"Frk.", L"Mr.", L"Mrs.", L"Ms.", L"Miss."});
 static_assert(CustomerTitles.size() == 7);
 
 // How a customer's full name is written: last name, comma, first name.
 inline constexpr std::wstring_view CustomerNameFormat = L"L, F";
 
-inline constexpr auto CustomerFieldCaptions = std::to_array<std::wstring_view>({
-    L"Customer Nr.", L"FirstName", L"LastName", L"Full name", L"Title", L"Address 1", L"Address 2",
-    L"Address 3", L"Country code", L"Country name", L"Zipcode", L"City", L"Phone", L"Fax", L"Email",
-    L"WebSite", L"[Blank]"});
+inline constexpr auto CustomerFieldCaptions = std::to_array<std::wstring_view>(
+    {L"Customer Nr.", L"FirstName", L"LastName", L"Full name", L"Title", L"Address 1", L"Address 2", L"Address 3",
+     L"Country code", L"Country name", L"Zipcode", L"City", L"Phone", L"Fax", L"Email", L"WebSite", L"[Blank]"});
 static_assert(CustomerFieldCaptions.size() == 17);
 
 // Translatable tables and the grid, built by the start-up step.

@@ -7,8 +7,8 @@
 #include <array>
 #include <string_view>
 
-inline constexpr auto BillKindNames = std::to_array<std::wstring_view>({
-    L"None", L"Sales", L"Invoice", L"Room", L"Hall", L"Table", L"Main"});
+inline constexpr auto BillKindNames =
+    std::to_array<std::wstring_view>({L"None", L"Sales", L"Invoice", L"Room", L"Hall", L"Table", L"Main"});
 static_assert(BillKindNames.size() == 7);
 
 // Read by number; the unused numbers hold empty texts. Texts with %s or %d are format strings.

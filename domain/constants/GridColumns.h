@@ -22,14 +22,14 @@ const String& SchemaColumn(const TQuorvelDef& ASchema)
 // One row of a grid layout as written in the source: the dataset field name is either a
 // column of the schema or a literal.
 struct TColumnSource {
-    constexpr TColumnSource(const wchar_t* AField, TSchemaColumn ASchemaFieldName,
-                            const wchar_t* ACaption, int32_t AWidth, TSortOrder ASortOrder = sortNone)
-        : Field(AField), SchemaFieldName(ASchemaFieldName), Caption(ACaption), Width(AWidth),
-          SortOrder(ASortOrder) {}
-    constexpr TColumnSource(const wchar_t* AField, const wchar_t* AFieldName, const wchar_t* ACaption,
+    constexpr TColumnSource(const wchar_t* AField, TSchemaColumn ASchemaFieldName, const wchar_t* ACaption,
                             int32_t AWidth, TSortOrder ASortOrder = sortNone)
-        : Field(AField), FieldName(AFieldName), Caption(ACaption), Width(AWidth),
-          SortOrder(ASortOrder) {}
+        : Field(AField), SchemaFieldName(ASchemaFieldName), Caption(ACaption), Width(AWidth), SortOrder(ASortOrder)
+    {}
+    constexpr TColumnSource(const wchar_t* AField, const wchar_t* AFieldName, const wchar_t* ACaption, int32_t AWidth,
+                            TSortOrder ASortOrder = sortNone)
+        : Field(AField), FieldName(AFieldName), Caption(ACaption), Width(AWidth), SortOrder(ASortOrder)
+    {}
 
     const wchar_t* Field;
     TSchemaColumn SchemaFieldName = nullptr;
@@ -41,8 +41,7 @@ struct TColumnSource {
 
 // The layout with its captions loaded and its field names taken from ASchema.
 template <std::size_t N>
-std::array<TColumnProperty, N> BuildColumns(const std::array<TColumnSource, N>& ASources,
-                                            const TQuorvelDef& ASchema)
+std::array<TColumnProperty, N> BuildColumns(const std::array<TColumnSource, N>& ASources, const TQuorvelDef& ASchema)
 {
     std::array<TColumnProperty, N> columns;
     for (std::size_t i = 0; i < N; ++i) {
@@ -60,7 +59,6 @@ std::array<TColumnProperty, N> BuildColumns(const std::array<TColumnSource, N>& 
 // The schema object, which the grid modules start after.
 inline const TQuorvelDef& StartedSchema(const wchar_t* AModuleName)
 {
-    if (SchemaDef == nullptr)
-        throw EInvalidOperation(String(AModuleName) + L": the schema object is not created yet");
+    if (SchemaDef == nullptr) throw EInvalidOperation(String(AModuleName) + L": the schema object is not created yet");
     return *SchemaDef;
 }

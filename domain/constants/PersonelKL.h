@@ -11,8 +11,8 @@
 // User groups
 
 // Captions of the user groups, indexed by TUserGroup.
-inline constexpr std::array<std::wstring_view, ugUser + 1> UserGroupCaptions{
-    L"<None>", L"Lumivask", L"Supervisor", L"Poweruser", L"User"};
+inline constexpr std::array<std::wstring_view, ugUser + 1> UserGroupCaptions{L"<None>", L"Lumivask", L"Supervisor",
+                                                                             L"Poweruser", L"User"};
 
 // ---------------------------------------------------------------------------------------------
 // The personnel grid

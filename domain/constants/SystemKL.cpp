@@ -10,8 +10,7 @@ namespace {
 constexpr auto NoYesTexts = std::to_array<std::wstring_view>({L"No", L"Yes"});
 constexpr auto ObjectKindTexts =
     std::to_array<std::wstring_view>({L"Invoice", L"Reservation", L"Arrival", L"Departure", L"Transaction"});
-constexpr auto ObjectKindAbbreviationTexts =
-    std::to_array<std::wstring_view>({L"Inv", L"Res", L"Arr", L"Dep", L"Tr"});
+constexpr auto ObjectKindAbbreviationTexts = std::to_array<std::wstring_view>({L"Inv", L"Res", L"Arr", L"Dep", L"Tr"});
 constexpr auto ReferenceKindTexts =
     std::to_array<std::wstring_view>({L"Payment", L"Invoice", L"Reservation", L"Folio"});
 constexpr auto ReferenceKindAbbreviationTexts = std::to_array<std::wstring_view>({L"P", L"Inv", L"Res", L"F"});
@@ -29,10 +28,7 @@ constinit TColor softBlue = SoftBlueRGB;
 
 }  // namespace
 
-TColor SoftBlueColorFor(int AColorDepth)
-{
-    return AColorDepth <= 8 ? cl3DLight : SoftBlueRGB;
-}
+TColor SoftBlueColorFor(int AColorDepth) { return AColorDepth <= 8 ? cl3DLight : SoftBlueRGB; }
 
 void SystemKLStartup()
 {

@@ -56,10 +56,7 @@ void TNotificationSMX::DoNotify(TObject* Sender, TNotificationType NotifyEvent, 
     }
 }
 
-TNotificationSMX* GetNotificationSMX()
-{
-    return TNotificationSMX::Create();
-}
+TNotificationSMX* GetNotificationSMX() { return TNotificationSMX::Create(); }
 
 void NotificationSMXStartup()
 {
@@ -75,6 +72,5 @@ void NotificationSMXCleanup()
 }
 
 namespace {
-const TModuleRegistration Registration(TModulePlace::NotificationSMX, &NotificationSMXStartup,
-                                        &NotificationSMXCleanup);
+const TModuleRegistration Registration(TModulePlace::NotificationSMX, &NotificationSMXStartup, &NotificationSMXCleanup);
 }

@@ -6,9 +6,9 @@
 
 // A subscriber's mask keeps one bit per event, bit n for ordinal n, in 16 bits.
 enum TNotificationType {
-    ntLogin,             // a login while nobody was logged in
-    ntLogout,            // the login was reset
-    ntUserChange,        // a login while somebody was logged in
+    ntLogin,  // a login while nobody was logged in
+    ntLogout,  // the login was reset
+    ntUserChange,  // a login while somebody was logged in
     ntLoginFailed,
     ntLanguageChanged,
     ntNightAuditStarted,

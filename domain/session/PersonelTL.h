@@ -14,7 +14,12 @@ enum TLoginState { lsNotLoggedIn, lsLoggedIn };
 
 // The result of every login operation of the session.
 enum TLoginError {
-    erNone, erInvalidLogin, erNoAccess, erPasswordExpired, erUnspecifiedError, erMasterPasswordRequired
+    erNone,
+    erInvalidLogin,
+    erNoAccess,
+    erPasswordExpired,
+    erUnspecifiedError,
+    erMasterPasswordRequired
 };
 
 // Table Personel stores these ordinals in UserGroup, and statements compare with them as numbers.
@@ -25,9 +30,7 @@ enum TUserGroup { ugNone, ugLumivask, ugSupervisor, ugPowerUser, ugUser };
 // numbers. utOrdinary is a person, utSystem a system user (also forced onto a master login),
 // utAutoDay and utAutoNight the users of the report automation, utHotel the user that stands for
 // a hotel and holds its default user-interface settings.
-enum TUserType {
-    utNotDefined, utOrdinary, utSystem, utAutoDay, utAutoNight, utQuorvelOnline, utMarosk, utHotel
-};
+enum TUserType { utNotDefined, utOrdinary, utSystem, utAutoDay, utAutoNight, utQuorvelOnline, utMarosk, utHotel };
 using TPersonelTypeSet = TSet<TUserType>;
 
 enum TMasterLoginState { mlsNoMatch, mlsUserNameMatch, mlsFullMatch };
@@ -39,13 +42,13 @@ struct TLoginInfo {
     String UserFirstName;
     String UserLastName;
     String UserPassword;
-    int32_t DepartmentId = 0;     // PK_Department
+    int32_t DepartmentId = 0;  // PK_Department
     int32_t HotelNumber = 0;
     int32_t ProjectID = 0;
     String Terminal;
-    bool NoPicture = false;       // run with reduced graphics
-    bool Webupdate = false;       // started by the web update
-    TDateTime RunScheduled = 0;   // moment of a scheduled run; 0 when none
+    bool NoPicture = false;  // run with reduced graphics
+    bool Webupdate = false;  // started by the web update
+    TDateTime RunScheduled = 0;  // moment of a scheduled run; 0 when none
 };
 
 // The session's login record. Created with a shadow copy, every write through a setter first

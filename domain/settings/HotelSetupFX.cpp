@@ -27,8 +27,7 @@ int MemberOfKey(const String& ASearchKey)
 {
     static const std::unordered_map<String, int> members = [] {
         std::unordered_map<String, int> byName;
-        for (int i = 0; i < SettingCount; ++i)
-            byName.emplace(LowerCase(SettingName(i)), i);
+        for (int i = 0; i < SettingCount; ++i) byName.emplace(LowerCase(SettingName(i)), i);
         return byName;
     }();
     const auto found = members.find(LowerCase(L"hs" + ASearchKey));
@@ -42,30 +41,20 @@ TDateTime ReadSystemDate(TComponent* AOwner)
         std::unique_ptr<TExtQuery> query(new TExtQuery(AOwner));
         query->SetTableDef(SchemaDef->System());
         query->Open();
-        if (query->IsEmpty())
-            return 0;
+        if (query->IsEmpty()) return 0;
         return TString::ToDateTime(query->FieldByName(SchemaDef->System()->SYSTEMDATE())->AsString());
     } catch (const Exception&) {
         return 0;
     }
 }
 
-} // namespace
+}  // namespace
 
-void SetHotelSetupSilentReport(THotelSetupSilentReport AReport)
-{
-    SilentReport = std::move(AReport);
-}
+void SetHotelSetupSilentReport(THotelSetupSilentReport AReport) { SilentReport = std::move(AReport); }
 
-THotelSetupFX::THotelSetupFX(TComponent* AOwner) : TBaseHotelSetupFX(AOwner)
-{
-    Setup();
-}
+THotelSetupFX::THotelSetupFX(TComponent* AOwner) : TBaseHotelSetupFX(AOwner) { Setup(); }
 
-THotelSetupFX::THotelSetupFX(TComponent* AOwner, TXState* AState) : TBaseHotelSetupFX(AOwner, AState)
-{
-    Setup();
-}
+THotelSetupFX::THotelSetupFX(TComponent* AOwner, TXState* AState) : TBaseHotelSetupFX(AOwner, AState) { Setup(); }
 
 void THotelSetupFX::Setup()
 {
@@ -109,11 +98,9 @@ void THotelSetupFX::SelectSearchKeyIndex(TClientDataSet& AClient)
 bool THotelSetupFX::FindRow(const String& AKey)
 {
     TClientDataSet& client = ActiveClient(L"Setting: Error getting", AKey);
-    if (!client.IsEmpty() && SameText(client.FieldByName(SearchKeyField())->AsString(), AKey))
-        return true;
+    if (!client.IsEmpty() && SameText(client.FieldByName(SearchKeyField())->AsString(), AKey)) return true;
     try {
-        if (client.IndexName().empty())
-            SelectSearchKeyIndex(client);
+        if (client.IndexName().empty()) SelectSearchKeyIndex(client);
         return client.Locate(SearchKeyField(), Variant(AKey), {loCaseInsensitive});
     } catch (const Exception& e) {
         throw Exception(ClassName() + L".Setting: Error by locating searchkey '" + AKey + L"'\r" + e.Message());
@@ -123,8 +110,7 @@ bool THotelSetupFX::FindRow(const String& AKey)
 String THotelSetupFX::ReadSetting(const String& AKey, const String& ADefault, bool& AFound)
 {
     AFound = FindRow(AKey);
-    if (!AFound)
-        return ADefault;
+    if (!AFound) return ADefault;
     const String keyValue = Properties()->KeyValue();
     return keyValue.empty() && !ADefault.empty() ? ADefault : keyValue;
 }
@@ -140,8 +126,7 @@ String THotelSetupFX::Setting(const String& MySearchKey, const String& Value, TO
     bool found = false;
     const String result = ReadSetting(MySearchKey, Value, found);
     auto* control = dynamic_cast<TControl*>(Sender);
-    if (FUserGroup == ugLumivask || !control)
-        return result;
+    if (FUserGroup == ugLumivask || !control) return result;
     // A key without a row is judged as a row anyone may change, not by whatever row is current.
     const int rowGroup = found ? Properties()->UserGroup() : ugNone;
     control->SetEnabled(rowGroup == ugNone || (FUserGroup != ugNone && rowGroup >= FUserGroup));
@@ -224,8 +209,7 @@ TDateTime THotelSetupFX::SystemDate()
     if (FSystemDate == 0) {
         // An unreadable date converts to 0, which would be 30.12.1899.
         FSystemDate = ReadSystemDate(this);
-        if (FSystemDate == 0)
-            FSystemDate = Now();
+        if (FSystemDate == 0) FSystemDate = Now();
     }
     return FSystemDate;
 }
@@ -285,8 +269,7 @@ void THotelSetupFX::UpdatePageName(TClientDataSet* AHotelSetupDateSet, TTabPageN
 {
     TClientDataSet& dataset = *AHotelSetupDateSet;
     const auto finish = [&] {
-        if (dataset.State() == dsEdit || dataset.State() == dsInsert)
-            dataset.Cancel();
+        if (dataset.State() == dsEdit || dataset.State() == dsInsert) dataset.Cancel();
         // Captions and removed rows are the list's own: nothing of them is ever applied.
         dataset.MergeChangeLog();
         dataset.EnableControls();
@@ -324,28 +307,19 @@ bool THotelSetupFX::Lock(TXState* State, bool Active, TSetting ASetting)
         HotelSetupLock = new THotelSetupFX(nullptr, State);
         HotelSetupLock->SetTraceEnabled(true);
     }
-    if (!HotelSetupLock)
-        return true;
+    if (!HotelSetupLock) return true;
     HotelSetupLock->Close();
-    if (!Active)
-        return true;
+    if (!Active) return true;
     // The lock belongs to the caller's transaction, on whatever state it passes.
     TXState* target = State ? State : TXState::GetDefaultState();
-    if (HotelSetupLock->State() != target)
-        HotelSetupLock->SetState(target);
+    if (HotelSetupLock->State() != target) HotelSetupLock->SetState(target);
     HotelSetupLock->Properties()->SetSEARCHKEY(::Setting[ASetting].SearchKey);
     return HotelSetupLock->Open(TSQLTableHintSet{sthRowLock});
 }
 
-THotelSetupFX* THotelSetupFX::LockQuery()
-{
-    return HotelSetupLock;
-}
+THotelSetupFX* THotelSetupFX::LockQuery() { return HotelSetupLock; }
 
-TDbProcess* THotelSetupFX::GetSetupLockTrace()
-{
-    return HotelSetupLock ? HotelSetupLock->Trace() : nullptr;
-}
+TDbProcess* THotelSetupFX::GetSetupLockTrace() { return HotelSetupLock ? HotelSetupLock->Trace() : nullptr; }
 
 void HotelSetupFXStartup() {}
 
@@ -359,4 +333,4 @@ namespace {
 
 const TModuleRegistration Registration(TModulePlace::HotelSetupFX, &HotelSetupFXStartup, &HotelSetupFXCleanup);
 
-} // namespace
+}  // namespace

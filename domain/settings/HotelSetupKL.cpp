@@ -20,7 +20,7 @@ TSettingRecord Entry(TSetting ASetting, TTabPageName ATab, TSettingKind AKind, c
     return TSettingRecord{ATab, ASearchKey, ADefault, String(), ASetting, AKind, APerHotel, false, -1};
 }
 
-} // namespace
+}  // namespace
 
 // Entries without a search key of their own get theirs from the member's name at start-up.
 // Defaults of endpoints are placeholders; credentials have none: each installation keeps its own.
@@ -1298,56 +1298,56 @@ const String SettingKindNames[SettingKindCount] = {
 };
 
 const String TabPageCaptions[TabPageCount] = {
-    L"Arrangement",           // tpnArrangement
-    L"Automization",          // tpnAutomization
-    L"Bill",                  // tpnBill
-    L"Bonus Points",          // tpnBonusPoints
-    L"Booking",               // tpnBooking
-    L"Cashier",               // tpnCashier
-    L"Central Office",        // tpnCentralOffice
-    L"Check In",              // tpnCheckIn
-    L"Cleaning",              // tpnCleaning
-    L"Commissions",           // tpnCommissions
-    L"Customer File",         // tpnCustomerFile
-    L"DatabaseClean",         // tpnDatabaseClean
-    L"Distributor",           // tpnDistributor
-    L"Domino",                // tpnDomino
-    L"Economy",               // tpnEconomy
-    L"Events",                // tpnEvents
-    L"EMail",                 // tpnEmail
-    L"Fax",                   // tpnFax
-    L"File Locations",        // tpnFileLocation
-    L"Halls",                 // tpnHalls
-    L"Hall Scheduler",        // tpnHallScheduler
-    L"Header Names",          // tpnHeaderNames
-    L"InterFace",             // tpnInterface
-    L"Letters",               // tpnLetters
-    L"Licences",              // tpnLicences
-    L"Maintenance",           // tpnMaintenence
-    L"Misc",                  // tpnMisc
-    L"Name & Address",        // tpnNameAddress
-    L"Name List",             // tpnNameList
-    L"Night Audit",           // tpnNightAudit
-    L"Online",                // tpnOnline
-    L"Orderbo. & Budget",     // tpnOrderBookAndBudget
-    L"Owner",                 // tpnOwner
-    L"Pictures",              // tpnPictures
-    L"Packets",               // tpnPackets
-    L"Products",              // tpnProducts
-    L"Rates",                 // tpnRates
+    L"Arrangement",  // tpnArrangement
+    L"Automization",  // tpnAutomization
+    L"Bill",  // tpnBill
+    L"Bonus Points",  // tpnBonusPoints
+    L"Booking",  // tpnBooking
+    L"Cashier",  // tpnCashier
+    L"Central Office",  // tpnCentralOffice
+    L"Check In",  // tpnCheckIn
+    L"Cleaning",  // tpnCleaning
+    L"Commissions",  // tpnCommissions
+    L"Customer File",  // tpnCustomerFile
+    L"DatabaseClean",  // tpnDatabaseClean
+    L"Distributor",  // tpnDistributor
+    L"Domino",  // tpnDomino
+    L"Economy",  // tpnEconomy
+    L"Events",  // tpnEvents
+    L"EMail",  // tpnEmail
+    L"Fax",  // tpnFax
+    L"File Locations",  // tpnFileLocation
+    L"Halls",  // tpnHalls
+    L"Hall Scheduler",  // tpnHallScheduler
+    L"Header Names",  // tpnHeaderNames
+    L"InterFace",  // tpnInterface
+    L"Letters",  // tpnLetters
+    L"Licences",  // tpnLicences
+    L"Maintenance",  // tpnMaintenence
+    L"Misc",  // tpnMisc
+    L"Name & Address",  // tpnNameAddress
+    L"Name List",  // tpnNameList
+    L"Night Audit",  // tpnNightAudit
+    L"Online",  // tpnOnline
+    L"Orderbo. & Budget",  // tpnOrderBookAndBudget
+    L"Owner",  // tpnOwner
+    L"Pictures",  // tpnPictures
+    L"Packets",  // tpnPackets
+    L"Products",  // tpnProducts
+    L"Rates",  // tpnRates
     L"Report & List Design",  // tpnReport
-    L"Reservation Status",    // tpnResStatus
-    L"Room Assignment",       // tpnRoomAssign
-    L"Room Booking",          // tpnRoomBooking
-    L"SMS",                   // tpnSMS
-    L"Statistic",             // tpnStatistic
-    L"Stock",                 // tpnStock
-    L"Table booking",         // tpnTableBooking
-    L"Terminal",              // tpnTerminal
-    L"ToDo Rules",            // tpnToDoRules
-    L"ToDo Setup",            // tpnTodoSetup
-    L"Yield",                 // tpnYield
-    L"NotShown",              // tpnNotShown
+    L"Reservation Status",  // tpnResStatus
+    L"Room Assignment",  // tpnRoomAssign
+    L"Room Booking",  // tpnRoomBooking
+    L"SMS",  // tpnSMS
+    L"Statistic",  // tpnStatistic
+    L"Stock",  // tpnStock
+    L"Table booking",  // tpnTableBooking
+    L"Terminal",  // tpnTerminal
+    L"ToDo Rules",  // tpnToDoRules
+    L"ToDo Setup",  // tpnTodoSetup
+    L"Yield",  // tpnYield
+    L"NotShown",  // tpnNotShown
 };
 
 String OwnerFilterCaptions[4];
@@ -1385,7 +1385,8 @@ void LoadTranslatableTexts()
 
 void ReportOutOfOrder(const TSettingRecord& AEntry, int AIndex)
 {
-    ShowMessage(Format(L"HotelSetupKL (%s) <> HotelSetupTL (%s)", {SettingName(AEntry.SettingType), SettingName(AIndex)}));
+    ShowMessage(
+        Format(L"HotelSetupKL (%s) <> HotelSetupTL (%s)", {SettingName(AEntry.SettingType), SettingName(AIndex)}));
 }
 
 void ReportPresentTwice(const TSettingRecord& AFirst, const TSettingRecord& ALater)
@@ -1395,25 +1396,20 @@ void ReportPresentTwice(const TSettingRecord& AFirst, const TSettingRecord& ALat
                   mtError, {mbOK}, 0, -1, -1);
 }
 
-String ComparableKey(const String& ASearchKey)
-{
-    return AnsiUpperCase(Trim(ASearchKey));
-}
+String ComparableKey(const String& ASearchKey) { return AnsiUpperCase(Trim(ASearchKey)); }
 
-} // namespace
+}  // namespace
 
 void CheckAndCompleteSettingTable(std::span<TSettingRecord, SettingCount> ATable)
 {
     for (int i = 0; i < SettingCount; ++i)
-        if (ATable[i].SettingType != i)
-            ReportOutOfOrder(ATable[i], i);
+        if (ATable[i].SettingType != i) ReportOutOfOrder(ATable[i], i);
 
     // An entry is compared with the later entries as they stand: those still without a key
     // match nothing, so two entries that derive the same key from their names share one row
     // on purpose and are not reported.
     std::vector<String> keys(SettingCount);
-    for (int i = 0; i < SettingCount; ++i)
-        keys[i] = ComparableKey(ATable[i].SearchKey);
+    for (int i = 0; i < SettingCount; ++i) keys[i] = ComparableKey(ATable[i].SearchKey);
 
     for (int i = 0; i < SettingCount; ++i) {
         TSettingRecord& entry = ATable[i];
@@ -1430,8 +1426,7 @@ void CheckAndCompleteSettingTable(std::span<TSettingRecord, SettingCount> ATable
 
 void HotelSetupKLStartup()
 {
-    if (BuiltInSetting.empty())
-        BuiltInSetting.assign(std::begin(Setting), std::end(Setting));
+    if (BuiltInSetting.empty()) BuiltInSetting.assign(std::begin(Setting), std::end(Setting));
     LoadTranslatableTexts();
     CheckAndCompleteSettingTable(Setting);
 
@@ -1444,8 +1439,7 @@ void HotelSetupKLStartup()
 
 void HotelSetupKLCleanup()
 {
-    for (String& caption : OwnerFilterCaptions)
-        caption.clear();
+    for (String& caption : OwnerFilterCaptions) caption.clear();
     if (BuiltInSetting.size() == SettingCount)
         std::copy(BuiltInSetting.begin(), BuiltInSetting.end(), std::begin(Setting));
     std::vector<TSettingRecord>().swap(BuiltInSetting);
@@ -1459,4 +1453,4 @@ namespace {
 
 const TModuleRegistration Registration(TModulePlace::HotelSetupKL, &HotelSetupKLStartup, &HotelSetupKLCleanup);
 
-} // namespace
+}  // namespace

@@ -3,8 +3,7 @@
 void THotelSetupLogFX::Log(TXState* AState, int AHotelSetupNumber, int ACustomerNumber, int ALogNumber,
                            const String& AKeyValue)
 {
-    if (AHotelSetupNumber < 0)
-        return;
+    if (AHotelSetupNumber < 0) return;
     THotelSetupLogFX query(nullptr, AState);
     query.Insert();
     query.Properties()->SetHotelSetupNumber(AHotelSetupNumber);

@@ -38,8 +38,7 @@ bool EndsWithText(const String& AText, const String& AEnd)
 TCentralOfficeType CentralOfficeType(const String& AText)
 {
     int value = 0;
-    if (!TryStrToInt(Trim(AText), value) || value < cotNone || value > cotMPMS)
-        return cotNone;
+    if (!TryStrToInt(Trim(AText), value) || value < cotNone || value > cotMPMS) return cotNone;
     return static_cast<TCentralOfficeType>(value);
 }
 
@@ -48,21 +47,18 @@ template <class T, class TConvert>
 T Converted(const String& AText, TSetting ASetting, T AFallback, TConvert ATry)
 {
     T value{};
-    if (ATry(AText, value) || ATry(::Setting[ASetting].Default, value))
-        return value;
+    if (ATry(AText, value) || ATry(::Setting[ASetting].Default, value)) return value;
     return AFallback;
 }
 
 bool TryFloat(const String& AText, double& AValue)
 {
-    if (TryStrToFloat(AText, AValue))
-        return true;
+    if (TryStrToFloat(AText, AValue)) return true;
     // Stored on workstations with the other decimal separator.
     for (wchar_t separator : {L',', L'.'}) {
         TFormatSettings settings = FormatSettings;
         settings.DecimalSeparator = separator;
-        if (TryStrToFloat(AText, AValue, settings))
-            return true;
+        if (TryStrToFloat(AText, AValue, settings)) return true;
     }
     return false;
 }
@@ -72,31 +68,24 @@ void ForgetSharedKey(TSetting ASetting)
 {
     const String& key = ::Setting[ASetting].SearchKey;
     for (TSettingRecord& entry : ::Setting)
-        if (entry.SettingType != ASetting && SameText(entry.SearchKey, key))
-            entry.Loaded = -1;
+        if (entry.SettingType != ASetting && SameText(entry.SearchKey, key)) entry.Loaded = -1;
 }
 
 int CurrentUser() { return LoggedInUser ? LoggedInUser() : 0; }
 
-} // namespace
+}  // namespace
 
-void SetHotelSetupLoggedInUser(THotelSetupLoggedInUser AUser)
-{
-    LoggedInUser = std::move(AUser);
-}
+void SetHotelSetupLoggedInUser(THotelSetupLoggedInUser AUser) { LoggedInUser = std::move(AUser); }
 
 bool IsSecretSetting(TSetting ASetting)
 {
     switch (ASetting) {
-    case hsEniroDenmarkUsername:
-    case hsQuorvelOnlineFTPUserName:
-        return true;
-    default:
-        break;
+        case hsEniroDenmarkUsername:
+        case hsQuorvelOnlineFTPUserName: return true;
+        default: break;
     }
     for (const String& name : {SettingName(ASetting), ::Setting[ASetting].SearchKey})
-        if (EndsWithText(name, L"Password") || EndsWithText(name, L"PinCode"))
-            return true;
+        if (EndsWithText(name, L"Password") || EndsWithText(name, L"PinCode")) return true;
     return false;
 }
 
@@ -111,12 +100,9 @@ THotelSetupMX::THotelSetupMX(TComponent* AOwner) : TBaseMX(AOwner)
 THotelSetupMX::~THotelSetupMX()
 {
     // The queries go with this model; no later scroll may reach them.
-    if (HotelSetupMaster && HotelSetupMaster->Owner() == this)
-        HotelSetupMaster = nullptr;
-    if (HotelSetupValueDetail && HotelSetupValueDetail->Owner() == this)
-        HotelSetupValueDetail = nullptr;
-    if (HotelSetupLogDetail && HotelSetupLogDetail->Owner() == this)
-        HotelSetupLogDetail = nullptr;
+    if (HotelSetupMaster && HotelSetupMaster->Owner() == this) HotelSetupMaster = nullptr;
+    if (HotelSetupValueDetail && HotelSetupValueDetail->Owner() == this) HotelSetupValueDetail = nullptr;
+    if (HotelSetupLogDetail && HotelSetupLogDetail->Owner() == this) HotelSetupLogDetail = nullptr;
 }
 
 THotelSetupFX* THotelSetupMX::HotelSetupShared()
@@ -129,8 +115,7 @@ THotelSetupFX* THotelSetupMX::HotelSetupShared()
         ComponentCollection()->Put(SharedInstanceName, fx.get(), true);
         shared = fx.release();
     }
-    if (!shared->Client()->Active())
-        shared->Client()->Open();
+    if (!shared->Client()->Active()) shared->Client()->Open();
     return shared;
 }
 
@@ -146,11 +131,10 @@ String THotelSetupMX::GetSetting(TSetting ASetting, int ACustomerNumber)
         ACustomerNumber = 0;
     else if (ACustomerNumber > 0 && !entry.PH)
         throw Exception(L"THotelSetupMX.GetSetting: Setting is called per hotel, but is not marked as a per hotel "
-                        L"setting in HotelSetupKL.Setting.SearchKey: " + entry.SearchKey);
-    if (ACustomerNumber == -1)
-        ACustomerNumber = 0;
-    if (ACustomerNumber == entry.Loaded)
-        return entry.Cached;
+                        L"setting in HotelSetupKL.Setting.SearchKey: " +
+                        entry.SearchKey);
+    if (ACustomerNumber == -1) ACustomerNumber = 0;
+    if (ACustomerNumber == entry.Loaded) return entry.Cached;
 
     String result;
     if (ACustomerNumber <= 0) {
@@ -190,8 +174,7 @@ int THotelSetupMX::LogSettingChange(TXState* AState, int AHotelSetupNumber, int 
                                     const String& AKeyValue, bool ANewRow)
 {
     const int user = CurrentUser();
-    if (user <= 0)
-        throw Exception(L"THotelSetupMX.Log: No user is logged in!");
+    if (user <= 0) throw Exception(L"THotelSetupMX.Log: No user is logged in!");
     String oldValue;
     // A row written just now holds the new value, not an old one.
     if (ANewRow || !THotelSetupValueFX::GetValue(AState, AHotelSetupNumber, ACustomerNumber, oldValue))
@@ -212,8 +195,7 @@ bool THotelSetupMX::SetSetting(TXState* AState, TSetting ASetting, const String&
                                const String& ALabelName, const String& ATextValue)
 {
     // Nothing is written that could not be logged.
-    if (CurrentUser() <= 0)
-        throw Exception(L"THotelSetupMX.Log: No user is logged in!");
+    if (CurrentUser() <= 0) throw Exception(L"THotelSetupMX.Log: No user is logged in!");
     TSettingRecord& entry = ::Setting[ASetting];
     THotelSetupFX* shared = HotelSetupShared();
     const auto locate = [&] {
@@ -231,8 +213,7 @@ bool THotelSetupMX::SetSetting(TXState* AState, TSetting ASetting, const String&
         } else {
             // A hotel's value never changes what the other hotels read: a missing row gets the
             // default.
-            if (!locate())
-                shared->SetSetting(ASetting, entry.Default, String(), String(), AState);
+            if (!locate()) shared->SetSetting(ASetting, entry.Default, String(), String(), AState);
             const int row = shared->Properties()->HotelSetUpNumber();
             LogSettingChange(AState, row, ACustomerNumber, ASetting, AKeyValue);
             int valueNumber = 0;
@@ -259,15 +240,11 @@ bool THotelSetupMX::SetSetting(TXState* AState, TSetting ASetting, const String&
 
 void THotelSetupMX::CacheClear()
 {
-    for (TSettingRecord& entry : ::Setting)
-        entry.Loaded = -1;
+    for (TSettingRecord& entry : ::Setting) entry.Loaded = -1;
     ReloadShared();
 }
 
-void THotelSetupMX::ReloadShared()
-{
-    HotelSetupShared()->ReloadDataset(-1);
-}
+void THotelSetupMX::ReloadShared() { HotelSetupShared()->ReloadDataset(-1); }
 
 TDateTime THotelSetupMX::SystemDate() { return HotelSetupShared()->SystemDate(); }
 
@@ -318,15 +295,13 @@ void THotelSetupMX::MasterAfterScroll()
     TClientDataSet* master = HotelSetupMaster->Client();
     const String column = SchemaDef->HotelSetup()->HotelSetUpNumber();
     for (TClientDataSet* detail : {HotelSetupValueDetail->Client(), HotelSetupLogDetail->Client()}) {
-        if (!detail->Active())
-            continue;
+        if (!detail->Active()) continue;
         detail->DisableControls();
         try {
             detail->SetFiltered(false);
             detail->SetFilter(column + L"=" +
-                              IntToStr(master->Active() && !master->IsEmpty()
-                                           ? master->FieldByName(column)->AsInteger()
-                                           : NoRowNumber));
+                              IntToStr(master->Active() && !master->IsEmpty() ? master->FieldByName(column)->AsInteger()
+                                                                              : NoRowNumber));
             detail->SetFiltered(true);
         } catch (...) {
             detail->EnableControls();

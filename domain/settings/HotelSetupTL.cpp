@@ -1218,11 +1218,10 @@ const wchar_t* const SettingNames[SettingCount] = {
     L"hsRoomBookingDisableChildren1And2",
 };
 
-} // namespace
+}  // namespace
 
 String SettingName(int ASetting)
 {
-    if (ASetting < 0 || ASetting >= SettingCount)
-        return IntToStr(ASetting);
+    if (ASetting < 0 || ASetting >= SettingCount) return IntToStr(ASetting);
     return SettingNames[ASetting];
 }

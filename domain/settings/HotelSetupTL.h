@@ -1355,16 +1355,16 @@ using TTabPageNameSet = TSet<TTabPageName>;
 // One entry of the settings table.
 struct TSettingRecord {
     TTabPageName Tab;
-    String SearchKey;   // column SEARCHKEY of the setting's row; derived from the member's name
-                        // at start-up unless the entry carries its own
-    String Default;     // used when the row is missing or its value is empty; in the text form
-                        // the kind's conversion reads
-    String Cached;      // the value last read or written for the customer number in Loaded
+    String SearchKey;  // column SEARCHKEY of the setting's row; derived from the member's name
+        // at start-up unless the entry carries its own
+    String Default;  // used when the row is missing or its value is empty; in the text form
+        // the kind's conversion reads
+    String Cached;  // the value last read or written for the customer number in Loaded
     TSetting SettingType;  // the entry's own index
     TSettingKind Kind;
-    bool PH;            // may be read and written per hotel customer
-    bool AG;            // read by nothing; false in every entry
-    int32_t Loaded;     // the customer number whose value Cached holds; -1: nothing cached
+    bool PH;  // may be read and written per hotel customer
+    bool AG;  // read by nothing; false in every entry
+    int32_t Loaded;  // the customer number whose value Cached holds; -1: nothing cached
 };
 
 // The member's name as the code spells it ("hsEnableHotelColor"); a value that names no member

@@ -24,12 +24,10 @@ void CheckKind(TSetting ASetting, TSettingKind AKind)
 std::optional<TDateTime> ReadTime(const String& AText)
 {
     TDateTime value = 0;
-    if (TryStrToTime(AText, value))
-        return value;
+    if (TryStrToTime(AText, value)) return value;
     TFormatSettings settings = FormatSettings;
     settings.TimeSeparator = L':';
-    if (TryStrToTime(AText, value, settings))
-        return value;
+    if (TryStrToTime(AText, value, settings)) return value;
     return std::nullopt;
 }
 
@@ -37,17 +35,13 @@ std::optional<TDateTime> ReadTime(const String& AText)
 int EntryOfKey(const String& ASearchKey)
 {
     for (int i = 0; i < SettingCount; ++i)
-        if (SameText(Setting[i].SearchKey, ASearchKey))
-            return i;
+        if (SameText(Setting[i].SearchKey, ASearchKey)) return i;
     return -1;
 }
 
-} // namespace
+}  // namespace
 
-THotelSetupTX::THotelSetupTX(TComponent* AOwner) : TComponent(AOwner)
-{
-    SetName(L"THotelSetupTX");
-}
+THotelSetupTX::THotelSetupTX(TComponent* AOwner) : TComponent(AOwner) { SetName(L"THotelSetupTX"); }
 
 // ---------------------------------------------------------------------------------------------
 // Reads
@@ -72,8 +66,7 @@ int THotelSetupTX::SettingInt(TSetting ASetting, int ACustomerNumber)
 TDateTime THotelSetupTX::SettingTime(TSetting ASetting, int ACustomerNumber)
 {
     CheckKind(ASetting, skTime);
-    if (const auto time = ReadTime(THotelSetupMX::GetSetting(ASetting, ACustomerNumber)))
-        return *time;
+    if (const auto time = ReadTime(THotelSetupMX::GetSetting(ASetting, ACustomerNumber))) return *time;
     return ReadTime(::Setting[ASetting].Default).value_or(0);
 }
 
@@ -149,8 +142,8 @@ bool THotelSetupTX::SetSettingTime(TSetting ASetting, TDateTime AKeyValue, int A
     return SetSetting(ASetting, FormatDateTime(L"hh:nn", AKeyValue), ACustomerNumber, ALabelName, ATextValue);
 }
 
-bool THotelSetupTX::SetSettingFloat(TSetting ASetting, double AKeyValue, int ACustomerNumber,
-                                    const String& ALabelName, const String& ATextValue)
+bool THotelSetupTX::SetSettingFloat(TSetting ASetting, double AKeyValue, int ACustomerNumber, const String& ALabelName,
+                                    const String& ATextValue)
 {
     CheckKind(ASetting, skFloat);
     return SetSetting(ASetting, FloatToStr(AKeyValue), ACustomerNumber, ALabelName, ATextValue);
@@ -160,16 +153,15 @@ bool THotelSetupTX::SetSettingDateTime(TSetting ASetting, TDateTime AKeyValue, i
                                        const String& ALabelName, const String& ATextValue)
 {
     CheckKind(ASetting, skDateTime);
-    return SetSetting(ASetting, FormatDateTime(DateTimeFormat(), AKeyValue, DateTimeFormatSettings()),
-                      ACustomerNumber, ALabelName, ATextValue);
+    return SetSetting(ASetting, FormatDateTime(DateTimeFormat(), AKeyValue, DateTimeFormatSettings()), ACustomerNumber,
+                      ALabelName, ATextValue);
 }
 
 bool THotelSetupTX::SetSettingDateTimeYYYYMMDD(TSetting ASetting, TDateTime AKeyValue, int ACustomerNumber,
                                                const String& ALabelName, const String& ATextValue)
 {
     CheckKind(ASetting, skDateTimeYYYYMMDD);
-    return SetSetting(ASetting, FormatDateTime(DateFormatYYYYMMDD, AKeyValue), ACustomerNumber, ALabelName,
-                      ATextValue);
+    return SetSetting(ASetting, FormatDateTime(DateFormatYYYYMMDD, AKeyValue), ACustomerNumber, ALabelName, ATextValue);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -189,8 +181,7 @@ void THotelSetupTX::CacheClear() { THotelSetupMX::CacheClear(); }
 String THotelSetupTX::Setting(const String& ASearchKey, const String& ADefaultValue, int ACustomerNumber)
 {
     const int found = EntryOfKey(ASearchKey);
-    if (found >= 0)
-        return THotelSetupMX::GetSetting(static_cast<TSetting>(found), ACustomerNumber);
+    if (found >= 0) return THotelSetupMX::GetSetting(static_cast<TSetting>(found), ACustomerNumber);
     TSettingRecord& scratch = ::Setting[0];
     scratch.SearchKey = ASearchKey;
     scratch.Default = ADefaultValue;
@@ -232,4 +223,4 @@ namespace {
 
 const TModuleRegistration Registration(TModulePlace::HotelSetupTX, &HotelSetupTXStartup, &HotelSetupTXCleanup);
 
-} // namespace
+}  // namespace

@@ -50,8 +50,8 @@ public:
     // By search key: the first entry with the key (case ignored), else the scratch entry 0
     // taking the key and the default.
     String Setting(const String& ASearchKey, const String& ADefaultValue, int ACustomerNumber);
-    bool SetSetting(const String& ASearchKey, const String& AKeyValue, const String& LabelName,
-                    const String& TextValue, int ACustomerNumber);
+    bool SetSetting(const String& ASearchKey, const String& AKeyValue, const String& LabelName, const String& TextValue,
+                    int ACustomerNumber);
     // Through the member's search key, so an earlier entry with the same key is the one written.
     bool SetSetting(TSetting ASetting, const String& AKeyValue, const String& LabelName, const String& TextValue,
                     int ACustomerNumber);

@@ -2,14 +2,12 @@
 
 #include "QuorvelFX.h"
 
-
 bool THotelSetupValueFX::ReadFirst(TXState* AState, const String& ASelect, const std::function<void(TField&)>& ARead)
 {
     THotelSetupValueFX query(nullptr, AState);
     query.SelectSQL()->SetText(ASelect);
     query.Open();
-    if (query.IsEmpty())
-        return false;
+    if (query.IsEmpty()) return false;
     ARead(*query.Fields()[0]);
     return true;
 }
@@ -29,7 +27,8 @@ bool THotelSetupValueFX::GetValue(TXState* AState, int AHotelSetupNumber, int AC
 {
     String select;
     if (ACustomerNumber > 0) {
-        select = JoinedSelect(L"GetValue", SchemaDef->HotelSetupValue()->KeyValue(), AHotelSetupNumber, ACustomerNumber);
+        select =
+            JoinedSelect(L"GetValue", SchemaDef->HotelSetupValue()->KeyValue(), AHotelSetupNumber, ACustomerNumber);
     } else {
         const THotelSetupDef& setup = *SchemaDef->HotelSetup();
         select = L"/*THotelSetupValueFX.GetValue*/SELECT " + setup.KeyValue() + L" FROM " + setup.TableName() +

@@ -34,7 +34,8 @@ std::vector<TMirrorRow> StoredRows(TXState* AState)
     query.Open();
     std::vector<TMirrorRow> rows;
     for (; !query.Eof(); query.Next())
-        rows.push_back({query.Properties()->Number(), query.Properties()->SearchKey(), query.Properties()->DefaultValue()});
+        rows.push_back(
+            {query.Properties()->Number(), query.Properties()->SearchKey(), query.Properties()->DefaultValue()});
     // Compared row by row: joined into one text, "1" + "AB" + "C" would equal "1" + "A" + "BC".
     std::stable_sort(rows.begin(), rows.end(),
                      [](const TMirrorRow& a, const TMirrorRow& b) { return a.Number < b.Number; });
@@ -58,7 +59,7 @@ void Rewrite(TXState* AState, const std::vector<TMirrorRow>& ARows)
     }
 }
 
-} // namespace
+}  // namespace
 
 THotelSetup_DefaultValuesFX::THotelSetup_DefaultValuesFX(TComponent* AOwner) : TBaseHotelSetup_DefaultValuesFX(AOwner)
 {
@@ -76,8 +77,7 @@ void THotelSetup_DefaultValuesFX::StoreDefaultValues()
     TXState* state = TXState::Get(L"StoreHotelSetup_DefaultValues", nullptr, true, false);
     try {
         const std::vector<TMirrorRow> wanted = BuiltInRows();
-        if (StoredRows(state) != wanted)
-            Rewrite(state, wanted);
+        if (StoredRows(state) != wanted) Rewrite(state, wanted);
     } catch (...) {
         TXState::Drop(state, false, false);
         throw;

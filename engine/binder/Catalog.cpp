@@ -8,73 +8,76 @@
 
 namespace engine {
 
-std::string QuoteWith(const std::string& text, char quote) {
-  std::string s(1, quote);
-  for (char c : text) {
-    if (c == quote) s += quote;
-    s += c;
-  }
-  return s + quote;
+std::string QuoteWith(const std::string& text, char quote)
+{
+    std::string s(1, quote);
+    for (char c : text) {
+        if (c == quote) s += quote;
+        s += c;
+    }
+    return s + quote;
 }
 
 std::string QuoteName(const std::string& name) { return QuoteWith(name, '"'); }
 
-const ColumnMeta* TableMeta::Find(const std::string& column) const {
-  for (const auto& c : columns)
-    if (EqualsNoCase(c.name, column)) return &c;
-  return nullptr;
+const ColumnMeta* TableMeta::Find(const std::string& column) const
+{
+    for (const auto& c : columns)
+        if (EqualsNoCase(c.name, column)) return &c;
+    return nullptr;
 }
 
-const TableMeta* Catalog::Find(const std::string& schema, const std::string& table) {
-  std::string key = schema + '\x1f' + FoldCase(table);
-  auto it = cache_.find(key);
-  if (it != cache_.end()) return it->second.get();
+const TableMeta* Catalog::Find(const std::string& schema, const std::string& table)
+{
+    std::string key = schema + '\x1f' + FoldCase(table);
+    auto it = cache_.find(key);
+    if (it != cache_.end()) return it->second.get();
 
-  std::string sqlText;
-  std::string storedName;
-  {
-    std::string q = "SELECT name, sql FROM " + QuoteName(schema) +
-                    ".sqlite_master WHERE type IN ('table', 'view') AND name = ?1 COLLATE NOCASE";
-    SqliteStmt st = PrepareStmt(db_, q);
-    if (!st) return nullptr;
-    BindText(st.get(), 1, table);
-    if (sqlite3_step(st.get()) == SQLITE_ROW) {
-      storedName = ColumnBytes(st.get(), 0);
-      sqlText = ColumnBytes(st.get(), 1);
+    std::string sqlText;
+    std::string storedName;
+    {
+        std::string q = "SELECT name, sql FROM " + QuoteName(schema) +
+                        ".sqlite_master WHERE type IN ('table', 'view') AND name = ?1 COLLATE NOCASE";
+        SqliteStmt st = PrepareStmt(db_, q);
+        if (!st) return nullptr;
+        BindText(st.get(), 1, table);
+        if (sqlite3_step(st.get()) == SQLITE_ROW) {
+            storedName = ColumnBytes(st.get(), 0);
+            sqlText = ColumnBytes(st.get(), 1);
+        }
     }
-  }
-  if (storedName.empty()) return nullptr;
+    if (storedName.empty()) return nullptr;
 
-  auto meta = std::make_unique<TableMeta>();
-  meta->schema = schema;
-  meta->name = storedName;
-  bool autoIncrement = ToUpperAscii(sqlText).find("AUTOINCREMENT") != std::string::npos;
-  std::string q = "PRAGMA " + QuoteName(schema) + ".table_info(" + QuoteName(storedName) + ")";
-  if (SqliteStmt st = PrepareStmt(db_, q)) {
-    while (sqlite3_step(st.get()) == SQLITE_ROW) {
-      ColumnMeta c;
-      c.name = ColumnBytes(st.get(), 1);
-      std::string type = ColumnBytes(st.get(), 2);
-      c.type = ParseTypeName(type);
-      c.nullable = sqlite3_column_int(st.get(), 3) == 0;
-      int pk = sqlite3_column_int(st.get(), 5);
-      std::string upper = ToUpperAscii(type);
-      if (upper.find("IDENTITY") != std::string::npos || (pk == 1 && autoIncrement && upper == "INTEGER")) {
-        c.identity = true;
-        c.nullable = false;
-        meta->identityColumn = static_cast<int>(meta->columns.size());
-      }
-      if (pk > 0) {
-        c.nullable = false;
-        if (meta->primaryKey.size() < static_cast<size_t>(pk)) meta->primaryKey.resize(pk);
-        meta->primaryKey[pk - 1] = c.name;
-      }
-      meta->columns.push_back(std::move(c));
+    auto meta = std::make_unique<TableMeta>();
+    meta->schema = schema;
+    meta->name = storedName;
+    bool autoIncrement = ToUpperAscii(sqlText).find("AUTOINCREMENT") != std::string::npos;
+    std::string q = "PRAGMA " + QuoteName(schema) + ".table_info(" + QuoteName(storedName) + ")";
+    if (SqliteStmt st = PrepareStmt(db_, q)) {
+        while (sqlite3_step(st.get()) == SQLITE_ROW) {
+            ColumnMeta c;
+            c.name = ColumnBytes(st.get(), 1);
+            std::string type = ColumnBytes(st.get(), 2);
+            c.type = ParseTypeName(type);
+            c.nullable = sqlite3_column_int(st.get(), 3) == 0;
+            int pk = sqlite3_column_int(st.get(), 5);
+            std::string upper = ToUpperAscii(type);
+            if (upper.find("IDENTITY") != std::string::npos || (pk == 1 && autoIncrement && upper == "INTEGER")) {
+                c.identity = true;
+                c.nullable = false;
+                meta->identityColumn = static_cast<int>(meta->columns.size());
+            }
+            if (pk > 0) {
+                c.nullable = false;
+                if (meta->primaryKey.size() < static_cast<size_t>(pk)) meta->primaryKey.resize(pk);
+                meta->primaryKey[pk - 1] = c.name;
+            }
+            meta->columns.push_back(std::move(c));
+        }
     }
-  }
-  auto* raw = meta.get();
-  cache_[key] = std::move(meta);
-  return raw;
+    auto* raw = meta.get();
+    cache_[key] = std::move(meta);
+    return raw;
 }
 
 }  // namespace engine

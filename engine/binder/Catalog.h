@@ -14,31 +14,31 @@ struct sqlite3;
 namespace engine {
 
 struct ColumnMeta {
-  std::string name;
-  SqlType type;
-  bool nullable = true;
-  bool identity = false;
+    std::string name;
+    SqlType type;
+    bool nullable = true;
+    bool identity = false;
 };
 
 struct TableMeta {
-  std::string schema;  // SQLite schema alias: "main", "temp", or an attached database
-  std::string name;    // as stored
-  std::vector<ColumnMeta> columns;
-  int identityColumn = -1;
-  std::vector<std::string> primaryKey;
-  const ColumnMeta* Find(const std::string& column) const;
+    std::string schema;  // SQLite schema alias: "main", "temp", or an attached database
+    std::string name;  // as stored
+    std::vector<ColumnMeta> columns;
+    int identityColumn = -1;
+    std::vector<std::string> primaryKey;
+    const ColumnMeta* Find(const std::string& column) const;
 };
 
 class Catalog {
- public:
-  explicit Catalog(sqlite3* db) : db_(db) {}
-  // Null when the table does not exist.
-  const TableMeta* Find(const std::string& schema, const std::string& table);
-  void Invalidate() { cache_.clear(); }
+public:
+    explicit Catalog(sqlite3* db) : db_(db) {}
+    // Null when the table does not exist.
+    const TableMeta* Find(const std::string& schema, const std::string& table);
+    void Invalidate() { cache_.clear(); }
 
- private:
-  sqlite3* db_;
-  std::map<std::string, std::unique_ptr<TableMeta>> cache_;  // key: schema + '\x1f' + lower(table)
+private:
+    sqlite3* db_;
+    std::map<std::string, std::unique_ptr<TableMeta>> cache_;  // key: schema + '\x1f' + lower(table)
 };
 
 // Quotes a name for SQLite: "na""me".

@@ -13,228 +13,249 @@ const uint32_t kMaxHeader = 16u << 20;
 constexpr uint64_t kPrime1 = 0x9E3779B185EBCA87ull, kPrime2 = 0xC2B2AE3D27D4EB4Full;
 
 uint64_t Rotl(uint64_t x, int r) { return (x << r) | (x >> (64 - r)); }
-uint64_t Load64(const unsigned char* p) {
-  uint64_t v = 0;
-  for (int k = 7; k >= 0; --k) v = (v << 8) | p[k];
-  return v;
+uint64_t Load64(const unsigned char* p)
+{
+    uint64_t v = 0;
+    for (int k = 7; k >= 0; --k) v = (v << 8) | p[k];
+    return v;
 }
-void Put32(std::string& out, uint32_t v) {
-  for (int k = 0; k < 4; ++k) out += static_cast<char>((v >> (8 * k)) & 0xFF);
+void Put32(std::string& out, uint32_t v)
+{
+    for (int k = 0; k < 4; ++k) out += static_cast<char>((v >> (8 * k)) & 0xFF);
 }
-void Put64(std::string& out, uint64_t v) {
-  for (int k = 0; k < 8; ++k) out += static_cast<char>((v >> (8 * k)) & 0xFF);
+void Put64(std::string& out, uint64_t v)
+{
+    for (int k = 0; k < 8; ++k) out += static_cast<char>((v >> (8 * k)) & 0xFF);
 }
-void PutText(std::string& out, const std::string& s) {
-  Put32(out, static_cast<uint32_t>(s.size()));
-  out += s;
+void PutText(std::string& out, const std::string& s)
+{
+    Put32(out, static_cast<uint32_t>(s.size()));
+    out += s;
 }
 
 bool Read(std::FILE* f, void* buf, size_t n) { return std::fread(buf, 1, n, f) == n; }
-bool Read32(std::FILE* f, uint32_t* v) {
-  unsigned char b[4];
-  if (!Read(f, b, 4)) return false;
-  *v = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24);
-  return true;
+bool Read32(std::FILE* f, uint32_t* v)
+{
+    unsigned char b[4];
+    if (!Read(f, b, 4)) return false;
+    *v = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24);
+    return true;
 }
-bool Read64(std::FILE* f, uint64_t* v) {
-  unsigned char b[8];
-  if (!Read(f, b, 8)) return false;
-  *v = Load64(b);
-  return true;
+bool Read64(std::FILE* f, uint64_t* v)
+{
+    unsigned char b[8];
+    if (!Read(f, b, 8)) return false;
+    *v = Load64(b);
+    return true;
 }
 
 // Reads the fields of a header; false when it is not well formed.
-bool DecodeHeader(const std::string& h, std::map<std::string, std::string>* fields) {
-  size_t at = 0;
-  auto get32 = [&](uint32_t* v) {
-    if (h.size() - at < 4) return false;
-    const auto* p = reinterpret_cast<const unsigned char*>(h.data() + at);
-    *v = p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
-    at += 4;
-    return true;
-  };
-  auto getText = [&](std::string* s) {
-    uint32_t n = 0;
-    if (!get32(&n) || h.size() - at < n) return false;
-    s->assign(h, at, n);
-    at += n;
-    return true;
-  };
-  uint32_t count = 0;
-  if (!get32(&count)) return false;
-  for (uint32_t k = 0; k < count; ++k) {
-    std::string key, value;
-    if (!getText(&key) || !getText(&value)) return false;
-    (*fields)[key] = value;
-  }
-  return at == h.size();
+bool DecodeHeader(const std::string& h, std::map<std::string, std::string>* fields)
+{
+    size_t at = 0;
+    auto get32 = [&](uint32_t* v) {
+        if (h.size() - at < 4) return false;
+        const auto* p = reinterpret_cast<const unsigned char*>(h.data() + at);
+        *v = p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+        at += 4;
+        return true;
+    };
+    auto getText = [&](std::string* s) {
+        uint32_t n = 0;
+        if (!get32(&n) || h.size() - at < n) return false;
+        s->assign(h, at, n);
+        at += n;
+        return true;
+    };
+    uint32_t count = 0;
+    if (!get32(&count)) return false;
+    for (uint32_t k = 0; k < count; ++k) {
+        std::string key, value;
+        if (!getText(&key) || !getText(&value)) return false;
+        (*fields)[key] = value;
+    }
+    return at == h.size();
 }
 
-int64_t ToInt(const std::string& s) {
-  int64_t v = 0;
-  for (char c : s) {
-    if (c < '0' || c > '9') return 0;
-    v = v * 10 + (c - '0');
-  }
-  return v;
+int64_t ToInt(const std::string& s)
+{
+    int64_t v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return 0;
+        v = v * 10 + (c - '0');
+    }
+    return v;
 }
 }  // namespace
 
-void BackupChecksum::Block(const unsigned char* p) {
-  for (int k = 0; k < 4; ++k) lanes_[k] = Rotl(lanes_[k] + Load64(p + 8 * k) * kPrime2, 31) * kPrime1;
+void BackupChecksum::Block(const unsigned char* p)
+{
+    for (int k = 0; k < 4; ++k) lanes_[k] = Rotl(lanes_[k] + Load64(p + 8 * k) * kPrime2, 31) * kPrime1;
 }
 
-void BackupChecksum::Add(const char* data, size_t n) {
-  const auto* p = reinterpret_cast<const unsigned char*>(data);
-  total_ += n;
-  if (tailSize_ > 0) {
-    size_t take = std::min(n, sizeof tail_ - tailSize_);
-    std::memcpy(tail_ + tailSize_, p, take);
-    tailSize_ += take;
-    p += take;
-    n -= take;
-    if (tailSize_ < sizeof tail_) return;
-    Block(tail_);
-    tailSize_ = 0;
-  }
-  for (; n >= 32; p += 32, n -= 32) Block(p);
-  std::memcpy(tail_, p, n);
-  tailSize_ = n;
-}
-
-uint64_t BackupChecksum::Value() const {
-  uint64_t h = Rotl(lanes_[0], 1) + Rotl(lanes_[1], 7) + Rotl(lanes_[2], 12) + Rotl(lanes_[3], 18) + total_;
-  for (size_t k = 0; k < tailSize_; ++k) h = Rotl(h ^ (tail_[k] * kPrime1), 11) * kPrime2;
-  h ^= h >> 33;
-  h *= kPrime2;
-  h ^= h >> 29;
-  return h;
-}
-
-bool FileHandle::Close() {
-  if (!f) return true;
-  bool ok = std::ferror(f) == 0;
-  ok = std::fclose(f) == 0 && ok;
-  f = nullptr;
-  return ok;
-}
-
-bool SeekFile(std::FILE* f, uint64_t offset) {
-#ifdef _WIN32
-  return _fseeki64(f, static_cast<long long>(offset), SEEK_SET) == 0;
-#else
-  return fseeko(f, static_cast<off_t>(offset), SEEK_SET) == 0;
-#endif
-}
-
-uint64_t FileSize(std::FILE* f) {
-#ifdef _WIN32
-  if (_fseeki64(f, 0, SEEK_END) != 0) return 0;
-  long long n = _ftelli64(f);
-#else
-  if (fseeko(f, 0, SEEK_END) != 0) return 0;
-  off_t n = ftello(f);
-#endif
-  return n < 0 ? 0 : static_cast<uint64_t>(n);
-}
-
-BackupReadResult ReadBackupSets(const std::string& path, std::vector<BackupSetInfo>* sets) {
-  sets->clear();
-  FileHandle file(OpenFile(path, "rb"));
-  if (!file.f) return BackupReadResult::CannotOpen;
-  std::FILE* f = file.f;
-  uint64_t size = FileSize(f);
-  uint64_t at = 0;
-  if (size == 0 || !SeekFile(f, 0)) return BackupReadResult::Malformed;
-  while (at < size) {
-    char magic[8];
-    uint32_t headerLength = 0;
-    if (!Read(f, magic, 8) || std::memcmp(magic, kMagic, 8) != 0 || !Read32(f, &headerLength) ||
-        headerLength > kMaxHeader || headerLength > size - at)
-      return BackupReadResult::Malformed;
-    BackupSetInfo info;
-    info.header.resize(headerLength);
-    uint64_t imageLength = 0;
-    if (!Read(f, info.header.data(), headerLength) || !Read64(f, &imageLength)) return BackupReadResult::Malformed;
-    uint64_t imageOffset = at + 8 + 4 + headerLength + 8;
-    if (imageOffset > size || imageLength > size - imageOffset || size - imageOffset - imageLength < 8)
-      return BackupReadResult::Malformed;
-    if (!SeekFile(f, imageOffset + imageLength) || !Read64(f, &info.checksum)) return BackupReadResult::Malformed;
-    std::map<std::string, std::string> fields;
-    if (!DecodeHeader(info.header, &fields)) return BackupReadResult::Malformed;
-    info.position = static_cast<int>(sets->size()) + 1;
-    info.backupName = fields["BackupName"];
-    info.description = fields["BackupDescription"];
-    info.databaseName = fields["DatabaseName"];
-    info.serverName = fields["ServerName"];
-    info.userName = fields["UserName"];
-    info.startDate = fields["BackupStartDate"];
-    info.finishDate = fields["BackupFinishDate"];
-    info.creationDate = fields["DatabaseCreationDate"];
-    info.softwareVersion = fields["SoftwareVersion"];
-    int64_t count = ToInt(fields["FileCount"]);
-    for (int64_t k = 1; k <= count && k <= 64; ++k) {
-      std::string p = "File" + std::to_string(k) + ".";
-      BackupFileEntry e;
-      e.logicalName = fields[p + "LogicalName"];
-      e.physicalName = fields[p + "PhysicalName"];
-      e.type = fields[p + "Type"] == "L" ? 'L' : 'D';
-      e.size = ToInt(fields[p + "Size"]);
-      info.files.push_back(std::move(e));
+void BackupChecksum::Add(const char* data, size_t n)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(data);
+    total_ += n;
+    if (tailSize_ > 0) {
+        size_t take = std::min(n, sizeof tail_ - tailSize_);
+        std::memcpy(tail_ + tailSize_, p, take);
+        tailSize_ += take;
+        p += take;
+        n -= take;
+        if (tailSize_ < sizeof tail_) return;
+        Block(tail_);
+        tailSize_ = 0;
     }
-    if (info.databaseName.empty() || info.files.empty()) return BackupReadResult::Malformed;
-    info.imageOffset = imageOffset;
-    info.imageLength = imageLength;
-    sets->push_back(std::move(info));
-    at = imageOffset + imageLength + 8;
-  }
-  return BackupReadResult::Ok;
+    for (; n >= 32; p += 32, n -= 32) Block(p);
+    std::memcpy(tail_, p, n);
+    tailSize_ = n;
 }
 
-std::string EncodeBackupHeader(const BackupSetInfo& info) {
-  std::vector<std::pair<std::string, std::string>> fields = {
-      {"BackupName", info.backupName},       {"BackupDescription", info.description},
-      {"DatabaseName", info.databaseName},   {"ServerName", info.serverName},
-      {"UserName", info.userName},           {"BackupStartDate", info.startDate},
-      {"BackupFinishDate", info.finishDate}, {"DatabaseCreationDate", info.creationDate},
-      {"SoftwareVersion", info.softwareVersion}, {"FileCount", std::to_string(info.files.size())}};
-  for (size_t k = 0; k < info.files.size(); ++k) {
-    std::string p = "File" + std::to_string(k + 1) + ".";
-    const BackupFileEntry& e = info.files[k];
-    fields.push_back({p + "LogicalName", e.logicalName});
-    fields.push_back({p + "PhysicalName", e.physicalName});
-    fields.push_back({p + "Type", std::string(1, e.type)});
-    fields.push_back({p + "Size", std::to_string(e.size)});
-  }
-  std::string out;
-  Put32(out, static_cast<uint32_t>(fields.size()));
-  for (const auto& [key, value] : fields) {
-    PutText(out, key);
-    PutText(out, value);
-  }
-  return out;
+uint64_t BackupChecksum::Value() const
+{
+    uint64_t h = Rotl(lanes_[0], 1) + Rotl(lanes_[1], 7) + Rotl(lanes_[2], 12) + Rotl(lanes_[3], 18) + total_;
+    for (size_t k = 0; k < tailSize_; ++k) h = Rotl(h ^ (tail_[k] * kPrime1), 11) * kPrime2;
+    h ^= h >> 33;
+    h *= kPrime2;
+    h ^= h >> 29;
+    return h;
+}
+
+bool FileHandle::Close()
+{
+    if (!f) return true;
+    bool ok = std::ferror(f) == 0;
+    ok = std::fclose(f) == 0 && ok;
+    f = nullptr;
+    return ok;
+}
+
+bool SeekFile(std::FILE* f, uint64_t offset)
+{
+#ifdef _WIN32
+    return _fseeki64(f, static_cast<long long>(offset), SEEK_SET) == 0;
+#else
+    return fseeko(f, static_cast<off_t>(offset), SEEK_SET) == 0;
+#endif
+}
+
+uint64_t FileSize(std::FILE* f)
+{
+#ifdef _WIN32
+    if (_fseeki64(f, 0, SEEK_END) != 0) return 0;
+    long long n = _ftelli64(f);
+#else
+    if (fseeko(f, 0, SEEK_END) != 0) return 0;
+    off_t n = ftello(f);
+#endif
+    return n < 0 ? 0 : static_cast<uint64_t>(n);
+}
+
+BackupReadResult ReadBackupSets(const std::string& path, std::vector<BackupSetInfo>* sets)
+{
+    sets->clear();
+    FileHandle file(OpenFile(path, "rb"));
+    if (!file.f) return BackupReadResult::CannotOpen;
+    std::FILE* f = file.f;
+    uint64_t size = FileSize(f);
+    uint64_t at = 0;
+    if (size == 0 || !SeekFile(f, 0)) return BackupReadResult::Malformed;
+    while (at < size) {
+        char magic[8];
+        uint32_t headerLength = 0;
+        if (!Read(f, magic, 8) || std::memcmp(magic, kMagic, 8) != 0 || !Read32(f, &headerLength) ||
+            headerLength > kMaxHeader || headerLength > size - at)
+            return BackupReadResult::Malformed;
+        BackupSetInfo info;
+        info.header.resize(headerLength);
+        uint64_t imageLength = 0;
+        if (!Read(f, info.header.data(), headerLength) || !Read64(f, &imageLength)) return BackupReadResult::Malformed;
+        uint64_t imageOffset = at + 8 + 4 + headerLength + 8;
+        if (imageOffset > size || imageLength > size - imageOffset || size - imageOffset - imageLength < 8)
+            return BackupReadResult::Malformed;
+        if (!SeekFile(f, imageOffset + imageLength) || !Read64(f, &info.checksum)) return BackupReadResult::Malformed;
+        std::map<std::string, std::string> fields;
+        if (!DecodeHeader(info.header, &fields)) return BackupReadResult::Malformed;
+        info.position = static_cast<int>(sets->size()) + 1;
+        info.backupName = fields["BackupName"];
+        info.description = fields["BackupDescription"];
+        info.databaseName = fields["DatabaseName"];
+        info.serverName = fields["ServerName"];
+        info.userName = fields["UserName"];
+        info.startDate = fields["BackupStartDate"];
+        info.finishDate = fields["BackupFinishDate"];
+        info.creationDate = fields["DatabaseCreationDate"];
+        info.softwareVersion = fields["SoftwareVersion"];
+        int64_t count = ToInt(fields["FileCount"]);
+        for (int64_t k = 1; k <= count && k <= 64; ++k) {
+            std::string p = "File" + std::to_string(k) + ".";
+            BackupFileEntry e;
+            e.logicalName = fields[p + "LogicalName"];
+            e.physicalName = fields[p + "PhysicalName"];
+            e.type = fields[p + "Type"] == "L" ? 'L' : 'D';
+            e.size = ToInt(fields[p + "Size"]);
+            info.files.push_back(std::move(e));
+        }
+        if (info.databaseName.empty() || info.files.empty()) return BackupReadResult::Malformed;
+        info.imageOffset = imageOffset;
+        info.imageLength = imageLength;
+        sets->push_back(std::move(info));
+        at = imageOffset + imageLength + 8;
+    }
+    return BackupReadResult::Ok;
+}
+
+std::string EncodeBackupHeader(const BackupSetInfo& info)
+{
+    std::vector<std::pair<std::string, std::string>> fields = {{"BackupName", info.backupName},
+                                                               {"BackupDescription", info.description},
+                                                               {"DatabaseName", info.databaseName},
+                                                               {"ServerName", info.serverName},
+                                                               {"UserName", info.userName},
+                                                               {"BackupStartDate", info.startDate},
+                                                               {"BackupFinishDate", info.finishDate},
+                                                               {"DatabaseCreationDate", info.creationDate},
+                                                               {"SoftwareVersion", info.softwareVersion},
+                                                               {"FileCount", std::to_string(info.files.size())}};
+    for (size_t k = 0; k < info.files.size(); ++k) {
+        std::string p = "File" + std::to_string(k + 1) + ".";
+        const BackupFileEntry& e = info.files[k];
+        fields.push_back({p + "LogicalName", e.logicalName});
+        fields.push_back({p + "PhysicalName", e.physicalName});
+        fields.push_back({p + "Type", std::string(1, e.type)});
+        fields.push_back({p + "Size", std::to_string(e.size)});
+    }
+    std::string out;
+    Put32(out, static_cast<uint32_t>(fields.size()));
+    for (const auto& [key, value] : fields) {
+        PutText(out, key);
+        PutText(out, value);
+    }
+    return out;
 }
 
 bool WriteBackupSet(std::FILE* f, const std::string& header, std::FILE* image, uint64_t length,
-                    const std::function<void(uint64_t)>& progress) {
-  std::string head(kMagic, 8);
-  Put32(head, static_cast<uint32_t>(header.size()));
-  head += header;
-  Put64(head, length);
-  if (std::fwrite(head.data(), 1, head.size(), f) != head.size()) return false;
-  BackupChecksum sum;
-  sum.Add(header.data(), header.size());
-  std::vector<char> buffer(static_cast<size_t>(std::min<uint64_t>(length, kBackupChunk)));
-  for (uint64_t done = 0; done < length;) {
-    size_t n = static_cast<size_t>(std::min<uint64_t>(length - done, buffer.size()));
-    if (!Read(image, buffer.data(), n) || std::fwrite(buffer.data(), 1, n, f) != n) return false;
-    sum.Add(buffer.data(), n);
-    done += n;
-    if (progress) progress(done);
-  }
-  std::string tail;
-  Put64(tail, sum.Value());
-  return std::fwrite(tail.data(), 1, tail.size(), f) == tail.size();
+                    const std::function<void(uint64_t)>& progress)
+{
+    std::string head(kMagic, 8);
+    Put32(head, static_cast<uint32_t>(header.size()));
+    head += header;
+    Put64(head, length);
+    if (std::fwrite(head.data(), 1, head.size(), f) != head.size()) return false;
+    BackupChecksum sum;
+    sum.Add(header.data(), header.size());
+    std::vector<char> buffer(static_cast<size_t>(std::min<uint64_t>(length, kBackupChunk)));
+    for (uint64_t done = 0; done < length;) {
+        size_t n = static_cast<size_t>(std::min<uint64_t>(length - done, buffer.size()));
+        if (!Read(image, buffer.data(), n) || std::fwrite(buffer.data(), 1, n, f) != n) return false;
+        sum.Add(buffer.data(), n);
+        done += n;
+        if (progress) progress(done);
+    }
+    std::string tail;
+    Put64(tail, sum.Value());
+    return std::fwrite(tail.data(), 1, tail.size(), f) == tail.size();
 }
 
 }  // namespace engine

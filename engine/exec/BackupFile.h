@@ -18,47 +18,47 @@
 namespace engine {
 
 struct BackupFileEntry {
-  std::string logicalName;
-  std::string physicalName;  // as the database's server saw it when the set was made
-  char type = 'D';           // 'D' data, 'L' log
-  int64_t size = 0;          // bytes
+    std::string logicalName;
+    std::string physicalName;  // as the database's server saw it when the set was made
+    char type = 'D';  // 'D' data, 'L' log
+    int64_t size = 0;  // bytes
 };
 
 struct BackupSetInfo {
-  int position = 0;          // 1-based place in the file
-  std::string backupName, description, databaseName, serverName, userName;
-  std::string startDate, finishDate, creationDate;  // "YYYY-MM-DD HH:MM:SS.fff"
-  std::string softwareVersion;
-  std::vector<BackupFileEntry> files;
-  uint64_t imageOffset = 0;  // where the image starts in the file
-  uint64_t imageLength = 0;
-  uint64_t checksum = 0;     // as stored
-  std::string header;        // the header bytes, which the checksum covers too
+    int position = 0;  // 1-based place in the file
+    std::string backupName, description, databaseName, serverName, userName;
+    std::string startDate, finishDate, creationDate;  // "YYYY-MM-DD HH:MM:SS.fff"
+    std::string softwareVersion;
+    std::vector<BackupFileEntry> files;
+    uint64_t imageOffset = 0;  // where the image starts in the file
+    uint64_t imageLength = 0;
+    uint64_t checksum = 0;  // as stored
+    std::string header;  // the header bytes, which the checksum covers too
 };
 
 // A checksum over a byte stream, fed in pieces of any size.
 class BackupChecksum {
- public:
-  void Add(const char* data, size_t n);
-  uint64_t Value() const;
+public:
+    void Add(const char* data, size_t n);
+    uint64_t Value() const;
 
- private:
-  uint64_t lanes_[4] = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull, 0x27D4EB2F165667C5ull};
-  unsigned char tail_[32];
-  size_t tailSize_ = 0;
-  uint64_t total_ = 0;
-  void Block(const unsigned char* p);
+private:
+    uint64_t lanes_[4] = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull, 0x27D4EB2F165667C5ull};
+    unsigned char tail_[32];
+    size_t tailSize_ = 0;
+    uint64_t total_ = 0;
+    void Block(const unsigned char* p);
 };
 
 // An open file, closed on every path.
 struct FileHandle {
-  std::FILE* f = nullptr;
-  FileHandle() = default;
-  explicit FileHandle(std::FILE* file) : f(file) {}
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  ~FileHandle() { Close(); }
-  bool Close();  // false when the last writes failed
+    std::FILE* f = nullptr;
+    FileHandle() = default;
+    explicit FileHandle(std::FILE* file) : f(file) {}
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    ~FileHandle() { Close(); }
+    bool Close();  // false when the last writes failed
 };
 bool SeekFile(std::FILE* f, uint64_t offset);
 uint64_t FileSize(std::FILE* f);

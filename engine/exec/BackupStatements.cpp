@@ -26,505 +26,594 @@ const char* kServerName = "QUORVEL";
 const uint64_t kPage = 8192;  // pages as SQL Server counts them in its messages
 
 struct Options {
-  bool init = false, replace = false;
-  std::string name, description;
-  int file = 1;
-  int stats = 0;  // percent between progress messages; 0: none
-  std::vector<std::pair<std::string, std::string>> moves;  // logical name, physical path
+    bool init = false, replace = false;
+    std::string name, description;
+    int file = 1;
+    int stats = 0;  // percent between progress messages; 0: none
+    std::vector<std::pair<std::string, std::string>> moves;  // logical name, physical path
 };
 
 // Runs one backup or restore statement; every failure names the statement as SQL Server does.
 class BackupRun {
- public:
-  BackupRun(SessionCore& session, const Stmt& s, StatementContext& context)
-      : session_(session), server_(session.Core()), s_(s), b_(s.As<BackupStmt>()), context_(context), line_(s.pos.line) {}
+public:
+    BackupRun(SessionCore& session, const Stmt& s, StatementContext& context)
+        : session_(session), server_(session.Core()), s_(s), b_(s.As<BackupStmt>()), context_(context),
+          line_(s.pos.line)
+    {}
 
-  void Run() {
-    Options o = ReadOptions();
-    if (session_.TranCount() > 0) Fail(3021, "Cannot perform a backup or restore operation within a transaction.");
-    std::string device = DevicePath(context_.EvaluateExpr(s_, *b_.disk).AsText());
-    if (b_.form == "BACKUP DATABASE") Backup(device, o);
-    else if (b_.form == "RESTORE DATABASE") Restore(device, o);
-    else if (b_.form == "RESTORE HEADERONLY") HeaderOnly(device);
-    else if (b_.form == "RESTORE FILELISTONLY") FileListOnly(device, o);
-    else VerifyOnly(device, o);
-  }
-
- private:
-  SessionCore& session_;
-  ServerCore& server_;
-  const Stmt& s_;
-  const BackupStmt& b_;
-  StatementContext& context_;
-  int line_;
-  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-  int lastPercent_ = 0;
-
-  // The statement's own error, then SQL Server's "... is terminating abnormally."
-  [[noreturn]] void Fail(int number, const std::string& text) {
-    context_.AddMessage(number, 16, text, line_);
-    throw ExecutionError(3013, 16, b_.form + " is terminating abnormally.", line_);
-  }
-
-  void Info(int number, const std::string& text) { context_.AddMessage(number, 10, text, line_); }
-
-  void Progress(int stats, uint64_t done, uint64_t total) {
-    if (stats <= 0) return;
-    int percent = total == 0 ? 100 : static_cast<int>(done * 100 / total);
-    for (int p = lastPercent_ + stats; p <= percent && p <= 100; p += stats) {
-      Info(3211, std::to_string(p) + " percent processed.");
-      lastPercent_ = p;
-    }
-  }
-
-  void Done(const char* verb, uint64_t pages) {
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-    if (seconds < 0.001) seconds = 0.001;
-    char text[256];
-    std::snprintf(text, sizeof text, "%s successfully processed %llu pages in %.3f seconds (%.3f MB/sec).", verb,
-                  static_cast<unsigned long long>(pages), seconds, pages * kPage / 1048576.0 / seconds);
-    Info(3014, text);
-  }
-
-  Options ReadOptions() {
-    Options o;
-    for (const auto& b : b_.options) {
-      auto text = [&] { return b.value ? context_.EvaluateExpr(s_, *b.value).AsText() : std::string(); };
-      if (b.name == "INIT" || b.name == "FORMAT") o.init = true;
-      else if (b.name == "REPLACE") o.replace = true;
-      else if (b.name == "NAME") o.name = text();
-      else if (b.name == "DESCRIPTION") o.description = text();
-      else if (b.name == "FILE") o.file = static_cast<int>(context_.EvaluateExpr(s_, *b.value).AsInt());
-      else if (b.name == "STATS") o.stats = b.value ? static_cast<int>(context_.EvaluateExpr(s_, *b.value).AsInt()) : 10;
-      else if (b.name == "MOVE") o.moves.push_back({text(), context_.EvaluateExpr(s_, *b.target).AsText()});
-      else if (b.name == "NORECOVERY") throw NotImplementedError("RESTORE WITH NORECOVERY", line_);
-    }
-    if (o.stats < 0 || o.stats > 100) o.stats = 10;
-    return o;
-  }
-
-  std::string DevicePath(const std::string& device) {
-    if (device.empty()) Fail(3201, "Cannot open backup device ''. Operating system error 2(The system cannot find the file specified.).");
-    return IsAbsolutePath(device) ? device : JoinPath(server_.BackupDirectory(), device);
-  }
-
-  std::vector<BackupSetInfo> ReadSets(const std::string& device) {
-    std::vector<BackupSetInfo> sets;
-    switch (ReadBackupSets(device, &sets)) {
-      case BackupReadResult::Ok: break;
-      case BackupReadResult::CannotOpen:
-        Fail(3201, "Cannot open backup device '" + device + "'. Operating system error 2(The system cannot find the file specified.).");
-      case BackupReadResult::Malformed:
-        Fail(3241, "The media family on device '" + device + "' is incorrectly formed. SQL Server cannot process this media family.");
-    }
-    return sets;
-  }
-
-  const BackupSetInfo& PickSet(const std::vector<BackupSetInfo>& sets, const std::string& device, int file) {
-    if (file < 1 || file > static_cast<int>(sets.size()))
-      Fail(4038, "Cannot find file ID " + std::to_string(file) + " on device '" + device + "'.");
-    return sets[file - 1];
-  }
-
-  // ---- BACKUP DATABASE
-  void Backup(const std::string& device, const Options& o) {
-    DatabaseEntry db;
-    if (!server_.FindDatabase(b_.database, &db))
-      Fail(911, "Database '" + b_.database + "' does not exist. Make sure that the name is entered correctly.");
-    BackupSetInfo info;
-    info.backupName = o.name;
-    info.description = o.description;
-    info.databaseName = db.name;
-    info.serverName = kServerName;
-    info.userName = session_.Login().login;
-    info.startDate = Now();
-    info.softwareVersion = server_.VersionText();
-
-    std::error_code ec;
-    if (!IsAbsolutePath(BaseName(device)) && device.rfind(server_.BackupDirectory(), 0) == 0)
-      fs::create_directories(FsPath(server_.BackupDirectory()), ec);
-    Snapshot snap;
-    TakeSnapshot(db, device, &snap, &info);
-    FileHandle image(OpenFile(snap.path, "rb"));
-    if (!image.f) Fail(3201, "Cannot open database file '" + db.file + "' for the backup.");
-    uint64_t size = FileSize(image.f);
-    if (!SeekFile(image.f, 0)) Fail(3201, "Cannot read database '" + db.name + "'.");
-    for (auto& f : info.files) f.size = f.type == 'D' ? static_cast<int64_t>(size) : 0;
-    info.finishDate = Now();
-    int position = WriteSet(device, o.init, EncodeBackupHeader(info), image.f, size, o.stats);
-    Progress(o.stats, 1, 1);
-    uint64_t pages = (size + kPage - 1) / kPage;
-    for (const auto& f : info.files)
-      Info(4035, "Processed " + std::to_string(f.type == 'D' ? pages : 0) + " pages for database '" + db.name + "', file '" +
-                     f.logicalName + "' on file " + std::to_string(position) + ".");
-    Done("BACKUP DATABASE", pages);
-    session_.Values().rowCount = 0;
-  }
-
-  // What a backup reads its image from, and the read transaction that keeps it consistent.
-  struct Snapshot {
-    SqliteDb reader;
-    std::string path;     // the database's data file, or a copy made for this backup
-    std::string scratch;  // that copy, removed at the end
-    Snapshot() = default;
-    Snapshot(const Snapshot&) = delete;
-    Snapshot& operator=(const Snapshot&) = delete;
-    ~Snapshot() {
-      std::error_code ec;
-      if (!scratch.empty()) fs::remove(FsPath(scratch), ec);
-    }
-  };
-
-  // A consistent image of the database, read straight from its data file. A checkpoint merges
-  // the log into the file; a read transaction whose view the file then holds in full keeps any
-  // later checkpoint from writing to the file until it ends (SQLite lets no checkpoint pass a
-  // reader's place in the log), so the file stays that view while it is streamed. When other
-  // sessions keep the log from being merged, SQLite copies the view to a file of its own.
-  void TakeSnapshot(const DatabaseEntry& db, const std::string& device, Snapshot* snap, BackupSetInfo* info) {
-    snap->reader = OpenDb(db.file, SQLITE_OPEN_READONLY);
-    if (!snap->reader) Fail(3201, "Cannot open database file '" + db.file + "' for the backup.");
-    sqlite3* reader = snap->reader.get();
-    sqlite3_busy_timeout(reader, 10000);
-    // A file that cannot be written cannot be checkpointed either: then only the copy is left.
-    SqliteDb merger = OpenDb(db.file, SQLITE_OPEN_READWRITE);
-    bool canMerge = merger && ExecQuietly(merger.get(), "SELECT count(*) FROM sqlite_master");  // opens the log
-    if (merger) sqlite3_busy_timeout(merger.get(), 10000);
-    auto begin = [&] {
-      if (!ExecQuietly(reader, "BEGIN") || !ExecQuietly(reader, "SELECT count(*) FROM sqlite_master"))
-        Fail(3201, "Cannot read database '" + db.name + "': " + sqlite3_errmsg(reader));
-    };
-    for (int attempt = 0; canMerge && attempt < 3; ++attempt) {
-      sqlite3_wal_checkpoint_v2(merger.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-      begin();
-      int logged = 0, merged = 0;
-      if (sqlite3_wal_checkpoint_v2(merger.get(), "main", SQLITE_CHECKPOINT_PASSIVE, &logged, &merged) == SQLITE_OK &&
-          logged == merged) {
-        ReadFileList(reader, db, info);
-        snap->path = db.file;
-        return;
-      }
-      ExecQuietly(reader, "COMMIT");
-    }
-    begin();
-    ReadFileList(reader, db, info);
-    snap->scratch = device + ".qvsnap";
-    std::error_code ec;
-    fs::remove(FsPath(snap->scratch), ec);
-    SqliteDb copy = OpenDb(snap->scratch, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    if (!copy)
-      Fail(3201, "Cannot open backup device '" + device + "'. Operating system error 3(The system cannot find the path specified.).");
-    ExecQuietly(copy.get(), "PRAGMA journal_mode = OFF");
-    ExecQuietly(copy.get(), "PRAGMA synchronous = OFF");
-    sqlite3_backup* step = sqlite3_backup_init(copy.get(), "main", reader, "main");
-    int rc = step ? sqlite3_backup_step(step, -1) : SQLITE_ERROR;
-    sqlite3_backup_finish(step);
-    if (rc != SQLITE_DONE) Fail(3201, std::string("Cannot copy database '") + db.name + "': " + sqlite3_errmsg(copy.get()));
-    snap->path = snap->scratch;
-  }
-
-  void ReadFileList(sqlite3* db, const DatabaseEntry& entry, BackupSetInfo* info) {
-    if (SqliteStmt st = PrepareStmt(db, "SELECT name, filename, type FROM qv_files ORDER BY fileid")) {
-      while (sqlite3_step(st.get()) == SQLITE_ROW) {
-        BackupFileEntry f;
-        f.logicalName = ColumnBytes(st.get(), 0);
-        f.physicalName = server_.PhysicalPath(ColumnBytes(st.get(), 1));
-        f.type = ColumnBytes(st.get(), 2) == "L" ? 'L' : 'D';
-        info->files.push_back(std::move(f));
-      }
-    }
-    if (SqliteStmt st = PrepareStmt(db, "SELECT date FROM qv_created"))
-      if (sqlite3_step(st.get()) == SQLITE_ROW) info->creationDate = ColumnBytes(st.get(), 0);
-    if (info->files.empty()) {
-      // A file made before the engine kept file lists: the default names.
-      std::string folder = entry.file.substr(0, entry.file.size() - BaseName(entry.file).size());
-      info->files.push_back({entry.name, entry.file, 'D', 0});
-      info->files.push_back({entry.name + "_log", folder + entry.name + "_log.ldf", 'L', 0});
-    }
-  }
-
-  // Writes the set: INIT (or a new file) replaces the file in one step, so a failed backup
-  // leaves the old one; otherwise the set is appended after the file's whole sets.
-  int WriteSet(const std::string& device, bool init, const std::string& header, std::FILE* image, uint64_t length,
-               int stats) {
-    auto progress = [&](uint64_t done) { Progress(stats, done, length + length / 10); };
-    std::error_code ec;
-    std::vector<BackupSetInfo> sets;
-    bool append = !init && fs::exists(FsPath(device), ec);
-    if (append) sets = ReadSets(device);
-    std::string cannot = "Cannot open backup device '" + device + "'. Operating system error 3(The system cannot find the path specified.).";
-    if (append) {
-      uint64_t oldSize = fs::file_size(FsPath(device), ec);
-      FileHandle f(OpenFile(device, "r+b"));
-      if (!f.f) Fail(3201, cannot);
-      bool ok = SeekFile(f.f, oldSize) && WriteBackupSet(f.f, header, image, length, progress);
-      ok = f.Close() && ok;
-      if (!ok) {
-        fs::resize_file(FsPath(device), oldSize, ec);
-        Fail(3202, "Write on \"" + device + "\" failed: 112(There is not enough space on the disk.)");
-      }
-      return static_cast<int>(sets.size()) + 1;
-    }
-    std::string temp = device + ".qvtmp";
-    FileHandle f(OpenFile(temp, "wb"));
-    if (!f.f) Fail(3201, cannot);
-    bool ok = WriteBackupSet(f.f, header, image, length, progress);
-    ok = f.Close() && ok;
-    if (ok) fs::rename(FsPath(temp), FsPath(device), ec);
-    if (!ok || ec) {
-      fs::remove(FsPath(temp), ec);
-      Fail(3202, "Write on \"" + device + "\" failed: 112(There is not enough space on the disk.)");
-    }
-    return 1;
-  }
-
-  // ---- RESTORE HEADERONLY, FILELISTONLY, VERIFYONLY
-  void HeaderOnly(const std::string& device) {
-    std::vector<BackupSetInfo> sets = ReadSets(device);
-    auto col = [](const char* name, TypeId t, int size = 0) { return ColumnInfo{name, SqlType::Of(t, size), true}; };
-    std::vector<ColumnInfo> columns = {
-        col("BackupName", TypeId::NVarChar, 128),     col("BackupDescription", TypeId::NVarChar, 255),
-        col("BackupType", TypeId::SmallInt),          col("ExpirationDate", TypeId::DateTime),
-        col("Compressed", TypeId::TinyInt),           col("Position", TypeId::SmallInt),
-        col("DeviceType", TypeId::TinyInt),           col("UserName", TypeId::NVarChar, 128),
-        col("ServerName", TypeId::NVarChar, 128),     col("DatabaseName", TypeId::NVarChar, 128),
-        col("DatabaseVersion", TypeId::Int),          col("DatabaseCreationDate", TypeId::DateTime),
-        col("BackupSize", TypeId::BigInt),            col("BackupStartDate", TypeId::DateTime),
-        col("BackupFinishDate", TypeId::DateTime),    col("SoftwareVersionMajor", TypeId::Int),
-        col("MachineName", TypeId::NVarChar, 128),    col("HasBackupChecksums", TypeId::Bit),
-        col("IsDamaged", TypeId::Bit),                col("RecoveryModel", TypeId::NVarChar, 60),
-        col("BackupTypeDescription", TypeId::NVarChar, 60)};
-    std::vector<std::vector<Value>> rows;
-    auto text = [](const std::string& s) { return s.empty() ? Value() : Value::Text(s); };
-    for (const auto& set : sets)
-      rows.push_back({text(set.backupName), text(set.description), Value::Int(1), Value(), Value::Int(0),
-                      Value::Int(set.position), Value::Int(2), text(set.userName), text(set.serverName),
-                      Value::Text(set.databaseName), Value::Int(655), text(set.creationDate),
-                      Value::Int(static_cast<int64_t>(set.imageLength)), text(set.startDate), text(set.finishDate),
-                      Value::Int(10), text(set.serverName), Value::Int(1), Value::Int(0), Value::Text("SIMPLE"),
-                      Value::Text("Database")});
-    context_.AddRows(std::move(columns), std::move(rows));
-  }
-
-  void FileListOnly(const std::string& device, const Options& o) {
-    std::vector<BackupSetInfo> sets = ReadSets(device);
-    const BackupSetInfo& set = PickSet(sets, device, o.file);
-    std::vector<ColumnInfo> columns = {{"LogicalName", SqlType::Of(TypeId::NVarChar, 128), true},
-                                       {"PhysicalName", SqlType::Of(TypeId::NVarChar, 260), true},
-                                       {"Type", SqlType::Of(TypeId::Char, 1), true},
-                                       {"FileGroupName", SqlType::Of(TypeId::NVarChar, 128), true},
-                                       {"Size", SqlType::Of(TypeId::Numeric, 0, 20, 0), true},
-                                       {"MaxSize", SqlType::Of(TypeId::Numeric, 0, 20, 0), true}};
-    std::vector<std::vector<Value>> rows;
-    for (const auto& f : set.files)
-      rows.push_back({Value::Text(f.logicalName), Value::Text(f.physicalName), Value::Text(std::string(1, f.type)),
-                      f.type == 'D' ? Value::Text("PRIMARY") : Value(), Value::Int(f.size),
-                      Value::Int(35184372080640)});
-    context_.AddRows(std::move(columns), std::move(rows));
-  }
-
-  void VerifyOnly(const std::string& device, const Options& o) {
-    std::vector<BackupSetInfo> sets = ReadSets(device);
-    const BackupSetInfo& set = PickSet(sets, device, o.file);
-    if (!CopyImage(device, set, nullptr, 0))
-      Fail(3189, "Damage to the backup set was detected.");
-    Info(3262, "The backup set on file " + std::to_string(set.position) + " is valid.");
-  }
-
-  // Reads a set's image, checks its checksum and writes it to out (when given).
-  bool CopyImage(const std::string& device, const BackupSetInfo& set, std::FILE* out, int stats) {
-    FileHandle in(OpenFile(device, "rb"));
-    if (!in.f || !SeekFile(in.f, set.imageOffset)) return false;
-    BackupChecksum sum;
-    sum.Add(set.header.data(), set.header.size());
-    std::vector<char> buffer(kBackupChunk);
-    uint64_t left = set.imageLength;
-    while (left > 0) {
-      size_t n = static_cast<size_t>(std::min<uint64_t>(left, buffer.size()));
-      if (std::fread(buffer.data(), 1, n, in.f) != n) return false;
-      sum.Add(buffer.data(), n);
-      if (out && std::fwrite(buffer.data(), 1, n, out) != n) return false;
-      left -= n;
-      Progress(stats, set.imageLength - left, set.imageLength + set.imageLength / 10);
-    }
-    return sum.Value() == set.checksum;
-  }
-
-  // ---- RESTORE DATABASE
-  void Restore(const std::string& device, const Options& o) {
-    std::vector<BackupSetInfo> sets = ReadSets(device);
-    const BackupSetInfo& set = PickSet(sets, device, o.file);
-    const std::string& name = b_.database;
-    if (!IsValidDatabaseName(name)) Fail(15001, "The database name '" + name + "' is not valid.");
-    DatabaseEntry existing;
-    bool exists = server_.FindDatabase(name, &existing);
-    if (exists && existing.id == 1)
-      Fail(3108, "To restore the master database, the server must be running in single-user mode.");
-    if (exists && !o.replace && !EqualsNoCase(set.databaseName, existing.name))
-      Fail(3154, "The backup set holds a backup of a database other than the existing '" + existing.name + "' database.");
-    if (exists) server_.ReleaseDatabase(existing.name, session_.Spid());
-    if (exists && (EqualsNoCase(session_.Database(), existing.name) || server_.DatabaseInUse(existing.name, session_.Spid())))
-      Fail(3101, "Exclusive access could not be obtained because the database is in use.");
-    std::string target = exists ? existing.name : name;
-
-    DatabaseFiles files = TargetFiles(set, o, target, exists ? BaseName(existing.file) : std::string());
-    std::string dataPath = server_.PhysicalPath(files.dataFile);
-
-    // Everything is written to a file of its own first; the database appears only when that
-    // file is complete, by one rename.
-    RemoveStaleRestoreFiles();
-    std::string temp = server_.PhysicalPath(".qvrestore-" + std::to_string(std::random_device{}()) + ".tmp");
-    std::error_code ec;
-    auto drop = [&](const std::string& path) {
-      fs::remove(FsPath(path), ec);
-      fs::remove(FsPath(path + "-wal"), ec);
-      fs::remove(FsPath(path + "-shm"), ec);
-    };
+    void Run()
     {
-      FileHandle out(OpenFile(temp, "wb"));
-      if (!out.f) Fail(3201, "Cannot create the file '" + temp + "' for the restore.");
-      bool ok = CopyImage(device, set, out.f, o.stats);
-      ok = out.Close() && ok;
-      if (!ok) {
-        drop(temp);
-        Fail(3183, "RESTORE detected an error on page (1:0) in database \"" + target + "\" as read from the backup set.");
-      }
+        Options o = ReadOptions();
+        if (session_.TranCount() > 0) Fail(3021, "Cannot perform a backup or restore operation within a transaction.");
+        std::string device = DevicePath(context_.EvaluateExpr(s_, *b_.disk).AsText());
+        if (b_.form == "BACKUP DATABASE")
+            Backup(device, o);
+        else if (b_.form == "RESTORE DATABASE")
+            Restore(device, o);
+        else if (b_.form == "RESTORE HEADERONLY")
+            HeaderOnly(device);
+        else if (b_.form == "RESTORE FILELISTONLY")
+            FileListOnly(device, o);
+        else
+            VerifyOnly(device, o);
     }
-    if (!PrepareRestoredFile(temp, files)) {
-      drop(temp);
-      Fail(3183, "RESTORE detected an error on page (1:0) in database \"" + target + "\" as read from the backup set.");
-    }
-    // The file is on the disk before it takes the database's name.
-    if (!FlushFileToDisk(temp)) {
-      drop(temp);
-      Fail(3202, "Write on \"" + dataPath + "\" failed: 112(There is not enough space on the disk.)");
-    }
-    Progress(o.stats, 1, 1);
 
-    if (exists) {
-      session_.Detach(existing.name);
-      Checkpoint(existing.file);
-    }
-    fs::remove(FsPath(dataPath + "-wal"), ec);
-    fs::remove(FsPath(dataPath + "-shm"), ec);
-    fs::rename(FsPath(temp), FsPath(dataPath), ec);
-    if (ec) {
-      drop(temp);
-      Fail(3101, "Exclusive access could not be obtained because the database is in use.");
-    }
-    server_.SetDatabaseFile(target, files.dataFile);
-    if (exists && !EqualsNoCase(BaseName(existing.file), files.dataFile)) drop(existing.file);
-    session_.SchemaChanged();
+private:
+    SessionCore& session_;
+    ServerCore& server_;
+    const Stmt& s_;
+    const BackupStmt& b_;
+    StatementContext& context_;
+    int line_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    int lastPercent_ = 0;
 
-    uint64_t pages = (set.imageLength + kPage - 1) / kPage;
-    for (const auto& f : set.files)
-      Info(4035, "Processed " + std::to_string(f.type == 'D' ? pages : 0) + " pages for database '" + target +
-                     "', file '" + f.logicalName + "' on file " + std::to_string(set.position) + ".");
-    Done("RESTORE DATABASE", pages);
-    session_.Values().rowCount = 0;
-  }
+    // The statement's own error, then SQL Server's "... is terminating abnormally."
+    [[noreturn]] void Fail(int number, const std::string& text)
+    {
+        context_.AddMessage(number, 16, text, line_);
+        throw ExecutionError(3013, 16, b_.form + " is terminating abnormally.", line_);
+    }
 
-  // Where each file of the set goes: MOVE names the file, otherwise the file keeps the name it
-  // had; either way it lies in the server's folder.
-  DatabaseFiles TargetFiles(const BackupSetInfo& set, const Options& o, const std::string& target,
-                            const std::string& existingFile) {
-    for (const auto& [logical, physical] : o.moves) {
-      bool known = false;
-      for (const auto& f : set.files) known = known || EqualsNoCase(f.logicalName, logical);
-      if (!known)
-        Fail(3234, "Logical file '" + logical + "' is not part of database '" + target +
-                       "'. Use RESTORE FILELISTONLY to list the logical file names.");
-    }
-    DatabaseFiles files;
-    for (const auto& f : set.files) {
-      std::string path = f.physicalName;
-      for (const auto& [logical, physical] : o.moves)
-        if (EqualsNoCase(f.logicalName, logical)) path = physical;
-      std::string file = DatabaseFileName(path);
-      if (file.empty())
-        Fail(5133, "Directory lookup for the file \"" + path + "\" failed with the operating system error 3(The system cannot find the path specified.).");
-      std::string owner = EqualsNoCase(file, "master.mdf") || EqualsNoCase(file, "mastlog.ldf") ? "master" : server_.DatabaseOwningFile(file);
-      if (!owner.empty() && !EqualsNoCase(owner, target))
-        Fail(1834, "The file '" + server_.PhysicalPath(file) + "' cannot be overwritten. It is being used by database '" + owner + "'.");
-      std::error_code ec;
-      if (owner.empty() && !o.replace && !EqualsNoCase(file, existingFile) && fs::exists(FsPath(server_.PhysicalPath(file)), ec))
-        Fail(3142, "File \"" + f.logicalName + "\" cannot be restored over the existing \"" + server_.PhysicalPath(file) +
-                       "\". Reissue the RESTORE statement using WITH REPLACE to overwrite pre-existing files, or WITH MOVE to identify an alternate location.");
-      std::string& name = f.type == 'D' ? files.dataName : files.logName;
-      std::string& fileName = f.type == 'D' ? files.dataFile : files.logFile;
-      if (name.empty()) {
-        name = f.logicalName;
-        fileName = file;
-      }
-    }
-    if (files.dataFile.empty()) Fail(3241, "The media family is incorrectly formed: the backup set holds no data file.");
-    if (files.logFile.empty()) {
-      files.logName = target + "_log";
-      files.logFile = target + "_log.ldf";
-    }
-    if (EqualsNoCase(files.dataFile, files.logFile))
-      Fail(3176, "File '" + server_.PhysicalPath(files.dataFile) + "' is claimed by '" + files.logName + "'(2) and '" +
-                     files.dataName + "'(1). The WITH MOVE clause can be used to relocate one or more files.");
-    return files;
-  }
+    void Info(int number, const std::string& text) { context_.AddMessage(number, 10, text, line_); }
 
-  // The restored file becomes a database of this server: WAL journal, catalog views, and the
-  // file list with its new file names. The set's checksum has proved the image as it was written, so only what a file that is no
-  // database at all would fail is checked here: the file's header and its schema. SQLite
-  // syncs nothing here: the whole file is flushed once when it is complete.
-  bool PrepareRestoredFile(const std::string& path, const DatabaseFiles& files) {
-    if (!LooksLikeDatabase(path)) return false;
-    SqliteDb db = OpenDb(path, SQLITE_OPEN_READWRITE);
-    if (!db) return false;
-    ExecQuietly(db.get(), "PRAGMA synchronous = OFF");
-    PendingError pending;
-    RegisterSqlFunctions(db.get(), &pending);  // the collation and functions the catalog names
-    try {
-      if (!ExecQuietly(db.get(), "PRAGMA journal_mode = WAL") || !ExecQuietly(db.get(), "SELECT count(*) FROM sqlite_master"))
-        return false;
-      AddCatalogViews(db.get(), false);
-      WriteFileList(db.get(), files);
-    } catch (const SqlError&) {
-      return false;
+    void Progress(int stats, uint64_t done, uint64_t total)
+    {
+        if (stats <= 0) return;
+        int percent = total == 0 ? 100 : static_cast<int>(done * 100 / total);
+        for (int p = lastPercent_ + stats; p <= percent && p <= 100; p += stats) {
+            Info(3211, std::to_string(p) + " percent processed.");
+            lastPercent_ = p;
+        }
     }
-    return true;
-  }
 
-  // A database file's header: its magic text, a page size SQLite can have, and a length of
-  // whole pages.
-  static bool LooksLikeDatabase(const std::string& path) {
-    FileHandle f(OpenFile(path, "rb"));
-    unsigned char head[100];
-    if (!f.f || std::fread(head, 1, sizeof head, f.f) != sizeof head) return false;
-    if (std::memcmp(head, "SQLite format 3", 16) != 0) return false;
-    uint32_t pageSize = head[16] << 8 | head[17];
-    if (pageSize == 1) pageSize = 65536;
-    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return false;
-    uint64_t size = FileSize(f.f);
-    return size >= pageSize && size % pageSize == 0;
-  }
-
-  // What restores killed long ago left behind (one under way now is younger).
-  void RemoveStaleRestoreFiles() {
-    std::error_code ec;
-    auto now = fs::file_time_type::clock::now();
-    for (const auto& e : fs::directory_iterator(FsPath(server_.Folder()), ec)) {
-      std::string name = Utf8Path(e.path().filename());
-      if (name.rfind(".qvrestore-", 0) == 0 && now - e.last_write_time(ec) > std::chrono::minutes(10)) fs::remove(e.path(), ec);
+    void Done(const char* verb, uint64_t pages)
+    {
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+        if (seconds < 0.001) seconds = 0.001;
+        char text[256];
+        std::snprintf(text, sizeof text, "%s successfully processed %llu pages in %.3f seconds (%.3f MB/sec).", verb,
+                      static_cast<unsigned long long>(pages), seconds, pages * kPage / 1048576.0 / seconds);
+        Info(3014, text);
     }
-  }
 
-  // Moves what the old file's log holds into the file, so the log can go with it.
-  static void Checkpoint(const std::string& file) {
-    if (SqliteDb db = OpenDb(file, SQLITE_OPEN_READWRITE)) {
-      sqlite3_busy_timeout(db.get(), 5000);
-      ExecQuietly(db.get(), "PRAGMA wal_checkpoint(TRUNCATE)");
+    Options ReadOptions()
+    {
+        Options o;
+        for (const auto& b : b_.options) {
+            auto text = [&] { return b.value ? context_.EvaluateExpr(s_, *b.value).AsText() : std::string(); };
+            if (b.name == "INIT" || b.name == "FORMAT")
+                o.init = true;
+            else if (b.name == "REPLACE")
+                o.replace = true;
+            else if (b.name == "NAME")
+                o.name = text();
+            else if (b.name == "DESCRIPTION")
+                o.description = text();
+            else if (b.name == "FILE")
+                o.file = static_cast<int>(context_.EvaluateExpr(s_, *b.value).AsInt());
+            else if (b.name == "STATS")
+                o.stats = b.value ? static_cast<int>(context_.EvaluateExpr(s_, *b.value).AsInt()) : 10;
+            else if (b.name == "MOVE")
+                o.moves.push_back({text(), context_.EvaluateExpr(s_, *b.target).AsText()});
+            else if (b.name == "NORECOVERY")
+                throw NotImplementedError("RESTORE WITH NORECOVERY", line_);
+        }
+        if (o.stats < 0 || o.stats > 100) o.stats = 10;
+        return o;
     }
-  }
+
+    std::string DevicePath(const std::string& device)
+    {
+        if (device.empty())
+            Fail(3201,
+                 "Cannot open backup device ''. Operating system error 2(The system cannot find the file specified.).");
+        return IsAbsolutePath(device) ? device : JoinPath(server_.BackupDirectory(), device);
+    }
+
+    std::vector<BackupSetInfo> ReadSets(const std::string& device)
+    {
+        std::vector<BackupSetInfo> sets;
+        switch (ReadBackupSets(device, &sets)) {
+            case BackupReadResult::Ok: break;
+            case BackupReadResult::CannotOpen:
+                Fail(3201, "Cannot open backup device '" + device +
+                               "'. Operating system error 2(The system cannot find the file specified.).");
+            case BackupReadResult::Malformed:
+                Fail(3241, "The media family on device '" + device +
+                               "' is incorrectly formed. SQL Server cannot process this media family.");
+        }
+        return sets;
+    }
+
+    const BackupSetInfo& PickSet(const std::vector<BackupSetInfo>& sets, const std::string& device, int file)
+    {
+        if (file < 1 || file > static_cast<int>(sets.size()))
+            Fail(4038, "Cannot find file ID " + std::to_string(file) + " on device '" + device + "'.");
+        return sets[file - 1];
+    }
+
+    // ---- BACKUP DATABASE
+    void Backup(const std::string& device, const Options& o)
+    {
+        DatabaseEntry db;
+        if (!server_.FindDatabase(b_.database, &db))
+            Fail(911, "Database '" + b_.database + "' does not exist. Make sure that the name is entered correctly.");
+        BackupSetInfo info;
+        info.backupName = o.name;
+        info.description = o.description;
+        info.databaseName = db.name;
+        info.serverName = kServerName;
+        info.userName = session_.Login().login;
+        info.startDate = Now();
+        info.softwareVersion = server_.VersionText();
+
+        std::error_code ec;
+        if (!IsAbsolutePath(BaseName(device)) && device.rfind(server_.BackupDirectory(), 0) == 0)
+            fs::create_directories(FsPath(server_.BackupDirectory()), ec);
+        Snapshot snap;
+        TakeSnapshot(db, device, &snap, &info);
+        FileHandle image(OpenFile(snap.path, "rb"));
+        if (!image.f) Fail(3201, "Cannot open database file '" + db.file + "' for the backup.");
+        uint64_t size = FileSize(image.f);
+        if (!SeekFile(image.f, 0)) Fail(3201, "Cannot read database '" + db.name + "'.");
+        for (auto& f : info.files) f.size = f.type == 'D' ? static_cast<int64_t>(size) : 0;
+        info.finishDate = Now();
+        int position = WriteSet(device, o.init, EncodeBackupHeader(info), image.f, size, o.stats);
+        Progress(o.stats, 1, 1);
+        uint64_t pages = (size + kPage - 1) / kPage;
+        for (const auto& f : info.files)
+            Info(4035, "Processed " + std::to_string(f.type == 'D' ? pages : 0) + " pages for database '" + db.name +
+                           "', file '" + f.logicalName + "' on file " + std::to_string(position) + ".");
+        Done("BACKUP DATABASE", pages);
+        session_.Values().rowCount = 0;
+    }
+
+    // What a backup reads its image from, and the read transaction that keeps it consistent.
+    struct Snapshot {
+        SqliteDb reader;
+        std::string path;  // the database's data file, or a copy made for this backup
+        std::string scratch;  // that copy, removed at the end
+        Snapshot() = default;
+        Snapshot(const Snapshot&) = delete;
+        Snapshot& operator=(const Snapshot&) = delete;
+        ~Snapshot()
+        {
+            std::error_code ec;
+            if (!scratch.empty()) fs::remove(FsPath(scratch), ec);
+        }
+    };
+
+    // A consistent image of the database, read straight from its data file. A checkpoint merges
+    // the log into the file; a read transaction whose view the file then holds in full keeps any
+    // later checkpoint from writing to the file until it ends (SQLite lets no checkpoint pass a
+    // reader's place in the log), so the file stays that view while it is streamed. When other
+    // sessions keep the log from being merged, SQLite copies the view to a file of its own.
+    void TakeSnapshot(const DatabaseEntry& db, const std::string& device, Snapshot* snap, BackupSetInfo* info)
+    {
+        snap->reader = OpenDb(db.file, SQLITE_OPEN_READONLY);
+        if (!snap->reader) Fail(3201, "Cannot open database file '" + db.file + "' for the backup.");
+        sqlite3* reader = snap->reader.get();
+        sqlite3_busy_timeout(reader, 10000);
+        // A file that cannot be written cannot be checkpointed either: then only the copy is left.
+        SqliteDb merger = OpenDb(db.file, SQLITE_OPEN_READWRITE);
+        bool canMerge = merger && ExecQuietly(merger.get(), "SELECT count(*) FROM sqlite_master");  // opens the log
+        if (merger) sqlite3_busy_timeout(merger.get(), 10000);
+        auto begin = [&] {
+            if (!ExecQuietly(reader, "BEGIN") || !ExecQuietly(reader, "SELECT count(*) FROM sqlite_master"))
+                Fail(3201, "Cannot read database '" + db.name + "': " + sqlite3_errmsg(reader));
+        };
+        for (int attempt = 0; canMerge && attempt < 3; ++attempt) {
+            sqlite3_wal_checkpoint_v2(merger.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            begin();
+            int logged = 0, merged = 0;
+            if (sqlite3_wal_checkpoint_v2(merger.get(), "main", SQLITE_CHECKPOINT_PASSIVE, &logged, &merged) ==
+                    SQLITE_OK &&
+                logged == merged) {
+                ReadFileList(reader, db, info);
+                snap->path = db.file;
+                return;
+            }
+            ExecQuietly(reader, "COMMIT");
+        }
+        begin();
+        ReadFileList(reader, db, info);
+        snap->scratch = device + ".qvsnap";
+        std::error_code ec;
+        fs::remove(FsPath(snap->scratch), ec);
+        SqliteDb copy = OpenDb(snap->scratch, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        if (!copy)
+            Fail(3201, "Cannot open backup device '" + device +
+                           "'. Operating system error 3(The system cannot find the path specified.).");
+        ExecQuietly(copy.get(), "PRAGMA journal_mode = OFF");
+        ExecQuietly(copy.get(), "PRAGMA synchronous = OFF");
+        sqlite3_backup* step = sqlite3_backup_init(copy.get(), "main", reader, "main");
+        int rc = step ? sqlite3_backup_step(step, -1) : SQLITE_ERROR;
+        sqlite3_backup_finish(step);
+        if (rc != SQLITE_DONE)
+            Fail(3201, std::string("Cannot copy database '") + db.name + "': " + sqlite3_errmsg(copy.get()));
+        snap->path = snap->scratch;
+    }
+
+    void ReadFileList(sqlite3* db, const DatabaseEntry& entry, BackupSetInfo* info)
+    {
+        if (SqliteStmt st = PrepareStmt(db, "SELECT name, filename, type FROM qv_files ORDER BY fileid")) {
+            while (sqlite3_step(st.get()) == SQLITE_ROW) {
+                BackupFileEntry f;
+                f.logicalName = ColumnBytes(st.get(), 0);
+                f.physicalName = server_.PhysicalPath(ColumnBytes(st.get(), 1));
+                f.type = ColumnBytes(st.get(), 2) == "L" ? 'L' : 'D';
+                info->files.push_back(std::move(f));
+            }
+        }
+        if (SqliteStmt st = PrepareStmt(db, "SELECT date FROM qv_created"))
+            if (sqlite3_step(st.get()) == SQLITE_ROW) info->creationDate = ColumnBytes(st.get(), 0);
+        if (info->files.empty()) {
+            // A file made before the engine kept file lists: the default names.
+            std::string folder = entry.file.substr(0, entry.file.size() - BaseName(entry.file).size());
+            info->files.push_back({entry.name, entry.file, 'D', 0});
+            info->files.push_back({entry.name + "_log", folder + entry.name + "_log.ldf", 'L', 0});
+        }
+    }
+
+    // Writes the set: INIT (or a new file) replaces the file in one step, so a failed backup
+    // leaves the old one; otherwise the set is appended after the file's whole sets.
+    int WriteSet(const std::string& device, bool init, const std::string& header, std::FILE* image, uint64_t length,
+                 int stats)
+    {
+        auto progress = [&](uint64_t done) { Progress(stats, done, length + length / 10); };
+        std::error_code ec;
+        std::vector<BackupSetInfo> sets;
+        bool append = !init && fs::exists(FsPath(device), ec);
+        if (append) sets = ReadSets(device);
+        std::string cannot = "Cannot open backup device '" + device +
+                             "'. Operating system error 3(The system cannot find the path specified.).";
+        if (append) {
+            uint64_t oldSize = fs::file_size(FsPath(device), ec);
+            FileHandle f(OpenFile(device, "r+b"));
+            if (!f.f) Fail(3201, cannot);
+            bool ok = SeekFile(f.f, oldSize) && WriteBackupSet(f.f, header, image, length, progress);
+            ok = f.Close() && ok;
+            if (!ok) {
+                fs::resize_file(FsPath(device), oldSize, ec);
+                Fail(3202, "Write on \"" + device + "\" failed: 112(There is not enough space on the disk.)");
+            }
+            return static_cast<int>(sets.size()) + 1;
+        }
+        std::string temp = device + ".qvtmp";
+        FileHandle f(OpenFile(temp, "wb"));
+        if (!f.f) Fail(3201, cannot);
+        bool ok = WriteBackupSet(f.f, header, image, length, progress);
+        ok = f.Close() && ok;
+        if (ok) fs::rename(FsPath(temp), FsPath(device), ec);
+        if (!ok || ec) {
+            fs::remove(FsPath(temp), ec);
+            Fail(3202, "Write on \"" + device + "\" failed: 112(There is not enough space on the disk.)");
+        }
+        return 1;
+    }
+
+    // ---- RESTORE HEADERONLY, FILELISTONLY, VERIFYONLY
+    void HeaderOnly(const std::string& device)
+    {
+        std::vector<BackupSetInfo> sets = ReadSets(device);
+        auto col = [](const char* name, TypeId t, int size = 0) {
+            return ColumnInfo{name, SqlType::Of(t, size), true};
+        };
+        std::vector<ColumnInfo> columns = {col("BackupName", TypeId::NVarChar, 128),
+                                           col("BackupDescription", TypeId::NVarChar, 255),
+                                           col("BackupType", TypeId::SmallInt),
+                                           col("ExpirationDate", TypeId::DateTime),
+                                           col("Compressed", TypeId::TinyInt),
+                                           col("Position", TypeId::SmallInt),
+                                           col("DeviceType", TypeId::TinyInt),
+                                           col("UserName", TypeId::NVarChar, 128),
+                                           col("ServerName", TypeId::NVarChar, 128),
+                                           col("DatabaseName", TypeId::NVarChar, 128),
+                                           col("DatabaseVersion", TypeId::Int),
+                                           col("DatabaseCreationDate", TypeId::DateTime),
+                                           col("BackupSize", TypeId::BigInt),
+                                           col("BackupStartDate", TypeId::DateTime),
+                                           col("BackupFinishDate", TypeId::DateTime),
+                                           col("SoftwareVersionMajor", TypeId::Int),
+                                           col("MachineName", TypeId::NVarChar, 128),
+                                           col("HasBackupChecksums", TypeId::Bit),
+                                           col("IsDamaged", TypeId::Bit),
+                                           col("RecoveryModel", TypeId::NVarChar, 60),
+                                           col("BackupTypeDescription", TypeId::NVarChar, 60)};
+        std::vector<std::vector<Value>> rows;
+        auto text = [](const std::string& s) { return s.empty() ? Value() : Value::Text(s); };
+        for (const auto& set : sets)
+            rows.push_back({text(set.backupName),
+                            text(set.description),
+                            Value::Int(1),
+                            Value(),
+                            Value::Int(0),
+                            Value::Int(set.position),
+                            Value::Int(2),
+                            text(set.userName),
+                            text(set.serverName),
+                            Value::Text(set.databaseName),
+                            Value::Int(655),
+                            text(set.creationDate),
+                            Value::Int(static_cast<int64_t>(set.imageLength)),
+                            text(set.startDate),
+                            text(set.finishDate),
+                            Value::Int(10),
+                            text(set.serverName),
+                            Value::Int(1),
+                            Value::Int(0),
+                            Value::Text("SIMPLE"),
+                            Value::Text("Database")});
+        context_.AddRows(std::move(columns), std::move(rows));
+    }
+
+    void FileListOnly(const std::string& device, const Options& o)
+    {
+        std::vector<BackupSetInfo> sets = ReadSets(device);
+        const BackupSetInfo& set = PickSet(sets, device, o.file);
+        std::vector<ColumnInfo> columns = {{"LogicalName", SqlType::Of(TypeId::NVarChar, 128), true},
+                                           {"PhysicalName", SqlType::Of(TypeId::NVarChar, 260), true},
+                                           {"Type", SqlType::Of(TypeId::Char, 1), true},
+                                           {"FileGroupName", SqlType::Of(TypeId::NVarChar, 128), true},
+                                           {"Size", SqlType::Of(TypeId::Numeric, 0, 20, 0), true},
+                                           {"MaxSize", SqlType::Of(TypeId::Numeric, 0, 20, 0), true}};
+        std::vector<std::vector<Value>> rows;
+        for (const auto& f : set.files)
+            rows.push_back({Value::Text(f.logicalName), Value::Text(f.physicalName),
+                            Value::Text(std::string(1, f.type)), f.type == 'D' ? Value::Text("PRIMARY") : Value(),
+                            Value::Int(f.size), Value::Int(35184372080640)});
+        context_.AddRows(std::move(columns), std::move(rows));
+    }
+
+    void VerifyOnly(const std::string& device, const Options& o)
+    {
+        std::vector<BackupSetInfo> sets = ReadSets(device);
+        const BackupSetInfo& set = PickSet(sets, device, o.file);
+        if (!CopyImage(device, set, nullptr, 0)) Fail(3189, "Damage to the backup set was detected.");
+        Info(3262, "The backup set on file " + std::to_string(set.position) + " is valid.");
+    }
+
+    // Reads a set's image, checks its checksum and writes it to out (when given).
+    bool CopyImage(const std::string& device, const BackupSetInfo& set, std::FILE* out, int stats)
+    {
+        FileHandle in(OpenFile(device, "rb"));
+        if (!in.f || !SeekFile(in.f, set.imageOffset)) return false;
+        BackupChecksum sum;
+        sum.Add(set.header.data(), set.header.size());
+        std::vector<char> buffer(kBackupChunk);
+        uint64_t left = set.imageLength;
+        while (left > 0) {
+            size_t n = static_cast<size_t>(std::min<uint64_t>(left, buffer.size()));
+            if (std::fread(buffer.data(), 1, n, in.f) != n) return false;
+            sum.Add(buffer.data(), n);
+            if (out && std::fwrite(buffer.data(), 1, n, out) != n) return false;
+            left -= n;
+            Progress(stats, set.imageLength - left, set.imageLength + set.imageLength / 10);
+        }
+        return sum.Value() == set.checksum;
+    }
+
+    // ---- RESTORE DATABASE
+    void Restore(const std::string& device, const Options& o)
+    {
+        std::vector<BackupSetInfo> sets = ReadSets(device);
+        const BackupSetInfo& set = PickSet(sets, device, o.file);
+        const std::string& name = b_.database;
+        if (!IsValidDatabaseName(name)) Fail(15001, "The database name '" + name + "' is not valid.");
+        DatabaseEntry existing;
+        bool exists = server_.FindDatabase(name, &existing);
+        if (exists && existing.id == 1)
+            Fail(3108, "To restore the master database, the server must be running in single-user mode.");
+        if (exists && !o.replace && !EqualsNoCase(set.databaseName, existing.name))
+            Fail(3154, "The backup set holds a backup of a database other than the existing '" + existing.name +
+                           "' database.");
+        if (exists) server_.ReleaseDatabase(existing.name, session_.Spid());
+        if (exists &&
+            (EqualsNoCase(session_.Database(), existing.name) || server_.DatabaseInUse(existing.name, session_.Spid())))
+            Fail(3101, "Exclusive access could not be obtained because the database is in use.");
+        std::string target = exists ? existing.name : name;
+
+        DatabaseFiles files = TargetFiles(set, o, target, exists ? BaseName(existing.file) : std::string());
+        std::string dataPath = server_.PhysicalPath(files.dataFile);
+
+        // Everything is written to a file of its own first; the database appears only when that
+        // file is complete, by one rename.
+        RemoveStaleRestoreFiles();
+        std::string temp = server_.PhysicalPath(".qvrestore-" + std::to_string(std::random_device{}()) + ".tmp");
+        std::error_code ec;
+        auto drop = [&](const std::string& path) {
+            fs::remove(FsPath(path), ec);
+            fs::remove(FsPath(path + "-wal"), ec);
+            fs::remove(FsPath(path + "-shm"), ec);
+        };
+        {
+            FileHandle out(OpenFile(temp, "wb"));
+            if (!out.f) Fail(3201, "Cannot create the file '" + temp + "' for the restore.");
+            bool ok = CopyImage(device, set, out.f, o.stats);
+            ok = out.Close() && ok;
+            if (!ok) {
+                drop(temp);
+                Fail(3183, "RESTORE detected an error on page (1:0) in database \"" + target +
+                               "\" as read from the backup set.");
+            }
+        }
+        if (!PrepareRestoredFile(temp, files)) {
+            drop(temp);
+            Fail(3183,
+                 "RESTORE detected an error on page (1:0) in database \"" + target + "\" as read from the backup set.");
+        }
+        // The file is on the disk before it takes the database's name.
+        if (!FlushFileToDisk(temp)) {
+            drop(temp);
+            Fail(3202, "Write on \"" + dataPath + "\" failed: 112(There is not enough space on the disk.)");
+        }
+        Progress(o.stats, 1, 1);
+
+        if (exists) {
+            session_.Detach(existing.name);
+            Checkpoint(existing.file);
+        }
+        fs::remove(FsPath(dataPath + "-wal"), ec);
+        fs::remove(FsPath(dataPath + "-shm"), ec);
+        fs::rename(FsPath(temp), FsPath(dataPath), ec);
+        if (ec) {
+            drop(temp);
+            Fail(3101, "Exclusive access could not be obtained because the database is in use.");
+        }
+        server_.SetDatabaseFile(target, files.dataFile);
+        if (exists && !EqualsNoCase(BaseName(existing.file), files.dataFile)) drop(existing.file);
+        session_.SchemaChanged();
+
+        uint64_t pages = (set.imageLength + kPage - 1) / kPage;
+        for (const auto& f : set.files)
+            Info(4035, "Processed " + std::to_string(f.type == 'D' ? pages : 0) + " pages for database '" + target +
+                           "', file '" + f.logicalName + "' on file " + std::to_string(set.position) + ".");
+        Done("RESTORE DATABASE", pages);
+        session_.Values().rowCount = 0;
+    }
+
+    // Where each file of the set goes: MOVE names the file, otherwise the file keeps the name it
+    // had; either way it lies in the server's folder.
+    DatabaseFiles TargetFiles(const BackupSetInfo& set, const Options& o, const std::string& target,
+                              const std::string& existingFile)
+    {
+        for (const auto& [logical, physical] : o.moves) {
+            bool known = false;
+            for (const auto& f : set.files) known = known || EqualsNoCase(f.logicalName, logical);
+            if (!known)
+                Fail(3234, "Logical file '" + logical + "' is not part of database '" + target +
+                               "'. Use RESTORE FILELISTONLY to list the logical file names.");
+        }
+        DatabaseFiles files;
+        for (const auto& f : set.files) {
+            std::string path = f.physicalName;
+            for (const auto& [logical, physical] : o.moves)
+                if (EqualsNoCase(f.logicalName, logical)) path = physical;
+            std::string file = DatabaseFileName(path);
+            if (file.empty())
+                Fail(5133,
+                     "Directory lookup for the file \"" + path +
+                         "\" failed with the operating system error 3(The system cannot find the path specified.).");
+            std::string owner = EqualsNoCase(file, "master.mdf") || EqualsNoCase(file, "mastlog.ldf")
+                                    ? "master"
+                                    : server_.DatabaseOwningFile(file);
+            if (!owner.empty() && !EqualsNoCase(owner, target))
+                Fail(1834, "The file '" + server_.PhysicalPath(file) +
+                               "' cannot be overwritten. It is being used by database '" + owner + "'.");
+            std::error_code ec;
+            if (owner.empty() && !o.replace && !EqualsNoCase(file, existingFile) &&
+                fs::exists(FsPath(server_.PhysicalPath(file)), ec))
+                Fail(
+                    3142,
+                    "File \"" + f.logicalName + "\" cannot be restored over the existing \"" +
+                        server_.PhysicalPath(file) +
+                        "\". Reissue the RESTORE statement using WITH REPLACE to overwrite pre-existing files, or WITH MOVE to identify an alternate location.");
+            std::string& name = f.type == 'D' ? files.dataName : files.logName;
+            std::string& fileName = f.type == 'D' ? files.dataFile : files.logFile;
+            if (name.empty()) {
+                name = f.logicalName;
+                fileName = file;
+            }
+        }
+        if (files.dataFile.empty())
+            Fail(3241, "The media family is incorrectly formed: the backup set holds no data file.");
+        if (files.logFile.empty()) {
+            files.logName = target + "_log";
+            files.logFile = target + "_log.ldf";
+        }
+        if (EqualsNoCase(files.dataFile, files.logFile))
+            Fail(3176, "File '" + server_.PhysicalPath(files.dataFile) + "' is claimed by '" + files.logName +
+                           "'(2) and '" + files.dataName +
+                           "'(1). The WITH MOVE clause can be used to relocate one or more files.");
+        return files;
+    }
+
+    // The restored file becomes a database of this server: WAL journal, catalog views, and the
+    // file list with its new file names. The set's checksum has proved the image as it was written, so only what a file that is no
+    // database at all would fail is checked here: the file's header and its schema. SQLite
+    // syncs nothing here: the whole file is flushed once when it is complete.
+    bool PrepareRestoredFile(const std::string& path, const DatabaseFiles& files)
+    {
+        if (!LooksLikeDatabase(path)) return false;
+        SqliteDb db = OpenDb(path, SQLITE_OPEN_READWRITE);
+        if (!db) return false;
+        ExecQuietly(db.get(), "PRAGMA synchronous = OFF");
+        PendingError pending;
+        RegisterSqlFunctions(db.get(), &pending);  // the collation and functions the catalog names
+        try {
+            if (!ExecQuietly(db.get(), "PRAGMA journal_mode = WAL") ||
+                !ExecQuietly(db.get(), "SELECT count(*) FROM sqlite_master"))
+                return false;
+            AddCatalogViews(db.get(), false);
+            WriteFileList(db.get(), files);
+        } catch (const SqlError&) {
+            return false;
+        }
+        return true;
+    }
+
+    // A database file's header: its magic text, a page size SQLite can have, and a length of
+    // whole pages.
+    static bool LooksLikeDatabase(const std::string& path)
+    {
+        FileHandle f(OpenFile(path, "rb"));
+        unsigned char head[100];
+        if (!f.f || std::fread(head, 1, sizeof head, f.f) != sizeof head) return false;
+        if (std::memcmp(head, "SQLite format 3", 16) != 0) return false;
+        uint32_t pageSize = head[16] << 8 | head[17];
+        if (pageSize == 1) pageSize = 65536;
+        if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return false;
+        uint64_t size = FileSize(f.f);
+        return size >= pageSize && size % pageSize == 0;
+    }
+
+    // What restores killed long ago left behind (one under way now is younger).
+    void RemoveStaleRestoreFiles()
+    {
+        std::error_code ec;
+        auto now = fs::file_time_type::clock::now();
+        for (const auto& e : fs::directory_iterator(FsPath(server_.Folder()), ec)) {
+            std::string name = Utf8Path(e.path().filename());
+            if (name.rfind(".qvrestore-", 0) == 0 && now - e.last_write_time(ec) > std::chrono::minutes(10))
+                fs::remove(e.path(), ec);
+        }
+    }
+
+    // Moves what the old file's log holds into the file, so the log can go with it.
+    static void Checkpoint(const std::string& file)
+    {
+        if (SqliteDb db = OpenDb(file, SQLITE_OPEN_READWRITE)) {
+            sqlite3_busy_timeout(db.get(), 5000);
+            ExecQuietly(db.get(), "PRAGMA wal_checkpoint(TRUNCATE)");
+        }
+    }
 };
 }  // namespace
 
-void RunBackupStatement(SessionCore& session, const Stmt& s, StatementContext& context) {
-  BackupRun(session, s, context).Run();
+void RunBackupStatement(SessionCore& session, const Stmt& s, StatementContext& context)
+{
+    BackupRun(session, s, context).Run();
 }
 
 }  // namespace engine

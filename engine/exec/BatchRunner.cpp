@@ -13,647 +13,730 @@
 namespace engine {
 
 namespace {
-Value ColumnValue(sqlite3_stmt* st, int k) {
-  switch (sqlite3_column_type(st, k)) {
-    case SQLITE_INTEGER: return Value::Int(sqlite3_column_int64(st, k));
-    case SQLITE_FLOAT: return Value::Float(sqlite3_column_double(st, k));
-    case SQLITE_TEXT:
-      return Value::Text(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, k)), sqlite3_column_bytes(st, k)));
-    case SQLITE_BLOB: {
-      const char* p = static_cast<const char*>(sqlite3_column_blob(st, k));
-      return Value::Blob(p ? std::string(p, sqlite3_column_bytes(st, k)) : std::string());
+Value ColumnValue(sqlite3_stmt* st, int k)
+{
+    switch (sqlite3_column_type(st, k)) {
+        case SQLITE_INTEGER: return Value::Int(sqlite3_column_int64(st, k));
+        case SQLITE_FLOAT: return Value::Float(sqlite3_column_double(st, k));
+        case SQLITE_TEXT:
+            return Value::Text(
+                std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, k)), sqlite3_column_bytes(st, k)));
+        case SQLITE_BLOB: {
+            const char* p = static_cast<const char*>(sqlite3_column_blob(st, k));
+            return Value::Blob(p ? std::string(p, sqlite3_column_bytes(st, k)) : std::string());
+        }
+        default: return Value::Null();
     }
-    default: return Value::Null();
-  }
 }
 
 // Reads a column into an existing value, reusing its buffer (rows stream without allocating).
-void ReadInto(sqlite3_stmt* st, int k, Value& v) {
-  switch (sqlite3_column_type(st, k)) {
-    case SQLITE_INTEGER: v.kind = Value::Kind::Integer; v.integer = sqlite3_column_int64(st, k); break;
-    case SQLITE_FLOAT: v.kind = Value::Kind::Real; v.real = sqlite3_column_double(st, k); break;
-    case SQLITE_TEXT:
-      v.kind = Value::Kind::Text;
-      v.bytes.assign(reinterpret_cast<const char*>(sqlite3_column_text(st, k)), sqlite3_column_bytes(st, k));
-      break;
-    case SQLITE_BLOB: {
-      v.kind = Value::Kind::Blob;
-      const char* p = static_cast<const char*>(sqlite3_column_blob(st, k));
-      v.bytes.assign(p ? p : "", p ? sqlite3_column_bytes(st, k) : 0);
-      break;
+void ReadInto(sqlite3_stmt* st, int k, Value& v)
+{
+    switch (sqlite3_column_type(st, k)) {
+        case SQLITE_INTEGER:
+            v.kind = Value::Kind::Integer;
+            v.integer = sqlite3_column_int64(st, k);
+            break;
+        case SQLITE_FLOAT:
+            v.kind = Value::Kind::Real;
+            v.real = sqlite3_column_double(st, k);
+            break;
+        case SQLITE_TEXT:
+            v.kind = Value::Kind::Text;
+            v.bytes.assign(reinterpret_cast<const char*>(sqlite3_column_text(st, k)), sqlite3_column_bytes(st, k));
+            break;
+        case SQLITE_BLOB: {
+            v.kind = Value::Kind::Blob;
+            const char* p = static_cast<const char*>(sqlite3_column_blob(st, k));
+            v.bytes.assign(p ? p : "", p ? sqlite3_column_bytes(st, k) : 0);
+            break;
+        }
+        default: v.kind = Value::Kind::Null; break;
     }
-    default: v.kind = Value::Kind::Null; break;
-  }
 }
 
-SqlType TypeFromValue(const Value& v, sqlite3_stmt* st, int k) {
-  if (const char* decl = sqlite3_column_decltype(st, k)) {
-    SqlType t = ParseTypeName(decl);
-    if (t.id != TypeId::Unknown) return t;
-  }
-  switch (v.kind) {
-    case Value::Kind::Integer: return SqlType::Of(TypeId::Int);
-    case Value::Kind::Real: return SqlType::Of(TypeId::Float);
-    case Value::Kind::Text: return SqlType::Of(TypeId::VarChar, 8000);
-    case Value::Kind::Blob: return SqlType::Of(TypeId::VarBinary, 8000);
-    default: return SqlType::Of(TypeId::Int);
-  }
+SqlType TypeFromValue(const Value& v, sqlite3_stmt* st, int k)
+{
+    if (const char* decl = sqlite3_column_decltype(st, k)) {
+        SqlType t = ParseTypeName(decl);
+        if (t.id != TypeId::Unknown) return t;
+    }
+    switch (v.kind) {
+        case Value::Kind::Integer: return SqlType::Of(TypeId::Int);
+        case Value::Kind::Real: return SqlType::Of(TypeId::Float);
+        case Value::Kind::Text: return SqlType::Of(TypeId::VarChar, 8000);
+        case Value::Kind::Blob: return SqlType::Of(TypeId::VarBinary, 8000);
+        default: return SqlType::Of(TypeId::Int);
+    }
 }
 
-SqlType Declared(SqlType t) {
-  if ((t.IsString() || t.IsBinary()) && t.size == 0) t.size = 1;
-  return t;
+SqlType Declared(SqlType t)
+{
+    if ((t.IsString() || t.IsBinary()) && t.size == 0) t.size = 1;
+    return t;
 }
 
-const char* Verb(const Stmt& s) {
-  return s.Is<UpdateStmt>() ? "UPDATE" : s.Is<DeleteStmt>() ? "DELETE" : "INSERT";
-}
+const char* Verb(const Stmt& s) { return s.Is<UpdateStmt>() ? "UPDATE" : s.Is<DeleteStmt>() ? "DELETE" : "INSERT"; }
 }  // namespace
 
 BatchRunner::BatchRunner(SessionCore& session, std::shared_ptr<CompiledBatch> batch, std::vector<Param> params,
                          bool nested)
-    : s_(session), batch_(std::move(batch)), params_(std::move(params)), nested_(nested) {
-  if (!nested_) {
-    s_.BeginBatch(this);
-    s_.Variables().clear();
-    s_.FollowSchemaChanges();
-  }
-  callerParams_ = s_.Params();
-  s_.SetParams(&params_);
-  if (batch_->syntaxError) {
-    QueueError(*batch_->syntaxError, batch_->syntaxError->Line());
-    s_.Values().error = batch_->syntaxError->Number();
-    done_ = true;
-  }
+    : s_(session), batch_(std::move(batch)), params_(std::move(params)), nested_(nested)
+{
+    if (!nested_) {
+        s_.BeginBatch(this);
+        s_.Variables().clear();
+        s_.FollowSchemaChanges();
+    }
+    callerParams_ = s_.Params();
+    s_.SetParams(&params_);
+    if (batch_->syntaxError) {
+        QueueError(*batch_->syntaxError, batch_->syntaxError->Line());
+        s_.Values().error = batch_->syntaxError->Number();
+        done_ = true;
+    }
 }
 
-BatchRunner::~BatchRunner() {
-  Abandon();
-  if (s_.Params() == &params_) s_.SetParams(nested_ ? callerParams_ : nullptr);
-}
-
-void BatchRunner::Abandon() {
-  if (!nested_) s_.EndBatch(this);
-  if (child_) Leave(std::move(child_), false);
-  childCurrent_ = false;
-  if (rows_) {
-    sqlite3_reset(rows_->stmt.get());
-    rows_ = nullptr;
-  }
-  whole_ = false;
-  wholeRows_.clear();
-  rowsDone_ = true;
-  done_ = true;
-  queue_.clear();
-}
-
-void BatchRunner::QueueError(const SqlError& e, int line) {
-  Pending p;
-  p.item = e.Severity() > 10 ? Item::Error : Item::Message;
-  p.message = Message{e.Number(), e.Severity(), e.State(), e.Line() ? e.Line() : line, e.what()};
-  queue_.push_back(std::move(p));
-}
-
-void BatchRunner::QueueMessage(int number, int severity, const std::string& text, int line) {
-  Pending p;
-  p.item = Item::Message;
-  p.message = Message{number, severity, 1, line, text};
-  queue_.push_back(std::move(p));
-}
-
-void BatchRunner::AddMessage(int number, int severity, const std::string& text, int line) {
-  Pending p;
-  p.item = severity > 10 ? Item::Error : Item::Message;
-  p.message = Message{number, severity, 1, line, text};
-  queue_.push_back(std::move(p));
-}
-
-void BatchRunner::AddRows(std::vector<ColumnInfo> columns, std::vector<std::vector<Value>> rows) {
-  s_.Values().rowCount = static_cast<int64_t>(rows.size());
-  Pending p;
-  p.item = Item::ResultSet;
-  p.columns = std::move(columns);
-  p.rows = std::move(rows);
-  queue_.push_back(std::move(p));
-}
-
-void BatchRunner::Take(Pending& p) {
-  message_ = p.message;
-  rowCountItem_ = p.rowCount;
-  if (p.item == Item::ResultSet) {
-    columns_ = std::move(p.columns);
-    wholeRows_ = std::move(p.rows);
-    wholeAt_ = 0;
-    whole_ = true;
-  }
-}
-
-void BatchRunner::QueueCount(int64_t n) {
-  if (s_.Values().noCount) return;
-  Pending p;
-  p.item = Item::RowCount;
-  p.rowCount = n;
-  queue_.push_back(std::move(p));
-}
-
-Batch::Item BatchRunner::Next() {
-  if (s_.Core().IsSevered(s_.Spid())) {
+BatchRunner::~BatchRunner()
+{
     Abandon();
-    ThrowSevered();
-  }
-  FinishRows();
-  childCurrent_ = false;
-  for (;;) {
-    if (!queue_.empty()) {
-      Pending p = std::move(queue_.front());
-      queue_.pop_front();
-      Take(p);
-      return p.item;
-    }
-    if (child_) {
-      // A called procedure or dynamic batch: its results are this batch's results.
-      Item item = child_->runner->Next();
-      if (item != Item::End) {
-        childCurrent_ = true;
-        return item;
-      }
-      Leave(std::move(child_), true);
-      continue;
-    }
-    if (rows_) return Item::ResultSet;  // opened by the statement just run
-    if (done_ || pc_ >= batch_->program.size()) {
-      if (!ended_ && !nested_) {
-        s_.CheckpointOtherDatabases();
-        s_.EndBatch(this);
-        PublishState(s_, false);
-      }
-      done_ = ended_ = true;
-      return Item::End;
-    }
-    const Instr& in = batch_->program[pc_++];
-    Run(in);
-    if (rows_ && queue_.empty()) return Item::ResultSet;
+    if (s_.Params() == &params_) s_.SetParams(nested_ ? callerParams_ : nullptr);
+}
+
+void BatchRunner::Abandon()
+{
+    if (!nested_) s_.EndBatch(this);
+    if (child_) Leave(std::move(child_), false);
+    childCurrent_ = false;
     if (rows_) {
-      // Messages raised before the rows come first; the result set follows them.
-      Pending p = std::move(queue_.front());
-      queue_.pop_front();
-      Take(p);
-      return p.item;
+        sqlite3_reset(rows_->stmt.get());
+        rows_ = nullptr;
     }
-  }
-}
-
-void BatchRunner::ReadRow() {
-  int n = static_cast<int>(columns_.size());
-  row_.resize(n);
-  for (int k = 0; k < n; ++k) ReadInto(rows_->stmt.get(), k, row_[k]);
-}
-
-bool BatchRunner::Fetch() {
-  if (childCurrent_) return child_->runner->Fetch();
-  if (whole_) {
-    if (wholeAt_ >= wholeRows_.size()) return false;
-    row_ = std::move(wholeRows_[wholeAt_++]);
-    return true;
-  }
-  if (!rows_ || rowsDone_) return false;
-  if (firstRowReady_) {
-    firstRowReady_ = false;
-    return true;
-  }
-  try {
-    if (s_.Step(*rows_) == SQLITE_ROW) {
-      ++rowsRead_;
-      ReadRow();
-      return true;
-    }
-  } catch (const SqlError& e) {
-    QueueError(e, 0);
-    s_.Values().error = e.Number();
-    if (e.AbortsBatch()) done_ = aborted_ = true;
-  }
-  rowsDone_ = true;
-  return false;
-}
-
-const Value& BatchRunner::Get(size_t column) const {
-  if (childCurrent_) return child_->runner->Get(column);
-  static const Value null;
-  return column < row_.size() ? row_[column] : null;
-}
-
-void BatchRunner::FinishRows() {
-  if (whole_) {
-    s_.Values().rowCount = static_cast<int64_t>(wholeRows_.size());
     whole_ = false;
     wholeRows_.clear();
-    row_.clear();
-  }
-  if (!rows_) return;
-  if (firstRowReady_) firstRowReady_ = false;
-  while (!rowsDone_) {
-    int rc = sqlite3_step(rows_->stmt.get());
-    if (rc == SQLITE_ROW) ++rowsRead_;
-    else rowsDone_ = true;
-  }
-  sqlite3_reset(rows_->stmt.get());
-  s_.Values().rowCount = rowsRead_;
-  rows_ = nullptr;
-}
-
-StatementPlan& BatchRunner::Plan(const Stmt& s) {
-  auto& slot = batch_->plans[&s];
-  if (!slot || slot->generation != s_.Generation()) {
-    slot = std::make_unique<StatementPlan>();
-    slot->generation = s_.Generation();
-  }
-  return *slot;
-}
-
-PreparedSql& BatchRunner::Prepare(StatementPlan& plan, SqlText text) {
-  plan.steps.push_back(std::make_unique<PreparedSql>(s_.Prepare(std::move(text), SQLITE_PREPARE_PERSISTENT)));
-  return *plan.steps.back();
-}
-
-Value BatchRunner::Evaluate(const Stmt& s, const Expr& e, SqlType* type) {
-  // Expressions of SET, PRINT, IF, WHILE and DECLARE run as "SELECT <expr>" on SQLite,
-  // so they mean exactly what they mean inside a query.
-  auto& slot = batch_->plans[reinterpret_cast<const Stmt*>(&e)];
-  if (!slot || slot->generation != s_.Generation() || slot->steps.empty()) {
-    // A plan is kept only once it is prepared: an expression that failed to translate
-    // (an unknown function) fails again on the next run instead of leaving an empty plan.
-    auto plan = std::make_unique<StatementPlan>();
-    plan->generation = s_.Generation();
-    Translator t(s_);
-    Prepare(*plan, t.Scalar(e, &plan->exprType));
-    slot = std::move(plan);
-  }
-  (void)s;
-  PreparedSql& p = *slot->steps[0];
-  s_.BindAll(p);
-  Value v;
-  int rc = s_.Step(p);
-  if (rc == SQLITE_ROW) v = ColumnValue(p.stmt.get(), 0);
-  sqlite3_reset(p.stmt.get());
-  if (type) *type = slot->exprType;
-  return v;
-}
-
-void BatchRunner::Assign(const std::string& name, const Value& v, const SqlType& from, int line) {
-  auto it = s_.Variables().find(name);
-  if (it == s_.Variables().end()) throw BindError(137, 15, "Must declare the scalar variable \"@" + name + "\".", line);
-  it->second.value = ConvertValue(v, it->second.type, -1, from, false);
-}
-
-void BatchRunner::Run(const Instr& in) {
-  const Stmt* s = in.stmt;
-  if (in.op == Op::Jump) {
-    pc_ = in.target;
-    return;
-  }
-  try {
-    if (in.op == Op::JumpIfFalse) {
-      const Expr& condition = s->Is<IfStmt>() ? *s->As<IfStmt>().condition : *s->As<WhileStmt>().condition;
-      Value v = Evaluate(*s, condition, nullptr);
-      if (v.IsNull() || v.AsInt() == 0) pc_ = in.target;
-      return;
-    }
-    Execute(*s);
-  } catch (const SqlError& e) {
-    if (rows_) {
-      sqlite3_reset(rows_->stmt.get());
-      rows_ = nullptr;
-    }
-    QueueError(e, s ? s->pos.line : 0);
-    s_.Values().error = e.Number();
-    if (e.AbortsBatch()) done_ = aborted_ = true;
-  }
-  PublishState(s_, true);
-}
-
-void BatchRunner::Execute(const Stmt& s) {
-  bool resetsError = true;
-  switch (s.node.index()) {
-    case StmtIndex<QueryStmt>: RunSelect(s); break;
-    case StmtIndex<InsertStmt>:
-      if (s.As<InsertStmt>().exec) {
-        RunInsertExec(s);
-        break;
-      }
-      RunWrite(s);
-      break;
-    case StmtIndex<UpdateStmt>: case StmtIndex<DeleteStmt>: RunWrite(s); break;
-    case StmtIndex<CreateTableStmt>: case StmtIndex<DropTableStmt>: case StmtIndex<TruncateTableStmt>:
-    case StmtIndex<CreateIndexStmt>: case StmtIndex<DropIndexStmt>:
-      RunDdl(s);
-      break;
-    case StmtIndex<DeclareStmt>:
-      resetsError = false;
-      for (const auto& d : s.As<DeclareStmt>().declarations) {
-        std::string name = ToLowerAscii(d.name);
-        if (s_.Variables().count(name))
-          throw BindError(134, 15, "The variable name '@" + d.name + "' has already been declared. Variable names must be unique within a query batch or stored procedure.", s.pos.line);
-        s_.Variables()[name] = Variable{Declared(d.type), Value()};
-        if (d.init) {
-          SqlType t;
-          Value v = Evaluate(s, *d.init, &t);
-          Assign(name, v, t, s.pos.line);
-        }
-      }
-      break;
-    case StmtIndex<SetVariableStmt>: {
-      const Assignment& a = s.As<SetVariableStmt>().assignment;
-      std::string name = ToLowerAscii(a.variable);
-      if (!s_.Variables().count(name))
-        throw BindError(137, 15, "Must declare the scalar variable \"@" + a.variable + "\".", s.pos.line);
-      SqlType t;
-      Value v = Evaluate(s, *a.value, &t);
-      if (a.compound) {
-        Variable& var = s_.Variables()[name];
-        Value cur = var.value;
-        Operator op = *a.compound;
-        if (cur.IsNull() || v.IsNull()) v = Value();
-        else if (op == Operator::Add && var.type.IsString()) v = Value::Text(cur.AsText() + ConvertValue(v, SqlType::Of(TypeId::VarChar, 8000), -1, t).bytes);
-        else {
-          double x = cur.AsDouble(), y = v.AsDouble();
-          double r = op == Operator::Add ? x + y : op == Operator::Subtract ? x - y : op == Operator::Multiply ? x * y : (y == 0 ? throw ExecutionError(8134, 16, "Divide by zero error encountered.", s.pos.line) : x / y);
-          v = var.type.IsInteger() && op != Operator::Divide ? Value::Int(static_cast<int64_t>(r)) : Value::Float(r);
-          if (var.type.IsInteger() && op == Operator::Divide) v = Value::Int(cur.AsInt() / v.AsInt());
-        }
-        t = var.type;
-      }
-      Assign(name, v, t, s.pos.line);
-      s_.Values().rowCount = 1;
-      break;
-    }
-    case StmtIndex<SetOptionStmt>: RunSetOption(s); break;
-    case StmtIndex<PrintStmt>: {
-      SqlType t;
-      Value v = Evaluate(s, *s.As<PrintStmt>().message, &t);
-      std::string text = v.IsNull() ? "" : ConvertValue(v, SqlType::Of(TypeId::VarChar, 8000), -1, t).bytes;
-      QueueMessage(0, 0, text, s.pos.line);
-      s_.Values().rowCount = 0;
-      break;
-    }
-    case StmtIndex<ReturnStmt>:
-      if (const ExprPtr& value = s.As<ReturnStmt>().value) returnValue_ = Evaluate(s, *value, nullptr);
-      done_ = true;
-      break;
-    case StmtIndex<ExecStmt>: RunExec(s); resetsError = false; break;
-    case StmtIndex<CreateRoutineStmt>: RunCreateRoutine(s); break;
-    case StmtIndex<DropRoutineStmt>: RunDropRoutine(s); break;
-    case StmtIndex<DeclareCursorStmt>: RunDeclareCursor(s); break;
-    case StmtIndex<CursorStmt>: RunCursor(s); break;
-    case StmtIndex<TransactionStmt>: RunTransaction(s); break;
-    case StmtIndex<UseStmt>: {
-      const std::string& database = s.As<UseStmt>().database;
-      if (s_.TranCount() > 0 && !EqualsNoCase(database, s_.Database()))
-        throw NotImplementedError("USE inside a transaction", s.pos.line);
-      s_.Use(database);
-      QueueMessage(5701, 0, "Changed database context to '" + s_.Database() + "'.", s.pos.line);
-      break;
-    }
-    case StmtIndex<RaiserrorStmt>: RunRaiserror(s); resetsError = false; break;
-    case StmtIndex<BackupStmt>: RunBackupStatement(s_, s, *this); break;
-    case StmtIndex<DbccStmt>: case StmtIndex<KillStmt>: RunSessionStatement(s_, s, *this); break;
-    case StmtIndex<CreateDatabaseStmt>: RunCreateDatabase(s_, s); break;
-    case StmtIndex<DropDatabaseStmt>: RunDropDatabase(s_, s); break;
-    case StmtIndex<UnsupportedStmt>: throw NotImplementedError(s.As<UnsupportedStmt>().keyword, s.pos.line);
-    case StmtIndex<BlockStmt>: case StmtIndex<IfStmt>: case StmtIndex<WhileStmt>: case StmtIndex<BreakStmt>: case StmtIndex<ContinueStmt>:
-      break;  // compiled into jumps
-  }
-  if (resetsError) s_.Values().error = 0;
-}
-
-void BatchRunner::TakeWriteLock() {
-  // UPDLOCK inside a transaction: take the database's write lock now, as the update that
-  // follows would; rewriting the header's user version to its own value does that.
-  if (s_.TranCount() == 0) return;
-  std::string schema = QuoteName(s_.SchemaFor(""));
-  int version = 0;
-  PreparedSql p = s_.Prepare("PRAGMA " + schema + ".user_version");
-  if (s_.Step(p) == SQLITE_ROW) version = sqlite3_column_int(p.stmt.get(), 0);
-  s_.ExecSimple("PRAGMA " + schema + ".user_version = " + std::to_string(version));
-}
-
-void BatchRunner::RunSelect(const Stmt& s) {
-  const SelectStmt& select = *s.As<QueryStmt>().select;
-  if (!select.into.parts.empty()) throw NotImplementedError("SELECT ... INTO", s.pos.line);
-  StatementPlan& plan = Plan(s);
-  if (plan.steps.empty()) {
-    Translator t(s_);
-    plan.query = t.Query(select);
-    Prepare(plan, plan.query.text);
-  }
-  if (plan.query.writeLock) TakeWriteLock();
-  PreparedSql& p = *plan.steps[0];
-  s_.BindAll(p);
-  if (!plan.query.assignTo.empty()) {
-    int64_t n = 0;
-    try {
-      while (s_.Step(p) == SQLITE_ROW) {
-        ++n;
-        for (size_t k = 0; k < plan.query.assignTo.size(); ++k)
-          Assign(plan.query.assignTo[k], ColumnValue(p.stmt.get(), static_cast<int>(k)), plan.query.columns[k].type, s.pos.line);
-      }
-    } catch (...) {
-      sqlite3_reset(p.stmt.get());
-      throw;
-    }
-    sqlite3_reset(p.stmt.get());
-    s_.Values().rowCount = n;
-    return;
-  }
-  int rc = s_.Step(p);
-  columns_ = plan.query.columns;
-  int n = sqlite3_column_count(p.stmt.get());
-  if (static_cast<int>(columns_.size()) != n) {
-    columns_.resize(n);
-    for (int k = 0; k < n; ++k)
-      if (columns_[k].name.empty() && columns_[k].type.id == TypeId::Unknown) columns_[k].name = sqlite3_column_name(p.stmt.get(), k);
-  }
-  rows_ = &p;
-  rowsRead_ = 0;
-  row_.assign(n, Value());
-  if (rc == SQLITE_ROW) {
-    rowsRead_ = 1;
-    ReadRow();
-    firstRowReady_ = true;
-    rowsDone_ = false;
-  } else {
-    firstRowReady_ = false;
     rowsDone_ = true;
-  }
-  for (int k = 0; k < n; ++k)
-    if (columns_[k].type.id == TypeId::Unknown) columns_[k].type = TypeFromValue(row_[k], p.stmt.get(), k);
+    done_ = true;
+    queue_.clear();
 }
 
-void BatchRunner::RunWrite(const Stmt& s) {
-  StatementPlan& plan = Plan(s);
-  if (plan.steps.empty()) {
-    Translator t(s_);
-    plan.write = s.Is<InsertStmt>() ? t.Insert(s) : s.Is<UpdateStmt>() ? t.Update(s) : t.Delete(s);
-    Prepare(plan, plan.write.text);
-    if (s.Is<InsertStmt>() && plan.write.table && plan.write.table->identityColumn >= 0) {
-      const TableMeta* m = plan.write.table;
-      SqlText q{"SELECT " + QuoteName(m->columns[m->identityColumn].name) + " FROM " + QuoteName(m->schema) + "." +
-                    QuoteName(m->name) + " WHERE rowid = last_insert_rowid()", {}};
-      Prepare(plan, q);
-    }
-  }
-  PreparedSql& p = *plan.steps[0];
-  s_.BindAll(p);
-  s_.Step(p, plan.write.table, Verb(s));
-  sqlite3_reset(p.stmt.get());
-  int64_t changes = sqlite3_changes64(s_.Db());
-  s_.Values().rowCount = changes;
-  if (s.Is<InsertStmt>() && changes > 0) {
-    if (plan.steps.size() > 1) {
-      PreparedSql& id = *plan.steps[1];
-      s_.Values().identity = s_.Step(id) == SQLITE_ROW ? ColumnValue(id.stmt.get(), 0) : Value();
-      sqlite3_reset(id.stmt.get());
-    } else {
-      s_.Values().identity = Value();
-    }
-  }
-  QueueCount(changes);
+void BatchRunner::QueueError(const SqlError& e, int line)
+{
+    Pending p;
+    p.item = e.Severity() > 10 ? Item::Error : Item::Message;
+    p.message = Message{e.Number(), e.Severity(), e.State(), e.Line() ? e.Line() : line, e.what()};
+    queue_.push_back(std::move(p));
 }
 
-void BatchRunner::RunDdl(const Stmt& s) {
-  Translator t(s_);
-  std::vector<SqlText> steps;
-  switch (s.node.index()) {
-    case StmtIndex<CreateTableStmt>: steps = t.CreateTable(s); break;
-    case StmtIndex<DropTableStmt>: {
-      const DropTableStmt& drop = s.As<DropTableStmt>();
-      for (const auto& n : drop.names) {
-        if (drop.ifExists) {
-          const TableMeta* m = nullptr;
-          t.TableSql(n, &m);
-          if (!m) continue;
+void BatchRunner::QueueMessage(int number, int severity, const std::string& text, int line)
+{
+    Pending p;
+    p.item = Item::Message;
+    p.message = Message{number, severity, 1, line, text};
+    queue_.push_back(std::move(p));
+}
+
+void BatchRunner::AddMessage(int number, int severity, const std::string& text, int line)
+{
+    Pending p;
+    p.item = severity > 10 ? Item::Error : Item::Message;
+    p.message = Message{number, severity, 1, line, text};
+    queue_.push_back(std::move(p));
+}
+
+void BatchRunner::AddRows(std::vector<ColumnInfo> columns, std::vector<std::vector<Value>> rows)
+{
+    s_.Values().rowCount = static_cast<int64_t>(rows.size());
+    Pending p;
+    p.item = Item::ResultSet;
+    p.columns = std::move(columns);
+    p.rows = std::move(rows);
+    queue_.push_back(std::move(p));
+}
+
+void BatchRunner::Take(Pending& p)
+{
+    message_ = p.message;
+    rowCountItem_ = p.rowCount;
+    if (p.item == Item::ResultSet) {
+        columns_ = std::move(p.columns);
+        wholeRows_ = std::move(p.rows);
+        wholeAt_ = 0;
+        whole_ = true;
+    }
+}
+
+void BatchRunner::QueueCount(int64_t n)
+{
+    if (s_.Values().noCount) return;
+    Pending p;
+    p.item = Item::RowCount;
+    p.rowCount = n;
+    queue_.push_back(std::move(p));
+}
+
+Batch::Item BatchRunner::Next()
+{
+    if (s_.Core().IsSevered(s_.Spid())) {
+        Abandon();
+        ThrowSevered();
+    }
+    FinishRows();
+    childCurrent_ = false;
+    for (;;) {
+        if (!queue_.empty()) {
+            Pending p = std::move(queue_.front());
+            queue_.pop_front();
+            Take(p);
+            return p.item;
         }
-        steps.push_back(t.DropTable(n));
-      }
-      break;
+        if (child_) {
+            // A called procedure or dynamic batch: its results are this batch's results.
+            Item item = child_->runner->Next();
+            if (item != Item::End) {
+                childCurrent_ = true;
+                return item;
+            }
+            Leave(std::move(child_), true);
+            continue;
+        }
+        if (rows_) return Item::ResultSet;  // opened by the statement just run
+        if (done_ || pc_ >= batch_->program.size()) {
+            if (!ended_ && !nested_) {
+                s_.CheckpointOtherDatabases();
+                s_.EndBatch(this);
+                PublishState(s_, false);
+            }
+            done_ = ended_ = true;
+            return Item::End;
+        }
+        const Instr& in = batch_->program[pc_++];
+        Run(in);
+        if (rows_ && queue_.empty()) return Item::ResultSet;
+        if (rows_) {
+            // Messages raised before the rows come first; the result set follows them.
+            Pending p = std::move(queue_.front());
+            queue_.pop_front();
+            Take(p);
+            return p.item;
+        }
     }
-    case StmtIndex<TruncateTableStmt>: steps = t.Truncate(s); break;
-    case StmtIndex<CreateIndexStmt>: steps.push_back(t.CreateIndex(s)); break;
-    case StmtIndex<DropIndexStmt>: steps.push_back(t.DropIndex(s)); break;
-    default: break;
-  }
-  bool wrap = steps.size() > 1;
-  if (wrap) s_.ExecSimple("SAVEPOINT qv_statement");
-  try {
-    for (const auto& st : steps) s_.ExecSimple(st.sql);
-  } catch (...) {
-    if (wrap) {
-      ExecQuietly(s_.Db(), "ROLLBACK TO qv_statement; RELEASE qv_statement");
+}
+
+void BatchRunner::ReadRow()
+{
+    int n = static_cast<int>(columns_.size());
+    row_.resize(n);
+    for (int k = 0; k < n; ++k) ReadInto(rows_->stmt.get(), k, row_[k]);
+}
+
+bool BatchRunner::Fetch()
+{
+    if (childCurrent_) return child_->runner->Fetch();
+    if (whole_) {
+        if (wholeAt_ >= wholeRows_.size()) return false;
+        row_ = std::move(wholeRows_[wholeAt_++]);
+        return true;
     }
+    if (!rows_ || rowsDone_) return false;
+    if (firstRowReady_) {
+        firstRowReady_ = false;
+        return true;
+    }
+    try {
+        if (s_.Step(*rows_) == SQLITE_ROW) {
+            ++rowsRead_;
+            ReadRow();
+            return true;
+        }
+    } catch (const SqlError& e) {
+        QueueError(e, 0);
+        s_.Values().error = e.Number();
+        if (e.AbortsBatch()) done_ = aborted_ = true;
+    }
+    rowsDone_ = true;
+    return false;
+}
+
+const Value& BatchRunner::Get(size_t column) const
+{
+    if (childCurrent_) return child_->runner->Get(column);
+    static const Value null;
+    return column < row_.size() ? row_[column] : null;
+}
+
+void BatchRunner::FinishRows()
+{
+    if (whole_) {
+        s_.Values().rowCount = static_cast<int64_t>(wholeRows_.size());
+        whole_ = false;
+        wholeRows_.clear();
+        row_.clear();
+    }
+    if (!rows_) return;
+    if (firstRowReady_) firstRowReady_ = false;
+    while (!rowsDone_) {
+        int rc = sqlite3_step(rows_->stmt.get());
+        if (rc == SQLITE_ROW)
+            ++rowsRead_;
+        else
+            rowsDone_ = true;
+    }
+    sqlite3_reset(rows_->stmt.get());
+    s_.Values().rowCount = rowsRead_;
+    rows_ = nullptr;
+}
+
+StatementPlan& BatchRunner::Plan(const Stmt& s)
+{
+    auto& slot = batch_->plans[&s];
+    if (!slot || slot->generation != s_.Generation()) {
+        slot = std::make_unique<StatementPlan>();
+        slot->generation = s_.Generation();
+    }
+    return *slot;
+}
+
+PreparedSql& BatchRunner::Prepare(StatementPlan& plan, SqlText text)
+{
+    plan.steps.push_back(std::make_unique<PreparedSql>(s_.Prepare(std::move(text), SQLITE_PREPARE_PERSISTENT)));
+    return *plan.steps.back();
+}
+
+Value BatchRunner::Evaluate(const Stmt& s, const Expr& e, SqlType* type)
+{
+    // Expressions of SET, PRINT, IF, WHILE and DECLARE run as "SELECT <expr>" on SQLite,
+    // so they mean exactly what they mean inside a query.
+    auto& slot = batch_->plans[reinterpret_cast<const Stmt*>(&e)];
+    if (!slot || slot->generation != s_.Generation() || slot->steps.empty()) {
+        // A plan is kept only once it is prepared: an expression that failed to translate
+        // (an unknown function) fails again on the next run instead of leaving an empty plan.
+        auto plan = std::make_unique<StatementPlan>();
+        plan->generation = s_.Generation();
+        Translator t(s_);
+        Prepare(*plan, t.Scalar(e, &plan->exprType));
+        slot = std::move(plan);
+    }
+    (void)s;
+    PreparedSql& p = *slot->steps[0];
+    s_.BindAll(p);
+    Value v;
+    int rc = s_.Step(p);
+    if (rc == SQLITE_ROW) v = ColumnValue(p.stmt.get(), 0);
+    sqlite3_reset(p.stmt.get());
+    if (type) *type = slot->exprType;
+    return v;
+}
+
+void BatchRunner::Assign(const std::string& name, const Value& v, const SqlType& from, int line)
+{
+    auto it = s_.Variables().find(name);
+    if (it == s_.Variables().end())
+        throw BindError(137, 15, "Must declare the scalar variable \"@" + name + "\".", line);
+    it->second.value = ConvertValue(v, it->second.type, -1, from, false);
+}
+
+void BatchRunner::Run(const Instr& in)
+{
+    const Stmt* s = in.stmt;
+    if (in.op == Op::Jump) {
+        pc_ = in.target;
+        return;
+    }
+    try {
+        if (in.op == Op::JumpIfFalse) {
+            const Expr& condition = s->Is<IfStmt>() ? *s->As<IfStmt>().condition : *s->As<WhileStmt>().condition;
+            Value v = Evaluate(*s, condition, nullptr);
+            if (v.IsNull() || v.AsInt() == 0) pc_ = in.target;
+            return;
+        }
+        Execute(*s);
+    } catch (const SqlError& e) {
+        if (rows_) {
+            sqlite3_reset(rows_->stmt.get());
+            rows_ = nullptr;
+        }
+        QueueError(e, s ? s->pos.line : 0);
+        s_.Values().error = e.Number();
+        if (e.AbortsBatch()) done_ = aborted_ = true;
+    }
+    PublishState(s_, true);
+}
+
+void BatchRunner::Execute(const Stmt& s)
+{
+    bool resetsError = true;
+    switch (s.node.index()) {
+        case StmtIndex<QueryStmt>: RunSelect(s); break;
+        case StmtIndex<InsertStmt>:
+            if (s.As<InsertStmt>().exec) {
+                RunInsertExec(s);
+                break;
+            }
+            RunWrite(s);
+            break;
+        case StmtIndex<UpdateStmt>:
+        case StmtIndex<DeleteStmt>: RunWrite(s); break;
+        case StmtIndex<CreateTableStmt>:
+        case StmtIndex<DropTableStmt>:
+        case StmtIndex<TruncateTableStmt>:
+        case StmtIndex<CreateIndexStmt>:
+        case StmtIndex<DropIndexStmt>: RunDdl(s); break;
+        case StmtIndex<DeclareStmt>:
+            resetsError = false;
+            for (const auto& d : s.As<DeclareStmt>().declarations) {
+                std::string name = ToLowerAscii(d.name);
+                if (s_.Variables().count(name))
+                    throw BindError(
+                        134, 15,
+                        "The variable name '@" + d.name +
+                            "' has already been declared. Variable names must be unique within a query batch or stored procedure.",
+                        s.pos.line);
+                s_.Variables()[name] = Variable{Declared(d.type), Value()};
+                if (d.init) {
+                    SqlType t;
+                    Value v = Evaluate(s, *d.init, &t);
+                    Assign(name, v, t, s.pos.line);
+                }
+            }
+            break;
+        case StmtIndex<SetVariableStmt>: {
+            const Assignment& a = s.As<SetVariableStmt>().assignment;
+            std::string name = ToLowerAscii(a.variable);
+            if (!s_.Variables().count(name))
+                throw BindError(137, 15, "Must declare the scalar variable \"@" + a.variable + "\".", s.pos.line);
+            SqlType t;
+            Value v = Evaluate(s, *a.value, &t);
+            if (a.compound) {
+                Variable& var = s_.Variables()[name];
+                Value cur = var.value;
+                Operator op = *a.compound;
+                if (cur.IsNull() || v.IsNull())
+                    v = Value();
+                else if (op == Operator::Add && var.type.IsString())
+                    v = Value::Text(cur.AsText() + ConvertValue(v, SqlType::Of(TypeId::VarChar, 8000), -1, t).bytes);
+                else {
+                    double x = cur.AsDouble(), y = v.AsDouble();
+                    double r =
+                        op == Operator::Add        ? x + y
+                        : op == Operator::Subtract ? x - y
+                        : op == Operator::Multiply
+                            ? x * y
+                            : (y == 0 ? throw ExecutionError(8134, 16, "Divide by zero error encountered.", s.pos.line)
+                                      : x / y);
+                    v = var.type.IsInteger() && op != Operator::Divide ? Value::Int(static_cast<int64_t>(r))
+                                                                       : Value::Float(r);
+                    if (var.type.IsInteger() && op == Operator::Divide) v = Value::Int(cur.AsInt() / v.AsInt());
+                }
+                t = var.type;
+            }
+            Assign(name, v, t, s.pos.line);
+            s_.Values().rowCount = 1;
+            break;
+        }
+        case StmtIndex<SetOptionStmt>: RunSetOption(s); break;
+        case StmtIndex<PrintStmt>: {
+            SqlType t;
+            Value v = Evaluate(s, *s.As<PrintStmt>().message, &t);
+            std::string text = v.IsNull() ? "" : ConvertValue(v, SqlType::Of(TypeId::VarChar, 8000), -1, t).bytes;
+            QueueMessage(0, 0, text, s.pos.line);
+            s_.Values().rowCount = 0;
+            break;
+        }
+        case StmtIndex<ReturnStmt>:
+            if (const ExprPtr& value = s.As<ReturnStmt>().value) returnValue_ = Evaluate(s, *value, nullptr);
+            done_ = true;
+            break;
+        case StmtIndex<ExecStmt>:
+            RunExec(s);
+            resetsError = false;
+            break;
+        case StmtIndex<CreateRoutineStmt>: RunCreateRoutine(s); break;
+        case StmtIndex<DropRoutineStmt>: RunDropRoutine(s); break;
+        case StmtIndex<DeclareCursorStmt>: RunDeclareCursor(s); break;
+        case StmtIndex<CursorStmt>: RunCursor(s); break;
+        case StmtIndex<TransactionStmt>: RunTransaction(s); break;
+        case StmtIndex<UseStmt>: {
+            const std::string& database = s.As<UseStmt>().database;
+            if (s_.TranCount() > 0 && !EqualsNoCase(database, s_.Database()))
+                throw NotImplementedError("USE inside a transaction", s.pos.line);
+            s_.Use(database);
+            QueueMessage(5701, 0, "Changed database context to '" + s_.Database() + "'.", s.pos.line);
+            break;
+        }
+        case StmtIndex<RaiserrorStmt>:
+            RunRaiserror(s);
+            resetsError = false;
+            break;
+        case StmtIndex<BackupStmt>: RunBackupStatement(s_, s, *this); break;
+        case StmtIndex<DbccStmt>:
+        case StmtIndex<KillStmt>: RunSessionStatement(s_, s, *this); break;
+        case StmtIndex<CreateDatabaseStmt>: RunCreateDatabase(s_, s); break;
+        case StmtIndex<DropDatabaseStmt>: RunDropDatabase(s_, s); break;
+        case StmtIndex<UnsupportedStmt>: throw NotImplementedError(s.As<UnsupportedStmt>().keyword, s.pos.line);
+        case StmtIndex<BlockStmt>:
+        case StmtIndex<IfStmt>:
+        case StmtIndex<WhileStmt>:
+        case StmtIndex<BreakStmt>:
+        case StmtIndex<ContinueStmt>: break;  // compiled into jumps
+    }
+    if (resetsError) s_.Values().error = 0;
+}
+
+void BatchRunner::TakeWriteLock()
+{
+    // UPDLOCK inside a transaction: take the database's write lock now, as the update that
+    // follows would; rewriting the header's user version to its own value does that.
+    if (s_.TranCount() == 0) return;
+    std::string schema = QuoteName(s_.SchemaFor(""));
+    int version = 0;
+    PreparedSql p = s_.Prepare("PRAGMA " + schema + ".user_version");
+    if (s_.Step(p) == SQLITE_ROW) version = sqlite3_column_int(p.stmt.get(), 0);
+    s_.ExecSimple("PRAGMA " + schema + ".user_version = " + std::to_string(version));
+}
+
+void BatchRunner::RunSelect(const Stmt& s)
+{
+    const SelectStmt& select = *s.As<QueryStmt>().select;
+    if (!select.into.parts.empty()) throw NotImplementedError("SELECT ... INTO", s.pos.line);
+    StatementPlan& plan = Plan(s);
+    if (plan.steps.empty()) {
+        Translator t(s_);
+        plan.query = t.Query(select);
+        Prepare(plan, plan.query.text);
+    }
+    if (plan.query.writeLock) TakeWriteLock();
+    PreparedSql& p = *plan.steps[0];
+    s_.BindAll(p);
+    if (!plan.query.assignTo.empty()) {
+        int64_t n = 0;
+        try {
+            while (s_.Step(p) == SQLITE_ROW) {
+                ++n;
+                for (size_t k = 0; k < plan.query.assignTo.size(); ++k)
+                    Assign(plan.query.assignTo[k], ColumnValue(p.stmt.get(), static_cast<int>(k)),
+                           plan.query.columns[k].type, s.pos.line);
+            }
+        } catch (...) {
+            sqlite3_reset(p.stmt.get());
+            throw;
+        }
+        sqlite3_reset(p.stmt.get());
+        s_.Values().rowCount = n;
+        return;
+    }
+    int rc = s_.Step(p);
+    columns_ = plan.query.columns;
+    int n = sqlite3_column_count(p.stmt.get());
+    if (static_cast<int>(columns_.size()) != n) {
+        columns_.resize(n);
+        for (int k = 0; k < n; ++k)
+            if (columns_[k].name.empty() && columns_[k].type.id == TypeId::Unknown)
+                columns_[k].name = sqlite3_column_name(p.stmt.get(), k);
+    }
+    rows_ = &p;
+    rowsRead_ = 0;
+    row_.assign(n, Value());
+    if (rc == SQLITE_ROW) {
+        rowsRead_ = 1;
+        ReadRow();
+        firstRowReady_ = true;
+        rowsDone_ = false;
+    } else {
+        firstRowReady_ = false;
+        rowsDone_ = true;
+    }
+    for (int k = 0; k < n; ++k)
+        if (columns_[k].type.id == TypeId::Unknown) columns_[k].type = TypeFromValue(row_[k], p.stmt.get(), k);
+}
+
+void BatchRunner::RunWrite(const Stmt& s)
+{
+    StatementPlan& plan = Plan(s);
+    if (plan.steps.empty()) {
+        Translator t(s_);
+        plan.write = s.Is<InsertStmt>() ? t.Insert(s) : s.Is<UpdateStmt>() ? t.Update(s) : t.Delete(s);
+        Prepare(plan, plan.write.text);
+        if (s.Is<InsertStmt>() && plan.write.table && plan.write.table->identityColumn >= 0) {
+            const TableMeta* m = plan.write.table;
+            SqlText q{"SELECT " + QuoteName(m->columns[m->identityColumn].name) + " FROM " + QuoteName(m->schema) +
+                          "." + QuoteName(m->name) + " WHERE rowid = last_insert_rowid()",
+                      {}};
+            Prepare(plan, q);
+        }
+    }
+    PreparedSql& p = *plan.steps[0];
+    s_.BindAll(p);
+    s_.Step(p, plan.write.table, Verb(s));
+    sqlite3_reset(p.stmt.get());
+    int64_t changes = sqlite3_changes64(s_.Db());
+    s_.Values().rowCount = changes;
+    if (s.Is<InsertStmt>() && changes > 0) {
+        if (plan.steps.size() > 1) {
+            PreparedSql& id = *plan.steps[1];
+            s_.Values().identity = s_.Step(id) == SQLITE_ROW ? ColumnValue(id.stmt.get(), 0) : Value();
+            sqlite3_reset(id.stmt.get());
+        } else {
+            s_.Values().identity = Value();
+        }
+    }
+    QueueCount(changes);
+}
+
+void BatchRunner::RunDdl(const Stmt& s)
+{
+    Translator t(s_);
+    std::vector<SqlText> steps;
+    switch (s.node.index()) {
+        case StmtIndex<CreateTableStmt>: steps = t.CreateTable(s); break;
+        case StmtIndex<DropTableStmt>: {
+            const DropTableStmt& drop = s.As<DropTableStmt>();
+            for (const auto& n : drop.names) {
+                if (drop.ifExists) {
+                    const TableMeta* m = nullptr;
+                    t.TableSql(n, &m);
+                    if (!m) continue;
+                }
+                steps.push_back(t.DropTable(n));
+            }
+            break;
+        }
+        case StmtIndex<TruncateTableStmt>: steps = t.Truncate(s); break;
+        case StmtIndex<CreateIndexStmt>: steps.push_back(t.CreateIndex(s)); break;
+        case StmtIndex<DropIndexStmt>: steps.push_back(t.DropIndex(s)); break;
+        default: break;
+    }
+    bool wrap = steps.size() > 1;
+    if (wrap) s_.ExecSimple("SAVEPOINT qv_statement");
+    try {
+        for (const auto& st : steps) s_.ExecSimple(st.sql);
+    } catch (...) {
+        if (wrap) {
+            ExecQuietly(s_.Db(), "ROLLBACK TO qv_statement; RELEASE qv_statement");
+        }
+        s_.SchemaChanged();
+        throw;
+    }
+    if (wrap) s_.ExecSimple("RELEASE qv_statement");
     s_.SchemaChanged();
-    throw;
-  }
-  if (wrap) s_.ExecSimple("RELEASE qv_statement");
-  s_.SchemaChanged();
-  s_.Values().rowCount = 0;
+    s_.Values().rowCount = 0;
 }
 
-void BatchRunner::RunTransaction(const Stmt& s) {
-  s_.Values().rowCount = 0;
-  const TransactionStmt& t = s.As<TransactionStmt>();
-  std::string name = t.name;
-  if (!name.empty() && name[0] == '@') {
-    auto it = s_.Variables().find(ToLowerAscii(name.substr(1)));
-    if (it == s_.Variables().end()) throw BindError(137, 15, "Must declare the scalar variable \"" + name + "\".", s.pos.line);
-    name = it->second.value.AsText();
-  }
-  name.resize(CharOffset(name, 32));  // only the first 32 characters of a transaction name count
-  TransactionState& tran = s_.Transaction();
-  switch (t.verb) {
-    case TransactionVerb::Begin: tran.Begin(name, [&] { s_.AttachAll(); }); break;
-    case TransactionVerb::Commit: tran.Commit(s.pos.line); break;
-    case TransactionVerb::Rollback: tran.Rollback(name, s.pos.line); break;
-    case TransactionVerb::Save: tran.Save(name, s.pos.line); break;
-  }
-}
-
-void BatchRunner::RunSetOption(const Stmt& s) {
-  const SetOptionStmt& set = s.As<SetOptionStmt>();
-  const std::string& o = set.option;
-  const std::string& v = set.value;
-  if (o == "NOCOUNT") {
-    s_.Values().noCount = v == "ON";
-  } else if (o == "LOCK_TIMEOUT") {
-    Value t = Evaluate(s, *set.expr, nullptr);
-    s_.Values().lockTimeout = static_cast<int>(t.AsInt());
-  } else if (o == "TRANSACTION") {
-    s_.Values().isolation = v;
-    ExecQuietly(s_.Db(), v == "READ UNCOMMITTED" ? "PRAGMA read_uncommitted = 1" : "PRAGMA read_uncommitted = 0");
-  } else if (o == "IDENTITY_INSERT") {
-    if (v != "ON" && v != "OFF") throw SyntaxError(102, 15, "Incorrect syntax near '" + v + "'.", s.pos.line);
-    const TableMeta* m = nullptr;
-    Translator(s_).TableSql(set.table, &m);
-    if (!m)
-      throw ExecutionError(1088, 16, "Cannot find the object \"" + set.table.Written() +
-                                         "\" because it does not exist or you do not have permissions.", s.pos.line);
-    s_.SetIdentityInsert(*m, v == "ON", s.pos.line);
-  } else if (o == "ROWCOUNT") {
-    // Only "no limit" is run; a limit would change what every later statement does.
-    Value n = set.expr ? Evaluate(s, *set.expr, nullptr) : Value::Int(0);
-    if (n.IsNull() || n.AsInt() != 0) throw UnsupportedOptionError("ROWCOUNT", s.pos.line);
-  } else if (o == "TEXTSIZE" || o == "DEADLOCK_PRIORITY" || o == "DATEFIRST") {
-    if (set.expr) Evaluate(s, *set.expr, nullptr);
-  } else {
-    static const char* accepted[] = {"ANSI_NULLS", "ANSI_WARNINGS", "ANSI_PADDING", "QUOTED_IDENTIFIER", "ARITHABORT",
-                                     "CONCAT_NULL_YIELDS_NULL", "DATEFORMAT", "LANGUAGE", "XACT_ABORT",
-                                     "IMPLICIT_TRANSACTIONS", "NUMERIC_ROUNDABORT", "ANSI_NULL_DFLT_ON",
-                                     "CURSOR_CLOSE_ON_COMMIT", "ANSI_DEFAULTS", "NOEXEC",
-                                     "FMTONLY", "ARITHIGNORE", "STATISTICS"};
-    bool known = false;
-    for (const char* a : accepted) known = known || o == a;
-    if (!known) throw SyntaxError(195, 15, "'" + o + "' is not a recognized SET option.", s.pos.line);
-  }
-}
-
-void BatchRunner::RunRaiserror(const Stmt& s) {
-  const RaiserrorStmt& r = s.As<RaiserrorStmt>();
-  std::vector<Value> args;
-  for (const auto& a : r.args) args.push_back(Evaluate(s, *a, nullptr));
-  int severity = args.size() > 1 ? static_cast<int>(args[1].AsInt()) : 16;
-  int state = args.size() > 2 ? static_cast<int>(args[2].AsInt()) : 1;
-  int number = 50000;
-  std::string text;
-  if (!args.empty() && args[0].kind == Value::Kind::Integer) {
-    number = static_cast<int>(args[0].integer);
-    text = "Error " + std::to_string(number) + ".";
-  } else if (!args.empty()) {
-    std::string fmt = args[0].AsText();
-    size_t next = 3;
-    for (size_t k = 0; k < fmt.size(); ++k) {
-      if (fmt[k] != '%' || k + 1 >= fmt.size()) {
-        text += fmt[k];
-        continue;
-      }
-      size_t j = k + 1;
-      if (fmt[j] == '%') {
-        text += '%';
-        k = j;
-        continue;
-      }
-      while (j < fmt.size() && std::string("-+ #0123456789.lh").find(fmt[j]) != std::string::npos) ++j;
-      if (j < fmt.size() && std::string("sdiuxXoc").find(fmt[j]) != std::string::npos) {
-        text += next < args.size() ? (args[next].IsNull() ? "(null)" : args[next].AsText()) : "(null)";
-        ++next;
-        k = j;
-      } else {
-        text += fmt[k];
-      }
+void BatchRunner::RunTransaction(const Stmt& s)
+{
+    s_.Values().rowCount = 0;
+    const TransactionStmt& t = s.As<TransactionStmt>();
+    std::string name = t.name;
+    if (!name.empty() && name[0] == '@') {
+        auto it = s_.Variables().find(ToLowerAscii(name.substr(1)));
+        if (it == s_.Variables().end())
+            throw BindError(137, 15, "Must declare the scalar variable \"" + name + "\".", s.pos.line);
+        name = it->second.value.AsText();
     }
-  }
-  s_.Values().error = severity > 10 || r.setError ? number : 0;
-  Pending p;
-  p.item = severity > 10 ? Item::Error : Item::Message;
-  p.message = Message{number, severity, state, s.pos.line, text};
-  queue_.push_back(std::move(p));
+    name.resize(CharOffset(name, 32));  // only the first 32 characters of a transaction name count
+    TransactionState& tran = s_.Transaction();
+    switch (t.verb) {
+        case TransactionVerb::Begin: tran.Begin(name, [&] { s_.AttachAll(); }); break;
+        case TransactionVerb::Commit: tran.Commit(s.pos.line); break;
+        case TransactionVerb::Rollback: tran.Rollback(name, s.pos.line); break;
+        case TransactionVerb::Save: tran.Save(name, s.pos.line); break;
+    }
+}
+
+void BatchRunner::RunSetOption(const Stmt& s)
+{
+    const SetOptionStmt& set = s.As<SetOptionStmt>();
+    const std::string& o = set.option;
+    const std::string& v = set.value;
+    if (o == "NOCOUNT") {
+        s_.Values().noCount = v == "ON";
+    } else if (o == "LOCK_TIMEOUT") {
+        Value t = Evaluate(s, *set.expr, nullptr);
+        s_.Values().lockTimeout = static_cast<int>(t.AsInt());
+    } else if (o == "TRANSACTION") {
+        s_.Values().isolation = v;
+        ExecQuietly(s_.Db(), v == "READ UNCOMMITTED" ? "PRAGMA read_uncommitted = 1" : "PRAGMA read_uncommitted = 0");
+    } else if (o == "IDENTITY_INSERT") {
+        if (v != "ON" && v != "OFF") throw SyntaxError(102, 15, "Incorrect syntax near '" + v + "'.", s.pos.line);
+        const TableMeta* m = nullptr;
+        Translator(s_).TableSql(set.table, &m);
+        if (!m)
+            throw ExecutionError(1088, 16,
+                                 "Cannot find the object \"" + set.table.Written() +
+                                     "\" because it does not exist or you do not have permissions.",
+                                 s.pos.line);
+        s_.SetIdentityInsert(*m, v == "ON", s.pos.line);
+    } else if (o == "ROWCOUNT") {
+        // Only "no limit" is run; a limit would change what every later statement does.
+        Value n = set.expr ? Evaluate(s, *set.expr, nullptr) : Value::Int(0);
+        if (n.IsNull() || n.AsInt() != 0) throw UnsupportedOptionError("ROWCOUNT", s.pos.line);
+    } else if (o == "TEXTSIZE" || o == "DEADLOCK_PRIORITY" || o == "DATEFIRST") {
+        if (set.expr) Evaluate(s, *set.expr, nullptr);
+    } else {
+        static const char* accepted[] = {"ANSI_NULLS",
+                                         "ANSI_WARNINGS",
+                                         "ANSI_PADDING",
+                                         "QUOTED_IDENTIFIER",
+                                         "ARITHABORT",
+                                         "CONCAT_NULL_YIELDS_NULL",
+                                         "DATEFORMAT",
+                                         "LANGUAGE",
+                                         "XACT_ABORT",
+                                         "IMPLICIT_TRANSACTIONS",
+                                         "NUMERIC_ROUNDABORT",
+                                         "ANSI_NULL_DFLT_ON",
+                                         "CURSOR_CLOSE_ON_COMMIT",
+                                         "ANSI_DEFAULTS",
+                                         "NOEXEC",
+                                         "FMTONLY",
+                                         "ARITHIGNORE",
+                                         "STATISTICS"};
+        bool known = false;
+        for (const char* a : accepted) known = known || o == a;
+        if (!known) throw SyntaxError(195, 15, "'" + o + "' is not a recognized SET option.", s.pos.line);
+    }
+}
+
+void BatchRunner::RunRaiserror(const Stmt& s)
+{
+    const RaiserrorStmt& r = s.As<RaiserrorStmt>();
+    std::vector<Value> args;
+    for (const auto& a : r.args) args.push_back(Evaluate(s, *a, nullptr));
+    int severity = args.size() > 1 ? static_cast<int>(args[1].AsInt()) : 16;
+    int state = args.size() > 2 ? static_cast<int>(args[2].AsInt()) : 1;
+    int number = 50000;
+    std::string text;
+    if (!args.empty() && args[0].kind == Value::Kind::Integer) {
+        number = static_cast<int>(args[0].integer);
+        text = "Error " + std::to_string(number) + ".";
+    } else if (!args.empty()) {
+        std::string fmt = args[0].AsText();
+        size_t next = 3;
+        for (size_t k = 0; k < fmt.size(); ++k) {
+            if (fmt[k] != '%' || k + 1 >= fmt.size()) {
+                text += fmt[k];
+                continue;
+            }
+            size_t j = k + 1;
+            if (fmt[j] == '%') {
+                text += '%';
+                k = j;
+                continue;
+            }
+            while (j < fmt.size() && std::string("-+ #0123456789.lh").find(fmt[j]) != std::string::npos) ++j;
+            if (j < fmt.size() && std::string("sdiuxXoc").find(fmt[j]) != std::string::npos) {
+                text += next < args.size() ? (args[next].IsNull() ? "(null)" : args[next].AsText()) : "(null)";
+                ++next;
+                k = j;
+            } else {
+                text += fmt[k];
+            }
+        }
+    }
+    s_.Values().error = severity > 10 || r.setError ? number : 0;
+    Pending p;
+    p.item = severity > 10 ? Item::Error : Item::Message;
+    p.message = Message{number, severity, state, s.pos.line, text};
+    queue_.push_back(std::move(p));
 }
 
 }  // namespace engine

@@ -16,119 +16,125 @@ namespace engine {
 // A procedure, function or dynamic batch running inside another batch, in its own variable
 // scope; what to do when it ends (output parameters, return status) is the caller's.
 struct NestedCall {
-  std::shared_ptr<CompiledBatch> batch;
-  std::map<std::string, Variable> scope;  // the callee's variables (parameters) before it runs
-  std::string database;                   // the database the callee runs in (empty: the caller's)
-  std::function<void(std::map<std::string, Variable>& calleeVariables, const Value& returned)> onEnd;
-  int line = 0;
+    std::shared_ptr<CompiledBatch> batch;
+    std::map<std::string, Variable> scope;  // the callee's variables (parameters) before it runs
+    std::string database;  // the database the callee runs in (empty: the caller's)
+    std::function<void(std::map<std::string, Variable>& calleeVariables, const Value& returned)> onEnd;
+    int line = 0;
 };
 
 class BatchRunner : public Batch, private StatementContext {
- public:
-  // A batch the client sent: it starts with no variables. A nested batch (a procedure's body,
-  // dynamic SQL) runs in the variable scope its caller prepared.
-  BatchRunner(SessionCore& session, std::shared_ptr<CompiledBatch> batch, std::vector<Param> params,
-              bool nested = false);
-  ~BatchRunner() override;
+public:
+    // A batch the client sent: it starts with no variables. A nested batch (a procedure's body,
+    // dynamic SQL) runs in the variable scope its caller prepared.
+    BatchRunner(SessionCore& session, std::shared_ptr<CompiledBatch> batch, std::vector<Param> params,
+                bool nested = false);
+    ~BatchRunner() override;
 
-  Item Next() override;
-  const std::vector<ColumnInfo>& Columns() const override { return childCurrent_ ? child_->runner->Columns() : columns_; }
-  bool Fetch() override;
-  const Value& Get(size_t column) const override;
-  int64_t RowCount() const override { return childCurrent_ ? child_->runner->RowCount() : rowCountItem_; }
-  const Message& CurrentMessage() const override { return childCurrent_ ? child_->runner->CurrentMessage() : message_; }
+    Item Next() override;
+    const std::vector<ColumnInfo>& Columns() const override
+    {
+        return childCurrent_ ? child_->runner->Columns() : columns_;
+    }
+    bool Fetch() override;
+    const Value& Get(size_t column) const override;
+    int64_t RowCount() const override { return childCurrent_ ? child_->runner->RowCount() : rowCountItem_; }
+    const Message& CurrentMessage() const override
+    {
+        return childCurrent_ ? child_->runner->CurrentMessage() : message_;
+    }
 
-  // Ends the batch: unread rows are dropped, nothing more runs.
-  void Abandon();
-  // What RETURN gave (null when the batch ended without RETURN value).
-  const Value& ReturnValue() const { return returnValue_; }
-  // An error ended the batch and must end its callers too.
-  bool Aborted() const { return aborted_; }
+    // Ends the batch: unread rows are dropped, nothing more runs.
+    void Abandon();
+    // What RETURN gave (null when the batch ended without RETURN value).
+    const Value& ReturnValue() const { return returnValue_; }
+    // An error ended the batch and must end its callers too.
+    bool Aborted() const { return aborted_; }
 
-  // Runs a nested call to its end; result sets go to onResult, messages and errors to this batch.
-  // Used by functions and INSERT ... EXEC, which do not stream.
-  void RunToEnd(NestedCall call, const std::function<void(BatchRunner&)>& onResult);
+    // Runs a nested call to its end; result sets go to onResult, messages and errors to this batch.
+    // Used by functions and INSERT ... EXEC, which do not stream.
+    void RunToEnd(NestedCall call, const std::function<void(BatchRunner&)>& onResult);
 
- private:
-  struct ActiveCall {
-    NestedCall call;
-    std::unique_ptr<BatchRunner> runner;
-    CallerScope caller;
-  };
-  std::unique_ptr<ActiveCall> child_;
-  bool childCurrent_ = false;  // the current item is the child's
-  bool nested_ = false;
-  bool aborted_ = false;
-  const std::vector<Param>* callerParams_ = nullptr;
-  Value returnValue_;
-  CursorSet localCursors_;
+private:
+    struct ActiveCall {
+        NestedCall call;
+        std::unique_ptr<BatchRunner> runner;
+        CallerScope caller;
+    };
+    std::unique_ptr<ActiveCall> child_;
+    bool childCurrent_ = false;  // the current item is the child's
+    bool nested_ = false;
+    bool aborted_ = false;
+    const std::vector<Param>* callerParams_ = nullptr;
+    Value returnValue_;
+    CursorSet localCursors_;
 
-  std::unique_ptr<ActiveCall> Enter(NestedCall call);
-  void Leave(std::unique_ptr<ActiveCall> active, bool finished);
-  // Procedures, EXEC and cursors (ProcedureStatements.cpp, Cursors.cpp)
-  void RunExec(const Stmt& s);
-  NestedCall PrepareCall(const Stmt& s, const ExecCall& call);
-  void RunInsertExec(const Stmt& s);
-  void RunCreateRoutine(const Stmt& s);
-  void RunDropRoutine(const Stmt& s);
-  void RunDeclareCursor(const Stmt& s);
-  void RunCursor(const Stmt& s);
-  Cursor& FindCursor(const CursorStmt& s, int line);
+    std::unique_ptr<ActiveCall> Enter(NestedCall call);
+    void Leave(std::unique_ptr<ActiveCall> active, bool finished);
+    // Procedures, EXEC and cursors (ProcedureStatements.cpp, Cursors.cpp)
+    void RunExec(const Stmt& s);
+    NestedCall PrepareCall(const Stmt& s, const ExecCall& call);
+    void RunInsertExec(const Stmt& s);
+    void RunCreateRoutine(const Stmt& s);
+    void RunDropRoutine(const Stmt& s);
+    void RunDeclareCursor(const Stmt& s);
+    void RunCursor(const Stmt& s);
+    Cursor& FindCursor(const CursorStmt& s, int line);
 
- private:
-  struct Pending {
-    Item item;
-    Message message;
-    int64_t rowCount = 0;
-    // A result set made whole by a statement served outside the runner
-    std::vector<ColumnInfo> columns;
-    std::vector<std::vector<Value>> rows;
-  };
+private:
+    struct Pending {
+        Item item;
+        Message message;
+        int64_t rowCount = 0;
+        // A result set made whole by a statement served outside the runner
+        std::vector<ColumnInfo> columns;
+        std::vector<std::vector<Value>> rows;
+    };
 
-  SessionCore& s_;
-  std::shared_ptr<CompiledBatch> batch_;
-  std::vector<Param> params_;
-  size_t pc_ = 0;
-  bool done_ = false;
-  bool ended_ = false;
-  std::deque<Pending> queue_;
-  // The current result set
-  PreparedSql* rows_ = nullptr;
-  bool firstRowReady_ = false;
-  bool rowsDone_ = true;
-  int64_t rowsRead_ = 0;
-  std::vector<ColumnInfo> columns_;
-  std::vector<Value> row_;
-  bool whole_ = false;  // the current result set is wholeRows_
-  std::vector<std::vector<Value>> wholeRows_;
-  size_t wholeAt_ = 0;
-  int64_t rowCountItem_ = 0;
-  Message message_;
+    SessionCore& s_;
+    std::shared_ptr<CompiledBatch> batch_;
+    std::vector<Param> params_;
+    size_t pc_ = 0;
+    bool done_ = false;
+    bool ended_ = false;
+    std::deque<Pending> queue_;
+    // The current result set
+    PreparedSql* rows_ = nullptr;
+    bool firstRowReady_ = false;
+    bool rowsDone_ = true;
+    int64_t rowsRead_ = 0;
+    std::vector<ColumnInfo> columns_;
+    std::vector<Value> row_;
+    bool whole_ = false;  // the current result set is wholeRows_
+    std::vector<std::vector<Value>> wholeRows_;
+    size_t wholeAt_ = 0;
+    int64_t rowCountItem_ = 0;
+    Message message_;
 
-  void FinishRows();
-  void ReadRow();
-  // Runs one instruction; may queue items or open a result set.
-  void Run(const Instr& in);
-  void Execute(const Stmt& s);
-  StatementPlan& Plan(const Stmt& s);
-  PreparedSql& Prepare(StatementPlan& plan, SqlText text);
-  Value Evaluate(const Stmt& s, const Expr& e, SqlType* type);
-  void Assign(const std::string& name, const Value& v, const SqlType& from, int line);
-  void QueueError(const SqlError& e, int line);
-  void QueueMessage(int number, int severity, const std::string& text, int line);
-  void QueueCount(int64_t n);
-  void RunSelect(const Stmt& s);
-  void RunWrite(const Stmt& s);
-  void RunTransaction(const Stmt& s);
-  void RunSetOption(const Stmt& s);
-  void RunDdl(const Stmt& s);
-  void RunRaiserror(const Stmt& s);
-  void TakeWriteLock();
-  // StatementContext
-  Value EvaluateExpr(const Stmt& s, const Expr& e) override { return Evaluate(s, e, nullptr); }
-  void AddMessage(int number, int severity, const std::string& text, int line) override;
-  void AddRows(std::vector<ColumnInfo> columns, std::vector<std::vector<Value>> rows) override;
-  void Take(Pending& p);
+    void FinishRows();
+    void ReadRow();
+    // Runs one instruction; may queue items or open a result set.
+    void Run(const Instr& in);
+    void Execute(const Stmt& s);
+    StatementPlan& Plan(const Stmt& s);
+    PreparedSql& Prepare(StatementPlan& plan, SqlText text);
+    Value Evaluate(const Stmt& s, const Expr& e, SqlType* type);
+    void Assign(const std::string& name, const Value& v, const SqlType& from, int line);
+    void QueueError(const SqlError& e, int line);
+    void QueueMessage(int number, int severity, const std::string& text, int line);
+    void QueueCount(int64_t n);
+    void RunSelect(const Stmt& s);
+    void RunWrite(const Stmt& s);
+    void RunTransaction(const Stmt& s);
+    void RunSetOption(const Stmt& s);
+    void RunDdl(const Stmt& s);
+    void RunRaiserror(const Stmt& s);
+    void TakeWriteLock();
+    // StatementContext
+    Value EvaluateExpr(const Stmt& s, const Expr& e) override { return Evaluate(s, e, nullptr); }
+    void AddMessage(int number, int severity, const std::string& text, int line) override;
+    void AddRows(std::vector<ColumnInfo> columns, std::vector<std::vector<Value>> rows) override;
+    void Take(Pending& p);
 };
 
 }  // namespace engine

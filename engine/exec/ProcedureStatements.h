@@ -19,19 +19,19 @@ class SessionCore;
 extern const char* const kRoutineTablesSql;
 
 struct RoutineEntry {
-  std::string database;  // as the server's catalog spells it
-  std::string schema;    // the session's SQLite schema of that database
-  int64_t id = 0;        // the object id sysobjects shows
-  std::string name;
-  std::string xtype;     // "P" or "FN"
-  std::string definition;
+    std::string database;  // as the server's catalog spells it
+    std::string schema;  // the session's SQLite schema of that database
+    int64_t id = 0;  // the object id sysobjects shows
+    std::string name;
+    std::string xtype;  // "P" or "FN"
+    std::string definition;
 };
 
 // A routine compiled from its text: the CREATE statement (for its parameters) and its body.
 struct CompiledRoutine {
-  std::shared_ptr<CompiledBatch> source;
-  std::shared_ptr<CompiledBatch> body;
-  const RoutineDef* def = nullptr;
+    std::shared_ptr<CompiledBatch> source;
+    std::shared_ptr<CompiledBatch> body;
+    const RoutineDef* def = nullptr;
 };
 
 // Looks a routine up in a database ("" for the current one); false when there is none.
@@ -41,9 +41,9 @@ std::shared_ptr<CompiledRoutine> CompileRoutine(SessionCore& s, const std::strin
 
 // What a caller gets back when a procedure, function or dynamic batch it called ends.
 struct CallerScope {
-  std::map<std::string, Variable> variables;
-  std::string database;
-  bool noCount = false;  // SET options made inside a call end with it
+    std::map<std::string, Variable> variables;
+    std::string database;
+    bool noCount = false;  // SET options made inside a call end with it
 };
 // Enters a nested scope: the nesting limit, the callee's database and variables.
 CallerScope EnterScope(SessionCore& s, std::map<std::string, Variable> calleeScope, const std::string& database,

@@ -17,29 +17,29 @@ namespace engine {
 class SessionCore;
 
 struct DatabaseEntry {
-  std::string name;
-  std::string file;  // the data file's full path
-  int id = 0;
+    std::string name;
+    std::string file;  // the data file's full path
+    int id = 0;
 };
 
 // The files of a new database: logical names and file names in the server's folder;
 // empty ones take the defaults (<name>, <name>.mdf, <name>_log, <name>_log.ldf).
 struct DatabaseFiles {
-  std::string dataName, dataFile, logName, logFile;
+    std::string dataName, dataFile, logName, logFile;
 };
 
 // What others may see of a session: master..sysprocesses, DBCC INPUTBUFFER, KILL.
 struct SessionStatus {
-  int spid = 0;
-  std::string login, hostName, programName, hostProcess, loginTime;
-  std::string database;               // current database
-  std::vector<std::string> attached;  // databases its connection holds open
-  std::string lastBatch, lastBatchTime;
-  int openTran = 0;
-  bool running = false;  // inside a batch
-  bool waiting = false;  // waiting for a lock
-  bool holdsWrite = false;  // its transaction has written
-  bool severed = false;  // its connection was cut
+    int spid = 0;
+    std::string login, hostName, programName, hostProcess, loginTime;
+    std::string database;  // current database
+    std::vector<std::string> attached;  // databases its connection holds open
+    std::string lastBatch, lastBatchTime;
+    int openTran = 0;
+    bool running = false;  // inside a batch
+    bool waiting = false;  // waiting for a lock
+    bool holdsWrite = false;  // its transaction has written
+    bool severed = false;  // its connection was cut
 };
 
 // Server options kept in master.
@@ -47,62 +47,62 @@ inline constexpr const char* kOptionVersionText = "VersionText";
 inline constexpr const char* kOptionBackupDirectory = "BackupDirectory";
 
 class ServerCore {
- public:
-  explicit ServerCore(std::string folder);
-  ~ServerCore();
+public:
+    explicit ServerCore(std::string folder);
+    ~ServerCore();
 
-  const std::string& Folder() const { return folder_; }
-  std::string MasterFile() const { return folder_ + "/master.mdf"; }
-  void CreateLogin(const std::string& login, const std::string& password);
-  bool CheckLogin(const std::string& login, const std::string& password);
-  void CreateDatabase(const std::string& name, const DatabaseFiles& files = {});
-  // Enters a database whose file is already in place (a restore), or points an existing
-  // entry to its new file.
-  void SetDatabaseFile(const std::string& name, const std::string& fileName);
-  bool DropDatabase(const std::string& name);  // false when its file cannot be removed
-  bool FindDatabase(const std::string& name, DatabaseEntry* entry);
-  std::vector<DatabaseEntry> Databases();
-  // The full path of a file the catalog names (file names are kept relative to the folder).
-  std::string PhysicalPath(const std::string& fileName) const;
-  // The database whose data or log file has this name, or empty.
-  std::string DatabaseOwningFile(const std::string& fileName);
+    const std::string& Folder() const { return folder_; }
+    std::string MasterFile() const { return folder_ + "/master.mdf"; }
+    void CreateLogin(const std::string& login, const std::string& password);
+    bool CheckLogin(const std::string& login, const std::string& password);
+    void CreateDatabase(const std::string& name, const DatabaseFiles& files = {});
+    // Enters a database whose file is already in place (a restore), or points an existing
+    // entry to its new file.
+    void SetDatabaseFile(const std::string& name, const std::string& fileName);
+    bool DropDatabase(const std::string& name);  // false when its file cannot be removed
+    bool FindDatabase(const std::string& name, DatabaseEntry* entry);
+    std::vector<DatabaseEntry> Databases();
+    // The full path of a file the catalog names (file names are kept relative to the folder).
+    std::string PhysicalPath(const std::string& fileName) const;
+    // The database whose data or log file has this name, or empty.
+    std::string DatabaseOwningFile(const std::string& fileName);
 
-  std::string Option(const std::string& name);  // empty when not set
-  void SetOption(const std::string& name, const std::string& value);
-  std::string VersionText();
-  void SetVersionText(const std::string& text);
-  std::string BackupDirectory();
+    std::string Option(const std::string& name);  // empty when not set
+    void SetOption(const std::string& name, const std::string& value);
+    std::string VersionText();
+    void SetVersionText(const std::string& text);
+    std::string BackupDirectory();
 
-  int NextSpid();
-  void AddSession(const SessionStatus& status);
-  void RemoveSession(int spid);
-  void UpdateSession(int spid, const std::function<void(SessionStatus&)>& change);
-  std::vector<SessionStatus> Sessions();
-  bool FindSession(int spid, SessionStatus* status);
-  // Cuts a session's connection: its next call fails as a lost connection. False when none.
-  bool SeverSession(int spid);
-  bool IsSevered(int spid);
-  // A session other than exceptSpid has the database as its current one or holds it open.
-  bool DatabaseInUse(const std::string& name, int exceptSpid);
-  // Sessions between batches may hold databases they named in passing; ReleaseDatabase asks
-  // them (all but exceptSpid) to let go of one before it is dropped or restored.
-  void AddHolder(int spid, SessionCore* session);
-  void RemoveHolder(int spid);
-  void ReleaseDatabase(const std::string& name, int exceptSpid);
-  // Moves on with every schema change a session makes, so other sessions make their plans again.
-  uint64_t SchemaGeneration() const { return schemaGeneration_.load(std::memory_order_acquire); }
-  uint64_t ChangeSchemaGeneration() { return schemaGeneration_.fetch_add(1, std::memory_order_acq_rel) + 1; }
+    int NextSpid();
+    void AddSession(const SessionStatus& status);
+    void RemoveSession(int spid);
+    void UpdateSession(int spid, const std::function<void(SessionStatus&)>& change);
+    std::vector<SessionStatus> Sessions();
+    bool FindSession(int spid, SessionStatus* status);
+    // Cuts a session's connection: its next call fails as a lost connection. False when none.
+    bool SeverSession(int spid);
+    bool IsSevered(int spid);
+    // A session other than exceptSpid has the database as its current one or holds it open.
+    bool DatabaseInUse(const std::string& name, int exceptSpid);
+    // Sessions between batches may hold databases they named in passing; ReleaseDatabase asks
+    // them (all but exceptSpid) to let go of one before it is dropped or restored.
+    void AddHolder(int spid, SessionCore* session);
+    void RemoveHolder(int spid);
+    void ReleaseDatabase(const std::string& name, int exceptSpid);
+    // Moves on with every schema change a session makes, so other sessions make their plans again.
+    uint64_t SchemaGeneration() const { return schemaGeneration_.load(std::memory_order_acquire); }
+    uint64_t ChangeSchemaGeneration() { return schemaGeneration_.fetch_add(1, std::memory_order_acq_rel) + 1; }
 
- private:
-  std::string folder_;
-  std::mutex mutex_;
-  SqliteDb master_;
-  int nextSpid_ = 51;
-  std::atomic<uint64_t> schemaGeneration_{1};
-  std::mutex sessionMutex_;
-  std::map<int, SessionStatus> sessions_;
-  std::mutex holderMutex_;  // taken before a holder's own lock
-  std::map<int, SessionCore*> holders_;
+private:
+    std::string folder_;
+    std::mutex mutex_;
+    SqliteDb master_;
+    int nextSpid_ = 51;
+    std::atomic<uint64_t> schemaGeneration_{1};
+    std::mutex sessionMutex_;
+    std::map<int, SessionStatus> sessions_;
+    std::mutex holderMutex_;  // taken before a holder's own lock
+    std::map<int, SessionCore*> holders_;
 };
 
 }  // namespace engine

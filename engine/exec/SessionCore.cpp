@@ -17,486 +17,565 @@
 namespace engine {
 
 namespace {
-std::string SchemaAlias(const std::string& name) {
-  std::string lower = ToLowerAscii(name);
-  if (lower == "master") return "main";
-  if (lower == "main" || lower == "temp") return "db_" + lower;
-  return lower;
+std::string SchemaAlias(const std::string& name)
+{
+    std::string lower = ToLowerAscii(name);
+    if (lower == "master") return "main";
+    if (lower == "main" || lower == "temp") return "db_" + lower;
+    return lower;
 }
 
 // Compiles a statement tree into a flat program, so a batch can pause at every result.
-void CompileStatement(const Stmt& s, std::vector<Instr>& out, std::vector<size_t>* breaks, size_t loopStart) {
-  switch (s.node.index()) {
-    case StmtIndex<BlockStmt>:
-      for (const auto& child : s.As<BlockStmt>().body) CompileStatement(*child, out, breaks, loopStart);
-      return;
-    case StmtIndex<IfStmt>: {
-      const IfStmt& branch = s.As<IfStmt>();
-      size_t jumpFalse = out.size();
-      out.push_back({Op::JumpIfFalse, &s, 0});
-      CompileStatement(*branch.then, out, breaks, loopStart);
-      if (branch.otherwise) {
-        size_t jumpEnd = out.size();
-        out.push_back({Op::Jump, nullptr, 0});
-        out[jumpFalse].target = out.size();
-        CompileStatement(*branch.otherwise, out, breaks, loopStart);
-        out[jumpEnd].target = out.size();
-      } else {
-        out[jumpFalse].target = out.size();
-      }
-      return;
+void CompileStatement(const Stmt& s, std::vector<Instr>& out, std::vector<size_t>* breaks, size_t loopStart)
+{
+    switch (s.node.index()) {
+        case StmtIndex<BlockStmt>:
+            for (const auto& child : s.As<BlockStmt>().body) CompileStatement(*child, out, breaks, loopStart);
+            return;
+        case StmtIndex<IfStmt>: {
+            const IfStmt& branch = s.As<IfStmt>();
+            size_t jumpFalse = out.size();
+            out.push_back({Op::JumpIfFalse, &s, 0});
+            CompileStatement(*branch.then, out, breaks, loopStart);
+            if (branch.otherwise) {
+                size_t jumpEnd = out.size();
+                out.push_back({Op::Jump, nullptr, 0});
+                out[jumpFalse].target = out.size();
+                CompileStatement(*branch.otherwise, out, breaks, loopStart);
+                out[jumpEnd].target = out.size();
+            } else {
+                out[jumpFalse].target = out.size();
+            }
+            return;
+        }
+        case StmtIndex<WhileStmt>: {
+            size_t start = out.size();
+            out.push_back({Op::JumpIfFalse, &s, 0});
+            std::vector<size_t> myBreaks;
+            CompileStatement(*s.As<WhileStmt>().body, out, &myBreaks, start);
+            out.push_back({Op::Jump, nullptr, start});
+            out[start].target = out.size();
+            for (size_t b : myBreaks) out[b].target = out.size();
+            return;
+        }
+        case StmtIndex<BreakStmt>:
+            if (!breaks)
+                throw SyntaxError(135, 15, "Cannot use a BREAK statement outside the scope of a WHILE statement.",
+                                  s.pos.line);
+            breaks->push_back(out.size());
+            out.push_back({Op::Jump, nullptr, 0});
+            return;
+        case StmtIndex<ContinueStmt>:
+            if (!breaks)
+                throw SyntaxError(136, 15, "Cannot use a CONTINUE statement outside the scope of a WHILE statement.",
+                                  s.pos.line);
+            out.push_back({Op::Jump, nullptr, loopStart});
+            return;
+        default: out.push_back({Op::Exec, &s, 0}); return;
     }
-    case StmtIndex<WhileStmt>: {
-      size_t start = out.size();
-      out.push_back({Op::JumpIfFalse, &s, 0});
-      std::vector<size_t> myBreaks;
-      CompileStatement(*s.As<WhileStmt>().body, out, &myBreaks, start);
-      out.push_back({Op::Jump, nullptr, start});
-      out[start].target = out.size();
-      for (size_t b : myBreaks) out[b].target = out.size();
-      return;
-    }
-    case StmtIndex<BreakStmt>:
-      if (!breaks) throw SyntaxError(135, 15, "Cannot use a BREAK statement outside the scope of a WHILE statement.", s.pos.line);
-      breaks->push_back(out.size());
-      out.push_back({Op::Jump, nullptr, 0});
-      return;
-    case StmtIndex<ContinueStmt>:
-      if (!breaks) throw SyntaxError(136, 15, "Cannot use a CONTINUE statement outside the scope of a WHILE statement.", s.pos.line);
-      out.push_back({Op::Jump, nullptr, loopStart});
-      return;
-    default:
-      out.push_back({Op::Exec, &s, 0});
-      return;
-  }
 }
 
-int BusyWait(void* arg, int count) {
-  auto* self = static_cast<SessionCore*>(arg);
-  // Waits in growing steps up to the session's lock time-out (-1: for ever, 0: not at all).
-  static const int steps[] = {1, 2, 5, 10, 15, 20, 25, 25, 50, 50, 100};
-  int timeout = self->Values().lockTimeout;
-  if (timeout == 0) return 0;
-  if (self->Core().IsSevered(self->Spid())) return 0;
-  if (count == 0) self->Core().UpdateSession(self->Spid(), [](SessionStatus& st) { st.waiting = true; });
-  int waited = 0;
-  for (int k = 0; k < count; ++k) waited += k < 11 ? steps[k] : 100;
-  int next = count < 11 ? steps[count] : 100;
-  if (timeout > 0 && waited >= timeout) return 0;
-  if (timeout > 0 && waited + next > timeout) next = timeout - waited;
-  sqlite3_sleep(next);
-  return 1;
+int BusyWait(void* arg, int count)
+{
+    auto* self = static_cast<SessionCore*>(arg);
+    // Waits in growing steps up to the session's lock time-out (-1: for ever, 0: not at all).
+    static const int steps[] = {1, 2, 5, 10, 15, 20, 25, 25, 50, 50, 100};
+    int timeout = self->Values().lockTimeout;
+    if (timeout == 0) return 0;
+    if (self->Core().IsSevered(self->Spid())) return 0;
+    if (count == 0) self->Core().UpdateSession(self->Spid(), [](SessionStatus& st) { st.waiting = true; });
+    int waited = 0;
+    for (int k = 0; k < count; ++k) waited += k < 11 ? steps[k] : 100;
+    int next = count < 11 ? steps[count] : 100;
+    if (timeout > 0 && waited >= timeout) return 0;
+    if (timeout > 0 && waited + next > timeout) next = timeout - waited;
+    sqlite3_sleep(next);
+    return 1;
 }
 }  // namespace
 
 SessionCore::SessionCore(ServerCore& s, const LoginInfo& info)
-    : server_(s),
-      login_(info),
-      transaction_([this](const std::string& sql) { ExecSimple(sql); },
-                   [this] {
-                     if (db_ && !sqlite3_get_autocommit(db_)) ExecQuietly(db_, "ROLLBACK");
-                   }) {
-  if (!server_.CheckLogin(info.login, info.password))
-    throw ExecutionError(18456, 14, "Login failed for user '" + info.login + "'.", 1, true);
-  std::string database = info.database.empty() ? "master" : info.database;
-  DatabaseEntry entry;
-  if (!server_.FindDatabase(database, &entry))
-    throw ExecutionError(4060, 11, "Cannot open database \"" + database + "\" requested by the login. The login failed.", 1, true);
-  connection_ = OpenDbOrThrow(server_.MasterFile(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, "Cannot open the master database");
-  db_ = connection_.get();
-  sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_handler(db_, BusyWait, this);
-  // WAL with NORMAL sync: a commit is durable once the next checkpoint or later commit syncs.
-  ExecQuietly(db_, "PRAGMA synchronous = NORMAL");
-  RegisterSqlFunctions(db_, &pending_);
-  RegisterRoutineFunctions(*this);
-  globalCursors_ = std::make_unique<CursorSet>();
-  RegisterServerFunctions(db_, &server_);
-  catalog_ = std::make_unique<Catalog>(db_);
-  spid_ = server_.NextSpid();
-  database_ = entry.name;
-  PublishNewSession(*this);
-  try {
-    Use(entry.name);
-  } catch (...) {
-    server_.RemoveSession(spid_);
-    connection_.reset();
-    db_ = nullptr;
-    throw;
-  }
-  server_.AddHolder(spid_, this);
+    : server_(s), login_(info), transaction_([this](const std::string& sql) { ExecSimple(sql); },
+                                             [this] {
+                                                 if (db_ && !sqlite3_get_autocommit(db_)) ExecQuietly(db_, "ROLLBACK");
+                                             })
+{
+    if (!server_.CheckLogin(info.login, info.password))
+        throw ExecutionError(18456, 14, "Login failed for user '" + info.login + "'.", 1, true);
+    std::string database = info.database.empty() ? "master" : info.database;
+    DatabaseEntry entry;
+    if (!server_.FindDatabase(database, &entry))
+        throw ExecutionError(
+            4060, 11, "Cannot open database \"" + database + "\" requested by the login. The login failed.", 1, true);
+    connection_ = OpenDbOrThrow(server_.MasterFile(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                                "Cannot open the master database");
+    db_ = connection_.get();
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_handler(db_, BusyWait, this);
+    // WAL with NORMAL sync: a commit is durable once the next checkpoint or later commit syncs.
+    ExecQuietly(db_, "PRAGMA synchronous = NORMAL");
+    RegisterSqlFunctions(db_, &pending_);
+    RegisterRoutineFunctions(*this);
+    globalCursors_ = std::make_unique<CursorSet>();
+    RegisterServerFunctions(db_, &server_);
+    catalog_ = std::make_unique<Catalog>(db_);
+    spid_ = server_.NextSpid();
+    database_ = entry.name;
+    PublishNewSession(*this);
+    try {
+        Use(entry.name);
+    } catch (...) {
+        server_.RemoveSession(spid_);
+        connection_.reset();
+        db_ = nullptr;
+        throw;
+    }
+    server_.AddHolder(spid_, this);
 }
 
 SessionCore::~SessionCore() { Close(); }
 
-void SessionCore::Close() {
-  if (!db_) return;
-  server_.RemoveHolder(spid_);
-  std::lock_guard<std::mutex> lock(useMutex_);
-  server_.RemoveSession(spid_);
-  RollbackAll();
-  batches_.clear();
-  routines_.clear();
-  if (globalCursors_) globalCursors_ = std::make_unique<CursorSet>();
-  connection_.reset();
-  db_ = nullptr;
+void SessionCore::Close()
+{
+    if (!db_) return;
+    server_.RemoveHolder(spid_);
+    std::lock_guard<std::mutex> lock(useMutex_);
+    server_.RemoveSession(spid_);
+    RollbackAll();
+    batches_.clear();
+    routines_.clear();
+    if (globalCursors_) globalCursors_ = std::make_unique<CursorSet>();
+    connection_.reset();
+    db_ = nullptr;
 }
 
 void SessionCore::RollbackAll() { transaction_.RollbackAll(); }
 
-std::string SessionCore::SchemaFor(const std::string& database) {
-  if (database.empty()) return SchemaFor(database_);
-  std::string key = ToLowerAscii(database);
-  if (const std::string* schema = transaction_.AttachedSchema(key)) return *schema;
-  DatabaseEntry entry;
-  if (!server_.FindDatabase(database, &entry))
-    throw BindError(911, 16, "Database '" + database + "' does not exist. Make sure that the name is entered correctly.");
-  std::string alias = SchemaAlias(entry.name);
-  if (alias != "main") {
-    if (!transaction_.CanChangeAttachments() || !sqlite3_get_autocommit(db_))
-      throw NotImplementedError("reaching a further database inside a transaction");
-    // SQLite attaches a limited number of files: past it, let go of one this session is not in.
-    if (transaction_.AttachedFiles() >= static_cast<size_t>(sqlite3_limit(db_, SQLITE_LIMIT_ATTACHED, -1))) {
-      for (const auto& [name, schema] : transaction_.Attached())
-        if (schema != "main" && !EqualsNoCase(name, database_)) {
-          std::string victim = name;
-          Detach(victim);
-          break;
+std::string SessionCore::SchemaFor(const std::string& database)
+{
+    if (database.empty()) return SchemaFor(database_);
+    std::string key = ToLowerAscii(database);
+    if (const std::string* schema = transaction_.AttachedSchema(key)) return *schema;
+    DatabaseEntry entry;
+    if (!server_.FindDatabase(database, &entry))
+        throw BindError(911, 16,
+                        "Database '" + database + "' does not exist. Make sure that the name is entered correctly.");
+    std::string alias = SchemaAlias(entry.name);
+    if (alias != "main") {
+        if (!transaction_.CanChangeAttachments() || !sqlite3_get_autocommit(db_))
+            throw NotImplementedError("reaching a further database inside a transaction");
+        // SQLite attaches a limited number of files: past it, let go of one this session is not in.
+        if (transaction_.AttachedFiles() >= static_cast<size_t>(sqlite3_limit(db_, SQLITE_LIMIT_ATTACHED, -1))) {
+            for (const auto& [name, schema] : transaction_.Attached())
+                if (schema != "main" && !EqualsNoCase(name, database_)) {
+                    std::string victim = name;
+                    Detach(victim);
+                    break;
+                }
+        }
+        SqliteStmt st = PrepareStmt(db_, "ATTACH DATABASE ?1 AS " + QuoteName(alias));
+        if (st) BindText(st.get(), 1, entry.file);
+        if (!st || sqlite3_step(st.get()) != SQLITE_DONE)
+            throw InternalError("Cannot attach database '" + entry.name + "': " + sqlite3_errmsg(db_));
+        ExecQuietly(db_, "PRAGMA " + QuoteName(alias) + ".synchronous = NORMAL");
+    }
+    transaction_.NoteAttached(key, alias);
+    std::string name = entry.name;
+    server_.UpdateSession(spid_, [&](SessionStatus& st) { st.attached.push_back(name); });
+    return alias;
+}
+
+void SessionCore::Use(const std::string& database)
+{
+    DatabaseEntry entry;
+    if (!server_.FindDatabase(database, &entry))
+        throw BindError(911, 16,
+                        "Database '" + database + "' does not exist. Make sure that the name is entered correctly.");
+    SchemaFor(entry.name);
+    database_ = entry.name;
+    ++generation_;
+    server_.UpdateSession(spid_, [&](SessionStatus& st) { st.database = entry.name; });
+}
+
+void SessionCore::AttachAll()
+{
+    int limit = sqlite3_limit(db_, SQLITE_LIMIT_ATTACHED, -1);
+    for (const auto& entry : server_.Databases()) {
+        if (transaction_.AttachedFiles() >= static_cast<size_t>(limit)) break;
+        try {
+            SchemaFor(entry.name);
+        } catch (const SqlError&) {
+            // a database whose file cannot be opened stays out of reach, as it would anyway
         }
     }
-    SqliteStmt st = PrepareStmt(db_, "ATTACH DATABASE ?1 AS " + QuoteName(alias));
-    if (st) BindText(st.get(), 1, entry.file);
-    if (!st || sqlite3_step(st.get()) != SQLITE_DONE)
-      throw InternalError("Cannot attach database '" + entry.name + "': " + sqlite3_errmsg(db_));
-    ExecQuietly(db_, "PRAGMA " + QuoteName(alias) + ".synchronous = NORMAL");
-  }
-  transaction_.NoteAttached(key, alias);
-  std::string name = entry.name;
-  server_.UpdateSession(spid_, [&](SessionStatus& st) { st.attached.push_back(name); });
-  return alias;
 }
 
-void SessionCore::Use(const std::string& database) {
-  DatabaseEntry entry;
-  if (!server_.FindDatabase(database, &entry))
-    throw BindError(911, 16, "Database '" + database + "' does not exist. Make sure that the name is entered correctly.");
-  SchemaFor(entry.name);
-  database_ = entry.name;
-  ++generation_;
-  server_.UpdateSession(spid_, [&](SessionStatus& st) { st.database = entry.name; });
+void SessionCore::BeginBatch(const void* runner)
+{
+    std::lock_guard<std::mutex> lock(useMutex_);
+    batchRunner_ = runner;
 }
 
-void SessionCore::AttachAll() {
-  int limit = sqlite3_limit(db_, SQLITE_LIMIT_ATTACHED, -1);
-  for (const auto& entry : server_.Databases()) {
-    if (transaction_.AttachedFiles() >= static_cast<size_t>(limit)) break;
+void SessionCore::EndBatch(const void* runner)
+{
+    std::lock_guard<std::mutex> lock(useMutex_);
+    if (batchRunner_ == runner) batchRunner_ = nullptr;
+}
+
+void SessionCore::CheckpointOtherDatabases()
+{
+    if (!db_ || transaction_.Active() || !sqlite3_get_autocommit(db_)) return;
+    for (const auto& [name, schema] : transaction_.Attached())
+        if (schema != "main" && !EqualsNoCase(name, database_))
+            sqlite3_wal_checkpoint_v2(db_, schema.c_str(), SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+void SessionCore::ReleaseForOther(const std::string& database)
+{
+    std::lock_guard<std::mutex> lock(useMutex_);
+    if (batchRunner_ || !db_ || !transaction_.CanChangeAttachments() || !sqlite3_get_autocommit(db_) ||
+        EqualsNoCase(database, database_))
+        return;
     try {
-      SchemaFor(entry.name);
+        Detach(database);
     } catch (const SqlError&) {
-      // a database whose file cannot be opened stays out of reach, as it would anyway
+        // still busy: it stays open, and the other session finds it in use
     }
-  }
 }
 
-void SessionCore::BeginBatch(const void* runner) {
-  std::lock_guard<std::mutex> lock(useMutex_);
-  batchRunner_ = runner;
+void SessionCore::Detach(const std::string& database)
+{
+    std::string key = ToLowerAscii(database);
+    const std::string* found = transaction_.AttachedSchema(key);
+    if (!found) return;
+    std::string schema = *found;
+    DropColumnsView(*this, schema);
+    if (schema != "main") ExecSimple("DETACH DATABASE " + QuoteName(schema));
+    transaction_.NoteDetached(key);
+    server_.UpdateSession(spid_, [&](SessionStatus& st) {
+        std::erase_if(st.attached, [&](const std::string& a) { return EqualsNoCase(a, database); });
+    });
+    InvalidatePlans();
 }
 
-void SessionCore::EndBatch(const void* runner) {
-  std::lock_guard<std::mutex> lock(useMutex_);
-  if (batchRunner_ == runner) batchRunner_ = nullptr;
+void SessionCore::SchemaChanged()
+{
+    InvalidatePlans();
+    schemaSeen_ = server_.ChangeSchemaGeneration();
 }
 
-void SessionCore::CheckpointOtherDatabases() {
-  if (!db_ || transaction_.Active() || !sqlite3_get_autocommit(db_)) return;
-  for (const auto& [name, schema] : transaction_.Attached())
-    if (schema != "main" && !EqualsNoCase(name, database_))
-      sqlite3_wal_checkpoint_v2(db_, schema.c_str(), SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+void SessionCore::FollowSchemaChanges()
+{
+    uint64_t schema = server_.SchemaGeneration();
+    if (schema == schemaSeen_) return;
+    schemaSeen_ = schema;
+    InvalidatePlans();
 }
 
-void SessionCore::ReleaseForOther(const std::string& database) {
-  std::lock_guard<std::mutex> lock(useMutex_);
-  if (batchRunner_ || !db_ || !transaction_.CanChangeAttachments() || !sqlite3_get_autocommit(db_) || EqualsNoCase(database, database_)) return;
-  try {
-    Detach(database);
-  } catch (const SqlError&) {
-    // still busy: it stays open, and the other session finds it in use
-  }
+bool SessionCore::IdentityInsert(const TableMeta& table)
+{
+    return !identityInsert_.empty() && identityInsert_ == ToLowerAscii(table.schema + "." + table.name);
 }
 
-void SessionCore::Detach(const std::string& database) {
-  std::string key = ToLowerAscii(database);
-  const std::string* found = transaction_.AttachedSchema(key);
-  if (!found) return;
-  std::string schema = *found;
-  DropColumnsView(*this, schema);
-  if (schema != "main") ExecSimple("DETACH DATABASE " + QuoteName(schema));
-  transaction_.NoteDetached(key);
-  server_.UpdateSession(spid_, [&](SessionStatus& st) {
-    std::erase_if(st.attached, [&](const std::string& a) { return EqualsNoCase(a, database); });
-  });
-  InvalidatePlans();
+void SessionCore::SetIdentityInsert(const TableMeta& table, bool on, int line)
+{
+    if (table.identityColumn < 0)
+        throw ExecutionError(
+            8106, 16, "Table '" + table.name + "' does not have the identity property. Cannot perform SET operation.",
+            line);
+    std::string key = ToLowerAscii(table.schema + "." + table.name);
+    if (on && !identityInsert_.empty() && identityInsert_ != key)
+        throw ExecutionError(8107, 16,
+                             "IDENTITY_INSERT is already ON for table '" + identityInsertName_ +
+                                 "'. Cannot perform SET operation for table '" + table.name + "'.",
+                             line);
+    if (on) {
+        identityInsert_ = key;
+        identityInsertName_ = (table.schema == "temp" ? std::string("tempdb") : database_) + ".dbo." + table.name;
+    } else if (identityInsert_ == key) {
+        identityInsert_.clear();
+        identityInsertName_.clear();
+    }
+    ++generation_;  // INSERT plans check the setting when they are made
 }
 
-void SessionCore::SchemaChanged() {
-  InvalidatePlans();
-  schemaSeen_ = server_.ChangeSchemaGeneration();
+const SqlType* SessionCore::VariableType(const std::string& name)
+{
+    auto it = variables_.find(name);
+    return it == variables_.end() ? nullptr : &it->second.type;
 }
 
-void SessionCore::FollowSchemaChanges() {
-  uint64_t schema = server_.SchemaGeneration();
-  if (schema == schemaSeen_) return;
-  schemaSeen_ = schema;
-  InvalidatePlans();
+void CompileProgram(CompiledBatch& batch)
+{
+    for (const auto& s : batch.parsed.statements) CompileStatement(*s, batch.program, nullptr, 0);
 }
 
-bool SessionCore::IdentityInsert(const TableMeta& table) {
-  return !identityInsert_.empty() && identityInsert_ == ToLowerAscii(table.schema + "." + table.name);
-}
-
-void SessionCore::SetIdentityInsert(const TableMeta& table, bool on, int line) {
-  if (table.identityColumn < 0)
-    throw ExecutionError(8106, 16, "Table '" + table.name + "' does not have the identity property. Cannot perform SET operation.", line);
-  std::string key = ToLowerAscii(table.schema + "." + table.name);
-  if (on && !identityInsert_.empty() && identityInsert_ != key)
-    throw ExecutionError(8107, 16, "IDENTITY_INSERT is already ON for table '" + identityInsertName_ +
-                                       "'. Cannot perform SET operation for table '" + table.name + "'.", line);
-  if (on) {
-    identityInsert_ = key;
-    identityInsertName_ = (table.schema == "temp" ? std::string("tempdb") : database_) + ".dbo." + table.name;
-  } else if (identityInsert_ == key) {
-    identityInsert_.clear();
-    identityInsertName_.clear();
-  }
-  ++generation_;  // INSERT plans check the setting when they are made
-}
-
-const SqlType* SessionCore::VariableType(const std::string& name) {
-  auto it = variables_.find(name);
-  return it == variables_.end() ? nullptr : &it->second.type;
-}
-
-void CompileProgram(CompiledBatch& batch) {
-  for (const auto& s : batch.parsed.statements) CompileStatement(*s, batch.program, nullptr, 0);
-}
-
-std::shared_ptr<CompiledBatch> SessionCore::Compile(const std::string& text) {
-  auto it = batches_.find(text);
-  if (it != batches_.end()) return it->second;
-  auto batch = std::make_shared<CompiledBatch>();
-  try {
-    batch->parsed = ParseBatch(text);
-    CompileProgram(*batch);
-  } catch (const SqlError& e) {
-    batch->program.clear();
-    batch->syntaxError = std::make_unique<SqlError>(e);
-    return batch;  // not cached: a wrong batch is not worth keeping
-  }
-  if (batches_.size() > 256) batches_.clear();
-  batches_[text] = batch;
-  return batch;
+std::shared_ptr<CompiledBatch> SessionCore::Compile(const std::string& text)
+{
+    auto it = batches_.find(text);
+    if (it != batches_.end()) return it->second;
+    auto batch = std::make_shared<CompiledBatch>();
+    try {
+        batch->parsed = ParseBatch(text);
+        CompileProgram(*batch);
+    } catch (const SqlError& e) {
+        batch->program.clear();
+        batch->syntaxError = std::make_unique<SqlError>(e);
+        return batch;  // not cached: a wrong batch is not worth keeping
+    }
+    if (batches_.size() > 256) batches_.clear();
+    batches_[text] = batch;
+    return batch;
 }
 
 namespace {
-void BindValue(sqlite3_stmt* st, int k, const Value& v) {
-  switch (v.kind) {
-    case Value::Kind::Null: sqlite3_bind_null(st, k); break;
-    case Value::Kind::Integer: sqlite3_bind_int64(st, k, v.integer); break;
-    case Value::Kind::Real: sqlite3_bind_double(st, k, v.real); break;
-    case Value::Kind::Text: sqlite3_bind_text(st, k, v.bytes.data(), static_cast<int>(v.bytes.size()), SQLITE_TRANSIENT); break;
-    case Value::Kind::Blob: sqlite3_bind_blob(st, k, v.bytes.data(), static_cast<int>(v.bytes.size()), SQLITE_TRANSIENT); break;
-  }
+void BindValue(sqlite3_stmt* st, int k, const Value& v)
+{
+    switch (v.kind) {
+        case Value::Kind::Null: sqlite3_bind_null(st, k); break;
+        case Value::Kind::Integer: sqlite3_bind_int64(st, k, v.integer); break;
+        case Value::Kind::Real: sqlite3_bind_double(st, k, v.real); break;
+        case Value::Kind::Text:
+            sqlite3_bind_text(st, k, v.bytes.data(), static_cast<int>(v.bytes.size()), SQLITE_TRANSIENT);
+            break;
+        case Value::Kind::Blob:
+            sqlite3_bind_blob(st, k, v.bytes.data(), static_cast<int>(v.bytes.size()), SQLITE_TRANSIENT);
+            break;
+    }
 }
 }  // namespace
 
-void SessionCore::BindAll(PreparedSql& p) {
-  const auto& b = p.text.bindings;
-  for (size_t k = 0; k < b.size(); ++k) {
-    int slot = static_cast<int>(k + 1);
-    const Binding& x = b[k];
-    switch (x.kind) {
-      case Binding::Kind::NamedParam: {
-        Value v;
-        if (params_)
-          for (const auto& prm : *params_)
-            if (!prm.name.empty() && EqualsNoCase(prm.name, x.name)) { v = prm.value; break; }
-        BindValue(p.stmt.get(), slot, v);
-        break;
-      }
-      case Binding::Kind::PositionalParam: {
-        Value v;
-        int n = 0;
-        if (params_)
-          for (const auto& prm : *params_)
-            if (prm.name.empty() && ++n == x.index) { v = prm.value; break; }
-        BindValue(p.stmt.get(), slot, v);
-        break;
-      }
-      case Binding::Kind::Variable: {
-        auto it = variables_.find(x.name);
-        BindValue(p.stmt.get(), slot, it == variables_.end() ? Value() : it->second.value);
-        break;
-      }
-      case Binding::Kind::SystemVariable: {
-        const std::string& n = x.name;
-        Value v;
-        if (n == "SPID") v = Value::Int(spid_);
-        else if (n == "TRANCOUNT") v = Value::Int(transaction_.Count());
-        else if (n == "IDENTITY") v = values_.identity;
-        else if (n == "ROWCOUNT") v = Value::Int(values_.rowCount);
-        else if (n == "ERROR") v = Value::Int(values_.error);
-        else if (n == "FETCH_STATUS") v = Value::Int(values_.fetchStatus);
-        else if (n == "VERSION") v = Value::Text(server_.VersionText());
-        else if (n == "LOCK_TIMEOUT") v = Value::Int(values_.lockTimeout);
-        else if (n == "SERVERNAME" || n == "SERVICENAME") v = Value::Text("QUORVEL");
-        else if (n == "LANGUAGE") v = Value::Text("us_english");
-        else if (n == "MAX_PRECISION") v = Value::Int(38);
-        else if (n == "OPTIONS") v = Value::Int(values_.noCount ? 512 : 0);
-        else if (n == "NESTLEVEL") v = Value::Int(values_.nestLevel);
-        else throw BindError(137, 15, "Must declare the scalar variable \"@@" + n + "\".");
-        BindValue(p.stmt.get(), slot, v);
-        break;
-      }
-      case Binding::Kind::SessionValue: {
-        const std::string& n = x.name;
-        Value v;
-        if (n == "DB_NAME") v = Value::Text(database_);
-        else if (n == "XACT_STATE") v = Value::Int(transaction_.Active() ? 1 : 0);
-        else if (n == "HOST_NAME") v = Value::Text(login_.hostName);
-        else if (n == "APP_NAME") v = Value::Text(login_.programName);
-        else if (n == "SUSER_SNAME" || n == "SUSER_NAME") v = Value::Text(login_.login);
-        else if (n == "USER_NAME" || n == "CURRENT_USER") v = Value::Text("dbo");
-        else if (n == "USER_ID") v = Value::Int(1);
-        else if (n == "DB_ID") {
-          DatabaseEntry e;
-          v = server_.FindDatabase(database_, &e) ? Value::Int(e.id) : Value();
+void SessionCore::BindAll(PreparedSql& p)
+{
+    const auto& b = p.text.bindings;
+    for (size_t k = 0; k < b.size(); ++k) {
+        int slot = static_cast<int>(k + 1);
+        const Binding& x = b[k];
+        switch (x.kind) {
+            case Binding::Kind::NamedParam: {
+                Value v;
+                if (params_)
+                    for (const auto& prm : *params_)
+                        if (!prm.name.empty() && EqualsNoCase(prm.name, x.name)) {
+                            v = prm.value;
+                            break;
+                        }
+                BindValue(p.stmt.get(), slot, v);
+                break;
+            }
+            case Binding::Kind::PositionalParam: {
+                Value v;
+                int n = 0;
+                if (params_)
+                    for (const auto& prm : *params_)
+                        if (prm.name.empty() && ++n == x.index) {
+                            v = prm.value;
+                            break;
+                        }
+                BindValue(p.stmt.get(), slot, v);
+                break;
+            }
+            case Binding::Kind::Variable: {
+                auto it = variables_.find(x.name);
+                BindValue(p.stmt.get(), slot, it == variables_.end() ? Value() : it->second.value);
+                break;
+            }
+            case Binding::Kind::SystemVariable: {
+                const std::string& n = x.name;
+                Value v;
+                if (n == "SPID")
+                    v = Value::Int(spid_);
+                else if (n == "TRANCOUNT")
+                    v = Value::Int(transaction_.Count());
+                else if (n == "IDENTITY")
+                    v = values_.identity;
+                else if (n == "ROWCOUNT")
+                    v = Value::Int(values_.rowCount);
+                else if (n == "ERROR")
+                    v = Value::Int(values_.error);
+                else if (n == "FETCH_STATUS")
+                    v = Value::Int(values_.fetchStatus);
+                else if (n == "VERSION")
+                    v = Value::Text(server_.VersionText());
+                else if (n == "LOCK_TIMEOUT")
+                    v = Value::Int(values_.lockTimeout);
+                else if (n == "SERVERNAME" || n == "SERVICENAME")
+                    v = Value::Text("QUORVEL");
+                else if (n == "LANGUAGE")
+                    v = Value::Text("us_english");
+                else if (n == "MAX_PRECISION")
+                    v = Value::Int(38);
+                else if (n == "OPTIONS")
+                    v = Value::Int(values_.noCount ? 512 : 0);
+                else if (n == "NESTLEVEL")
+                    v = Value::Int(values_.nestLevel);
+                else
+                    throw BindError(137, 15, "Must declare the scalar variable \"@@" + n + "\".");
+                BindValue(p.stmt.get(), slot, v);
+                break;
+            }
+            case Binding::Kind::SessionValue: {
+                const std::string& n = x.name;
+                Value v;
+                if (n == "DB_NAME")
+                    v = Value::Text(database_);
+                else if (n == "XACT_STATE")
+                    v = Value::Int(transaction_.Active() ? 1 : 0);
+                else if (n == "HOST_NAME")
+                    v = Value::Text(login_.hostName);
+                else if (n == "APP_NAME")
+                    v = Value::Text(login_.programName);
+                else if (n == "SUSER_SNAME" || n == "SUSER_NAME")
+                    v = Value::Text(login_.login);
+                else if (n == "USER_NAME" || n == "CURRENT_USER")
+                    v = Value::Text("dbo");
+                else if (n == "USER_ID")
+                    v = Value::Int(1);
+                else if (n == "DB_ID") {
+                    DatabaseEntry e;
+                    v = server_.FindDatabase(database_, &e) ? Value::Int(e.id) : Value();
+                }
+                BindValue(p.stmt.get(), slot, v);
+                break;
+            }
         }
-        BindValue(p.stmt.get(), slot, v);
-        break;
-      }
     }
-  }
 }
 
-std::optional<SqlError> SyntaxErrorOfSqlite(const std::string& msg) {
-  static const std::string nearPrefix = "near \"", nearSuffix = "\": syntax error";
-  if (msg.rfind(nearPrefix, 0) == 0 && msg.size() > nearPrefix.size() + nearSuffix.size() &&
-      msg.compare(msg.size() - nearSuffix.size(), nearSuffix.size(), nearSuffix) == 0) {
-    std::string token = msg.substr(nearPrefix.size(), msg.size() - nearPrefix.size() - nearSuffix.size());
-    if (IsReservedWord(token)) return SyntaxError(156, 15, "Incorrect syntax near the keyword '" + token + "'.");
-    return SyntaxError(102, 15, "Incorrect syntax near '" + token + "'.");
-  }
-  static const std::string unrecognized = "unrecognized token: \"";
-  if (msg.rfind(unrecognized, 0) == 0 && msg.back() == '"')
-    return SyntaxError(102, 15, "Incorrect syntax near '" + msg.substr(unrecognized.size(), msg.size() - unrecognized.size() - 1) + "'.");
-  if (msg == "incomplete input") return SyntaxError(102, 15, "Incorrect syntax near ''.");
-  if (msg == "parser stack overflow" || msg.rfind("Expression tree is too large", 0) == 0)
-    return SyntaxError(191, 15, "Some part of your SQL statement is nested too deeply. Rewrite the query or break it up into smaller queries.");
-  return std::nullopt;
+std::optional<SqlError> SyntaxErrorOfSqlite(const std::string& msg)
+{
+    static const std::string nearPrefix = "near \"", nearSuffix = "\": syntax error";
+    if (msg.rfind(nearPrefix, 0) == 0 && msg.size() > nearPrefix.size() + nearSuffix.size() &&
+        msg.compare(msg.size() - nearSuffix.size(), nearSuffix.size(), nearSuffix) == 0) {
+        std::string token = msg.substr(nearPrefix.size(), msg.size() - nearPrefix.size() - nearSuffix.size());
+        if (IsReservedWord(token)) return SyntaxError(156, 15, "Incorrect syntax near the keyword '" + token + "'.");
+        return SyntaxError(102, 15, "Incorrect syntax near '" + token + "'.");
+    }
+    static const std::string unrecognized = "unrecognized token: \"";
+    if (msg.rfind(unrecognized, 0) == 0 && msg.back() == '"')
+        return SyntaxError(102, 15,
+                           "Incorrect syntax near '" +
+                               msg.substr(unrecognized.size(), msg.size() - unrecognized.size() - 1) + "'.");
+    if (msg == "incomplete input") return SyntaxError(102, 15, "Incorrect syntax near ''.");
+    if (msg == "parser stack overflow" || msg.rfind("Expression tree is too large", 0) == 0)
+        return SyntaxError(
+            191, 15,
+            "Some part of your SQL statement is nested too deeply. Rewrite the query or break it up into smaller queries.");
+    return std::nullopt;
 }
 
-PreparedSql SessionCore::Prepare(SqlText text, unsigned prepareFlags) {
-  PreparedSql p{std::move(text), nullptr};
-  pending_.error.reset();
-  p.stmt = PrepareStmt(db_, p.text.sql, prepareFlags);
-  if (!p.stmt.get()) throw MapError(sqlite3_extended_errcode(db_));
-  return p;
-}
-
-SqlError SessionCore::MapError(int rc, const TableMeta* table, const char* verb) {
-  if (!verb) verb = "INSERT";
-  if (pending_.error) {
-    SqlError e = *pending_.error;
+PreparedSql SessionCore::Prepare(SqlText text, unsigned prepareFlags)
+{
+    PreparedSql p{std::move(text), nullptr};
     pending_.error.reset();
-    return e;
-  }
-  std::string msg = sqlite3_errmsg(db_);
-  int primary = rc & 0xFF;
-  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-    return ExecutionError(1222, 16, "Lock request time out period exceeded.");
-  std::string tableName = table ? table->name : "";
-  std::string full = database_ + ".dbo." + tableName;
-  if (rc == SQLITE_CONSTRAINT_NOTNULL) {
-    size_t dot = msg.rfind('.');
-    std::string col = dot == std::string::npos ? msg : msg.substr(dot + 1);
-    return ExecutionError(515, 16, "Cannot insert the value NULL into column '" + col + "', table '" + full +
-                                       "'; column does not allow nulls. " + verb + " fails.");
-  }
-  if (rc == SQLITE_CONSTRAINT_PRIMARYKEY || rc == SQLITE_CONSTRAINT_ROWID)
-    return ExecutionError(2627, 14, "Violation of PRIMARY KEY constraint 'PK_" + tableName +
-                                        "'. Cannot insert duplicate key in object 'dbo." + tableName + "'.");
-  if (rc == SQLITE_CONSTRAINT_UNIQUE) {
-    // Which index: the unique index whose columns are those the message names
-    // ("UNIQUE constraint failed: T.a, T.b"); a table's own UNIQUE clause has no name of its own.
-    std::string index = "UQ_" + tableName;
-    if (table) {
-      std::vector<std::string> failed;
-      size_t at = msg.find(": ");
-      for (size_t k = at == std::string::npos ? msg.size() : at + 2; k < msg.size();) {
-        size_t end = msg.find(", ", k);
-        if (end == std::string::npos) end = msg.size();
-        std::string column = msg.substr(k, end - k);
-        size_t dot = column.rfind('.');
-        failed.push_back(ToLowerAscii(dot == std::string::npos ? column : column.substr(dot + 1)));
-        k = end + 2;
-      }
-      SqliteStmt st = PrepareStmt(db_, "SELECT l.name, i.name FROM pragma_index_list(?1, ?2) AS l, pragma_index_info(l.name, ?2) AS i "
-                                      "WHERE l.\"unique\" = 1 AND l.origin = 'c' ORDER BY l.name, i.seqno");
-      if (st) {
-        BindText(st.get(), 1, table->name);
-        BindText(st.get(), 2, table->schema);
-      }
-      std::map<std::string, std::vector<std::string>> columns;  // index -> its columns, in order
-      while (st && sqlite3_step(st.get()) == SQLITE_ROW) columns[ColumnBytes(st.get(), 0)].push_back(ToLowerAscii(ColumnBytes(st.get(), 1)));
-      for (const auto& [name, cols] : columns)
-        if (cols == failed) {
-          size_t dot = name.find('.');
-          index = dot == std::string::npos ? name : name.substr(dot + 1);
-          break;
-        }
+    p.stmt = PrepareStmt(db_, p.text.sql, prepareFlags);
+    if (!p.stmt.get()) throw MapError(sqlite3_extended_errcode(db_));
+    return p;
+}
+
+SqlError SessionCore::MapError(int rc, const TableMeta* table, const char* verb)
+{
+    if (!verb) verb = "INSERT";
+    if (pending_.error) {
+        SqlError e = *pending_.error;
+        pending_.error.reset();
+        return e;
     }
-    return ExecutionError(2601, 14, "Cannot insert duplicate key row in object 'dbo." + tableName +
-                                        "' with unique index '" + index + "'.");
-  }
-  if (msg.rfind("no such table: ", 0) == 0) {
-    std::string name = msg.substr(14);
-    size_t dot = name.find('.');
-    if (dot != std::string::npos) name = name.substr(dot + 1);
-    return BindError(208, 16, "Invalid object name '" + name + "'.");
-  }
-  if (msg.rfind("no such column: ", 0) == 0) {
-    std::string name = msg.substr(16);
-    size_t dot = name.rfind('.');
-    if (dot != std::string::npos) name = name.substr(dot + 1);
-    return BindError(207, 16, "Invalid column name '" + name + "'.");
-  }
-  if (msg.rfind("ambiguous column name: ", 0) == 0)
-    return BindError(209, 16, "Ambiguous column name '" + msg.substr(23) + "'.");
-  if (primary == SQLITE_CONSTRAINT) return ExecutionError(547, 16, "The " + std::string(verb) + " statement conflicted with a constraint: " + msg + ".");
-  if (auto syntax = SyntaxErrorOfSqlite(msg)) return *syntax;
-  return InternalError("The embedded server failed: " + msg);
+    std::string msg = sqlite3_errmsg(db_);
+    int primary = rc & 0xFF;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        return ExecutionError(1222, 16, "Lock request time out period exceeded.");
+    std::string tableName = table ? table->name : "";
+    std::string full = database_ + ".dbo." + tableName;
+    if (rc == SQLITE_CONSTRAINT_NOTNULL) {
+        size_t dot = msg.rfind('.');
+        std::string col = dot == std::string::npos ? msg : msg.substr(dot + 1);
+        return ExecutionError(515, 16,
+                              "Cannot insert the value NULL into column '" + col + "', table '" + full +
+                                  "'; column does not allow nulls. " + verb + " fails.");
+    }
+    if (rc == SQLITE_CONSTRAINT_PRIMARYKEY || rc == SQLITE_CONSTRAINT_ROWID)
+        return ExecutionError(2627, 14,
+                              "Violation of PRIMARY KEY constraint 'PK_" + tableName +
+                                  "'. Cannot insert duplicate key in object 'dbo." + tableName + "'.");
+    if (rc == SQLITE_CONSTRAINT_UNIQUE) {
+        // Which index: the unique index whose columns are those the message names
+        // ("UNIQUE constraint failed: T.a, T.b"); a table's own UNIQUE clause has no name of its own.
+        std::string index = "UQ_" + tableName;
+        if (table) {
+            std::vector<std::string> failed;
+            size_t at = msg.find(": ");
+            for (size_t k = at == std::string::npos ? msg.size() : at + 2; k < msg.size();) {
+                size_t end = msg.find(", ", k);
+                if (end == std::string::npos) end = msg.size();
+                std::string column = msg.substr(k, end - k);
+                size_t dot = column.rfind('.');
+                failed.push_back(ToLowerAscii(dot == std::string::npos ? column : column.substr(dot + 1)));
+                k = end + 2;
+            }
+            SqliteStmt st = PrepareStmt(
+                db_, "SELECT l.name, i.name FROM pragma_index_list(?1, ?2) AS l, pragma_index_info(l.name, ?2) AS i "
+                     "WHERE l.\"unique\" = 1 AND l.origin = 'c' ORDER BY l.name, i.seqno");
+            if (st) {
+                BindText(st.get(), 1, table->name);
+                BindText(st.get(), 2, table->schema);
+            }
+            std::map<std::string, std::vector<std::string>> columns;  // index -> its columns, in order
+            while (st && sqlite3_step(st.get()) == SQLITE_ROW)
+                columns[ColumnBytes(st.get(), 0)].push_back(ToLowerAscii(ColumnBytes(st.get(), 1)));
+            for (const auto& [name, cols] : columns)
+                if (cols == failed) {
+                    size_t dot = name.find('.');
+                    index = dot == std::string::npos ? name : name.substr(dot + 1);
+                    break;
+                }
+        }
+        return ExecutionError(2601, 14,
+                              "Cannot insert duplicate key row in object 'dbo." + tableName + "' with unique index '" +
+                                  index + "'.");
+    }
+    if (msg.rfind("no such table: ", 0) == 0) {
+        std::string name = msg.substr(14);
+        size_t dot = name.find('.');
+        if (dot != std::string::npos) name = name.substr(dot + 1);
+        return BindError(208, 16, "Invalid object name '" + name + "'.");
+    }
+    if (msg.rfind("no such column: ", 0) == 0) {
+        std::string name = msg.substr(16);
+        size_t dot = name.rfind('.');
+        if (dot != std::string::npos) name = name.substr(dot + 1);
+        return BindError(207, 16, "Invalid column name '" + name + "'.");
+    }
+    if (msg.rfind("ambiguous column name: ", 0) == 0)
+        return BindError(209, 16, "Ambiguous column name '" + msg.substr(23) + "'.");
+    if (primary == SQLITE_CONSTRAINT)
+        return ExecutionError(547, 16,
+                              "The " + std::string(verb) + " statement conflicted with a constraint: " + msg + ".");
+    if (auto syntax = SyntaxErrorOfSqlite(msg)) return *syntax;
+    return InternalError("The embedded server failed: " + msg);
 }
 
-int SessionCore::Step(PreparedSql& p, const TableMeta* table, const char* verb) {
-  pending_.error.reset();
-  int rc = sqlite3_step(p.stmt.get());
-  if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
-  SqlError e = MapError(rc, table, verb);
-  sqlite3_reset(p.stmt.get());
-  // These end only the statement; everything else ends the batch.
-  if (e.Number() == 1222 || e.Number() == 515 || e.Number() == 2627 || e.Number() == 2601 || e.Number() == 547 ||
-      e.Number() == 8152 || e.Number() == 8134 || e.Number() == 506)
-    throw ExecutionError(e.Number(), e.Severity(), e.what());
-  throw e;
+int SessionCore::Step(PreparedSql& p, const TableMeta* table, const char* verb)
+{
+    pending_.error.reset();
+    int rc = sqlite3_step(p.stmt.get());
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
+    SqlError e = MapError(rc, table, verb);
+    sqlite3_reset(p.stmt.get());
+    // These end only the statement; everything else ends the batch.
+    if (e.Number() == 1222 || e.Number() == 515 || e.Number() == 2627 || e.Number() == 2601 || e.Number() == 547 ||
+        e.Number() == 8152 || e.Number() == 8134 || e.Number() == 506)
+        throw ExecutionError(e.Number(), e.Severity(), e.what());
+    throw e;
 }
 
-void SessionCore::ExecSimple(const std::string& sql) {
-  char* err = nullptr;
-  pending_.error.reset();
-  int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
-  sqlite3_free(err);
-  if (rc != SQLITE_OK) throw MapError(sqlite3_extended_errcode(db_));
+void SessionCore::ExecSimple(const std::string& sql)
+{
+    char* err = nullptr;
+    pending_.error.reset();
+    int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
+    sqlite3_free(err);
+    if (rc != SQLITE_OK) throw MapError(sqlite3_extended_errcode(db_));
 }
 
 }  // namespace engine

@@ -33,157 +33,161 @@ struct CompiledRoutine;
 
 // A prepared SQLite statement with the bindings of its text.
 struct PreparedSql {
-  SqlText text;
-  SqliteStmt stmt;
+    SqlText text;
+    SqliteStmt stmt;
 };
 
 // What one statement of a batch became, for the database and catalog it was bound against.
 struct StatementPlan {
-  uint64_t generation = 0;
-  TranslatedQuery query;                       // SELECT
-  TranslatedWrite write;                       // INSERT / UPDATE / DELETE
-  std::vector<std::unique_ptr<PreparedSql>> steps;  // the SQLite statements, in order
-  SqlType exprType;                            // SET / PRINT / DECLARE: the expression's type
+    uint64_t generation = 0;
+    TranslatedQuery query;  // SELECT
+    TranslatedWrite write;  // INSERT / UPDATE / DELETE
+    std::vector<std::unique_ptr<PreparedSql>> steps;  // the SQLite statements, in order
+    SqlType exprType;  // SET / PRINT / DECLARE: the expression's type
 };
 
 enum class Op { Exec, JumpIfFalse, Jump };
 struct Instr {
-  Op op;
-  const Stmt* stmt = nullptr;
-  size_t target = 0;
+    Op op;
+    const Stmt* stmt = nullptr;
+    size_t target = 0;
 };
 
 struct CompiledBatch {
-  ParsedBatch parsed;
-  std::vector<Instr> program;
-  std::map<const Stmt*, std::unique_ptr<StatementPlan>> plans;
-  std::unique_ptr<SqlError> syntaxError;  // a batch that did not parse
+    ParsedBatch parsed;
+    std::vector<Instr> program;
+    std::map<const Stmt*, std::unique_ptr<StatementPlan>> plans;
+    std::unique_ptr<SqlError> syntaxError;  // a batch that did not parse
 };
 
 // Compiles parsed statements into the batch's program (throws SyntaxError for a misplaced BREAK).
 void CompileProgram(CompiledBatch& batch);
 
 struct Variable {
-  SqlType type;
-  Value value;
+    SqlType type;
+    Value value;
 };
 
 // What statements set and @@ values read of a session.
 struct SessionValues {
-  int lockTimeout = -1;    // SET LOCK_TIMEOUT, @@LOCK_TIMEOUT
-  bool noCount = false;    // SET NOCOUNT
-  std::string isolation = "READ COMMITTED";
-  Value identity;          // @@IDENTITY
-  int64_t rowCount = 0;    // @@ROWCOUNT
-  int error = 0;           // @@ERROR
-  int fetchStatus = -1;    // @@FETCH_STATUS
-  int nestLevel = 0;       // @@NESTLEVEL: procedures and functions running
+    int lockTimeout = -1;  // SET LOCK_TIMEOUT, @@LOCK_TIMEOUT
+    bool noCount = false;  // SET NOCOUNT
+    std::string isolation = "READ COMMITTED";
+    Value identity;  // @@IDENTITY
+    int64_t rowCount = 0;  // @@ROWCOUNT
+    int error = 0;  // @@ERROR
+    int fetchStatus = -1;  // @@FETCH_STATUS
+    int nestLevel = 0;  // @@NESTLEVEL: procedures and functions running
 };
 
 class SessionCore : public TranslationHost {
- public:
-  SessionCore(ServerCore& server, const LoginInfo& info);
-  ~SessionCore() override;
+public:
+    SessionCore(ServerCore& server, const LoginInfo& info);
+    ~SessionCore() override;
 
-  // TranslationHost
-  std::string SchemaFor(const std::string& database) override;
-  Catalog& GetCatalog() override { return *catalog_; }
-  const SqlType* VariableType(const std::string& name) override;
-  std::string CurrentDatabaseName() override { return database_; }
-  std::string ColumnsView(const std::string& schema) override;
-  bool FindUserFunction(const std::string& database, const std::string& name, std::string* holder,
-                        SqlType* returns) override;
-  bool IdentityInsert(const TableMeta& table) override;
-  // SET IDENTITY_INSERT table ON|OFF: one table of the session at a time.
-  void SetIdentityInsert(const TableMeta& table, bool on, int line);
+    // TranslationHost
+    std::string SchemaFor(const std::string& database) override;
+    Catalog& GetCatalog() override { return *catalog_; }
+    const SqlType* VariableType(const std::string& name) override;
+    std::string CurrentDatabaseName() override { return database_; }
+    std::string ColumnsView(const std::string& schema) override;
+    bool FindUserFunction(const std::string& database, const std::string& name, std::string* holder,
+                          SqlType* returns) override;
+    bool IdentityInsert(const TableMeta& table) override;
+    // SET IDENTITY_INSERT table ON|OFF: one table of the session at a time.
+    void SetIdentityInsert(const TableMeta& table, bool on, int line);
 
-  std::shared_ptr<CompiledBatch> Compile(const std::string& text);
-  void Use(const std::string& database);
-  void Detach(const std::string& database);  // forgets an attached database (before it is dropped)
-  // A client's batch runs from BeginBatch to EndBatch (of the same runner); meanwhile no other
-  // session touches the connection.
-  void BeginBatch(const void* runner);
-  void EndBatch(const void* runner);
-  // Another session needs the database (to drop or restore it): a session between batches and
-  // outside a transaction lets go of it unless it is its current one. Databases named in passing
-  // stay attached until then, so a batch that names one again does not attach it again.
-  void ReleaseForOther(const std::string& database);
-  // At the end of a client's batch outside a transaction: what the batch wrote to databases
-  // named in passing reaches their files (as when they were let go of).
-  void CheckpointOtherDatabases();
-  // Attaches the server's databases, as many as SQLite allows: a transaction cannot attach
-  // one later, so it starts with all of them in reach.
-  void AttachAll();
-  void Close();
-  void RollbackAll();
+    std::shared_ptr<CompiledBatch> Compile(const std::string& text);
+    void Use(const std::string& database);
+    void Detach(const std::string& database);  // forgets an attached database (before it is dropped)
+    // A client's batch runs from BeginBatch to EndBatch (of the same runner); meanwhile no other
+    // session touches the connection.
+    void BeginBatch(const void* runner);
+    void EndBatch(const void* runner);
+    // Another session needs the database (to drop or restore it): a session between batches and
+    // outside a transaction lets go of it unless it is its current one. Databases named in passing
+    // stay attached until then, so a batch that names one again does not attach it again.
+    void ReleaseForOther(const std::string& database);
+    // At the end of a client's batch outside a transaction: what the batch wrote to databases
+    // named in passing reaches their files (as when they were let go of).
+    void CheckpointOtherDatabases();
+    // Attaches the server's databases, as many as SQLite allows: a transaction cannot attach
+    // one later, so it starts with all of them in reach.
+    void AttachAll();
+    void Close();
+    void RollbackAll();
 
-  // Prepares SQL on the session's connection; throws SQLite's error as SQL Server's.
-  PreparedSql Prepare(SqlText text, unsigned prepareFlags = 0);
-  PreparedSql Prepare(const std::string& sql) { return Prepare(SqlText{sql, {}}); }
-  // Binds the parameters, variables and session values the statement's text names.
-  void BindAll(PreparedSql& p);
-  // Steps once: SQLITE_ROW or SQLITE_DONE; throws mapped errors. A constraint error names the
-  // table written and the statement's verb ("UPDATE", "DELETE"; "INSERT" when none is given).
-  int Step(PreparedSql& p, const TableMeta* table = nullptr, const char* verb = nullptr);
-  void ExecSimple(const std::string& sql);  // no parameters, no rows; throws mapped errors
-  // SQLite's error (rc and the connection's message) as SQL Server's error.
-  SqlError MapError(int rc, const TableMeta* table = nullptr, const char* verb = nullptr);
-  // Plans made before are made again: the session's view of the schema changed (USE, a
-  // database let go of).
-  void InvalidatePlans() { ++generation_; catalog_->Invalidate(); }
-  // This session changed a schema (DDL, routines, restore): every session's plans are made again.
-  void SchemaChanged();
-  // At the start of a client's batch (no plan in use): plans made before another session of the
-  // server changed a schema are made again.
-  void FollowSchemaChanges();
+    // Prepares SQL on the session's connection; throws SQLite's error as SQL Server's.
+    PreparedSql Prepare(SqlText text, unsigned prepareFlags = 0);
+    PreparedSql Prepare(const std::string& sql) { return Prepare(SqlText{sql, {}}); }
+    // Binds the parameters, variables and session values the statement's text names.
+    void BindAll(PreparedSql& p);
+    // Steps once: SQLITE_ROW or SQLITE_DONE; throws mapped errors. A constraint error names the
+    // table written and the statement's verb ("UPDATE", "DELETE"; "INSERT" when none is given).
+    int Step(PreparedSql& p, const TableMeta* table = nullptr, const char* verb = nullptr);
+    void ExecSimple(const std::string& sql);  // no parameters, no rows; throws mapped errors
+    // SQLite's error (rc and the connection's message) as SQL Server's error.
+    SqlError MapError(int rc, const TableMeta* table = nullptr, const char* verb = nullptr);
+    // Plans made before are made again: the session's view of the schema changed (USE, a
+    // database let go of).
+    void InvalidatePlans()
+    {
+        ++generation_;
+        catalog_->Invalidate();
+    }
+    // This session changed a schema (DDL, routines, restore): every session's plans are made again.
+    void SchemaChanged();
+    // At the start of a client's batch (no plan in use): plans made before another session of the
+    // server changed a schema are made again.
+    void FollowSchemaChanges();
 
-  ServerCore& Core() const { return server_; }
-  sqlite3* Db() const { return db_; }  // the connection's handle; null once closed
-  int Spid() const { return spid_; }
-  const LoginInfo& Login() const { return login_; }
-  const std::string& Database() const { return database_; }  // as the catalog spells it
-  // @@TRANCOUNT and the savepoints; BEGIN TRAN attaches the server's databases first.
-  TransactionState& Transaction() { return transaction_; }
-  int TranCount() const { return transaction_.Count(); }
-  SessionValues& Values() { return values_; }
-  // The running batch's parameters (null outside a batch) and variables.
-  const std::vector<Param>* Params() const { return params_; }
-  void SetParams(const std::vector<Param>* params) { params_ = params; }
-  std::map<std::string, Variable>& Variables() { return variables_; }
-  PendingError& Pending() { return pending_; }  // the error a SQL function raised
-  BatchRunner*& ActiveBatch() { return activeBatch_; }  // the batch a caller is reading
-  CursorSet& GlobalCursors() { return *globalCursors_; }
-  std::map<std::string, std::shared_ptr<CompiledRoutine>>& Routines() { return routines_; }  // by definition text
-  // Plans made for an earlier generation are made again.
-  uint64_t Generation() const { return generation_; }
-  // Its connection was cut: every call fails.
-  bool Severed() const { return severed_; }
-  void MarkSevered() { severed_ = true; }
+    ServerCore& Core() const { return server_; }
+    sqlite3* Db() const { return db_; }  // the connection's handle; null once closed
+    int Spid() const { return spid_; }
+    const LoginInfo& Login() const { return login_; }
+    const std::string& Database() const { return database_; }  // as the catalog spells it
+    // @@TRANCOUNT and the savepoints; BEGIN TRAN attaches the server's databases first.
+    TransactionState& Transaction() { return transaction_; }
+    int TranCount() const { return transaction_.Count(); }
+    SessionValues& Values() { return values_; }
+    // The running batch's parameters (null outside a batch) and variables.
+    const std::vector<Param>* Params() const { return params_; }
+    void SetParams(const std::vector<Param>* params) { params_ = params; }
+    std::map<std::string, Variable>& Variables() { return variables_; }
+    PendingError& Pending() { return pending_; }  // the error a SQL function raised
+    BatchRunner*& ActiveBatch() { return activeBatch_; }  // the batch a caller is reading
+    CursorSet& GlobalCursors() { return *globalCursors_; }
+    std::map<std::string, std::shared_ptr<CompiledRoutine>>& Routines() { return routines_; }  // by definition text
+    // Plans made for an earlier generation are made again.
+    uint64_t Generation() const { return generation_; }
+    // Its connection was cut: every call fails.
+    bool Severed() const { return severed_; }
+    void MarkSevered() { severed_ = true; }
 
- private:
-  ServerCore& server_;
-  sqlite3* db_ = nullptr;
-  int spid_ = 0;
-  LoginInfo login_;
-  std::string database_;
-  SessionValues values_;
-  const std::vector<Param>* params_ = nullptr;
-  std::map<std::string, Variable> variables_;
-  PendingError pending_;
-  BatchRunner* activeBatch_ = nullptr;
-  std::unique_ptr<CursorSet> globalCursors_;
-  std::map<std::string, std::shared_ptr<CompiledRoutine>> routines_;
-  bool severed_ = false;
-  uint64_t generation_ = 1;
-  uint64_t schemaSeen_ = 0;  // the server's schema generation the plans were made for
-  SqliteDb connection_;
-  TransactionState transaction_;
-  std::mutex useMutex_;             // guards the connection against ReleaseForOther
-  const void* batchRunner_ = nullptr;  // the client's batch that runs now
-  std::string identityInsert_;  // the table whose identity the batch may give: "schema.table", lower case
-  std::string identityInsertName_;  // that table as the error texts name it
-  std::unique_ptr<Catalog> catalog_;
-  std::map<std::string, std::shared_ptr<CompiledBatch>> batches_;
+private:
+    ServerCore& server_;
+    sqlite3* db_ = nullptr;
+    int spid_ = 0;
+    LoginInfo login_;
+    std::string database_;
+    SessionValues values_;
+    const std::vector<Param>* params_ = nullptr;
+    std::map<std::string, Variable> variables_;
+    PendingError pending_;
+    BatchRunner* activeBatch_ = nullptr;
+    std::unique_ptr<CursorSet> globalCursors_;
+    std::map<std::string, std::shared_ptr<CompiledRoutine>> routines_;
+    bool severed_ = false;
+    uint64_t generation_ = 1;
+    uint64_t schemaSeen_ = 0;  // the server's schema generation the plans were made for
+    SqliteDb connection_;
+    TransactionState transaction_;
+    std::mutex useMutex_;  // guards the connection against ReleaseForOther
+    const void* batchRunner_ = nullptr;  // the client's batch that runs now
+    std::string identityInsert_;  // the table whose identity the batch may give: "schema.table", lower case
+    std::string identityInsertName_;  // that table as the error texts name it
+    std::unique_ptr<Catalog> catalog_;
+    std::map<std::string, std::shared_ptr<CompiledBatch>> batches_;
 };
 
 }  // namespace engine

@@ -18,38 +18,44 @@ namespace engine {
 namespace {
 ServerCore* ServerOf(sqlite3_context* ctx) { return static_cast<ServerCore*>(sqlite3_user_data(ctx)); }
 
-std::string TextArg(sqlite3_value* v) {
-  const unsigned char* t = sqlite3_value_text(v);
-  return t ? std::string(reinterpret_cast<const char*>(t), sqlite3_value_bytes(v)) : std::string();
+std::string TextArg(sqlite3_value* v)
+{
+    const unsigned char* t = sqlite3_value_text(v);
+    return t ? std::string(reinterpret_cast<const char*>(t), sqlite3_value_bytes(v)) : std::string();
 }
 
-void PhysicalPathFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-  std::string path = ServerOf(ctx)->PhysicalPath(TextArg(argv[0]));
-  sqlite3_result_text(ctx, path.c_str(), static_cast<int>(path.size()), SQLITE_TRANSIENT);
+void PhysicalPathFn(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    std::string path = ServerOf(ctx)->PhysicalPath(TextArg(argv[0]));
+    sqlite3_result_text(ctx, path.c_str(), static_cast<int>(path.size()), SQLITE_TRANSIENT);
 }
 
 // DB_NAME(id): the name of the database with that id; NULL for none.
-void DbNameFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-  sqlite3_int64 id = sqlite3_value_int64(argv[0]);
-  for (const auto& entry : ServerOf(ctx)->Databases())
-    if (entry.id == id) return sqlite3_result_text(ctx, entry.name.c_str(), static_cast<int>(entry.name.size()), SQLITE_TRANSIENT);
-  sqlite3_result_null(ctx);
+void DbNameFn(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    sqlite3_int64 id = sqlite3_value_int64(argv[0]);
+    for (const auto& entry : ServerOf(ctx)->Databases())
+        if (entry.id == id)
+            return sqlite3_result_text(ctx, entry.name.c_str(), static_cast<int>(entry.name.size()), SQLITE_TRANSIENT);
+    sqlite3_result_null(ctx);
 }
 
 // DB_ID(name): the id of the database of that name; NULL for none.
-void DbIdFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  DatabaseEntry entry;
-  if (sqlite3_value_type(argv[0]) == SQLITE_NULL || !ServerOf(ctx)->FindDatabase(TextArg(argv[0]), &entry))
-    return sqlite3_result_null(ctx);
-  sqlite3_result_int64(ctx, entry.id);
+void DbIdFn(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    DatabaseEntry entry;
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || !ServerOf(ctx)->FindDatabase(TextArg(argv[0]), &entry))
+        return sqlite3_result_null(ctx);
+    sqlite3_result_int64(ctx, entry.id);
 }
 
-void FilePagesFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  std::error_code ec;
-  auto bytes = std::filesystem::file_size(FsPath(ServerOf(ctx)->PhysicalPath(TextArg(argv[0]))), ec);
-  sqlite3_result_int64(ctx, ec ? 0 : static_cast<sqlite3_int64>((bytes + 8191) / 8192));
+void FilePagesFn(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    std::error_code ec;
+    auto bytes = std::filesystem::file_size(FsPath(ServerOf(ctx)->PhysicalPath(TextArg(argv[0]))), ec);
+    sqlite3_result_int64(ctx, ec ? 0 : static_cast<sqlite3_int64>((bytes + 8191) / 8192));
 }
 
 // master..sysprocesses: one row per live session of this server, read when a query starts.
@@ -61,231 +67,257 @@ const char* kSysprocessesSchema =
     "nt_domain nchar(128), nt_username nchar(128), net_address nchar(12), net_library nchar(12), loginame nchar(128))";
 
 struct ProcessRow {
-  SessionStatus status;
-  int dbid = 0;
-  int blocked = 0;
+    SessionStatus status;
+    int dbid = 0;
+    int blocked = 0;
 };
 
 struct ProcessCursor {
-  sqlite3_vtab_cursor base;
-  std::vector<ProcessRow> rows;
-  size_t at = 0;
+    sqlite3_vtab_cursor base;
+    std::vector<ProcessRow> rows;
+    size_t at = 0;
 };
 
 struct ProcessTable {
-  sqlite3_vtab base;
-  ServerCore* server;
+    sqlite3_vtab base;
+    ServerCore* server;
 };
 
-int ProcConnect(sqlite3* db, void* aux, int, const char* const*, sqlite3_vtab** out, char**) {
-  int rc = sqlite3_declare_vtab(db, kSysprocessesSchema);
-  if (rc != SQLITE_OK) return rc;
-  auto* t = new ProcessTable();
-  t->server = static_cast<ServerCore*>(aux);
-  *out = &t->base;
-  return SQLITE_OK;
+int ProcConnect(sqlite3* db, void* aux, int, const char* const*, sqlite3_vtab** out, char**)
+{
+    int rc = sqlite3_declare_vtab(db, kSysprocessesSchema);
+    if (rc != SQLITE_OK) return rc;
+    auto* t = new ProcessTable();
+    t->server = static_cast<ServerCore*>(aux);
+    *out = &t->base;
+    return SQLITE_OK;
 }
-int ProcDisconnect(sqlite3_vtab* v) {
-  delete reinterpret_cast<ProcessTable*>(v);
-  return SQLITE_OK;
+int ProcDisconnect(sqlite3_vtab* v)
+{
+    delete reinterpret_cast<ProcessTable*>(v);
+    return SQLITE_OK;
 }
-int ProcBestIndex(sqlite3_vtab*, sqlite3_index_info* info) {
-  info->estimatedCost = 10;
-  info->estimatedRows = 10;
-  return SQLITE_OK;
+int ProcBestIndex(sqlite3_vtab*, sqlite3_index_info* info)
+{
+    info->estimatedCost = 10;
+    info->estimatedRows = 10;
+    return SQLITE_OK;
 }
-int ProcOpen(sqlite3_vtab*, sqlite3_vtab_cursor** out) {
-  *out = &(new ProcessCursor())->base;
-  return SQLITE_OK;
+int ProcOpen(sqlite3_vtab*, sqlite3_vtab_cursor** out)
+{
+    *out = &(new ProcessCursor())->base;
+    return SQLITE_OK;
 }
-int ProcClose(sqlite3_vtab_cursor* c) {
-  delete reinterpret_cast<ProcessCursor*>(c);
-  return SQLITE_OK;
+int ProcClose(sqlite3_vtab_cursor* c)
+{
+    delete reinterpret_cast<ProcessCursor*>(c);
+    return SQLITE_OK;
 }
 
-bool SharesDatabase(const SessionStatus& a, const SessionStatus& b) {
-  auto uses = [](const SessionStatus& s, const std::string& name) {
-    if (EqualsNoCase(s.database, name)) return true;
-    for (const auto& x : s.attached)
-      if (EqualsNoCase(x, name)) return true;
+bool SharesDatabase(const SessionStatus& a, const SessionStatus& b)
+{
+    auto uses = [](const SessionStatus& s, const std::string& name) {
+        if (EqualsNoCase(s.database, name)) return true;
+        for (const auto& x : s.attached)
+            if (EqualsNoCase(x, name)) return true;
+        return false;
+    };
+    if (uses(b, a.database)) return true;
+    for (const auto& x : a.attached)
+        if (uses(b, x)) return true;
     return false;
-  };
-  if (uses(b, a.database)) return true;
-  for (const auto& x : a.attached)
-    if (uses(b, x)) return true;
-  return false;
 }
 
-int ProcFilter(sqlite3_vtab_cursor* c, int, const char*, int, sqlite3_value**) {
-  auto* cur = reinterpret_cast<ProcessCursor*>(c);
-  ServerCore* server = reinterpret_cast<ProcessTable*>(c->pVtab)->server;
-  cur->rows.clear();
-  cur->at = 0;
-  std::vector<SessionStatus> sessions = server->Sessions();
-  for (const auto& s : sessions) {
-    if (s.severed) continue;
-    ProcessRow row;
-    row.status = s;
-    DatabaseEntry e;
-    row.dbid = server->FindDatabase(s.database, &e) ? e.id : 0;
-    // A waiting session is blocked by one that holds written data of a database it uses:
-    // locks are per database here.
-    if (s.waiting)
-      for (const auto& other : sessions)
-        if (other.spid != s.spid && other.holdsWrite && !other.severed && SharesDatabase(s, other)) {
-          row.blocked = other.spid;
-          break;
-        }
-    cur->rows.push_back(std::move(row));
-  }
-  return SQLITE_OK;
+int ProcFilter(sqlite3_vtab_cursor* c, int, const char*, int, sqlite3_value**)
+{
+    auto* cur = reinterpret_cast<ProcessCursor*>(c);
+    ServerCore* server = reinterpret_cast<ProcessTable*>(c->pVtab)->server;
+    cur->rows.clear();
+    cur->at = 0;
+    std::vector<SessionStatus> sessions = server->Sessions();
+    for (const auto& s : sessions) {
+        if (s.severed) continue;
+        ProcessRow row;
+        row.status = s;
+        DatabaseEntry e;
+        row.dbid = server->FindDatabase(s.database, &e) ? e.id : 0;
+        // A waiting session is blocked by one that holds written data of a database it uses:
+        // locks are per database here.
+        if (s.waiting)
+            for (const auto& other : sessions)
+                if (other.spid != s.spid && other.holdsWrite && !other.severed && SharesDatabase(s, other)) {
+                    row.blocked = other.spid;
+                    break;
+                }
+        cur->rows.push_back(std::move(row));
+    }
+    return SQLITE_OK;
 }
-int ProcNext(sqlite3_vtab_cursor* c) {
-  ++reinterpret_cast<ProcessCursor*>(c)->at;
-  return SQLITE_OK;
+int ProcNext(sqlite3_vtab_cursor* c)
+{
+    ++reinterpret_cast<ProcessCursor*>(c)->at;
+    return SQLITE_OK;
 }
-int ProcEof(sqlite3_vtab_cursor* c) {
-  auto* cur = reinterpret_cast<ProcessCursor*>(c);
-  return cur->at >= cur->rows.size();
+int ProcEof(sqlite3_vtab_cursor* c)
+{
+    auto* cur = reinterpret_cast<ProcessCursor*>(c);
+    return cur->at >= cur->rows.size();
 }
-int ProcRowid(sqlite3_vtab_cursor* c, sqlite3_int64* id) {
-  *id = static_cast<sqlite3_int64>(reinterpret_cast<ProcessCursor*>(c)->at + 1);
-  return SQLITE_OK;
-}
-
-void Text(sqlite3_context* ctx, const std::string& s) {
-  sqlite3_result_text(ctx, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-}
-
-int ProcColumn(sqlite3_vtab_cursor* c, sqlite3_context* ctx, int column) {
-  auto* cur = reinterpret_cast<ProcessCursor*>(c);
-  const ProcessRow& r = cur->rows[cur->at];
-  const SessionStatus& s = r.status;
-  switch (column) {
-    case 0: sqlite3_result_int(ctx, s.spid); break;
-    case 1: sqlite3_result_int(ctx, 0); break;
-    case 2: sqlite3_result_int(ctx, r.blocked); break;
-    case 3: sqlite3_result_blob(ctx, r.blocked ? "\x03\x00" : "\x00\x00", 2, SQLITE_STATIC); break;
-    case 4: sqlite3_result_int(ctx, 0); break;
-    case 5: Text(ctx, r.blocked ? "LCK_M_X" : "MISCELLANEOUS"); break;
-    case 6: Text(ctx, ""); break;
-    case 7: sqlite3_result_int(ctx, r.dbid); break;
-    case 8: sqlite3_result_int(ctx, 1); break;
-    case 9: case 10: case 11: sqlite3_result_int(ctx, 0); break;
-    case 12: Text(ctx, s.loginTime); break;
-    case 13: Text(ctx, s.lastBatchTime.empty() ? s.loginTime : s.lastBatchTime); break;
-    case 14: sqlite3_result_int(ctx, 0); break;
-    case 15: sqlite3_result_int(ctx, s.openTran); break;
-    case 16: Text(ctx, s.running ? "runnable" : "sleeping"); break;
-    case 17: sqlite3_result_blob(ctx, "\x01", 1, SQLITE_STATIC); break;
-    case 18: Text(ctx, s.hostName); break;
-    case 19: Text(ctx, s.programName); break;
-    case 20: Text(ctx, s.hostProcess); break;
-    case 21: Text(ctx, s.running ? "SELECT" : "AWAITING COMMAND"); break;
-    case 22: case 23: Text(ctx, ""); break;
-    case 24: Text(ctx, "000000000000"); break;
-    case 25: Text(ctx, "LPC"); break;
-    case 26: Text(ctx, s.login); break;
-    default: sqlite3_result_null(ctx); break;
-  }
-  return SQLITE_OK;
+int ProcRowid(sqlite3_vtab_cursor* c, sqlite3_int64* id)
+{
+    *id = static_cast<sqlite3_int64>(reinterpret_cast<ProcessCursor*>(c)->at + 1);
+    return SQLITE_OK;
 }
 
-sqlite3_module ProcessModule() {
-  sqlite3_module m;
-  std::memset(&m, 0, sizeof m);
-  m.iVersion = 1;
-  m.xCreate = nullptr;  // eponymous only: the view master..sysprocesses reads it
-  m.xConnect = ProcConnect;
-  m.xBestIndex = ProcBestIndex;
-  m.xDisconnect = ProcDisconnect;
-  m.xDestroy = ProcDisconnect;
-  m.xOpen = ProcOpen;
-  m.xClose = ProcClose;
-  m.xFilter = ProcFilter;
-  m.xNext = ProcNext;
-  m.xEof = ProcEof;
-  m.xColumn = ProcColumn;
-  m.xRowid = ProcRowid;
-  return m;
+void Text(sqlite3_context* ctx, const std::string& s)
+{
+    sqlite3_result_text(ctx, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
 }
 
-int SpidArgument(const Stmt& s, const Expr& spid, StatementContext& context) {
-  Value v = context.EvaluateExpr(s, spid);
-  return v.IsNull() ? 0 : static_cast<int>(v.AsInt());
+int ProcColumn(sqlite3_vtab_cursor* c, sqlite3_context* ctx, int column)
+{
+    auto* cur = reinterpret_cast<ProcessCursor*>(c);
+    const ProcessRow& r = cur->rows[cur->at];
+    const SessionStatus& s = r.status;
+    switch (column) {
+        case 0: sqlite3_result_int(ctx, s.spid); break;
+        case 1: sqlite3_result_int(ctx, 0); break;
+        case 2: sqlite3_result_int(ctx, r.blocked); break;
+        case 3: sqlite3_result_blob(ctx, r.blocked ? "\x03\x00" : "\x00\x00", 2, SQLITE_STATIC); break;
+        case 4: sqlite3_result_int(ctx, 0); break;
+        case 5: Text(ctx, r.blocked ? "LCK_M_X" : "MISCELLANEOUS"); break;
+        case 6: Text(ctx, ""); break;
+        case 7: sqlite3_result_int(ctx, r.dbid); break;
+        case 8: sqlite3_result_int(ctx, 1); break;
+        case 9:
+        case 10:
+        case 11: sqlite3_result_int(ctx, 0); break;
+        case 12: Text(ctx, s.loginTime); break;
+        case 13: Text(ctx, s.lastBatchTime.empty() ? s.loginTime : s.lastBatchTime); break;
+        case 14: sqlite3_result_int(ctx, 0); break;
+        case 15: sqlite3_result_int(ctx, s.openTran); break;
+        case 16: Text(ctx, s.running ? "runnable" : "sleeping"); break;
+        case 17: sqlite3_result_blob(ctx, "\x01", 1, SQLITE_STATIC); break;
+        case 18: Text(ctx, s.hostName); break;
+        case 19: Text(ctx, s.programName); break;
+        case 20: Text(ctx, s.hostProcess); break;
+        case 21: Text(ctx, s.running ? "SELECT" : "AWAITING COMMAND"); break;
+        case 22:
+        case 23: Text(ctx, ""); break;
+        case 24: Text(ctx, "000000000000"); break;
+        case 25: Text(ctx, "LPC"); break;
+        case 26: Text(ctx, s.login); break;
+        default: sqlite3_result_null(ctx); break;
+    }
+    return SQLITE_OK;
+}
+
+sqlite3_module ProcessModule()
+{
+    sqlite3_module m;
+    std::memset(&m, 0, sizeof m);
+    m.iVersion = 1;
+    m.xCreate = nullptr;  // eponymous only: the view master..sysprocesses reads it
+    m.xConnect = ProcConnect;
+    m.xBestIndex = ProcBestIndex;
+    m.xDisconnect = ProcDisconnect;
+    m.xDestroy = ProcDisconnect;
+    m.xOpen = ProcOpen;
+    m.xClose = ProcClose;
+    m.xFilter = ProcFilter;
+    m.xNext = ProcNext;
+    m.xEof = ProcEof;
+    m.xColumn = ProcColumn;
+    m.xRowid = ProcRowid;
+    return m;
+}
+
+int SpidArgument(const Stmt& s, const Expr& spid, StatementContext& context)
+{
+    Value v = context.EvaluateExpr(s, spid);
+    return v.IsNull() ? 0 : static_cast<int>(v.AsInt());
 }
 }  // namespace
 
-void RegisterServerFunctions(sqlite3* db, ServerCore* server) {
-  static const sqlite3_module module = ProcessModule();
-  sqlite3_create_function_v2(db, "qv_physical_path", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, server, PhysicalPathFn, nullptr, nullptr, nullptr);
-  sqlite3_create_function_v2(db, "qv_db_id", 1, SQLITE_UTF8, server, DbIdFn, nullptr, nullptr, nullptr);
-  sqlite3_create_function_v2(db, "qv_db_name", 1, SQLITE_UTF8, server, DbNameFn, nullptr, nullptr, nullptr);
-  sqlite3_create_function_v2(db, "qv_file_pages", 1, SQLITE_UTF8, server, FilePagesFn, nullptr, nullptr, nullptr);
-  sqlite3_create_module_v2(db, "qv_sysprocesses", &module, server, nullptr);
+void RegisterServerFunctions(sqlite3* db, ServerCore* server)
+{
+    static const sqlite3_module module = ProcessModule();
+    sqlite3_create_function_v2(db, "qv_physical_path", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, server, PhysicalPathFn,
+                               nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "qv_db_id", 1, SQLITE_UTF8, server, DbIdFn, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "qv_db_name", 1, SQLITE_UTF8, server, DbNameFn, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "qv_file_pages", 1, SQLITE_UTF8, server, FilePagesFn, nullptr, nullptr, nullptr);
+    sqlite3_create_module_v2(db, "qv_sysprocesses", &module, server, nullptr);
 }
 
-void PublishNewSession(SessionCore& session) {
-  SessionStatus status;
-  status.spid = session.Spid();
-  status.login = session.Login().login;
-  status.hostName = session.Login().hostName;
-  status.programName = session.Login().programName;
-  status.hostProcess = std::to_string(getpid());
-  status.loginTime = Now();
-  status.database = session.Database();
-  session.Core().AddSession(status);
+void PublishNewSession(SessionCore& session)
+{
+    SessionStatus status;
+    status.spid = session.Spid();
+    status.login = session.Login().login;
+    status.hostName = session.Login().hostName;
+    status.programName = session.Login().programName;
+    status.hostProcess = std::to_string(getpid());
+    status.loginTime = Now();
+    status.database = session.Database();
+    session.Core().AddSession(status);
 }
 
-void PublishBatch(SessionCore& session, const std::string& text) {
-  std::string now = Now();
-  session.Core().UpdateSession(session.Spid(), [&](SessionStatus& s) {
-    s.lastBatch = text;
-    s.lastBatchTime = now;
-    s.running = true;
-  });
+void PublishBatch(SessionCore& session, const std::string& text)
+{
+    std::string now = Now();
+    session.Core().UpdateSession(session.Spid(), [&](SessionStatus& s) {
+        s.lastBatch = text;
+        s.lastBatchTime = now;
+        s.running = true;
+    });
 }
 
-void PublishState(SessionCore& session, bool running) {
-  if (!session.Db()) return;
-  bool holdsWrite = session.TranCount() > 0 && sqlite3_txn_state(session.Db(), nullptr) == SQLITE_TXN_WRITE;
-  std::string database = session.Database();
-  int tran = session.TranCount();
-  session.Core().UpdateSession(session.Spid(), [&](SessionStatus& s) {
-    s.openTran = tran;
-    s.holdsWrite = holdsWrite;
-    s.database = database;
-    s.running = running;
-    s.waiting = false;
-  });
+void PublishState(SessionCore& session, bool running)
+{
+    if (!session.Db()) return;
+    bool holdsWrite = session.TranCount() > 0 && sqlite3_txn_state(session.Db(), nullptr) == SQLITE_TXN_WRITE;
+    std::string database = session.Database();
+    int tran = session.TranCount();
+    session.Core().UpdateSession(session.Spid(), [&](SessionStatus& s) {
+        s.openTran = tran;
+        s.holdsWrite = holdsWrite;
+        s.database = database;
+        s.running = running;
+        s.waiting = false;
+    });
 }
 
-void ThrowSevered() {
-  throw ExecutionError(11, 16, "General network error. Check your network documentation.", 0, true);
+void ThrowSevered()
+{
+    throw ExecutionError(11, 16, "General network error. Check your network documentation.", 0, true);
 }
 
-void RunSessionStatement(SessionCore& session, const Stmt& s, StatementContext& context) {
-  int line = s.pos.line;
-  if (s.Is<KillStmt>()) {
-    int spid = SpidArgument(s, *s.As<KillStmt>().spid, context);
-    if (spid == session.Spid()) throw ExecutionError(6104, 16, "Cannot use KILL to kill your own process.", line);
-    if (!session.Core().SeverSession(spid))
-      throw ExecutionError(6106, 16, "Process ID " + std::to_string(spid) + " is not an active process ID.", line);
-    session.Values().rowCount = 0;
-    return;
-  }
-  // DBCC INPUTBUFFER (spid): the last batch the session sent.
-  int spid = SpidArgument(s, *s.As<DbccStmt>().argument, context);
-  SessionStatus status;
-  if (!session.Core().FindSession(spid, &status) || status.severed)
-    throw ExecutionError(7940, 16, "Invalid SPID " + std::to_string(spid) + " specified.", line);
-  std::vector<ColumnInfo> columns = {{"EventType", SqlType::Of(TypeId::NVarChar, 30), true},
-                                     {"Parameters", SqlType::Of(TypeId::SmallInt), true},
-                                     {"EventInfo", SqlType::Of(TypeId::NVarChar, 4000), true}};
-  std::string info = status.lastBatch.substr(0, CharOffset(status.lastBatch, 4000));
-  std::vector<std::vector<Value>> rows = {{Value::Text("Language Event"), Value::Int(0), Value::Text(info)}};
-  context.AddRows(std::move(columns), std::move(rows));
-  context.AddMessage(2528, 10, "DBCC execution completed. If DBCC printed error messages, contact your system administrator.", line);
+void RunSessionStatement(SessionCore& session, const Stmt& s, StatementContext& context)
+{
+    int line = s.pos.line;
+    if (s.Is<KillStmt>()) {
+        int spid = SpidArgument(s, *s.As<KillStmt>().spid, context);
+        if (spid == session.Spid()) throw ExecutionError(6104, 16, "Cannot use KILL to kill your own process.", line);
+        if (!session.Core().SeverSession(spid))
+            throw ExecutionError(6106, 16, "Process ID " + std::to_string(spid) + " is not an active process ID.",
+                                 line);
+        session.Values().rowCount = 0;
+        return;
+    }
+    // DBCC INPUTBUFFER (spid): the last batch the session sent.
+    int spid = SpidArgument(s, *s.As<DbccStmt>().argument, context);
+    SessionStatus status;
+    if (!session.Core().FindSession(spid, &status) || status.severed)
+        throw ExecutionError(7940, 16, "Invalid SPID " + std::to_string(spid) + " specified.", line);
+    std::vector<ColumnInfo> columns = {{"EventType", SqlType::Of(TypeId::NVarChar, 30), true},
+                                       {"Parameters", SqlType::Of(TypeId::SmallInt), true},
+                                       {"EventInfo", SqlType::Of(TypeId::NVarChar, 4000), true}};
+    std::string info = status.lastBatch.substr(0, CharOffset(status.lastBatch, 4000));
+    std::vector<std::vector<Value>> rows = {{Value::Text("Language Event"), Value::Int(0), Value::Text(info)}};
+    context.AddRows(std::move(columns), std::move(rows));
+    context.AddMessage(
+        2528, 10, "DBCC execution completed. If DBCC printed error messages, contact your system administrator.", line);
 }
 
 }  // namespace engine

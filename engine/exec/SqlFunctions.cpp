@@ -10,99 +10,110 @@
 
 namespace engine {
 
-Value ReadSqliteValue(sqlite3_value* v) {
-  switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER: return Value::Int(sqlite3_value_int64(v));
-    case SQLITE_FLOAT: return Value::Float(sqlite3_value_double(v));
-    case SQLITE_TEXT:
-      return Value::Text(std::string(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
-    case SQLITE_BLOB: {
-      const char* p = static_cast<const char*>(sqlite3_value_blob(v));
-      return Value::Blob(p ? std::string(p, sqlite3_value_bytes(v)) : std::string());
+Value ReadSqliteValue(sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER: return Value::Int(sqlite3_value_int64(v));
+        case SQLITE_FLOAT: return Value::Float(sqlite3_value_double(v));
+        case SQLITE_TEXT:
+            return Value::Text(
+                std::string(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
+        case SQLITE_BLOB: {
+            const char* p = static_cast<const char*>(sqlite3_value_blob(v));
+            return Value::Blob(p ? std::string(p, sqlite3_value_bytes(v)) : std::string());
+        }
+        default: return Value::Null();
     }
-    default: return Value::Null();
-  }
 }
 
-void ResultValue(sqlite3_context* ctx, const Value& v) {
-  switch (v.kind) {
-    case Value::Kind::Null: sqlite3_result_null(ctx); break;
-    case Value::Kind::Integer: sqlite3_result_int64(ctx, v.integer); break;
-    case Value::Kind::Real: sqlite3_result_double(ctx, v.real); break;
-    case Value::Kind::Text: sqlite3_result_text(ctx, v.bytes.data(), static_cast<int>(v.bytes.size()), SQLITE_TRANSIENT); break;
-    case Value::Kind::Blob: sqlite3_result_blob(ctx, v.bytes.data(), static_cast<int>(v.bytes.size()), SQLITE_TRANSIENT); break;
-  }
+void ResultValue(sqlite3_context* ctx, const Value& v)
+{
+    switch (v.kind) {
+        case Value::Kind::Null: sqlite3_result_null(ctx); break;
+        case Value::Kind::Integer: sqlite3_result_int64(ctx, v.integer); break;
+        case Value::Kind::Real: sqlite3_result_double(ctx, v.real); break;
+        case Value::Kind::Text:
+            sqlite3_result_text(ctx, v.bytes.data(), static_cast<int>(v.bytes.size()), SQLITE_TRANSIENT);
+            break;
+        case Value::Kind::Blob:
+            sqlite3_result_blob(ctx, v.bytes.data(), static_cast<int>(v.bytes.size()), SQLITE_TRANSIENT);
+            break;
+    }
 }
 
 namespace {
 
 struct FnEntry {
-  RuntimeFunction fn;
-  PendingError* pending;
+    RuntimeFunction fn;
+    PendingError* pending;
 };
 
-void CallWithPending(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-  auto* entry = static_cast<FnEntry*>(sqlite3_user_data(ctx));
-  FunctionArgs args;
-  args.reserve(argc);
-  for (int k = 0; k < argc; ++k) args.push_back(ReadSqliteValue(argv[k]));
-  try {
-    ResultValue(ctx, entry->fn(args));
-  } catch (const SqlError& e) {
-    entry->pending->error = std::make_unique<SqlError>(e);
-    sqlite3_result_error(ctx, e.what(), -1);
-  } catch (const std::exception& e) {
-    entry->pending->error = std::make_unique<SqlError>(50000, 16, e.what());
-    sqlite3_result_error(ctx, e.what(), -1);
-  }
-}
-
-
-void LikeImpl(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-  // like(pattern, value [, escape])
-  if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL ||
-      (argc > 2 && sqlite3_value_type(argv[2]) == SQLITE_NULL)) {
-    sqlite3_result_null(ctx);
-    return;
-  }
-  std::string_view pattern(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])), sqlite3_value_bytes(argv[0]));
-  std::string_view value(reinterpret_cast<const char*>(sqlite3_value_text(argv[1])), sqlite3_value_bytes(argv[1]));
-  char32_t esc = 0;
-  if (argc > 2) {
-    std::string e(reinterpret_cast<const char*>(sqlite3_value_text(argv[2])), sqlite3_value_bytes(argv[2]));
-    if (CharCount(e) != 1) {
-      ExecutionError error(506, 16, "The invalid escape character \"" + e + "\" was specified in a LIKE predicate.");
-      static_cast<PendingError*>(sqlite3_user_data(ctx))->error = std::make_unique<SqlError>(error);
-      sqlite3_result_error(ctx, error.what(), -1);
-      return;
+void CallWithPending(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    auto* entry = static_cast<FnEntry*>(sqlite3_user_data(ctx));
+    FunctionArgs args;
+    args.reserve(argc);
+    for (int k = 0; k < argc; ++k) args.push_back(ReadSqliteValue(argv[k]));
+    try {
+        ResultValue(ctx, entry->fn(args));
+    } catch (const SqlError& e) {
+        entry->pending->error = std::make_unique<SqlError>(e);
+        sqlite3_result_error(ctx, e.what(), -1);
+    } catch (const std::exception& e) {
+        entry->pending->error = std::make_unique<SqlError>(50000, 16, e.what());
+        sqlite3_result_error(ctx, e.what(), -1);
     }
-    esc = FirstChar(e);
-  }
-  sqlite3_result_int(ctx, LikeMatch(value, pattern, esc) ? 1 : 0);
 }
 
-int CollateText(void*, int la, const void* a, int lb, const void* b) {
-  return CompareText(std::string_view(static_cast<const char*>(a), static_cast<size_t>(la)),
-                     std::string_view(static_cast<const char*>(b), static_cast<size_t>(lb)));
+void LikeImpl(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    // like(pattern, value [, escape])
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL ||
+        (argc > 2 && sqlite3_value_type(argv[2]) == SQLITE_NULL)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    std::string_view pattern(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])), sqlite3_value_bytes(argv[0]));
+    std::string_view value(reinterpret_cast<const char*>(sqlite3_value_text(argv[1])), sqlite3_value_bytes(argv[1]));
+    char32_t esc = 0;
+    if (argc > 2) {
+        std::string e(reinterpret_cast<const char*>(sqlite3_value_text(argv[2])), sqlite3_value_bytes(argv[2]));
+        if (CharCount(e) != 1) {
+            ExecutionError error(506, 16,
+                                 "The invalid escape character \"" + e + "\" was specified in a LIKE predicate.");
+            static_cast<PendingError*>(sqlite3_user_data(ctx))->error = std::make_unique<SqlError>(error);
+            sqlite3_result_error(ctx, error.what(), -1);
+            return;
+        }
+        esc = FirstChar(e);
+    }
+    sqlite3_result_int(ctx, LikeMatch(value, pattern, esc) ? 1 : 0);
+}
+
+int CollateText(void*, int la, const void* a, int lb, const void* b)
+{
+    return CompareText(std::string_view(static_cast<const char*>(a), static_cast<size_t>(la)),
+                       std::string_view(static_cast<const char*>(b), static_cast<size_t>(lb)));
 }
 
 }  // namespace
 
-void RegisterSqlFunctions(sqlite3* db, PendingError* pending) {
-  sqlite3_create_collation(db, "qv_text", SQLITE_UTF8, nullptr, CollateText);
-  // Argument counts are the translator's to check: every function takes any number here.
-  auto add = [&](const char* name, RuntimeFunction fn, bool deterministic) {
-    auto* entry = new FnEntry{fn, pending};
-    int flags = SQLITE_UTF8 | (deterministic ? SQLITE_DETERMINISTIC : 0);
-    sqlite3_create_function_v2(db, name, -1, flags, entry, CallWithPending, nullptr, nullptr,
-                               [](void* p) { delete static_cast<FnEntry*>(p); });
-  };
-  for (const auto& h : HelperFunctions()) add(h.sqlite, h.run, true);
-  std::set<std::string_view> added;  // CHAR and NCHAR, GETDATE and SYSDATETIME share one
-  for (const auto& f : BuiltinFunctions())
-    if (f.run && added.insert(f.sqlite).second) add(f.sqlite, f.run, f.deterministic);
-  sqlite3_create_function(db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, pending, LikeImpl, nullptr, nullptr);
-  sqlite3_create_function(db, "like", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, pending, LikeImpl, nullptr, nullptr);
+void RegisterSqlFunctions(sqlite3* db, PendingError* pending)
+{
+    sqlite3_create_collation(db, "qv_text", SQLITE_UTF8, nullptr, CollateText);
+    // Argument counts are the translator's to check: every function takes any number here.
+    auto add = [&](const char* name, RuntimeFunction fn, bool deterministic) {
+        auto* entry = new FnEntry{fn, pending};
+        int flags = SQLITE_UTF8 | (deterministic ? SQLITE_DETERMINISTIC : 0);
+        sqlite3_create_function_v2(db, name, -1, flags, entry, CallWithPending, nullptr, nullptr,
+                                   [](void* p) { delete static_cast<FnEntry*>(p); });
+    };
+    for (const auto& h : HelperFunctions()) add(h.sqlite, h.run, true);
+    std::set<std::string_view> added;  // CHAR and NCHAR, GETDATE and SYSDATETIME share one
+    for (const auto& f : BuiltinFunctions())
+        if (f.run && added.insert(f.sqlite).second) add(f.sqlite, f.run, f.deterministic);
+    sqlite3_create_function(db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, pending, LikeImpl, nullptr, nullptr);
+    sqlite3_create_function(db, "like", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, pending, LikeImpl, nullptr, nullptr);
 }
 
 }  // namespace engine

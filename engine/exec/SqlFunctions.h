@@ -14,7 +14,7 @@ namespace engine {
 
 // An error raised inside a SQL function, kept until the statement's step reports it.
 struct PendingError {
-  std::unique_ptr<SqlError> error;
+    std::unique_ptr<SqlError> error;
 };
 
 // Registers everything on a connection; errors of the functions go to *pending.

@@ -9,63 +9,72 @@ namespace engine {
 void SqliteClose::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 void SqliteFinalize::operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
 
-SqliteDb OpenDb(const std::string& file, int flags) {
-  sqlite3* raw = nullptr;
-  SqliteDb db;
-  int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
-  db.reset(raw);
-  if (rc != SQLITE_OK) db.reset();
-  return db;
+SqliteDb OpenDb(const std::string& file, int flags)
+{
+    sqlite3* raw = nullptr;
+    SqliteDb db;
+    int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
+    db.reset(raw);
+    if (rc != SQLITE_OK) db.reset();
+    return db;
 }
 
-SqliteDb OpenDbOrThrow(const std::string& file, int flags, const std::string& context) {
-  sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
-  SqliteDb db(raw);
-  if (rc != SQLITE_OK) throw InternalError(context + ": " + (raw ? sqlite3_errmsg(raw) : "out of memory"));
-  return db;
+SqliteDb OpenDbOrThrow(const std::string& file, int flags, const std::string& context)
+{
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
+    SqliteDb db(raw);
+    if (rc != SQLITE_OK) throw InternalError(context + ": " + (raw ? sqlite3_errmsg(raw) : "out of memory"));
+    return db;
 }
 
-void ExecOrThrow(sqlite3* db, const std::string& sql, const std::string& context) {
-  char* err = nullptr;
-  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-    std::string text = err ? err : sqlite3_errmsg(db);
-    sqlite3_free(err);
-    throw InternalError(context + ": " + text);
-  }
+void ExecOrThrow(sqlite3* db, const std::string& sql, const std::string& context)
+{
+    char* err = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+        std::string text = err ? err : sqlite3_errmsg(db);
+        sqlite3_free(err);
+        throw InternalError(context + ": " + text);
+    }
 }
 
-bool ExecQuietly(sqlite3* db, const std::string& sql) {
-  return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+bool ExecQuietly(sqlite3* db, const std::string& sql)
+{
+    return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-SqliteStmt PrepareStmt(sqlite3* db, const std::string& sql, unsigned prepareFlags) {
-  sqlite3_stmt* raw = nullptr;
-  int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()), prepareFlags, &raw, nullptr);
-  SqliteStmt st(raw);
-  if (rc != SQLITE_OK) st.reset();
-  return st;
+SqliteStmt PrepareStmt(sqlite3* db, const std::string& sql, unsigned prepareFlags)
+{
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()), prepareFlags, &raw, nullptr);
+    SqliteStmt st(raw);
+    if (rc != SQLITE_OK) st.reset();
+    return st;
 }
 
-SqliteStmt PrepareOrThrow(sqlite3* db, const std::string& sql, const std::string& context) {
-  SqliteStmt st = PrepareStmt(db, sql);
-  if (!st) throw InternalError(context + ": " + sqlite3_errmsg(db));
-  return st;
+SqliteStmt PrepareOrThrow(sqlite3* db, const std::string& sql, const std::string& context)
+{
+    SqliteStmt st = PrepareStmt(db, sql);
+    if (!st) throw InternalError(context + ": " + sqlite3_errmsg(db));
+    return st;
 }
 
-void BindText(sqlite3_stmt* st, int slot, const std::string& text) {
-  sqlite3_bind_text(st, slot, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+void BindText(sqlite3_stmt* st, int slot, const std::string& text)
+{
+    sqlite3_bind_text(st, slot, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-void BindBlob(sqlite3_stmt* st, int slot, const std::string& bytes) {
-  sqlite3_bind_blob(st, slot, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+void BindBlob(sqlite3_stmt* st, int slot, const std::string& bytes)
+{
+    sqlite3_bind_blob(st, slot, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
 }
 
 void BindInt(sqlite3_stmt* st, int slot, int64_t value) { sqlite3_bind_int64(st, slot, value); }
 
-std::string ColumnBytes(sqlite3_stmt* st, int column) {
-  const char* p = static_cast<const char*>(sqlite3_column_blob(st, column));
-  return p ? std::string(p, sqlite3_column_bytes(st, column)) : std::string();
+std::string ColumnBytes(sqlite3_stmt* st, int column)
+{
+    const char* p = static_cast<const char*>(sqlite3_column_blob(st, column));
+    return p ? std::string(p, sqlite3_column_bytes(st, column)) : std::string();
 }
 
 }  // namespace engine

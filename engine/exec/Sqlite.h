@@ -11,10 +11,10 @@ struct sqlite3_stmt;
 namespace engine {
 
 struct SqliteClose {
-  void operator()(sqlite3* db) const;
+    void operator()(sqlite3* db) const;
 };
 struct SqliteFinalize {
-  void operator()(sqlite3_stmt* st) const;
+    void operator()(sqlite3_stmt* st) const;
 };
 using SqliteDb = std::unique_ptr<sqlite3, SqliteClose>;
 using SqliteStmt = std::unique_ptr<sqlite3_stmt, SqliteFinalize>;

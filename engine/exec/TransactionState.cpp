@@ -8,63 +8,74 @@
 
 namespace engine {
 
-void TransactionState::Begin(const std::string& name, const std::function<void()>& beforeOutermost) {
-  if (count_ == 0) {
-    if (beforeOutermost) beforeOutermost();
-    run_("BEGIN");
-    outerName_ = name;
-  }
-  ++count_;
+void TransactionState::Begin(const std::string& name, const std::function<void()>& beforeOutermost)
+{
+    if (count_ == 0) {
+        if (beforeOutermost) beforeOutermost();
+        run_("BEGIN");
+        outerName_ = name;
+    }
+    ++count_;
 }
 
-void TransactionState::Commit(int line) {
-  if (count_ == 0)
-    throw ExecutionError(3902, 16, "The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION.", line);
-  if (count_ == 1) {
-    run_("COMMIT");
+void TransactionState::Commit(int line)
+{
+    if (count_ == 0)
+        throw ExecutionError(3902, 16, "The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION.", line);
+    if (count_ == 1) {
+        run_("COMMIT");
+        savepoints_.clear();
+        outerName_.clear();
+    }
+    --count_;
+}
+
+void TransactionState::Rollback(const std::string& name, int line)
+{
+    if (count_ == 0)
+        throw ExecutionError(3903, 16, "The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.",
+                             line);
+    if (!name.empty() && !EqualsNoCase(name, outerName_)) {
+        auto it = std::find_if(savepoints_.rbegin(), savepoints_.rend(),
+                               [&](const std::string& sp) { return EqualsNoCase(sp, name); });
+        if (it == savepoints_.rend())
+            throw ExecutionError(
+                6401, 16, "Cannot roll back " + name + ". No transaction or savepoint of that name was found.", line);
+        run_("ROLLBACK TO " + QuoteName(*it));
+        // Savepoints made after this one are gone.
+        savepoints_.erase(it.base(), savepoints_.end());
+        return;
+    }
+    RollbackAll();
+}
+
+void TransactionState::Save(const std::string& name, int line)
+{
+    if (count_ == 0)
+        throw ExecutionError(628, 16, "Cannot issue SAVE TRANSACTION when there is no active transaction.", line);
+    run_("SAVEPOINT " + QuoteName(name));
+    savepoints_.push_back(name);
+}
+
+const std::string* TransactionState::AttachedSchema(const std::string& key) const
+{
+    auto it = attached_.find(key);
+    return it == attached_.end() ? nullptr : &it->second;
+}
+
+size_t TransactionState::AttachedFiles() const
+{
+    size_t n = 0;
+    for (const auto& [name, schema] : attached_) n += schema != "main";
+    return n;
+}
+
+void TransactionState::RollbackAll()
+{
+    rollbackAll_();
+    count_ = 0;
     savepoints_.clear();
     outerName_.clear();
-  }
-  --count_;
-}
-
-void TransactionState::Rollback(const std::string& name, int line) {
-  if (count_ == 0)
-    throw ExecutionError(3903, 16, "The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.", line);
-  if (!name.empty() && !EqualsNoCase(name, outerName_)) {
-    auto it = std::find_if(savepoints_.rbegin(), savepoints_.rend(), [&](const std::string& sp) { return EqualsNoCase(sp, name); });
-    if (it == savepoints_.rend())
-      throw ExecutionError(6401, 16, "Cannot roll back " + name + ". No transaction or savepoint of that name was found.", line);
-    run_("ROLLBACK TO " + QuoteName(*it));
-    // Savepoints made after this one are gone.
-    savepoints_.erase(it.base(), savepoints_.end());
-    return;
-  }
-  RollbackAll();
-}
-
-void TransactionState::Save(const std::string& name, int line) {
-  if (count_ == 0) throw ExecutionError(628, 16, "Cannot issue SAVE TRANSACTION when there is no active transaction.", line);
-  run_("SAVEPOINT " + QuoteName(name));
-  savepoints_.push_back(name);
-}
-
-const std::string* TransactionState::AttachedSchema(const std::string& key) const {
-  auto it = attached_.find(key);
-  return it == attached_.end() ? nullptr : &it->second;
-}
-
-size_t TransactionState::AttachedFiles() const {
-  size_t n = 0;
-  for (const auto& [name, schema] : attached_) n += schema != "main";
-  return n;
-}
-
-void TransactionState::RollbackAll() {
-  rollbackAll_();
-  count_ = 0;
-  savepoints_.clear();
-  outerName_.clear();
 }
 
 }  // namespace engine

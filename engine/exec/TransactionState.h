@@ -13,39 +13,41 @@
 namespace engine {
 
 class TransactionState {
- public:
-  // run: how the transaction's SQL reaches the connection (throws SQL Server's error);
-  // rollbackAll: ends the connection's transaction, if it still has one, whatever happened to it.
-  using Runner = std::function<void(const std::string& sql)>;
-  TransactionState(Runner run, std::function<void()> rollbackAll) : run_(std::move(run)), rollbackAll_(std::move(rollbackAll)) {}
+public:
+    // run: how the transaction's SQL reaches the connection (throws SQL Server's error);
+    // rollbackAll: ends the connection's transaction, if it still has one, whatever happened to it.
+    using Runner = std::function<void(const std::string& sql)>;
+    TransactionState(Runner run, std::function<void()> rollbackAll)
+        : run_(std::move(run)), rollbackAll_(std::move(rollbackAll))
+    {}
 
-  int Count() const { return count_; }
-  bool Active() const { return count_ > 0; }
+    int Count() const { return count_; }
+    bool Active() const { return count_ > 0; }
 
-  // BEGIN TRAN [name]; beforeOutermost runs before the outermost level begins.
-  void Begin(const std::string& name, const std::function<void()>& beforeOutermost);
-  void Commit(int line);                            // 3902 without a transaction
-  void Rollback(const std::string& name, int line);  // to a savepoint, or all levels; 3903, 6401
-  void Save(const std::string& name, int line);      // 628 without a transaction
-  // Rolls back every level (a closing session, a cut connection, ROLLBACK).
-  void RollbackAll();
+    // BEGIN TRAN [name]; beforeOutermost runs before the outermost level begins.
+    void Begin(const std::string& name, const std::function<void()>& beforeOutermost);
+    void Commit(int line);  // 3902 without a transaction
+    void Rollback(const std::string& name, int line);  // to a savepoint, or all levels; 3903, 6401
+    void Save(const std::string& name, int line);  // 628 without a transaction
+    // Rolls back every level (a closing session, a cut connection, ROLLBACK).
+    void RollbackAll();
 
-  // The attached databases: lower-case name -> schema (master is "main").
-  const std::map<std::string, std::string>& Attached() const { return attached_; }
-  const std::string* AttachedSchema(const std::string& key) const;
-  size_t AttachedFiles() const;  // files attached beside master
-  // Whether a database may be attached or let go of now (not inside a transaction).
-  bool CanChangeAttachments() const { return !Active(); }
-  void NoteAttached(const std::string& key, const std::string& schema) { attached_[key] = schema; }
-  void NoteDetached(const std::string& key) { attached_.erase(key); }
+    // The attached databases: lower-case name -> schema (master is "main").
+    const std::map<std::string, std::string>& Attached() const { return attached_; }
+    const std::string* AttachedSchema(const std::string& key) const;
+    size_t AttachedFiles() const;  // files attached beside master
+    // Whether a database may be attached or let go of now (not inside a transaction).
+    bool CanChangeAttachments() const { return !Active(); }
+    void NoteAttached(const std::string& key, const std::string& schema) { attached_[key] = schema; }
+    void NoteDetached(const std::string& key) { attached_.erase(key); }
 
- private:
-  Runner run_;
-  std::function<void()> rollbackAll_;
-  int count_ = 0;
-  std::string outerName_;
-  std::vector<std::string> savepoints_;
-  std::map<std::string, std::string> attached_;
+private:
+    Runner run_;
+    std::function<void()> rollbackAll_;
+    int count_ = 0;
+    std::string outerName_;
+    std::vector<std::string> savepoints_;
+    std::map<std::string, std::string> attached_;
 };
 
 }  // namespace engine

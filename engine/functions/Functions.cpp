@@ -21,415 +21,488 @@ using Args = FunctionArgs;
 // ---- Run-time functions ------------------------------------------------------------------
 
 // A length or position argument: int, as SQL Server converts it (8115 beyond).
-int64_t IntArg(const Value& v) {
-  int64_t n = v.AsInt();
-  if (n < INT32_MIN || n > INT32_MAX)
-    throw ExecutionError(8115, 16, "Arithmetic overflow error converting expression to data type int.", 0, true);
-  return n;
+int64_t IntArg(const Value& v)
+{
+    int64_t n = v.AsInt();
+    if (n < INT32_MIN || n > INT32_MAX)
+        throw ExecutionError(8115, 16, "Arithmetic overflow error converting expression to data type int.", 0, true);
+    return n;
 }
 
-bool AnyNull(const Args& a) {
-  for (const auto& v : a)
-    if (v.IsNull()) return true;
-  return false;
+bool AnyNull(const Args& a)
+{
+    for (const auto& v : a)
+        if (v.IsNull()) return true;
+    return false;
 }
 
-std::string Text(const Value& v) { return v.kind == Value::Kind::Text || v.kind == Value::Kind::Blob ? v.bytes : v.AsText(); }
-
-SqlType TypeArg(const Args& a, size_t k) { return k < a.size() && a[k].kind == Value::Kind::Text ? ParseTypeName(a[k].bytes) : SqlType{}; }
-
-Value Cast(const Args& a) {
-  SqlType to = TypeArg(a, 1);
-  int style = a.size() > 2 ? static_cast<int>(a[2].AsInt()) : -1;
-  return ConvertValue(a[0], to, style, TypeArg(a, 3), false);
+std::string Text(const Value& v)
+{
+    return v.kind == Value::Kind::Text || v.kind == Value::Kind::Blob ? v.bytes : v.AsText();
 }
 
-Value Store(const Args& a) {
-  SqlType to = TypeArg(a, 1);
-  return ConvertValue(a[0], to, -1, TypeArg(a, 3), true);
+SqlType TypeArg(const Args& a, size_t k)
+{
+    return k < a.size() && a[k].kind == Value::Kind::Text ? ParseTypeName(a[k].bytes) : SqlType{};
 }
 
-bool LooksNumeric(const Value& v) {
-  if (v.kind == Value::Kind::Integer || v.kind == Value::Kind::Real) return true;
-  return false;
+Value Cast(const Args& a)
+{
+    SqlType to = TypeArg(a, 1);
+    int style = a.size() > 2 ? static_cast<int>(a[2].AsInt()) : -1;
+    return ConvertValue(a[0], to, style, TypeArg(a, 3), false);
+}
+
+Value Store(const Args& a)
+{
+    SqlType to = TypeArg(a, 1);
+    return ConvertValue(a[0], to, -1, TypeArg(a, 3), true);
+}
+
+bool LooksNumeric(const Value& v)
+{
+    if (v.kind == Value::Kind::Integer || v.kind == Value::Kind::Real) return true;
+    return false;
 }
 
 // "+" whose operand types were not known when the statement was bound.
-Value Plus(const Args& a) {
-  if (a[0].IsNull() || a[1].IsNull()) return Value::Null();
-  bool dateTime = a.size() > 2 && a[2].AsInt() == 1;
-  if (dateTime) {
-    const Value& d = a[0].kind == Value::Kind::Text ? a[0] : a[1];
-    const Value& n = a[0].kind == Value::Kind::Text ? a[1] : a[0];
-    double serial = DateTimeToSerial(ValueToDateTime(d)) + n.AsDouble();
-    return Value::Text(FormatDateTime(SerialToDateTime(serial)));
-  }
-  if (!LooksNumeric(a[0]) && !LooksNumeric(a[1])) return Value::Text(Text(a[0]) + Text(a[1]));
-  Value x = LooksNumeric(a[0]) ? a[0] : ConvertValue(a[0], SqlType::Of(TypeId::Float));
-  Value y = LooksNumeric(a[1]) ? a[1] : ConvertValue(a[1], SqlType::Of(TypeId::Float));
-  if (x.kind == Value::Kind::Real && std::floor(x.real) == x.real && !LooksNumeric(a[0]) && std::fabs(x.real) < 9e15) x = Value::Int(static_cast<int64_t>(x.real));
-  if (y.kind == Value::Kind::Real && std::floor(y.real) == y.real && !LooksNumeric(a[1]) && std::fabs(y.real) < 9e15) y = Value::Int(static_cast<int64_t>(y.real));
-  if (x.kind == Value::Kind::Integer && y.kind == Value::Kind::Integer) return Value::Int(x.integer + y.integer);
-  return Value::Float(x.AsDouble() + y.AsDouble());
+Value Plus(const Args& a)
+{
+    if (a[0].IsNull() || a[1].IsNull()) return Value::Null();
+    bool dateTime = a.size() > 2 && a[2].AsInt() == 1;
+    if (dateTime) {
+        const Value& d = a[0].kind == Value::Kind::Text ? a[0] : a[1];
+        const Value& n = a[0].kind == Value::Kind::Text ? a[1] : a[0];
+        double serial = DateTimeToSerial(ValueToDateTime(d)) + n.AsDouble();
+        return Value::Text(FormatDateTime(SerialToDateTime(serial)));
+    }
+    if (!LooksNumeric(a[0]) && !LooksNumeric(a[1])) return Value::Text(Text(a[0]) + Text(a[1]));
+    Value x = LooksNumeric(a[0]) ? a[0] : ConvertValue(a[0], SqlType::Of(TypeId::Float));
+    Value y = LooksNumeric(a[1]) ? a[1] : ConvertValue(a[1], SqlType::Of(TypeId::Float));
+    if (x.kind == Value::Kind::Real && std::floor(x.real) == x.real && !LooksNumeric(a[0]) && std::fabs(x.real) < 9e15)
+        x = Value::Int(static_cast<int64_t>(x.real));
+    if (y.kind == Value::Kind::Real && std::floor(y.real) == y.real && !LooksNumeric(a[1]) && std::fabs(y.real) < 9e15)
+        y = Value::Int(static_cast<int64_t>(y.real));
+    if (x.kind == Value::Kind::Integer && y.kind == Value::Kind::Integer) return Value::Int(x.integer + y.integer);
+    return Value::Float(x.AsDouble() + y.AsDouble());
 }
 
 // datetime - datetime: the distance as a date-time counted from 1900-01-01.
-Value MinusDateTime(const Args& a) {
-  if (AnyNull(a)) return Value::Null();
-  double d = DateTimeToSerial(ValueToDateTime(a[0])) - DateTimeToSerial(ValueToDateTime(a[1]));
-  return Value::Text(FormatDateTime(SerialToDateTime(d)));
+Value MinusDateTime(const Args& a)
+{
+    if (AnyNull(a)) return Value::Null();
+    double d = DateTimeToSerial(ValueToDateTime(a[0])) - DateTimeToSerial(ValueToDateTime(a[1]));
+    return Value::Text(FormatDateTime(SerialToDateTime(d)));
 }
 
 // Ends the statement only; the batch goes on.
 [[noreturn]] void DivideByZero() { throw ExecutionError(8134, 16, "Divide by zero error encountered.", 0, false); }
 
-Value Div(const Args& a) {
-  if (AnyNull(a)) return Value::Null();
-  if (a[0].kind == Value::Kind::Integer && a[1].kind == Value::Kind::Integer) {
-    if (a[1].integer == 0) DivideByZero();
-    return Value::Int(a[0].integer / a[1].integer);
-  }
-  double d = a[1].AsDouble();
-  if (d == 0) DivideByZero();
-  return Value::Float(a[0].AsDouble() / d);
+Value Div(const Args& a)
+{
+    if (AnyNull(a)) return Value::Null();
+    if (a[0].kind == Value::Kind::Integer && a[1].kind == Value::Kind::Integer) {
+        if (a[1].integer == 0) DivideByZero();
+        return Value::Int(a[0].integer / a[1].integer);
+    }
+    double d = a[1].AsDouble();
+    if (d == 0) DivideByZero();
+    return Value::Float(a[0].AsDouble() / d);
 }
 
-Value Mod(const Args& a) {
-  if (AnyNull(a)) return Value::Null();
-  int64_t d = a[1].AsInt();
-  if (d == 0) DivideByZero();
-  return Value::Int(a[0].AsInt() % d);
+Value Mod(const Args& a)
+{
+    if (AnyNull(a)) return Value::Null();
+    int64_t d = a[1].AsInt();
+    if (d == 0) DivideByZero();
+    return Value::Int(a[0].AsInt() % d);
 }
 
 Value UpperFn(const Args& a) { return a[0].IsNull() ? a[0] : Value::Text(UpperText(Text(a[0]))); }
 Value LowerFn(const Args& a) { return a[0].IsNull() ? a[0] : Value::Text(LowerText(Text(a[0]))); }
-Value LtrimFn(const Args& a) {
-  if (a[0].IsNull()) return a[0];
-  std::string s = Text(a[0]);
-  return Value::Text(s.substr(std::min(s.size(), s.find_first_not_of(' '))));
+Value LtrimFn(const Args& a)
+{
+    if (a[0].IsNull()) return a[0];
+    std::string s = Text(a[0]);
+    return Value::Text(s.substr(std::min(s.size(), s.find_first_not_of(' '))));
 }
-Value RtrimFn(const Args& a) {
-  if (a[0].IsNull()) return a[0];
-  std::string s = Text(a[0]);
-  size_t e = s.find_last_not_of(' ');
-  return Value::Text(e == std::string::npos ? std::string() : s.substr(0, e + 1));
+Value RtrimFn(const Args& a)
+{
+    if (a[0].IsNull()) return a[0];
+    std::string s = Text(a[0]);
+    size_t e = s.find_last_not_of(' ');
+    return Value::Text(e == std::string::npos ? std::string() : s.substr(0, e + 1));
 }
-Value SpaceFn(const Args& a) {
-  if (a[0].IsNull()) return a[0];
-  int64_t n = IntArg(a[0]);
-  if (n < 0) return Value::Null();
-  return Value::Text(std::string(static_cast<size_t>(std::min<int64_t>(n, 8000)), ' '));
+Value SpaceFn(const Args& a)
+{
+    if (a[0].IsNull()) return a[0];
+    int64_t n = IntArg(a[0]);
+    if (n < 0) return Value::Null();
+    return Value::Text(std::string(static_cast<size_t>(std::min<int64_t>(n, 8000)), ' '));
 }
-Value CharFn(const Args& a) {
-  if (a[0].IsNull()) return a[0];
-  int64_t c = a[0].AsInt();
-  if (c < 0 || c > 0x10FFFF) return Value::Null();
-  std::string out;
-  char32_t u = static_cast<char32_t>(c);
-  if (u < 0x80) out += static_cast<char>(u);
-  else if (u < 0x800) { out += static_cast<char>(0xC0 | (u >> 6)); out += static_cast<char>(0x80 | (u & 0x3F)); }
-  else { out += static_cast<char>(0xE0 | (u >> 12)); out += static_cast<char>(0x80 | ((u >> 6) & 0x3F)); out += static_cast<char>(0x80 | (u & 0x3F)); }
-  return Value::Text(out);
+Value CharFn(const Args& a)
+{
+    if (a[0].IsNull()) return a[0];
+    int64_t c = a[0].AsInt();
+    if (c < 0 || c > 0x10FFFF) return Value::Null();
+    std::string out;
+    char32_t u = static_cast<char32_t>(c);
+    if (u < 0x80)
+        out += static_cast<char>(u);
+    else if (u < 0x800) {
+        out += static_cast<char>(0xC0 | (u >> 6));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (u >> 12));
+        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+    }
+    return Value::Text(out);
 }
-Value LenFn(const Args& a) {
-  if (a[0].IsNull()) return a[0];
-  std::string s = Text(a[0]);
-  size_t e = s.find_last_not_of(' ');
-  return Value::Int(e == std::string::npos ? 0 : static_cast<int64_t>(CharCount(s.substr(0, e + 1))));
+Value LenFn(const Args& a)
+{
+    if (a[0].IsNull()) return a[0];
+    std::string s = Text(a[0]);
+    size_t e = s.find_last_not_of(' ');
+    return Value::Int(e == std::string::npos ? 0 : static_cast<int64_t>(CharCount(s.substr(0, e + 1))));
 }
 // qv_datalength(value, stored size): the size the translator knows from the value's type (the
 // bytes of a number or date; -2: two bytes per UTF-16 unit of a Unicode text; 0: not known).
-Value DataLengthFn(const Args& a) {
-  if (a[0].IsNull()) return a[0];
-  int64_t stored = a.size() > 1 ? a[1].AsInt() : 0;
-  if (stored > 0) return Value::Int(stored);
-  if (stored == -2 && a[0].kind == Value::Kind::Text) {
-    int64_t units = 0;
-    for (unsigned char c : a[0].bytes) units += (c & 0xC0) != 0x80 ? ((c & 0xF8) == 0xF0 ? 2 : 1) : 0;
-    return Value::Int(2 * units);
-  }
-  if (a[0].kind == Value::Kind::Integer) return Value::Int(4);
-  if (a[0].kind == Value::Kind::Real) return Value::Int(8);
-  return Value::Int(static_cast<int64_t>(a[0].bytes.size()));
+Value DataLengthFn(const Args& a)
+{
+    if (a[0].IsNull()) return a[0];
+    int64_t stored = a.size() > 1 ? a[1].AsInt() : 0;
+    if (stored > 0) return Value::Int(stored);
+    if (stored == -2 && a[0].kind == Value::Kind::Text) {
+        int64_t units = 0;
+        for (unsigned char c : a[0].bytes) units += (c & 0xC0) != 0x80 ? ((c & 0xF8) == 0xF0 ? 2 : 1) : 0;
+        return Value::Int(2 * units);
+    }
+    if (a[0].kind == Value::Kind::Integer) return Value::Int(4);
+    if (a[0].kind == Value::Kind::Real) return Value::Int(8);
+    return Value::Int(static_cast<int64_t>(a[0].bytes.size()));
 }
-Value SubstringFn(const Args& a) {
-  if (AnyNull(a)) return Value::Null();
-  std::string s = Text(a[0]);
-  int64_t start = IntArg(a[1]), len = IntArg(a[2]);
-  if (len < 0) throw ExecutionError(537, 16, "Invalid length parameter passed to the LEFT or SUBSTRING function.", 0, true);
-  int64_t end = start + len;  // exclusive, 1-based
-  if (start < 1) start = 1;
-  if (end <= start) return Value::Text("");
-  size_t b = CharOffset(s, static_cast<size_t>(start - 1));
-  size_t e = CharOffset(s, static_cast<size_t>(end - 1));
-  return a[0].kind == Value::Kind::Blob ? Value::Blob(s.substr(b, e - b)) : Value::Text(s.substr(b, e - b));
+Value SubstringFn(const Args& a)
+{
+    if (AnyNull(a)) return Value::Null();
+    std::string s = Text(a[0]);
+    int64_t start = IntArg(a[1]), len = IntArg(a[2]);
+    if (len < 0)
+        throw ExecutionError(537, 16, "Invalid length parameter passed to the LEFT or SUBSTRING function.", 0, true);
+    int64_t end = start + len;  // exclusive, 1-based
+    if (start < 1) start = 1;
+    if (end <= start) return Value::Text("");
+    size_t b = CharOffset(s, static_cast<size_t>(start - 1));
+    size_t e = CharOffset(s, static_cast<size_t>(end - 1));
+    return a[0].kind == Value::Kind::Blob ? Value::Blob(s.substr(b, e - b)) : Value::Text(s.substr(b, e - b));
 }
-Value LeftFn(const Args& a) {
-  if (AnyNull(a)) return Value::Null();
-  int64_t n = IntArg(a[1]);
-  if (n < 0) throw ExecutionError(537, 16, "Invalid length parameter passed to the LEFT or SUBSTRING function.", 0, true);
-  std::string s = Text(a[0]);
-  return Value::Text(s.substr(0, CharOffset(s, static_cast<size_t>(n))));
+Value LeftFn(const Args& a)
+{
+    if (AnyNull(a)) return Value::Null();
+    int64_t n = IntArg(a[1]);
+    if (n < 0)
+        throw ExecutionError(537, 16, "Invalid length parameter passed to the LEFT or SUBSTRING function.", 0, true);
+    std::string s = Text(a[0]);
+    return Value::Text(s.substr(0, CharOffset(s, static_cast<size_t>(n))));
 }
-Value RightFn(const Args& a) {
-  if (AnyNull(a)) return Value::Null();
-  int64_t want = IntArg(a[1]);
-  if (want < 0) throw ExecutionError(536, 16, "Invalid length parameter passed to the RIGHT function.", 0, true);
-  std::string s = Text(a[0]);
-  size_t n = CharCount(s), k = static_cast<size_t>(want);
-  return Value::Text(k >= n ? s : s.substr(CharOffset(s, n - k)));
+Value RightFn(const Args& a)
+{
+    if (AnyNull(a)) return Value::Null();
+    int64_t want = IntArg(a[1]);
+    if (want < 0) throw ExecutionError(536, 16, "Invalid length parameter passed to the RIGHT function.", 0, true);
+    std::string s = Text(a[0]);
+    size_t n = CharCount(s), k = static_cast<size_t>(want);
+    return Value::Text(k >= n ? s : s.substr(CharOffset(s, n - k)));
 }
-Value CharIndexFn(const Args& a) {
-  if (a[0].IsNull() || a[1].IsNull()) return Value::Null();
-  std::string find = FoldCase(Text(a[0])), in = FoldCase(Text(a[1]));
-  int64_t start = a.size() > 2 && !a[2].IsNull() ? std::max<int64_t>(1, IntArg(a[2])) : 1;
-  if (find.empty()) return Value::Int(0);
-  size_t from = CharOffset(in, static_cast<size_t>(start - 1));
-  size_t hit = in.find(find, from);
-  return Value::Int(hit == std::string::npos ? 0 : static_cast<int64_t>(CharCount(in.substr(0, hit))) + 1);
+Value CharIndexFn(const Args& a)
+{
+    if (a[0].IsNull() || a[1].IsNull()) return Value::Null();
+    std::string find = FoldCase(Text(a[0])), in = FoldCase(Text(a[1]));
+    int64_t start = a.size() > 2 && !a[2].IsNull() ? std::max<int64_t>(1, IntArg(a[2])) : 1;
+    if (find.empty()) return Value::Int(0);
+    size_t from = CharOffset(in, static_cast<size_t>(start - 1));
+    size_t hit = in.find(find, from);
+    return Value::Int(hit == std::string::npos ? 0 : static_cast<int64_t>(CharCount(in.substr(0, hit))) + 1);
 }
-Value PatIndexFn(const Args& a) {
-  if (AnyNull(a)) return Value::Null();
-  std::string pattern = Text(a[0]), s = Text(a[1]);
-  size_t n = CharCount(s);
-  // Without a leading '%' the pattern must match from the first character on.
-  if (pattern.empty() || pattern[0] != '%') return Value::Int(LikeMatch(s, pattern, 0, true) ? 1 : 0);
-  std::string core = pattern.substr(1);
-  for (size_t k = 0; k <= n; ++k)
-    if (LikeMatch(s.substr(CharOffset(s, k)), core, 0, true)) return Value::Int(static_cast<int64_t>(k) + 1);
-  return Value::Int(0);
+Value PatIndexFn(const Args& a)
+{
+    if (AnyNull(a)) return Value::Null();
+    std::string pattern = Text(a[0]), s = Text(a[1]);
+    size_t n = CharCount(s);
+    // Without a leading '%' the pattern must match from the first character on.
+    if (pattern.empty() || pattern[0] != '%') return Value::Int(LikeMatch(s, pattern, 0, true) ? 1 : 0);
+    std::string core = pattern.substr(1);
+    for (size_t k = 0; k <= n; ++k)
+        if (LikeMatch(s.substr(CharOffset(s, k)), core, 0, true)) return Value::Int(static_cast<int64_t>(k) + 1);
+    return Value::Int(0);
 }
-Value ReplaceFn(const Args& a) {
-  if (AnyNull(a)) return Value::Null();
-  std::string s = Text(a[0]), from = Text(a[1]), to = Text(a[2]);
-  if (from.empty()) return Value::Text(s);
-  std::string folded = FoldCase(s), ffrom = FoldCase(from);
-  if (folded.size() != s.size() || ffrom.size() != from.size()) folded = s, ffrom = from;  // folding changed lengths
-  std::string out;
-  size_t k = 0;
-  for (;;) {
-    size_t hit = folded.find(ffrom, k);
-    if (hit == std::string::npos) break;
-    out += s.substr(k, hit - k) + to;
-    k = hit + from.size();
-  }
-  return Value::Text(out + s.substr(k));
+Value ReplaceFn(const Args& a)
+{
+    if (AnyNull(a)) return Value::Null();
+    std::string s = Text(a[0]), from = Text(a[1]), to = Text(a[2]);
+    if (from.empty()) return Value::Text(s);
+    std::string folded = FoldCase(s), ffrom = FoldCase(from);
+    if (folded.size() != s.size() || ffrom.size() != from.size()) folded = s, ffrom = from;  // folding changed lengths
+    std::string out;
+    size_t k = 0;
+    for (;;) {
+        size_t hit = folded.find(ffrom, k);
+        if (hit == std::string::npos) break;
+        out += s.substr(k, hit - k) + to;
+        k = hit + from.size();
+    }
+    return Value::Text(out + s.substr(k));
 }
-Value ReplicateFn(const Args& a) {
-  if (AnyNull(a)) return Value::Null();
-  int64_t n = IntArg(a[1]);
-  if (n < 0) return Value::Null();
-  std::string s = Text(a[0]), out;
-  if (s.empty()) return Value::Text(out);
-  for (int64_t k = 0; k < n && out.size() < 8000; ++k) out += s;
-  return Value::Text(out);
+Value ReplicateFn(const Args& a)
+{
+    if (AnyNull(a)) return Value::Null();
+    int64_t n = IntArg(a[1]);
+    if (n < 0) return Value::Null();
+    std::string s = Text(a[0]), out;
+    if (s.empty()) return Value::Text(out);
+    for (int64_t k = 0; k < n && out.size() < 8000; ++k) out += s;
+    return Value::Text(out);
 }
-Value ReverseFn(const Args& a) {
-  if (a[0].IsNull()) return a[0];
-  std::string s = Text(a[0]);
-  std::string out;
-  size_t n = CharCount(s);
-  for (size_t k = n; k > 0; --k) out += s.substr(CharOffset(s, k - 1), CharOffset(s, k) - CharOffset(s, k - 1));
-  return Value::Text(out);
+Value ReverseFn(const Args& a)
+{
+    if (a[0].IsNull()) return a[0];
+    std::string s = Text(a[0]);
+    std::string out;
+    size_t n = CharCount(s);
+    for (size_t k = n; k > 0; --k) out += s.substr(CharOffset(s, k - 1), CharOffset(s, k) - CharOffset(s, k - 1));
+    return Value::Text(out);
 }
-Value StuffFn(const Args& a) {
-  if (a[0].IsNull() || a[1].IsNull() || a[2].IsNull()) return Value::Null();
-  std::string s = Text(a[0]);
-  int64_t start = IntArg(a[1]), len = IntArg(a[2]);
-  int64_t n = static_cast<int64_t>(CharCount(s));
-  if (start < 1 || start > n || len < 0) return Value::Null();
-  size_t b = CharOffset(s, static_cast<size_t>(start - 1));
-  size_t e = CharOffset(s, static_cast<size_t>(std::min(n, start - 1 + len)));
-  return Value::Text(s.substr(0, b) + (a[3].IsNull() ? "" : Text(a[3])) + s.substr(e));
+Value StuffFn(const Args& a)
+{
+    if (a[0].IsNull() || a[1].IsNull() || a[2].IsNull()) return Value::Null();
+    std::string s = Text(a[0]);
+    int64_t start = IntArg(a[1]), len = IntArg(a[2]);
+    int64_t n = static_cast<int64_t>(CharCount(s));
+    if (start < 1 || start > n || len < 0) return Value::Null();
+    size_t b = CharOffset(s, static_cast<size_t>(start - 1));
+    size_t e = CharOffset(s, static_cast<size_t>(std::min(n, start - 1 + len)));
+    return Value::Text(s.substr(0, b) + (a[3].IsNull() ? "" : Text(a[3])) + s.substr(e));
 }
-Value QuoteNameFn(const Args& a) {
-  if (a[0].IsNull()) return a[0];
-  std::string s = Text(a[0]);
-  if (CharCount(s) > 128) return Value::Null();
-  if (a.size() > 1 && a[1].IsNull()) return Value::Null();
-  std::string q = a.size() > 1 ? Text(a[1]) : "[";
-  char open, close;
-  if (q == "[" || q == "]") { open = '['; close = ']'; }
-  else if (q == "'") { open = close = '\''; }
-  else if (q == "\"") { open = close = '"'; }
-  else if (q == "(" || q == ")") { open = '('; close = ')'; }
-  else if (q == "<" || q == ">") { open = '<'; close = '>'; }
-  else if (q == "{" || q == "}") { open = '{'; close = '}'; }
-  else if (q == "`") { open = close = '`'; }
-  else return Value::Null();
-  std::string out(1, open);
-  for (char c : s) {
-    out += c;
-    if (c == close) out += c;
-  }
-  return Value::Text(out + close);
+Value QuoteNameFn(const Args& a)
+{
+    if (a[0].IsNull()) return a[0];
+    std::string s = Text(a[0]);
+    if (CharCount(s) > 128) return Value::Null();
+    if (a.size() > 1 && a[1].IsNull()) return Value::Null();
+    std::string q = a.size() > 1 ? Text(a[1]) : "[";
+    char open, close;
+    if (q == "[" || q == "]") {
+        open = '[';
+        close = ']';
+    } else if (q == "'") {
+        open = close = '\'';
+    } else if (q == "\"") {
+        open = close = '"';
+    } else if (q == "(" || q == ")") {
+        open = '(';
+        close = ')';
+    } else if (q == "<" || q == ">") {
+        open = '<';
+        close = '>';
+    } else if (q == "{" || q == "}") {
+        open = '{';
+        close = '}';
+    } else if (q == "`") {
+        open = close = '`';
+    } else
+        return Value::Null();
+    std::string out(1, open);
+    for (char c : s) {
+        out += c;
+        if (c == close) out += c;
+    }
+    return Value::Text(out + close);
 }
 Value GetDateFn(const Args&) { return Value::Text(Now()); }
 Value GetUtcDateFn(const Args&) { return Value::Text(Now(true)); }
-Value DateAddFn(const Args& a) {
-  if (a[1].IsNull() || a[2].IsNull()) return Value::Null();
-  Value n = a[1].kind == Value::Kind::Text ? ConvertValue(a[1], SqlType::Of(TypeId::Int)) : a[1];
-  return DateAdd(Text(a[0]), IntArg(n), a[2]);
+Value DateAddFn(const Args& a)
+{
+    if (a[1].IsNull() || a[2].IsNull()) return Value::Null();
+    Value n = a[1].kind == Value::Kind::Text ? ConvertValue(a[1], SqlType::Of(TypeId::Int)) : a[1];
+    return DateAdd(Text(a[0]), IntArg(n), a[2]);
 }
 Value DateDiffFn(const Args& a) { return DateDiff(Text(a[0]), a[1], a[2]); }
 Value DatePartFn(const Args& a) { return DatePart(Text(a[0]), a[1]); }
-Value RoundFn(const Args& a) {
-  if (a[0].IsNull() || a[1].IsNull()) return Value::Null();
-  int64_t n = a[1].AsInt();
-  bool truncate = a.size() > 2 && !a[2].IsNull() && a[2].AsInt() != 0;
-  double f = std::pow(10.0, static_cast<double>(n));
-  if (a[0].kind == Value::Kind::Integer && n >= 0) return a[0];
-  double x = a[0].AsDouble() * f;
-  // A decimal fraction is seldom exact in binary: 1.1 * 10 may be 10.999999999999998.
-  x = truncate ? std::trunc(x + std::copysign(std::fabs(x) * 1e-12, x)) : std::round(x);
-  double r = x / f;
-  if (a[0].kind == Value::Kind::Integer) return Value::Int(static_cast<int64_t>(r));
-  return Value::Float(r);
+Value RoundFn(const Args& a)
+{
+    if (a[0].IsNull() || a[1].IsNull()) return Value::Null();
+    int64_t n = a[1].AsInt();
+    bool truncate = a.size() > 2 && !a[2].IsNull() && a[2].AsInt() != 0;
+    double f = std::pow(10.0, static_cast<double>(n));
+    if (a[0].kind == Value::Kind::Integer && n >= 0) return a[0];
+    double x = a[0].AsDouble() * f;
+    // A decimal fraction is seldom exact in binary: 1.1 * 10 may be 10.999999999999998.
+    x = truncate ? std::trunc(x + std::copysign(std::fabs(x) * 1e-12, x)) : std::round(x);
+    double r = x / f;
+    if (a[0].kind == Value::Kind::Integer) return Value::Int(static_cast<int64_t>(r));
+    return Value::Float(r);
 }
-Value FloorFn(const Args& a) {
-  if (a[0].IsNull() || a[0].kind == Value::Kind::Integer) return a[0];
-  return Value::Float(std::floor(a[0].AsDouble()));
+Value FloorFn(const Args& a)
+{
+    if (a[0].IsNull() || a[0].kind == Value::Kind::Integer) return a[0];
+    return Value::Float(std::floor(a[0].AsDouble()));
 }
-Value CeilingFn(const Args& a) {
-  if (a[0].IsNull() || a[0].kind == Value::Kind::Integer) return a[0];
-  return Value::Float(std::ceil(a[0].AsDouble()));
+Value CeilingFn(const Args& a)
+{
+    if (a[0].IsNull() || a[0].kind == Value::Kind::Integer) return a[0];
+    return Value::Float(std::ceil(a[0].AsDouble()));
 }
 // Whether the text converts to some numeric type: a float ("1.5e3") or money, which allows a
 // currency sign and a sign in either order, blanks between them, thousands commas in the integer
 // part and no digits at all ("+", "$", ".").
-bool NumericText(std::string_view s) {
-  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  if (s.empty()) return false;
-  static const std::string_view kCurrency[] = {"$", "\xC2\xA3", "\xC2\xA5", "\xE2\x82\xAC", "\xC2\xA2"};
-  size_t k = 0;
-  auto skipBlanks = [&] {
-    while (k < s.size() && blank(s[k])) ++k;
-  };
-  auto digits = [&](bool commas) {
-    size_t b = k;
-    while (k < s.size() && (std::isdigit(static_cast<unsigned char>(s[k])) || (commas && s[k] == ','))) ++k;
-    return k - b;
-  };
-  // Money: [currency] [sign] [currency] digits-and-commas [. digits]
-  bool currency = false, sign = false;
-  for (bool again = true; again;) {
-    again = false;
-    for (auto c : kCurrency)
-      if (!currency && s.substr(k).substr(0, c.size()) == c) {
-        k += c.size();
-        currency = again = true;
-        skipBlanks();
-      }
-    if (!sign && k < s.size() && (s[k] == '+' || s[k] == '-')) {
-      ++k;
-      sign = again = true;
-      skipBlanks();
+bool NumericText(std::string_view s)
+{
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    if (s.empty()) return false;
+    static const std::string_view kCurrency[] = {"$", "\xC2\xA3", "\xC2\xA5", "\xE2\x82\xAC", "\xC2\xA2"};
+    size_t k = 0;
+    auto skipBlanks = [&] {
+        while (k < s.size() && blank(s[k])) ++k;
+    };
+    auto digits = [&](bool commas) {
+        size_t b = k;
+        while (k < s.size() && (std::isdigit(static_cast<unsigned char>(s[k])) || (commas && s[k] == ','))) ++k;
+        return k - b;
+    };
+    // Money: [currency] [sign] [currency] digits-and-commas [. digits]
+    bool currency = false, sign = false;
+    for (bool again = true; again;) {
+        again = false;
+        for (auto c : kCurrency)
+            if (!currency && s.substr(k).substr(0, c.size()) == c) {
+                k += c.size();
+                currency = again = true;
+                skipBlanks();
+            }
+        if (!sign && k < s.size() && (s[k] == '+' || s[k] == '-')) {
+            ++k;
+            sign = again = true;
+            skipBlanks();
+        }
     }
-  }
-  size_t start = k;
-  digits(true);
-  if (k < s.size() && s[k] == '.') {
+    size_t start = k;
+    digits(true);
+    if (k < s.size() && s[k] == '.') {
+        ++k;
+        digits(false);
+    }
+    if (k == s.size()) return true;
+    // Float: [sign] digits [. digits] e [sign] digits
+    if (currency) return false;
+    k = start;
+    size_t mantissa = digits(false);
+    if (k < s.size() && s[k] == '.') {
+        ++k;
+        mantissa += digits(false);
+    }
+    if (!mantissa || k >= s.size() || (s[k] != 'e' && s[k] != 'E')) return false;
     ++k;
-    digits(false);
-  }
-  if (k == s.size()) return true;
-  // Float: [sign] digits [. digits] e [sign] digits
-  if (currency) return false;
-  k = start;
-  size_t mantissa = digits(false);
-  if (k < s.size() && s[k] == '.') {
-    ++k;
-    mantissa += digits(false);
-  }
-  if (!mantissa || k >= s.size() || (s[k] != 'e' && s[k] != 'E')) return false;
-  ++k;
-  if (k < s.size() && (s[k] == '+' || s[k] == '-')) ++k;
-  return digits(false) > 0 && k == s.size();
+    if (k < s.size() && (s[k] == '+' || s[k] == '-')) ++k;
+    return digits(false) > 0 && k == s.size();
 }
 
-Value IsNumericFn(const Args& a) {
-  if (a[0].IsNull()) return Value::Int(0);
-  if (LooksNumeric(a[0])) return Value::Int(1);
-  return Value::Int(NumericText(Text(a[0])) ? 1 : 0);
+Value IsNumericFn(const Args& a)
+{
+    if (a[0].IsNull()) return Value::Int(0);
+    if (LooksNumeric(a[0])) return Value::Int(1);
+    return Value::Int(NumericText(Text(a[0])) ? 1 : 0);
 }
-Value NewIdFn(const Args&) {
-  static thread_local std::mt19937_64 rng{std::random_device{}()};
-  static const char* hex = "0123456789ABCDEF";
-  std::string s;
-  for (int k = 0; k < 32; ++k) {
-    if (k == 8 || k == 12 || k == 16 || k == 20) s += '-';
-    s += hex[rng() & 15];
-  }
-  return Value::Text(s);
+Value NewIdFn(const Args&)
+{
+    static thread_local std::mt19937_64 rng{std::random_device{}()};
+    static const char* hex = "0123456789ABCDEF";
+    std::string s;
+    for (int k = 0; k < 32; ++k) {
+        if (k == 8 || k == 12 || k == 16 || k == 20) s += '-';
+        s += hex[rng() & 15];
+    }
+    return Value::Text(s);
 }
 // STR(x [, length [, decimals]]): right-aligned in length (1..8000, else NULL), at most 16
 // decimals; decimals give way before the integer part does, which becomes '*'s.
-Value StrFn(const Args& a) {
-  if (AnyNull(a)) return Value::Null();
-  int64_t len = a.size() > 1 ? IntArg(a[1]) : 10;
-  int64_t dec = a.size() > 2 ? IntArg(a[2]) : 0;
-  if (len < 1 || len > 8000 || dec < 0) return Value::Null();
-  double x = a[0].AsDouble();
-  if (!std::isfinite(x)) return Value::Null();
-  auto format = [x](int64_t decimals) {
-    // Halves round away from zero (printf would round them to even).
-    double f = std::pow(10.0, static_cast<double>(decimals)), r = std::round(x * f) / f;
-    char buf[400];  // a double has at most 309 integer digits
-    std::snprintf(buf, sizeof buf, "%.*f", static_cast<int>(decimals), std::isfinite(r) ? r : x);
-    return std::string(buf);
-  };
-  std::string s = format(std::min<int64_t>(dec, 16));
-  if (static_cast<int64_t>(s.size()) > len) {
-    std::string whole = format(0);
-    if (static_cast<int64_t>(whole.size()) > len) return Value::Text(std::string(static_cast<size_t>(len), '*'));
-    int64_t room = len - static_cast<int64_t>(whole.size()) - 1;  // after the point
-    s = room > 0 ? format(std::min<int64_t>(room, dec)) : whole;
-    if (static_cast<int64_t>(s.size()) > len) s = whole;
-  }
-  return Value::Text(std::string(static_cast<size_t>(len) - s.size(), ' ') + s);
+Value StrFn(const Args& a)
+{
+    if (AnyNull(a)) return Value::Null();
+    int64_t len = a.size() > 1 ? IntArg(a[1]) : 10;
+    int64_t dec = a.size() > 2 ? IntArg(a[2]) : 0;
+    if (len < 1 || len > 8000 || dec < 0) return Value::Null();
+    double x = a[0].AsDouble();
+    if (!std::isfinite(x)) return Value::Null();
+    auto format = [x](int64_t decimals) {
+        // Halves round away from zero (printf would round them to even).
+        double f = std::pow(10.0, static_cast<double>(decimals)), r = std::round(x * f) / f;
+        char buf[400];  // a double has at most 309 integer digits
+        std::snprintf(buf, sizeof buf, "%.*f", static_cast<int>(decimals), std::isfinite(r) ? r : x);
+        return std::string(buf);
+    };
+    std::string s = format(std::min<int64_t>(dec, 16));
+    if (static_cast<int64_t>(s.size()) > len) {
+        std::string whole = format(0);
+        if (static_cast<int64_t>(whole.size()) > len) return Value::Text(std::string(static_cast<size_t>(len), '*'));
+        int64_t room = len - static_cast<int64_t>(whole.size()) - 1;  // after the point
+        s = room > 0 ? format(std::min<int64_t>(room, dec)) : whole;
+        if (static_cast<int64_t>(s.size()) > len) s = whole;
+    }
+    return Value::Text(std::string(static_cast<size_t>(len) - s.size(), ' ') + s);
 }
-Value PowerFn(const Args& a) { return AnyNull(a) ? Value::Null() : Value::Float(std::pow(a[0].AsDouble(), a[1].AsDouble())); }
+Value PowerFn(const Args& a)
+{
+    return AnyNull(a) ? Value::Null() : Value::Float(std::pow(a[0].AsDouble(), a[1].AsDouble()));
+}
 Value SqrtFn(const Args& a) { return AnyNull(a) ? Value::Null() : Value::Float(std::sqrt(a[0].AsDouble())); }
-Value RandFn(const Args&) {
-  static thread_local std::mt19937_64 rng{std::random_device{}()};
-  return Value::Float(std::uniform_real_distribution<double>(0, 1)(rng));
+Value RandFn(const Args&)
+{
+    static thread_local std::mt19937_64 rng{std::random_device{}()};
+    return Value::Float(std::uniform_real_distribution<double>(0, 1)(rng));
 }
 
 // ---- Result types ------------------------------------------------------------------------
 
 template <TypeId id>
-SqlType Fixed(const CallTypes&) { return SqlType::Of(id); }
+SqlType Fixed(const CallTypes&)
+{
+    return SqlType::Of(id);
+}
 SqlType SystemName(const CallTypes&) { return VarcharType(128, true); }
 SqlType FirstArg(const CallTypes& c) { return c.Arg(0); }
 SqlType FirstKnownArg(const CallTypes& c) { return c.Arg(0).id != TypeId::Unknown ? c.Arg(0) : c.Arg(1); }
-SqlType HighestArg(const CallTypes& c) {
-  SqlType t;
-  for (size_t k = 0; k < c.Count(); ++k) t = HigherType(t, c.Arg(k));
-  return t;
+SqlType HighestArg(const CallTypes& c)
+{
+    SqlType t;
+    for (size_t k = 0; k < c.Count(); ++k) t = HigherType(t, c.Arg(k));
+    return t;
 }
-SqlType SumType(const CallTypes& c) {
-  SqlType t = c.Arg(0);
-  if (t.IsInteger()) return SqlType::Of(t.id == TypeId::BigInt ? TypeId::BigInt : TypeId::Int);
-  if (t.id == TypeId::Decimal || t.id == TypeId::Numeric) return SqlType::Of(t.id, 0, 38, t.scale);
-  return t;
+SqlType SumType(const CallTypes& c)
+{
+    SqlType t = c.Arg(0);
+    if (t.IsInteger()) return SqlType::Of(t.id == TypeId::BigInt ? TypeId::BigInt : TypeId::Int);
+    if (t.id == TypeId::Decimal || t.id == TypeId::Numeric) return SqlType::Of(t.id, 0, 38, t.scale);
+    return t;
 }
 SqlType AvgType(const CallTypes& c) { return c.Arg(0).IsInteger() ? SqlType::Of(TypeId::Int) : c.Arg(0); }
 // UPPER, REPLACE ...: the first argument's text type.
 SqlType TextOfFirstArg(const CallTypes& c) { return c.Arg(0).IsString() ? c.Arg(0) : VarcharType(8000); }
 // SUBSTRING, LEFT, RIGHT: the first argument's text type, no longer than a constant length.
-SqlType PieceOfFirstArg(const CallTypes& c) {
-  SqlType t = TextOfFirstArg(c);
-  std::optional<int64_t> n = c.Count() >= 2 ? c.IntegerConstant(c.Count() - 1) : std::nullopt;
-  if (n && t.size > 0) t.size = static_cast<int>(std::min<int64_t>(t.size, std::max<int64_t>(1, *n)));
-  if (t.id == TypeId::Text) t = VarcharType(8000);
-  if (t.id == TypeId::NText) t = VarcharType(4000, true);
-  return t;
+SqlType PieceOfFirstArg(const CallTypes& c)
+{
+    SqlType t = TextOfFirstArg(c);
+    std::optional<int64_t> n = c.Count() >= 2 ? c.IntegerConstant(c.Count() - 1) : std::nullopt;
+    if (n && t.size > 0) t.size = static_cast<int>(std::min<int64_t>(t.size, std::max<int64_t>(1, *n)));
+    if (t.id == TypeId::Text) t = VarcharType(8000);
+    if (t.id == TypeId::NText) t = VarcharType(4000, true);
+    return t;
 }
-SqlType SpaceType(const CallTypes& c) {
-  std::optional<int64_t> n = c.IntegerConstant(0);
-  return VarcharType(n ? static_cast<int>(std::clamp<int64_t>(*n, 1, 8000)) : 8000);
+SqlType SpaceType(const CallTypes& c)
+{
+    std::optional<int64_t> n = c.IntegerConstant(0);
+    return VarcharType(n ? static_cast<int>(std::clamp<int64_t>(*n, 1, 8000)) : 8000);
 }
 SqlType LongText(const CallTypes&) { return VarcharType(8000); }
 SqlType OneChar(const CallTypes&) { return SqlType::Of(TypeId::Char, 1); }
@@ -505,17 +578,18 @@ const BuiltinFunction kBuiltins[] = {
     {"YEAR", 1, 1, Fixed<TypeId::Int>, T::DatePartOf, "qv_datepart", DatePartFn, true},
 };
 
-const HelperFunction kHelpers[] = {
-    {"qv_cast", Cast}, {"qv_store", Store}, {"qv_plus", Plus}, {"qv_minus_datetime", MinusDateTime},
-    {"qv_div", Div}, {"qv_mod", Mod}};
+const HelperFunction kHelpers[] = {{"qv_cast", Cast}, {"qv_store", Store},
+                                   {"qv_plus", Plus}, {"qv_minus_datetime", MinusDateTime},
+                                   {"qv_div", Div},   {"qv_mod", Mod}};
 
 }  // namespace
 
-const BuiltinFunction* FindBuiltinFunction(std::string_view name) {
-  std::string upper = ToUpperAscii(std::string(name));
-  for (const auto& f : kBuiltins)
-    if (upper == f.name) return &f;
-  return nullptr;
+const BuiltinFunction* FindBuiltinFunction(std::string_view name)
+{
+    std::string upper = ToUpperAscii(std::string(name));
+    for (const auto& f : kBuiltins)
+        if (upper == f.name) return &f;
+    return nullptr;
 }
 
 std::span<const BuiltinFunction> BuiltinFunctions() { return kBuiltins; }

@@ -20,34 +20,34 @@ using RuntimeFunction = Value (*)(const FunctionArgs&);
 // What a result type is made from: the arguments' types, and an argument's value where the
 // call writes an integer constant (LEFT(x, 3) is at most three characters).
 class CallTypes {
- public:
-  virtual ~CallTypes() = default;
-  virtual SqlType Arg(size_t k) const = 0;  // Unknown beyond the last argument
-  virtual std::optional<int64_t> IntegerConstant(size_t k) const = 0;
-  virtual size_t Count() const = 0;
+public:
+    virtual ~CallTypes() = default;
+    virtual SqlType Arg(size_t k) const = 0;  // Unknown beyond the last argument
+    virtual std::optional<int64_t> IntegerConstant(size_t k) const = 0;
+    virtual size_t Count() const = 0;
 };
 using ResultTypeRule = SqlType (*)(const CallTypes&);
 
 // How a call becomes SQLite SQL.
 enum class FunctionTranslation {
-  Call,                // sqlite(args)
-  DatePartOf,          // qv_datepart('<name>', args): YEAR(d), MONTH(d), DAY(d)
-  WithStoredSize,      // sqlite(arg, StoredSize of its type): DATALENGTH
-  FirstArgument,       // sqlite(first argument): OBJECT_ID's object type is not used
-  SessionValue,        // the session's value, bound as a parameter; the arguments are not used
-  SessionValueOrCall,  // without arguments the session's value, else sqlite(args): DB_ID, DB_NAME
-  Aggregate,           // SQLite's aggregate of the same name, with DISTINCT and COUNT(*)
-  IsNull,              // ifnull(a, b) with b converted to a's type
+    Call,  // sqlite(args)
+    DatePartOf,  // qv_datepart('<name>', args): YEAR(d), MONTH(d), DAY(d)
+    WithStoredSize,  // sqlite(arg, StoredSize of its type): DATALENGTH
+    FirstArgument,  // sqlite(first argument): OBJECT_ID's object type is not used
+    SessionValue,  // the session's value, bound as a parameter; the arguments are not used
+    SessionValueOrCall,  // without arguments the session's value, else sqlite(args): DB_ID, DB_NAME
+    Aggregate,  // SQLite's aggregate of the same name, with DISTINCT and COUNT(*)
+    IsNull,  // ifnull(a, b) with b converted to a's type
 };
 
 struct BuiltinFunction {
-  const char* name;  // T-SQL's, upper case
-  int minArgs, maxArgs;
-  ResultTypeRule result;
-  FunctionTranslation translation;
-  const char* sqlite;    // the SQL function the translation calls
-  RuntimeFunction run;   // registered as `sqlite`; null for SQLite's own and the session's
-  bool deterministic;
+    const char* name;  // T-SQL's, upper case
+    int minArgs, maxArgs;
+    ResultTypeRule result;
+    FunctionTranslation translation;
+    const char* sqlite;  // the SQL function the translation calls
+    RuntimeFunction run;  // registered as `sqlite`; null for SQLite's own and the session's
+    bool deterministic;
 };
 
 // The built-in function of that name (case ignored), or null.
@@ -56,8 +56,8 @@ std::span<const BuiltinFunction> BuiltinFunctions();
 
 // The run-time functions of operators and conversions that the translator writes itself.
 struct HelperFunction {
-  const char* sqlite;
-  RuntimeFunction run;
+    const char* sqlite;
+    RuntimeFunction run;
 };
 std::span<const HelperFunction> HelperFunctions();
 

@@ -19,17 +19,33 @@ using ExprPtr = std::unique_ptr<Expr>;
 
 // The operators of Unary and Binary expressions (the parser reads != as <>, !< as >=, !> as <=).
 enum class Operator {
-  Or, And, Not,
-  Equal, NotEqual, Less, Greater, LessEqual, GreaterEqual,
-  Add, Subtract, Multiply, Divide, Modulo, BitAnd, BitOr, BitXor,
-  Negate, BitNot
+    Or,
+    And,
+    Not,
+    Equal,
+    NotEqual,
+    Less,
+    Greater,
+    LessEqual,
+    GreaterEqual,
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Modulo,
+    BitAnd,
+    BitOr,
+    BitXor,
+    Negate,
+    BitNot
 };
 
 // As T-SQL and SQLite both write it: "AND", "<>", "+", "-" (also for Negate), "~".
-inline const char* OperatorText(Operator op) {
-  static const char* const text[] = {"OR", "AND", "NOT", "=", "<>", "<", ">", "<=", ">=",
-                                     "+", "-", "*", "/", "%", "&", "|", "^", "-", "~"};
-  return text[static_cast<int>(op)];
+inline const char* OperatorText(Operator op)
+{
+    static const char* const text[] = {"OR", "AND", "NOT", "=", "<>", "<", ">", "<=", ">=", "+",
+                                       "-",  "*",   "/",   "%", "&",  "|", "^", "-",  "~"};
+    return text[static_cast<int>(op)];
 }
 inline bool IsComparison(Operator op) { return op >= Operator::Equal && op <= Operator::GreaterEqual; }
 
@@ -38,96 +54,113 @@ inline bool IsComparison(Operator op) { return op >= Operator::Equal && op <= Op
 enum class LiteralKind { Null, Integer, Decimal, Float, String, UnicodeString, Binary };
 
 enum class ExprKind {
-  Literal, Column, Variable, SystemVariable, Param, Unary, Binary, Like, Between, InList, InSelect,
-  Exists, IsNull, Case, Function, Cast, Subquery, Star
+    Literal,
+    Column,
+    Variable,
+    SystemVariable,
+    Param,
+    Unary,
+    Binary,
+    Like,
+    Between,
+    InList,
+    InSelect,
+    Exists,
+    IsNull,
+    Case,
+    Function,
+    Cast,
+    Subquery,
+    Star
 };
 
 struct Expr {
-  ExprKind kind;
-  SourcePos pos;
-  // Literal: its value (a string is Value::Text, a Decimal or Float a real) and, for a
-  // Decimal or Float, the digits as written.
-  LiteralKind literalKind = LiteralKind::Null;
-  Value literal;
-  std::string digits;
-  // Column: the parts of the name (db, schema, table, column); Star: qualifier parts.
-  // Variable/SystemVariable/Param: name (Param: empty for '?', index numbers '?' markers).
-  std::vector<std::string> names;
-  std::string name;
-  int paramIndex = 0;
-  Operator op = Operator::Equal;  // Unary, Binary
-  std::vector<ExprPtr> args;  // operands, function arguments, IN list, CASE pieces
-  bool negated = false;       // NOT LIKE, NOT BETWEEN, NOT IN, NOT EXISTS, IS NOT NULL
-  bool distinct = false;      // COUNT(DISTINCT x)
-  bool starArg = false;       // COUNT(*)
-  std::unique_ptr<SelectStmt> select;  // subquery, IN (select), EXISTS
-  // Case: args are [operand?] then when/then pairs then [else]; hasOperand/hasElse say which.
-  bool hasOperand = false, hasElse = false;
-  // Cast: target type and CONVERT style (-1 none); args[0] is the value.
-  SqlType castType;
-  int style = -1;
+    ExprKind kind;
+    SourcePos pos;
+    // Literal: its value (a string is Value::Text, a Decimal or Float a real) and, for a
+    // Decimal or Float, the digits as written.
+    LiteralKind literalKind = LiteralKind::Null;
+    Value literal;
+    std::string digits;
+    // Column: the parts of the name (db, schema, table, column); Star: qualifier parts.
+    // Variable/SystemVariable/Param: name (Param: empty for '?', index numbers '?' markers).
+    std::vector<std::string> names;
+    std::string name;
+    int paramIndex = 0;
+    Operator op = Operator::Equal;  // Unary, Binary
+    std::vector<ExprPtr> args;  // operands, function arguments, IN list, CASE pieces
+    bool negated = false;  // NOT LIKE, NOT BETWEEN, NOT IN, NOT EXISTS, IS NOT NULL
+    bool distinct = false;  // COUNT(DISTINCT x)
+    bool starArg = false;  // COUNT(*)
+    std::unique_ptr<SelectStmt> select;  // subquery, IN (select), EXISTS
+    // Case: args are [operand?] then when/then pairs then [else]; hasOperand/hasElse say which.
+    bool hasOperand = false, hasElse = false;
+    // Cast: target type and CONVERT style (-1 none); args[0] is the value.
+    SqlType castType;
+    int style = -1;
 
-  explicit Expr(ExprKind k, SourcePos p) : kind(k), pos(p) {}
+    explicit Expr(ExprKind k, SourcePos p) : kind(k), pos(p) {}
 };
 
 struct TableName {
-  std::vector<std::string> parts;  // as written: [db, schema, table] with empty parts for db..t
-  SourcePos pos;
-  std::string Database() const { return parts.size() >= 3 ? parts[parts.size() - 3] : std::string(); }
-  const std::string& Table() const { return parts.back(); }
-  bool IsTemp() const { return !parts.empty() && !parts.back().empty() && parts.back()[0] == '#'; }
-  std::string Written() const;  // "dbo.T" as the batch wrote it
+    std::vector<std::string> parts;  // as written: [db, schema, table] with empty parts for db..t
+    SourcePos pos;
+    std::string Database() const { return parts.size() >= 3 ? parts[parts.size() - 3] : std::string(); }
+    const std::string& Table() const { return parts.back(); }
+    bool IsTemp() const { return !parts.empty() && !parts.back().empty() && parts.back()[0] == '#'; }
+    std::string Written() const;  // "dbo.T" as the batch wrote it
 };
 
 enum class TableRefKind { Named, Derived, Join };
 enum class JoinKind { Inner, Left, Right, Full, Cross };
 
 struct TableRef {
-  TableRefKind kind = TableRefKind::Named;
-  SourcePos pos;
-  TableName name;                       // Named
-  std::unique_ptr<SelectStmt> derived;  // Derived
-  std::string alias;
-  std::vector<std::string> hints;       // upper case: NOLOCK, UPDLOCK, ...
-  // Join: left and right, the kind and the condition (none for CROSS).
-  std::unique_ptr<TableRef> left, right;
-  JoinKind joinKind = JoinKind::Inner;
-  ExprPtr on;
+    TableRefKind kind = TableRefKind::Named;
+    SourcePos pos;
+    TableName name;  // Named
+    std::unique_ptr<SelectStmt> derived;  // Derived
+    std::string alias;
+    std::vector<std::string> hints;  // upper case: NOLOCK, UPDLOCK, ...
+    // Join: left and right, the kind and the condition (none for CROSS).
+    std::unique_ptr<TableRef> left, right;
+    JoinKind joinKind = JoinKind::Inner;
+    ExprPtr on;
 };
 using TableRefPtr = std::unique_ptr<TableRef>;
 
 struct SelectItem {
-  ExprPtr expr;        // Star for * and T.*
-  std::string alias;   // empty when none
-  std::string assignTo;  // SELECT @v = expr
+    ExprPtr expr;  // Star for * and T.*
+    std::string alias;  // empty when none
+    std::string assignTo;  // SELECT @v = expr
 };
 
 struct OrderItem {
-  ExprPtr expr;
-  bool descending = false;
+    ExprPtr expr;
+    bool descending = false;
 };
 
 enum class SetOperator { Union, UnionAll, Except, Intersect };
-inline const char* SetOperatorText(SetOperator op) {
-  static const char* const text[] = {"UNION", "UNION ALL", "EXCEPT", "INTERSECT"};
-  return text[static_cast<int>(op)];
+inline const char* SetOperatorText(SetOperator op)
+{
+    static const char* const text[] = {"UNION", "UNION ALL", "EXCEPT", "INTERSECT"};
+    return text[static_cast<int>(op)];
 }
 
 struct SelectStmt {
-  SourcePos pos;
-  bool distinct = false;
-  ExprPtr top;
-  bool topPercent = false;
-  std::vector<SelectItem> items;
-  TableName into;  // SELECT ... INTO #t
-  std::vector<TableRefPtr> from;
-  ExprPtr where;
-  std::vector<ExprPtr> groupBy;
-  ExprPtr having;
-  // UNION chain: the next select and how it joins this one.
-  std::unique_ptr<SelectStmt> next;
-  SetOperator setOp = SetOperator::Union;
-  std::vector<OrderItem> orderBy;  // of the whole chain (on the first select)
+    SourcePos pos;
+    bool distinct = false;
+    ExprPtr top;
+    bool topPercent = false;
+    std::vector<SelectItem> items;
+    TableName into;  // SELECT ... INTO #t
+    std::vector<TableRefPtr> from;
+    ExprPtr where;
+    std::vector<ExprPtr> groupBy;
+    ExprPtr having;
+    // UNION chain: the next select and how it joins this one.
+    std::unique_ptr<SelectStmt> next;
+    SetOperator setOp = SetOperator::Union;
+    std::vector<OrderItem> orderBy;  // of the whole chain (on the first select)
 };
 
 struct Stmt;
@@ -135,295 +168,314 @@ using StmtPtr = std::unique_ptr<Stmt>;
 
 // An option of BACKUP / RESTORE ... WITH: INIT, NAME = 'x', FILE = 2, MOVE 'a' TO 'b' ...
 struct BackupOption {
-  std::string name;  // upper case
-  ExprPtr value;     // NAME = value, MOVE value TO target
-  ExprPtr target;
-  SourcePos pos;
+    std::string name;  // upper case
+    ExprPtr value;  // NAME = value, MOVE value TO target
+    ExprPtr target;
+    SourcePos pos;
 };
 
 struct ColumnDef {
-  std::string name;
-  SqlType type;
-  bool notNull = false, explicitNull = false;
-  bool identity = false;
-  int64_t seed = 1, increment = 1;
-  bool primaryKey = false, unique = false;
-  ExprPtr defaultValue;
-  SourcePos pos;
+    std::string name;
+    SqlType type;
+    bool notNull = false, explicitNull = false;
+    bool identity = false;
+    int64_t seed = 1, increment = 1;
+    bool primaryKey = false, unique = false;
+    ExprPtr defaultValue;
+    SourcePos pos;
 };
 
 struct TableConstraint {
-  std::string name;
-  bool primaryKey = false;  // else UNIQUE
-  std::vector<std::string> columns;
+    std::string name;
+    bool primaryKey = false;  // else UNIQUE
+    std::vector<std::string> columns;
 };
 
 // CREATE DATABASE's file clauses: the first data and the first log file, as written (the
 // physical names are paths, of which the server keeps only the file name).
 struct DatabaseFileClauses {
-  std::string dataName, dataFile, logName, logFile;
+    std::string dataName, dataFile, logName, logFile;
 };
 
 struct Declaration {
-  std::string name;
-  SqlType type;
-  ExprPtr init;
-  bool isTable = false;
+    std::string name;
+    SqlType type;
+    ExprPtr init;
+    bool isTable = false;
 };
 
 struct Assignment {
-  std::vector<std::string> column;  // UPDATE SET column (parts) or empty
-  std::string variable;             // SET @v = or UPDATE ... SET @v =
-  std::optional<Operator> compound; // += -= *= /=: Add, Subtract, Multiply, Divide; = none
-  ExprPtr value;
+    std::vector<std::string> column;  // UPDATE SET column (parts) or empty
+    std::string variable;  // SET @v = or UPDATE ... SET @v =
+    std::optional<Operator> compound;  // += -= *= /=: Add, Subtract, Multiply, Divide; = none
+    ExprPtr value;
 };
 
 // EXEC proc args, EXEC (text), EXEC sp_sqlexec text; also the row source of INSERT ... EXEC.
 struct ExecArgument {
-  std::string name;  // @name = value (without '@'); empty when positional
-  ExprPtr value;     // null for DEFAULT
-  bool output = false;
+    std::string name;  // @name = value (without '@'); empty when positional
+    ExprPtr value;  // null for DEFAULT
+    bool output = false;
 };
 
 struct ExecCall {
-  SourcePos pos;
-  TableName procedure;          // empty for EXEC (text)
-  std::vector<ExecArgument> args;
-  std::string returnVariable;   // EXEC @ret = proc
-  ExprPtr text;                 // EXEC (text)
+    SourcePos pos;
+    TableName procedure;  // empty for EXEC (text)
+    std::vector<ExecArgument> args;
+    std::string returnVariable;  // EXEC @ret = proc
+    ExprPtr text;  // EXEC (text)
 };
 
 struct RoutineParameter {
-  std::string name;  // without '@'
-  SqlType type;
-  ExprPtr defaultValue;
-  bool hasDefault = false;
-  bool output = false;
+    std::string name;  // without '@'
+    SqlType type;
+    ExprPtr defaultValue;
+    bool hasDefault = false;
+    bool output = false;
 };
 
 // CREATE PROCEDURE / CREATE FUNCTION (scalar): the body is the rest of the batch.
 struct RoutineDef {
-  TableName name;
-  bool isFunction = false;
-  bool alter = false;
-  std::vector<RoutineParameter> params;
-  SqlType returns;
-  std::vector<StmtPtr> body;
+    TableName name;
+    bool isFunction = false;
+    bool alter = false;
+    std::vector<RoutineParameter> params;
+    SqlType returns;
+    std::vector<StmtPtr> body;
 };
 
 // ---- The statements, one type per kind; a Stmt holds one in `node`.
 struct QueryStmt {
-  std::unique_ptr<SelectStmt> select;
+    std::unique_ptr<SelectStmt> select;
 };
 
 // INSERT [INTO] t [(columns)] VALUES (...), ... | DEFAULT VALUES | select | EXEC ...
 struct InsertStmt {
-  TableRefPtr target;
-  std::vector<std::string> columns;        // empty: every column but the identity
-  std::vector<std::vector<ExprPtr>> rows;  // VALUES
-  bool defaultValues = false;
-  std::unique_ptr<SelectStmt> select;
-  std::unique_ptr<ExecCall> exec;
+    TableRefPtr target;
+    std::vector<std::string> columns;  // empty: every column but the identity
+    std::vector<std::vector<ExprPtr>> rows;  // VALUES
+    bool defaultValues = false;
+    std::unique_ptr<SelectStmt> select;
+    std::unique_ptr<ExecCall> exec;
 };
 
 // What UPDATE and DELETE share: TOP (n), the target, FROM tables, WHERE condition.
 struct RowsClause {
-  ExprPtr top;
-  TableRefPtr target;
-  std::vector<TableRefPtr> from;
-  ExprPtr where;
+    ExprPtr top;
+    TableRefPtr target;
+    std::vector<TableRefPtr> from;
+    ExprPtr where;
 };
 
 struct UpdateStmt : RowsClause {
-  std::vector<Assignment> assignments;
+    std::vector<Assignment> assignments;
 };
 
 struct DeleteStmt : RowsClause {};
 
 struct CreateTableStmt {
-  TableName name;
-  std::vector<ColumnDef> columns;
-  std::vector<TableConstraint> constraints;
+    TableName name;
+    std::vector<ColumnDef> columns;
+    std::vector<TableConstraint> constraints;
 };
 
 // DROP TABLE / PROCEDURE / FUNCTION [IF EXISTS] a, b ...
 struct DropList {
-  bool ifExists = false;
-  std::vector<TableName> names;
+    bool ifExists = false;
+    std::vector<TableName> names;
 };
 
 struct DropTableStmt : DropList {};
 
 struct TruncateTableStmt {
-  TableName name;
+    TableName name;
 };
 
 struct CreateIndexStmt {
-  std::string name;
-  bool unique = false;
-  TableName table;
-  std::vector<std::string> columns;
+    std::string name;
+    bool unique = false;
+    TableName table;
+    std::vector<std::string> columns;
 };
 
 struct DropIndexStmt {
-  std::string name;
-  TableName table;
+    std::string name;
+    TableName table;
 };
 
 struct ExecStmt {
-  ExecCall call;
+    ExecCall call;
 };
 
 struct CreateRoutineStmt {
-  RoutineDef routine;
+    RoutineDef routine;
 };
 
 struct DropRoutineStmt : DropList {
-  std::string xtype;  // P or FN
+    std::string xtype;  // P or FN
 };
 
 struct DeclareCursorStmt {
-  std::string name;
-  bool global = true;  // the server's default for cursors
-  std::unique_ptr<SelectStmt> select;
+    std::string name;
+    bool global = true;  // the server's default for cursors
+    std::unique_ptr<SelectStmt> select;
 };
 
 enum class CursorVerb { Open, Fetch, Close, Deallocate };
 
 // OPEN, FETCH, CLOSE and DEALLOCATE of a cursor.
 struct CursorStmt {
-  CursorVerb verb = CursorVerb::Open;
-  std::string name;
-  bool global = false;        // GLOBAL c
-  std::string direction;      // FETCH: NEXT, PRIOR, FIRST or LAST
-  std::vector<std::string> into;  // FETCH ... INTO @a, @b
+    CursorVerb verb = CursorVerb::Open;
+    std::string name;
+    bool global = false;  // GLOBAL c
+    std::string direction;  // FETCH: NEXT, PRIOR, FIRST or LAST
+    std::vector<std::string> into;  // FETCH ... INTO @a, @b
 };
 
 struct BlockStmt {
-  std::vector<StmtPtr> body;  // BEGIN ... END
+    std::vector<StmtPtr> body;  // BEGIN ... END
 };
 
 struct IfStmt {
-  ExprPtr condition;
-  StmtPtr then, otherwise;  // otherwise: none without ELSE
+    ExprPtr condition;
+    StmtPtr then, otherwise;  // otherwise: none without ELSE
 };
 
 struct WhileStmt {
-  ExprPtr condition;
-  StmtPtr body;
+    ExprPtr condition;
+    StmtPtr body;
 };
 
 struct BreakStmt {};
 struct ContinueStmt {};
 
 struct DeclareStmt {
-  std::vector<Declaration> declarations;
+    std::vector<Declaration> declarations;
 };
 
 // SET @v = value, SET @v += value ...
 struct SetVariableStmt {
-  Assignment assignment;
+    Assignment assignment;
 };
 
 // SET option value: NOCOUNT ON, TRANSACTION ISOLATION LEVEL ..., IDENTITY_INSERT t ON, LOCK_TIMEOUT n.
 struct SetOptionStmt {
-  std::string option;  // upper case
-  std::string value;   // upper case word(s): ON, READ COMMITTED, ...
-  ExprPtr expr;        // LOCK_TIMEOUT, ROWCOUNT, TEXTSIZE, DEADLOCK_PRIORITY, DATEFIRST
-  TableName table;     // IDENTITY_INSERT
+    std::string option;  // upper case
+    std::string value;  // upper case word(s): ON, READ COMMITTED, ...
+    ExprPtr expr;  // LOCK_TIMEOUT, ROWCOUNT, TEXTSIZE, DEADLOCK_PRIORITY, DATEFIRST
+    TableName table;  // IDENTITY_INSERT
 };
 
 struct PrintStmt {
-  ExprPtr message;
+    ExprPtr message;
 };
 
 struct ReturnStmt {
-  ExprPtr value;  // none for a bare RETURN
+    ExprPtr value;  // none for a bare RETURN
 };
 
 struct UseStmt {
-  std::string database;
+    std::string database;
 };
 
 enum class TransactionVerb { Begin, Commit, Rollback, Save };
 
 // BEGIN/COMMIT/ROLLBACK/SAVE TRAN [name]: the name may be written as @variable.
 struct TransactionStmt {
-  TransactionVerb verb = TransactionVerb::Begin;
-  std::string name;
+    TransactionVerb verb = TransactionVerb::Begin;
+    std::string name;
 };
 
 struct RaiserrorStmt {
-  std::vector<ExprPtr> args;  // message or number, severity, state, format arguments
-  bool setError = false;      // WITH SETERROR
+    std::vector<ExprPtr> args;  // message or number, severity, state, format arguments
+    bool setError = false;  // WITH SETERROR
 };
 
 // BACKUP DATABASE d TO DISK = x, RESTORE DATABASE d FROM DISK = x, RESTORE HEADERONLY /
 // FILELISTONLY / VERIFYONLY FROM DISK = x.
 struct BackupStmt {
-  std::string form;      // "BACKUP DATABASE", "RESTORE DATABASE", "RESTORE HEADERONLY", ...
-  std::string database;  // BACKUP/RESTORE DATABASE
-  ExprPtr disk;
-  std::vector<BackupOption> options;
+    std::string form;  // "BACKUP DATABASE", "RESTORE DATABASE", "RESTORE HEADERONLY", ...
+    std::string database;  // BACKUP/RESTORE DATABASE
+    ExprPtr disk;
+    std::vector<BackupOption> options;
 };
 
 struct DbccStmt {
-  std::string command;  // upper case: INPUTBUFFER
-  ExprPtr argument;
+    std::string command;  // upper case: INPUTBUFFER
+    ExprPtr argument;
 };
 
 struct KillStmt {
-  ExprPtr spid;
+    ExprPtr spid;
 };
 
 struct CreateDatabaseStmt {
-  std::string name;
-  DatabaseFileClauses files;
+    std::string name;
+    DatabaseFileClauses files;
 };
 
 struct DropDatabaseStmt {
-  std::vector<std::string> names;
+    std::vector<std::string> names;
 };
 
 // A statement the server knows by its first word but does not run.
 struct UnsupportedStmt {
-  std::string keyword;  // upper case
+    std::string keyword;  // upper case
 };
 
-using StmtNode = std::variant<std::monostate, QueryStmt, InsertStmt, UpdateStmt, DeleteStmt, CreateTableStmt,
-                              DropTableStmt, TruncateTableStmt, CreateIndexStmt, DropIndexStmt, ExecStmt,
-                              CreateRoutineStmt, DropRoutineStmt, DeclareCursorStmt, CursorStmt, BlockStmt,
-                              IfStmt, WhileStmt, BreakStmt, ContinueStmt, DeclareStmt, SetVariableStmt,
-                              SetOptionStmt, PrintStmt, ReturnStmt, UseStmt, TransactionStmt, RaiserrorStmt,
-                              BackupStmt, DbccStmt, KillStmt, CreateDatabaseStmt, DropDatabaseStmt,
-                              UnsupportedStmt>;
+using StmtNode =
+    std::variant<std::monostate, QueryStmt, InsertStmt, UpdateStmt, DeleteStmt, CreateTableStmt, DropTableStmt,
+                 TruncateTableStmt, CreateIndexStmt, DropIndexStmt, ExecStmt, CreateRoutineStmt, DropRoutineStmt,
+                 DeclareCursorStmt, CursorStmt, BlockStmt, IfStmt, WhileStmt, BreakStmt, ContinueStmt, DeclareStmt,
+                 SetVariableStmt, SetOptionStmt, PrintStmt, ReturnStmt, UseStmt, TransactionStmt, RaiserrorStmt,
+                 BackupStmt, DbccStmt, KillStmt, CreateDatabaseStmt, DropDatabaseStmt, UnsupportedStmt>;
 
 // The place of a statement type among StmtNode's alternatives, for a switch over node.index():
 // case StmtIndex<PrintStmt>: ...
-template <class T, class Node = StmtNode> struct StmtIndexOf;
-template <class T, class... Ts> struct StmtIndexOf<T, std::variant<Ts...>> {
-  static constexpr size_t Find() {
-    size_t i = 0;
-    (void)((std::is_same_v<T, Ts> ? false : (++i, true)) && ...);
-    return i;
-  }
-  static constexpr size_t value = Find();
-  static_assert(value < sizeof...(Ts), "not a statement type");
+template <class T, class Node = StmtNode>
+struct StmtIndexOf;
+template <class T, class... Ts>
+struct StmtIndexOf<T, std::variant<Ts...>> {
+    static constexpr size_t Find()
+    {
+        size_t i = 0;
+        (void)((std::is_same_v<T, Ts> ? false : (++i, true)) && ...);
+        return i;
+    }
+    static constexpr size_t value = Find();
+    static_assert(value < sizeof...(Ts), "not a statement type");
 };
-template <class T> inline constexpr size_t StmtIndex = StmtIndexOf<T>::value;
+template <class T>
+inline constexpr size_t StmtIndex = StmtIndexOf<T>::value;
 
 // A statement of the batch: where it stands, its text, and what it is.
 struct Stmt {
-  SourcePos pos;
-  std::string text;  // the statement's source text
-  StmtNode node;
+    SourcePos pos;
+    std::string text;  // the statement's source text
+    StmtNode node;
 
-  template <class T> T& Make() { return node.emplace<T>(); }
-  template <class T> const T& As() const { return std::get<T>(node); }
-  template <class T> T& As() { return std::get<T>(node); }
-  template <class T> bool Is() const { return std::holds_alternative<T>(node); }
+    template <class T>
+    T& Make()
+    {
+        return node.emplace<T>();
+    }
+    template <class T>
+    const T& As() const
+    {
+        return std::get<T>(node);
+    }
+    template <class T>
+    T& As()
+    {
+        return std::get<T>(node);
+    }
+    template <class T>
+    bool Is() const
+    {
+        return std::holds_alternative<T>(node);
+    }
 
-  explicit Stmt(SourcePos p) : pos(p) {}
+    explicit Stmt(SourcePos p) : pos(p) {}
 };
 
 }  // namespace engine

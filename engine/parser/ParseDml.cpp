@@ -4,112 +4,123 @@
 namespace engine {
 
 namespace {
-ExprPtr ParseTopClause(Parser& p) {
-  if (!p.AcceptWord("TOP")) return nullptr;
-  p.ExpectPunct('(');
-  auto e = p.ParseExpr();
-  p.ExpectPunct(')');
-  return e;
+ExprPtr ParseTopClause(Parser& p)
+{
+    if (!p.AcceptWord("TOP")) return nullptr;
+    p.ExpectPunct('(');
+    auto e = p.ParseExpr();
+    p.ExpectPunct(')');
+    return e;
 }
 
-TableRefPtr ParseTarget(Parser& p) {
-  auto ref = std::make_unique<TableRef>();
-  ref->pos = p.Peek().pos;
-  ref->name = p.ParseTableName();
-  p.ParseHints(ref->hints);
-  return ref;
+TableRefPtr ParseTarget(Parser& p)
+{
+    auto ref = std::make_unique<TableRef>();
+    ref->pos = p.Peek().pos;
+    ref->name = p.ParseTableName();
+    p.ParseHints(ref->hints);
+    return ref;
 }
 // UPDATE and DELETE end alike: [FROM tables] [WHERE condition] [OPTION (...)].
-void ParseFromWhere(Parser& p, RowsClause& s) {
-  if (p.AcceptWord("FROM")) {
-    do s.from.push_back(p.ParseTableRef());
-    while (p.AcceptPunct(','));
-  }
-  if (p.AcceptWord("WHERE")) s.where = p.ParseExpr();
-  p.ParseOptionClause();
+void ParseFromWhere(Parser& p, RowsClause& s)
+{
+    if (p.AcceptWord("FROM")) {
+        do s.from.push_back(p.ParseTableRef());
+        while (p.AcceptPunct(','));
+    }
+    if (p.AcceptWord("WHERE")) s.where = p.ParseExpr();
+    p.ParseOptionClause();
 }
 }  // namespace
 
-StmtPtr Parser::ParseInsert() {
-  auto s = std::make_unique<Stmt>(Next().pos);
-  auto& insert = s->Make<InsertStmt>();
-  AcceptWord("INTO");
-  insert.target = ParseTarget(*this);
-  if (Peek().IsPunct('(') && !Peek(1).IsWord("SELECT")) {
-    Next();
-    do insert.columns.push_back(ExpectName());
-    while (AcceptPunct(','));
-    ExpectPunct(')');
-  }
-  if (AcceptWord("VALUES")) {
+StmtPtr Parser::ParseInsert()
+{
+    auto s = std::make_unique<Stmt>(Next().pos);
+    auto& insert = s->Make<InsertStmt>();
+    AcceptWord("INTO");
+    insert.target = ParseTarget(*this);
+    if (Peek().IsPunct('(') && !Peek(1).IsWord("SELECT")) {
+        Next();
+        do insert.columns.push_back(ExpectName());
+        while (AcceptPunct(','));
+        ExpectPunct(')');
+    }
+    if (AcceptWord("VALUES")) {
+        do {
+            ExpectPunct('(');
+            std::vector<ExprPtr> row;
+            do {
+                if (Peek().IsWord("DEFAULT")) {
+                    auto d = MakeExpr(ExprKind::Function, Next().pos);
+                    d->names = {"DEFAULT"};
+                    row.push_back(std::move(d));
+                } else {
+                    row.push_back(ParseExpr());
+                }
+            } while (AcceptPunct(','));
+            ExpectPunct(')');
+            insert.rows.push_back(std::move(row));
+        } while (AcceptPunct(','));
+    } else if (AcceptWord("DEFAULT")) {
+        ExpectWord("VALUES");
+        insert.defaultValues = true;
+    } else if (Peek().IsWord("SELECT") || Peek().IsPunct('(')) {
+        insert.select = ParseSelectChain();
+    } else if (Peek().IsWord("EXEC") || Peek().IsWord("EXECUTE")) {
+        insert.exec = ParseExecCall();
+    } else {
+        Fail();
+    }
+    return s;
+}
+
+StmtPtr Parser::ParseUpdate()
+{
+    auto s = std::make_unique<Stmt>(Next().pos);
+    auto& update = s->Make<UpdateStmt>();
+    update.top = ParseTopClause(*this);
+    update.target = ParseTarget(*this);
+    ExpectWord("SET");
     do {
-      ExpectPunct('(');
-      std::vector<ExprPtr> row;
-      do {
-        if (Peek().IsWord("DEFAULT")) {
-          auto d = MakeExpr(ExprKind::Function, Next().pos);
-          d->names = {"DEFAULT"};
-          row.push_back(std::move(d));
+        Assignment a;
+        if (Peek().kind == TokenKind::Variable) {
+            a.variable = Next().text;
         } else {
-          row.push_back(ParseExpr());
+            a.column = ParseMultiPartName();
         }
-      } while (AcceptPunct(','));
-      ExpectPunct(')');
-      insert.rows.push_back(std::move(row));
+        const Token& op = Next();
+        if (op.IsOp("+="))
+            a.compound = Operator::Add;
+        else if (op.IsOp("-="))
+            a.compound = Operator::Subtract;
+        else if (op.IsOp("*="))
+            a.compound = Operator::Multiply;
+        else if (op.IsOp("/="))
+            a.compound = Operator::Divide;
+        else if (!op.IsOp("="))
+            FailAt(op);
+        if (Peek().IsWord("DEFAULT")) {
+            auto d = MakeExpr(ExprKind::Function, Next().pos);
+            d->names = {"DEFAULT"};
+            a.value = std::move(d);
+        } else {
+            a.value = ParseExpr();
+        }
+        update.assignments.push_back(std::move(a));
     } while (AcceptPunct(','));
-  } else if (AcceptWord("DEFAULT")) {
-    ExpectWord("VALUES");
-    insert.defaultValues = true;
-  } else if (Peek().IsWord("SELECT") || Peek().IsPunct('(')) {
-    insert.select = ParseSelectChain();
-  } else if (Peek().IsWord("EXEC") || Peek().IsWord("EXECUTE")) {
-    insert.exec = ParseExecCall();
-  } else {
-    Fail();
-  }
-  return s;
+    ParseFromWhere(*this, update);
+    return s;
 }
 
-StmtPtr Parser::ParseUpdate() {
-  auto s = std::make_unique<Stmt>(Next().pos);
-  auto& update = s->Make<UpdateStmt>();
-  update.top = ParseTopClause(*this);
-  update.target = ParseTarget(*this);
-  ExpectWord("SET");
-  do {
-    Assignment a;
-    if (Peek().kind == TokenKind::Variable) {
-      a.variable = Next().text;
-    } else {
-      a.column = ParseMultiPartName();
-    }
-    const Token& op = Next();
-    if (op.IsOp("+=")) a.compound = Operator::Add;
-    else if (op.IsOp("-=")) a.compound = Operator::Subtract;
-    else if (op.IsOp("*=")) a.compound = Operator::Multiply;
-    else if (op.IsOp("/=")) a.compound = Operator::Divide;
-    else if (!op.IsOp("=")) FailAt(op);
-    if (Peek().IsWord("DEFAULT")) {
-      auto d = MakeExpr(ExprKind::Function, Next().pos);
-      d->names = {"DEFAULT"};
-      a.value = std::move(d);
-    } else {
-      a.value = ParseExpr();
-    }
-    update.assignments.push_back(std::move(a));
-  } while (AcceptPunct(','));
-  ParseFromWhere(*this, update);
-  return s;
-}
-
-StmtPtr Parser::ParseDelete() {
-  auto s = std::make_unique<Stmt>(Next().pos);
-  auto& remove = s->Make<DeleteStmt>();
-  remove.top = ParseTopClause(*this);
-  AcceptWord("FROM");
-  remove.target = ParseTarget(*this);
-  ParseFromWhere(*this, remove);
-  return s;
+StmtPtr Parser::ParseDelete()
+{
+    auto s = std::make_unique<Stmt>(Next().pos);
+    auto& remove = s->Make<DeleteStmt>();
+    remove.top = ParseTopClause(*this);
+    AcceptWord("FROM");
+    remove.target = ParseTarget(*this);
+    ParseFromWhere(*this, remove);
+    return s;
 }
 
 }  // namespace engine

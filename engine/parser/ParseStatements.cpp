@@ -7,326 +7,371 @@ namespace engine {
 
 namespace {
 const char* const kReserved[] = {
-    "ADD", "ALL", "ALTER", "AND", "ANY", "AS", "ASC", "BACKUP", "BEGIN", "BETWEEN", "BREAK", "BY", "CASE",
-    "CHECK", "CLOSE", "COLLATE", "COMMIT", "CONSTRAINT", "CONTINUE", "CREATE", "CROSS", "DBCC", "DEALLOCATE",
-    "DECLARE", "DEFAULT", "DELETE", "DESC", "DISTINCT", "DROP", "ELSE", "END", "ESCAPE", "EXCEPT", "EXEC",
-    "EXECUTE", "EXISTS", "FETCH", "FOR", "FOREIGN", "FROM", "FULL", "GOTO", "GRANT", "GROUP", "HAVING", "IF",
-    "IN", "INNER", "INSERT", "INTERSECT", "INTO", "IS", "JOIN", "KEY", "LEFT", "LIKE", "NOT", "NULL", "ON",
-    "OPEN", "OPTION", "OR", "ORDER", "OUTER", "PRIMARY", "PRINT", "RAISERROR", "REFERENCES", "RESTORE",
-    "RETURN", "RIGHT", "ROLLBACK", "SAVE", "SELECT", "SET", "SOME", "TABLE", "THEN", "TOP", "TRAN",
-    "TRANSACTION", "TRUNCATE", "UNION", "UNIQUE", "UPDATE", "USE", "VALUES", "WHEN", "WHERE", "WHILE", "WITH"};
+    "ADD",      "ALL",     "ALTER",   "AND",       "ANY",        "AS",      "ASC",     "BACKUP",  "BEGIN",
+    "BETWEEN",  "BREAK",   "BY",      "CASE",      "CHECK",      "CLOSE",   "COLLATE", "COMMIT",  "CONSTRAINT",
+    "CONTINUE", "CREATE",  "CROSS",   "DBCC",      "DEALLOCATE", "DECLARE", "DEFAULT", "DELETE",  "DESC",
+    "DISTINCT", "DROP",    "ELSE",    "END",       "ESCAPE",     "EXCEPT",  "EXEC",    "EXECUTE", "EXISTS",
+    "FETCH",    "FOR",     "FOREIGN", "FROM",      "FULL",       "GOTO",    "GRANT",   "GROUP",   "HAVING",
+    "IF",       "IN",      "INNER",   "INSERT",    "INTERSECT",  "INTO",    "IS",      "JOIN",    "KEY",
+    "LEFT",     "LIKE",    "NOT",     "NULL",      "ON",         "OPEN",    "OPTION",  "OR",      "ORDER",
+    "OUTER",    "PRIMARY", "PRINT",   "RAISERROR", "REFERENCES", "RESTORE", "RETURN",  "RIGHT",   "ROLLBACK",
+    "SAVE",     "SELECT",  "SET",     "SOME",      "TABLE",      "THEN",    "TOP",     "TRAN",    "TRANSACTION",
+    "TRUNCATE", "UNION",   "UNIQUE",  "UPDATE",    "USE",        "VALUES",  "WHEN",    "WHERE",   "WHILE",
+    "WITH"};
 
 // Statements the server knows by their first word but does not run; they end where the next
 // statement starts.
-const char* const kOtherStatements[] = {"EXEC",  "EXECUTE",    "DBCC",  "BACKUP", "RESTORE", "OPEN",  "FETCH",
-                                   "CLOSE", "DEALLOCATE", "ALTER", "GRANT",  "DENY",    "REVOKE", "GOTO",
-                                   "KILL",  "CHECKPOINT", "WAITFOR", "RECONFIGURE"};
+const char* const kOtherStatements[] = {"EXEC",   "EXECUTE", "DBCC",       "BACKUP",     "RESTORE", "OPEN",
+                                        "FETCH",  "CLOSE",   "DEALLOCATE", "ALTER",      "GRANT",   "DENY",
+                                        "REVOKE", "GOTO",    "KILL",       "CHECKPOINT", "WAITFOR", "RECONFIGURE"};
 
-const char* const kStatementStarts[] = {"SELECT", "INSERT", "UPDATE",   "DELETE", "CREATE", "DROP",   "TRUNCATE",
-                                        "DECLARE", "SET",   "IF",       "WHILE",  "BEGIN",  "COMMIT", "ROLLBACK",
-                                        "SAVE",   "PRINT",  "RETURN",   "BREAK",  "CONTINUE", "USE",  "RAISERROR",
-                                        "END",    "ELSE"};
+const char* const kStatementStarts[] = {"SELECT",   "INSERT",   "UPDATE",    "DELETE", "CREATE", "DROP",
+                                        "TRUNCATE", "DECLARE",  "SET",       "IF",     "WHILE",  "BEGIN",
+                                        "COMMIT",   "ROLLBACK", "SAVE",      "PRINT",  "RETURN", "BREAK",
+                                        "CONTINUE", "USE",      "RAISERROR", "END",    "ELSE"};
 }  // namespace
 
-bool IsReservedWord(const std::string& word) {
-  for (const char* r : kReserved)
-    if (EqualsNoCase(word, r)) return true;
-  return false;
+bool IsReservedWord(const std::string& word)
+{
+    for (const char* r : kReserved)
+        if (EqualsNoCase(word, r)) return true;
+    return false;
 }
 
-bool IsOtherStatementKeyword(const Token& t) {
-  if (t.kind != TokenKind::Identifier) return false;
-  for (const char* w : kOtherStatements)
-    if (t.IsWord(w)) return true;
-  return false;
+bool IsOtherStatementKeyword(const Token& t)
+{
+    if (t.kind != TokenKind::Identifier) return false;
+    for (const char* w : kOtherStatements)
+        if (t.IsWord(w)) return true;
+    return false;
 }
 
-bool Parser::PeekName(size_t ahead) const {
-  const Token& t = Peek(ahead);
-  return t.kind == TokenKind::QuotedName || (t.kind == TokenKind::Identifier && !IsReservedWord(t.text));
+bool Parser::PeekName(size_t ahead) const
+{
+    const Token& t = Peek(ahead);
+    return t.kind == TokenKind::QuotedName || (t.kind == TokenKind::Identifier && !IsReservedWord(t.text));
 }
 
-std::string Parser::ExpectName() {
-  if (!PeekName()) Fail();
-  return Next().text;
+std::string Parser::ExpectName()
+{
+    if (!PeekName()) Fail();
+    return Next().text;
 }
 
 void Parser::Fail() const { FailAt(Peek()); }
 
-void Parser::FailAt(const Token& t) const {
-  const Token* shown = &t;
-  if (t.kind == TokenKind::End) {
-    size_t k = &t - t_.data();
-    if (k > 0 && k <= t_.size()) shown = &t_[k - 1];
-  }
-  std::string near = shown->kind == TokenKind::End ? std::string() : shown->raw;
-  if (shown->kind == TokenKind::String || shown->kind == TokenKind::NString) near = shown->text;
-  throw SyntaxError(102, 15, "Incorrect syntax near '" + near + "'.", shown->pos.line);
-}
-
-bool Parser::PeekStatementStart() const {
-  const Token& t = Peek();
-  if (t.kind != TokenKind::Identifier) return false;
-  for (const char* w : kStatementStarts)
-    if (t.IsWord(w)) return true;
-  return IsOtherStatementKeyword(t);
-}
-
-std::string Parser::SourceFrom(size_t offset) const {
-  size_t end = i_ > 0 ? t_[i_ - 1].pos.offset + t_[i_ - 1].raw.size() : offset;
-  return end > offset ? text_.substr(offset, end - offset) : std::string();
-}
-
-std::vector<StmtPtr> Parser::ParseAll() {
-  std::vector<StmtPtr> out;
-  while (!AtEnd()) {
-    if (AcceptPunct(';')) continue;
-    out.push_back(ParseStatement());
-  }
-  return out;
-}
-
-Parser::Nesting::Nesting(Parser& p) : p_(p) {
-  if (++p_.depth_ > 128)
-    throw SyntaxError(191, 15, "Some part of your SQL statement is nested too deeply. Rewrite the query or break it up into smaller queries.", p_.Peek().pos.line);
-}
-
-StmtPtr Parser::ParseStatement() {
-  Nesting nesting(*this);
-  const Token& t = Peek();
-  size_t start = t.pos.offset;
-  StmtPtr s;
-  if (t.IsWord("SELECT") || (t.IsPunct('(') && Peek(1).IsWord("SELECT"))) {
-    s = std::make_unique<Stmt>(t.pos);
-    s->Make<QueryStmt>().select = ParseSelectChain();
-  } else if (t.IsWord("INSERT")) s = ParseInsert();
-  else if (t.IsWord("UPDATE")) s = ParseUpdate();
-  else if (t.IsWord("DELETE")) s = ParseDelete();
-  else if (t.IsWord("CREATE") && (Peek(1).IsWord("TABLE") || Peek(1).IsWord("INDEX") || Peek(1).IsWord("UNIQUE") ||
-                                  Peek(1).IsWord("CLUSTERED") || Peek(1).IsWord("NONCLUSTERED")))
-    s = ParseCreate();
-  else if (t.IsWord("DROP") && (Peek(1).IsWord("TABLE") || Peek(1).IsWord("INDEX"))) s = ParseDrop();
-  else if (t.IsWord("TRUNCATE")) s = ParseTruncate();
-  else if (t.IsWord("DECLARE") && Peek(1).kind == TokenKind::Identifier &&
-           (Peek(2).IsWord("CURSOR") || Peek(2).IsWord("INSENSITIVE") || Peek(2).IsWord("SCROLL")))
-    s = ParseDeclareCursor();
-  else if (t.IsWord("DECLARE")) s = ParseDeclare();
-  else if (t.IsWord("SET")) s = ParseSet();
-  else if (t.IsWord("IF")) s = ParseIf();
-  else if (t.IsWord("WHILE")) s = ParseWhile();
-  else if (t.IsWord("BEGIN")) s = ParseBegin();
-  else if (t.IsWord("COMMIT")) s = ParseTransaction(TransactionVerb::Commit);
-  else if (t.IsWord("ROLLBACK")) s = ParseTransaction(TransactionVerb::Rollback);
-  else if (t.IsWord("SAVE")) s = ParseTransaction(TransactionVerb::Save);
-  else if (t.IsWord("PRINT")) {
-    s = std::make_unique<Stmt>(Next().pos);
-    s->Make<PrintStmt>().message = ParseExpr();
-  } else if (t.IsWord("RETURN")) {
-    s = std::make_unique<Stmt>(Next().pos);
-    auto& r = s->Make<ReturnStmt>();
-    if (!AtEnd() && !Peek().IsPunct(';') && !PeekStatementStart()) r.value = ParseExpr();
-  } else if (t.IsWord("BREAK")) {
-    s = std::make_unique<Stmt>(Next().pos);
-    s->Make<BreakStmt>();
-  } else if (t.IsWord("CONTINUE")) {
-    s = std::make_unique<Stmt>(Next().pos);
-    s->Make<ContinueStmt>();
-  } else if (t.IsWord("USE")) {
-    s = std::make_unique<Stmt>(Next().pos);
-    s->Make<UseStmt>().database = ExpectName();
-  } else if (t.IsWord("RAISERROR")) {
-    s = std::make_unique<Stmt>(Next().pos);
-    auto& r = s->Make<RaiserrorStmt>();
-    ExpectPunct('(');
-    do r.args.push_back(ParseExpr());
-    while (AcceptPunct(','));
-    ExpectPunct(')');
-    if (AcceptWord("WITH")) {  // LOG, NOWAIT, SETERROR
-      do
-        if (Next().IsWord("SETERROR")) r.setError = true;
-      while (AcceptPunct(','));
+void Parser::FailAt(const Token& t) const
+{
+    const Token* shown = &t;
+    if (t.kind == TokenKind::End) {
+        size_t k = &t - t_.data();
+        if (k > 0 && k <= t_.size()) shown = &t_[k - 1];
     }
-  } else if (t.IsWord("EXEC") || t.IsWord("EXECUTE")) {
-    s = ParseExec();
-  } else if ((t.IsWord("CREATE") || t.IsWord("ALTER")) &&
-             (Peek(1).IsWord("PROC") || Peek(1).IsWord("PROCEDURE") || Peek(1).IsWord("FUNCTION"))) {
-    s = ParseCreateRoutine();
-  } else if (t.IsWord("DROP") && (Peek(1).IsWord("PROC") || Peek(1).IsWord("PROCEDURE") || Peek(1).IsWord("FUNCTION"))) {
-    s = ParseDropRoutine();
-  } else if (t.IsWord("OPEN") || t.IsWord("FETCH") || t.IsWord("CLOSE") || t.IsWord("DEALLOCATE")) {
-    s = ParseCursorStatement();
-  } else if (t.IsWord("BACKUP") || t.IsWord("RESTORE")) {
-    s = ParseBackup();
-  } else if (t.IsWord("DBCC") && Peek(1).IsWord("INPUTBUFFER")) {
-    s = ParseDbcc();
-  } else if (t.IsWord("KILL")) {
-    s = ParseKill();
-  } else if ((t.IsWord("CREATE") || t.IsWord("DROP")) && Peek(1).IsWord("DATABASE")) {
-    s = ParseDatabaseStatement();
-  } else if (IsOtherStatementKeyword(t) || t.IsWord("CREATE") || t.IsWord("DROP")) {
-    s = ParseUnsupported();
-  } else {
-    Fail();
-  }
-  s->text = SourceFrom(start);
-  AcceptPunct(';');
-  return s;
+    std::string near = shown->kind == TokenKind::End ? std::string() : shown->raw;
+    if (shown->kind == TokenKind::String || shown->kind == TokenKind::NString) near = shown->text;
+    throw SyntaxError(102, 15, "Incorrect syntax near '" + near + "'.", shown->pos.line);
+}
+
+bool Parser::PeekStatementStart() const
+{
+    const Token& t = Peek();
+    if (t.kind != TokenKind::Identifier) return false;
+    for (const char* w : kStatementStarts)
+        if (t.IsWord(w)) return true;
+    return IsOtherStatementKeyword(t);
+}
+
+std::string Parser::SourceFrom(size_t offset) const
+{
+    size_t end = i_ > 0 ? t_[i_ - 1].pos.offset + t_[i_ - 1].raw.size() : offset;
+    return end > offset ? text_.substr(offset, end - offset) : std::string();
+}
+
+std::vector<StmtPtr> Parser::ParseAll()
+{
+    std::vector<StmtPtr> out;
+    while (!AtEnd()) {
+        if (AcceptPunct(';')) continue;
+        out.push_back(ParseStatement());
+    }
+    return out;
+}
+
+Parser::Nesting::Nesting(Parser& p) : p_(p)
+{
+    if (++p_.depth_ > 128)
+        throw SyntaxError(
+            191, 15,
+            "Some part of your SQL statement is nested too deeply. Rewrite the query or break it up into smaller queries.",
+            p_.Peek().pos.line);
+}
+
+StmtPtr Parser::ParseStatement()
+{
+    Nesting nesting(*this);
+    const Token& t = Peek();
+    size_t start = t.pos.offset;
+    StmtPtr s;
+    if (t.IsWord("SELECT") || (t.IsPunct('(') && Peek(1).IsWord("SELECT"))) {
+        s = std::make_unique<Stmt>(t.pos);
+        s->Make<QueryStmt>().select = ParseSelectChain();
+    } else if (t.IsWord("INSERT"))
+        s = ParseInsert();
+    else if (t.IsWord("UPDATE"))
+        s = ParseUpdate();
+    else if (t.IsWord("DELETE"))
+        s = ParseDelete();
+    else if (t.IsWord("CREATE") && (Peek(1).IsWord("TABLE") || Peek(1).IsWord("INDEX") || Peek(1).IsWord("UNIQUE") ||
+                                    Peek(1).IsWord("CLUSTERED") || Peek(1).IsWord("NONCLUSTERED")))
+        s = ParseCreate();
+    else if (t.IsWord("DROP") && (Peek(1).IsWord("TABLE") || Peek(1).IsWord("INDEX")))
+        s = ParseDrop();
+    else if (t.IsWord("TRUNCATE"))
+        s = ParseTruncate();
+    else if (t.IsWord("DECLARE") && Peek(1).kind == TokenKind::Identifier &&
+             (Peek(2).IsWord("CURSOR") || Peek(2).IsWord("INSENSITIVE") || Peek(2).IsWord("SCROLL")))
+        s = ParseDeclareCursor();
+    else if (t.IsWord("DECLARE"))
+        s = ParseDeclare();
+    else if (t.IsWord("SET"))
+        s = ParseSet();
+    else if (t.IsWord("IF"))
+        s = ParseIf();
+    else if (t.IsWord("WHILE"))
+        s = ParseWhile();
+    else if (t.IsWord("BEGIN"))
+        s = ParseBegin();
+    else if (t.IsWord("COMMIT"))
+        s = ParseTransaction(TransactionVerb::Commit);
+    else if (t.IsWord("ROLLBACK"))
+        s = ParseTransaction(TransactionVerb::Rollback);
+    else if (t.IsWord("SAVE"))
+        s = ParseTransaction(TransactionVerb::Save);
+    else if (t.IsWord("PRINT")) {
+        s = std::make_unique<Stmt>(Next().pos);
+        s->Make<PrintStmt>().message = ParseExpr();
+    } else if (t.IsWord("RETURN")) {
+        s = std::make_unique<Stmt>(Next().pos);
+        auto& r = s->Make<ReturnStmt>();
+        if (!AtEnd() && !Peek().IsPunct(';') && !PeekStatementStart()) r.value = ParseExpr();
+    } else if (t.IsWord("BREAK")) {
+        s = std::make_unique<Stmt>(Next().pos);
+        s->Make<BreakStmt>();
+    } else if (t.IsWord("CONTINUE")) {
+        s = std::make_unique<Stmt>(Next().pos);
+        s->Make<ContinueStmt>();
+    } else if (t.IsWord("USE")) {
+        s = std::make_unique<Stmt>(Next().pos);
+        s->Make<UseStmt>().database = ExpectName();
+    } else if (t.IsWord("RAISERROR")) {
+        s = std::make_unique<Stmt>(Next().pos);
+        auto& r = s->Make<RaiserrorStmt>();
+        ExpectPunct('(');
+        do r.args.push_back(ParseExpr());
+        while (AcceptPunct(','));
+        ExpectPunct(')');
+        if (AcceptWord("WITH")) {  // LOG, NOWAIT, SETERROR
+            do
+                if (Next().IsWord("SETERROR")) r.setError = true;
+            while (AcceptPunct(','));
+        }
+    } else if (t.IsWord("EXEC") || t.IsWord("EXECUTE")) {
+        s = ParseExec();
+    } else if ((t.IsWord("CREATE") || t.IsWord("ALTER")) &&
+               (Peek(1).IsWord("PROC") || Peek(1).IsWord("PROCEDURE") || Peek(1).IsWord("FUNCTION"))) {
+        s = ParseCreateRoutine();
+    } else if (t.IsWord("DROP") &&
+               (Peek(1).IsWord("PROC") || Peek(1).IsWord("PROCEDURE") || Peek(1).IsWord("FUNCTION"))) {
+        s = ParseDropRoutine();
+    } else if (t.IsWord("OPEN") || t.IsWord("FETCH") || t.IsWord("CLOSE") || t.IsWord("DEALLOCATE")) {
+        s = ParseCursorStatement();
+    } else if (t.IsWord("BACKUP") || t.IsWord("RESTORE")) {
+        s = ParseBackup();
+    } else if (t.IsWord("DBCC") && Peek(1).IsWord("INPUTBUFFER")) {
+        s = ParseDbcc();
+    } else if (t.IsWord("KILL")) {
+        s = ParseKill();
+    } else if ((t.IsWord("CREATE") || t.IsWord("DROP")) && Peek(1).IsWord("DATABASE")) {
+        s = ParseDatabaseStatement();
+    } else if (IsOtherStatementKeyword(t) || t.IsWord("CREATE") || t.IsWord("DROP")) {
+        s = ParseUnsupported();
+    } else {
+        Fail();
+    }
+    s->text = SourceFrom(start);
+    AcceptPunct(';');
+    return s;
 }
 
 // A statement the server does not run: CREATE or ALTER of another object takes the rest of the
 // batch (as a view's or trigger's body would); others end where the next statement starts.
-StmtPtr Parser::ParseUnsupported() {
-  auto s = std::make_unique<Stmt>(Peek().pos);
-  bool wholeBatch = Peek().IsWord("CREATE") || Peek().IsWord("ALTER");
-  s->Make<UnsupportedStmt>().keyword = ToUpperAscii(Next().text);
-  if (wholeBatch) {
-    while (!AtEnd()) Next();
-    return s;
-  }
-  SkipToStatementEnd();
-  return s;
-}
-
-void Parser::SkipToStatementEnd() {
-  int depth = 0;
-  bool afterParen = false;
-  while (!AtEnd()) {
-    // "(SELECT ...)" inside a statement is part of it.
-    if (depth == 0 && (Peek().IsPunct(';') || PeekStatementStart()) && !(Peek().IsWord("SELECT") && afterParen)) break;
-    const Token& t = Next();
-    if (t.IsPunct('(')) ++depth;
-    if (t.IsPunct(')')) --depth;
-    afterParen = t.IsPunct('(');
-  }
-}
-
-StmtPtr Parser::ParseDeclare() {
-  auto s = std::make_unique<Stmt>(Next().pos);
-  auto& declare = s->Make<DeclareStmt>();
-  do {
-    const Token& v = Next();
-    if (v.kind != TokenKind::Variable) FailAt(v);
-    Declaration d;
-    d.name = v.text;
-    AcceptWord("AS");
-    if (Peek().IsWord("CURSOR") || Peek().IsWord("TABLE")) {
-      // Cursors and table variables are served elsewhere.
-      throw NotImplementedError("DECLARE ... " + ToUpperAscii(Peek().text), Peek().pos.line);
+StmtPtr Parser::ParseUnsupported()
+{
+    auto s = std::make_unique<Stmt>(Peek().pos);
+    bool wholeBatch = Peek().IsWord("CREATE") || Peek().IsWord("ALTER");
+    s->Make<UnsupportedStmt>().keyword = ToUpperAscii(Next().text);
+    if (wholeBatch) {
+        while (!AtEnd()) Next();
+        return s;
     }
-    d.type = ParseType();
-    if (AcceptOp("=")) d.init = ParseExpr();
-    declare.declarations.push_back(std::move(d));
-  } while (AcceptPunct(','));
-  return s;
+    SkipToStatementEnd();
+    return s;
 }
 
-StmtPtr Parser::ParseSet() {
-  SourcePos pos = Next().pos;
-  if (Peek().kind == TokenKind::Variable) {
+void Parser::SkipToStatementEnd()
+{
+    int depth = 0;
+    bool afterParen = false;
+    while (!AtEnd()) {
+        // "(SELECT ...)" inside a statement is part of it.
+        if (depth == 0 && (Peek().IsPunct(';') || PeekStatementStart()) && !(Peek().IsWord("SELECT") && afterParen))
+            break;
+        const Token& t = Next();
+        if (t.IsPunct('(')) ++depth;
+        if (t.IsPunct(')')) --depth;
+        afterParen = t.IsPunct('(');
+    }
+}
+
+StmtPtr Parser::ParseDeclare()
+{
+    auto s = std::make_unique<Stmt>(Next().pos);
+    auto& declare = s->Make<DeclareStmt>();
+    do {
+        const Token& v = Next();
+        if (v.kind != TokenKind::Variable) FailAt(v);
+        Declaration d;
+        d.name = v.text;
+        AcceptWord("AS");
+        if (Peek().IsWord("CURSOR") || Peek().IsWord("TABLE")) {
+            // Cursors and table variables are served elsewhere.
+            throw NotImplementedError("DECLARE ... " + ToUpperAscii(Peek().text), Peek().pos.line);
+        }
+        d.type = ParseType();
+        if (AcceptOp("=")) d.init = ParseExpr();
+        declare.declarations.push_back(std::move(d));
+    } while (AcceptPunct(','));
+    return s;
+}
+
+StmtPtr Parser::ParseSet()
+{
+    SourcePos pos = Next().pos;
+    if (Peek().kind == TokenKind::Variable) {
+        auto s = std::make_unique<Stmt>(pos);
+        Assignment& a = s->Make<SetVariableStmt>().assignment;
+        a.variable = Next().text;
+        const Token& op = Next();
+        if (op.IsOp("+="))
+            a.compound = Operator::Add;
+        else if (op.IsOp("-="))
+            a.compound = Operator::Subtract;
+        else if (op.IsOp("*="))
+            a.compound = Operator::Multiply;
+        else if (op.IsOp("/="))
+            a.compound = Operator::Divide;
+        else if (!op.IsOp("="))
+            FailAt(op);
+        a.value = ParseExpr();
+        return s;
+    }
     auto s = std::make_unique<Stmt>(pos);
-    Assignment& a = s->Make<SetVariableStmt>().assignment;
-    a.variable = Next().text;
-    const Token& op = Next();
-    if (op.IsOp("+=")) a.compound = Operator::Add;
-    else if (op.IsOp("-=")) a.compound = Operator::Subtract;
-    else if (op.IsOp("*=")) a.compound = Operator::Multiply;
-    else if (op.IsOp("/=")) a.compound = Operator::Divide;
-    else if (!op.IsOp("=")) FailAt(op);
-    a.value = ParseExpr();
-    return s;
-  }
-  auto s = std::make_unique<Stmt>(pos);
-  auto& set = s->Make<SetOptionStmt>();
-  const Token& opt = Next();
-  if (opt.kind != TokenKind::Identifier) FailAt(opt);
-  set.option = ToUpperAscii(opt.text);
-  if (set.option == "TRANSACTION") {
-    ExpectWord("ISOLATION");
-    ExpectWord("LEVEL");
-    std::string level;
-    while (Peek().kind == TokenKind::Identifier && !PeekStatementStart()) {
-      if (!level.empty()) level += ' ';
-      level += ToUpperAscii(Next().text);
+    auto& set = s->Make<SetOptionStmt>();
+    const Token& opt = Next();
+    if (opt.kind != TokenKind::Identifier) FailAt(opt);
+    set.option = ToUpperAscii(opt.text);
+    if (set.option == "TRANSACTION") {
+        ExpectWord("ISOLATION");
+        ExpectWord("LEVEL");
+        std::string level;
+        while (Peek().kind == TokenKind::Identifier && !PeekStatementStart()) {
+            if (!level.empty()) level += ' ';
+            level += ToUpperAscii(Next().text);
+        }
+        set.value = level;
+    } else if (set.option == "IDENTITY_INSERT") {
+        set.table = ParseTableName();
+        set.value = ToUpperAscii(Next().text);
+    } else if (set.option == "LOCK_TIMEOUT" || set.option == "ROWCOUNT" || set.option == "TEXTSIZE" ||
+               set.option == "DEADLOCK_PRIORITY" || set.option == "DATEFIRST") {
+        set.expr = ParseExpr();
+    } else {
+        // SET NOCOUNT ON, SET ANSI_NULLS OFF, SET DATEFORMAT dmy, SET XACT_ABORT ON ...
+        while (AcceptPunct(',')) Next();
+        const Token& v = Next();
+        if (v.kind != TokenKind::Identifier && v.kind != TokenKind::String) FailAt(v);
+        set.value = ToUpperAscii(v.text);
     }
-    set.value = level;
-  } else if (set.option == "IDENTITY_INSERT") {
-    set.table = ParseTableName();
-    set.value = ToUpperAscii(Next().text);
-  } else if (set.option == "LOCK_TIMEOUT" || set.option == "ROWCOUNT" || set.option == "TEXTSIZE" ||
-             set.option == "DEADLOCK_PRIORITY" || set.option == "DATEFIRST") {
-    set.expr = ParseExpr();
-  } else {
-    // SET NOCOUNT ON, SET ANSI_NULLS OFF, SET DATEFORMAT dmy, SET XACT_ABORT ON ...
-    while (AcceptPunct(',')) Next();
-    const Token& v = Next();
-    if (v.kind != TokenKind::Identifier && v.kind != TokenKind::String) FailAt(v);
-    set.value = ToUpperAscii(v.text);
-  }
-  return s;
-}
-
-StmtPtr Parser::ParseIf() {
-  auto s = std::make_unique<Stmt>(Next().pos);
-  auto& branch = s->Make<IfStmt>();
-  branch.condition = ParseExpr();
-  if (AtEnd()) Fail();
-  branch.then = ParseStatement();
-  if (AcceptWord("ELSE")) branch.otherwise = ParseStatement();
-  return s;
-}
-
-StmtPtr Parser::ParseWhile() {
-  auto s = std::make_unique<Stmt>(Next().pos);
-  auto& loop = s->Make<WhileStmt>();
-  loop.condition = ParseExpr();
-  if (AtEnd()) Fail();
-  loop.body = ParseStatement();
-  return s;
-}
-
-StmtPtr Parser::ParseBegin() {
-  if (Peek(1).IsWord("TRAN") || Peek(1).IsWord("TRANSACTION") || Peek(1).IsWord("DISTRIBUTED"))
-    return ParseTransaction(TransactionVerb::Begin);
-  if (Peek(1).IsWord("TRY") || Peek(1).IsWord("CATCH")) throw NotImplementedError("BEGIN TRY", Peek().pos.line);
-  auto s = std::make_unique<Stmt>(Next().pos);
-  auto& block = s->Make<BlockStmt>();
-  for (;;) {
-    if (AtEnd()) Fail();
-    if (AcceptPunct(';')) continue;
-    if (AcceptWord("END")) break;
-    block.body.push_back(ParseStatement());
-  }
-  return s;
-}
-
-StmtPtr Parser::ParseTransaction(TransactionVerb verb) {
-  auto s = std::make_unique<Stmt>(Next().pos);
-  auto& t = s->Make<TransactionStmt>();
-  t.verb = verb;
-  if (verb == TransactionVerb::Begin) {
-    AcceptWord("DISTRIBUTED");
-    if (!AcceptWord("TRAN")) ExpectWord("TRANSACTION");
-  } else if (verb == TransactionVerb::Save) {
-    if (!AcceptWord("TRAN")) ExpectWord("TRANSACTION");
-  } else if (!AcceptWord("TRAN") && !AcceptWord("TRANSACTION")) {
-    AcceptWord("WORK");
     return s;
-  }
-  if (Peek().kind == TokenKind::Variable || Peek().kind == TokenKind::QuotedName ||
-      (Peek().kind == TokenKind::Identifier && !PeekStatementStart() && !IsReservedWord(Peek().text))) {
-    const Token& n = Next();
-    t.name = n.kind == TokenKind::Variable ? "@" + n.text : n.text;
-  }
-  if (verb == TransactionVerb::Save && t.name.empty()) Fail();
-  return s;
 }
 
-ParsedBatch ParseBatch(const std::string& text) {
-  Parser p(text, Tokenize(text));
-  ParsedBatch b;
-  b.statements = p.ParseAll();
-  b.paramCount = p.ParamCount();
-  return b;
+StmtPtr Parser::ParseIf()
+{
+    auto s = std::make_unique<Stmt>(Next().pos);
+    auto& branch = s->Make<IfStmt>();
+    branch.condition = ParseExpr();
+    if (AtEnd()) Fail();
+    branch.then = ParseStatement();
+    if (AcceptWord("ELSE")) branch.otherwise = ParseStatement();
+    return s;
+}
+
+StmtPtr Parser::ParseWhile()
+{
+    auto s = std::make_unique<Stmt>(Next().pos);
+    auto& loop = s->Make<WhileStmt>();
+    loop.condition = ParseExpr();
+    if (AtEnd()) Fail();
+    loop.body = ParseStatement();
+    return s;
+}
+
+StmtPtr Parser::ParseBegin()
+{
+    if (Peek(1).IsWord("TRAN") || Peek(1).IsWord("TRANSACTION") || Peek(1).IsWord("DISTRIBUTED"))
+        return ParseTransaction(TransactionVerb::Begin);
+    if (Peek(1).IsWord("TRY") || Peek(1).IsWord("CATCH")) throw NotImplementedError("BEGIN TRY", Peek().pos.line);
+    auto s = std::make_unique<Stmt>(Next().pos);
+    auto& block = s->Make<BlockStmt>();
+    for (;;) {
+        if (AtEnd()) Fail();
+        if (AcceptPunct(';')) continue;
+        if (AcceptWord("END")) break;
+        block.body.push_back(ParseStatement());
+    }
+    return s;
+}
+
+StmtPtr Parser::ParseTransaction(TransactionVerb verb)
+{
+    auto s = std::make_unique<Stmt>(Next().pos);
+    auto& t = s->Make<TransactionStmt>();
+    t.verb = verb;
+    if (verb == TransactionVerb::Begin) {
+        AcceptWord("DISTRIBUTED");
+        if (!AcceptWord("TRAN")) ExpectWord("TRANSACTION");
+    } else if (verb == TransactionVerb::Save) {
+        if (!AcceptWord("TRAN")) ExpectWord("TRANSACTION");
+    } else if (!AcceptWord("TRAN") && !AcceptWord("TRANSACTION")) {
+        AcceptWord("WORK");
+        return s;
+    }
+    if (Peek().kind == TokenKind::Variable || Peek().kind == TokenKind::QuotedName ||
+        (Peek().kind == TokenKind::Identifier && !PeekStatementStart() && !IsReservedWord(Peek().text))) {
+        const Token& n = Next();
+        t.name = n.kind == TokenKind::Variable ? "@" + n.text : n.text;
+    }
+    if (verb == TransactionVerb::Save && t.name.empty()) Fail();
+    return s;
+}
+
+ParsedBatch ParseBatch(const std::string& text)
+{
+    Parser p(text, Tokenize(text));
+    ParsedBatch b;
+    b.statements = p.ParseAll();
+    b.paramCount = p.ParamCount();
+    return b;
 }
 
 }  // namespace engine

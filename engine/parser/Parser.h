@@ -9,8 +9,8 @@
 namespace engine {
 
 struct ParsedBatch {
-  std::vector<StmtPtr> statements;
-  int paramCount = 0;  // '?' markers
+    std::vector<StmtPtr> statements;
+    int paramCount = 0;  // '?' markers
 };
 
 ParsedBatch ParseBatch(const std::string& text);

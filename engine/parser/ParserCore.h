@@ -10,117 +10,136 @@
 namespace engine {
 
 class Parser {
- public:
-  Parser(const std::string& text, std::vector<Token> tokens) : text_(text), t_(std::move(tokens)) {}
+public:
+    Parser(const std::string& text, std::vector<Token> tokens) : text_(text), t_(std::move(tokens)) {}
 
-  std::vector<StmtPtr> ParseAll();
-  int ParamCount() const { return paramCount_; }
+    std::vector<StmtPtr> ParseAll();
+    int ParamCount() const { return paramCount_; }
 
-  // Statements (ParseStatements.cpp)
-  StmtPtr ParseStatement();
-  StmtPtr ParseSet();
-  StmtPtr ParseDeclare();
-  StmtPtr ParseIf();
-  StmtPtr ParseWhile();
-  StmtPtr ParseBegin();
-  StmtPtr ParseTransaction(TransactionVerb verb);
-  StmtPtr ParseUnsupported();
-  // Skips the tokens up to the next statement: a ';' or a statement's first word outside parentheses.
-  void SkipToStatementEnd();
-  // CREATE DATABASE name [ON ...] [LOG ON ...], DROP DATABASE name [, name] (ParseDdl.cpp)
-  StmtPtr ParseDatabaseStatement();
-  // BACKUP, RESTORE, DBCC INPUTBUFFER, KILL (ParseBackup.cpp)
-  StmtPtr ParseBackup();
-  StmtPtr ParseDbcc();
-  StmtPtr ParseKill();
-  // DML and DDL (ParseDml.cpp, ParseDdl.cpp)
-  StmtPtr ParseInsert();
-  StmtPtr ParseUpdate();
-  StmtPtr ParseDelete();
-  StmtPtr ParseCreate();
-  StmtPtr ParseDrop();
-  StmtPtr ParseTruncate();
-  void ParseDropNames(DropList& drop);
-  // Procedures, functions, EXEC and cursors (ParseProcedures.cpp)
-  StmtPtr ParseExec();
-  std::unique_ptr<ExecCall> ParseExecCall();
-  StmtPtr ParseCreateRoutine();
-  StmtPtr ParseDropRoutine();
-  StmtPtr ParseDeclareCursor();
-  StmtPtr ParseCursorStatement();
-  // Queries (ParseSelect.cpp)
-  std::unique_ptr<SelectStmt> ParseSelectChain();
-  std::unique_ptr<SelectStmt> ParseSelectCore();
-  TableRefPtr ParseTableRef();
-  TableRefPtr ParseTablePrimary();
-  void ParseHints(std::vector<std::string>& hints);
-  void ParseOptionClause();
-  // Expressions (ParseExpr.cpp)
-  ExprPtr ParseExpr();
-  ExprPtr ParseAnd();
-  ExprPtr ParseNot();
-  ExprPtr ParsePredicate();
-  ExprPtr ParseAdditive();
-  ExprPtr ParseMultiplicative();
-  ExprPtr ParseUnary();
-  ExprPtr ParsePrimary();
-  ExprPtr ParseCase();
-  ExprPtr ParseFunction(std::vector<std::string> name, SourcePos pos);
-  SqlType ParseType();
-  TableName ParseTableName();
-  std::vector<std::string> ParseMultiPartName();
+    // Statements (ParseStatements.cpp)
+    StmtPtr ParseStatement();
+    StmtPtr ParseSet();
+    StmtPtr ParseDeclare();
+    StmtPtr ParseIf();
+    StmtPtr ParseWhile();
+    StmtPtr ParseBegin();
+    StmtPtr ParseTransaction(TransactionVerb verb);
+    StmtPtr ParseUnsupported();
+    // Skips the tokens up to the next statement: a ';' or a statement's first word outside parentheses.
+    void SkipToStatementEnd();
+    // CREATE DATABASE name [ON ...] [LOG ON ...], DROP DATABASE name [, name] (ParseDdl.cpp)
+    StmtPtr ParseDatabaseStatement();
+    // BACKUP, RESTORE, DBCC INPUTBUFFER, KILL (ParseBackup.cpp)
+    StmtPtr ParseBackup();
+    StmtPtr ParseDbcc();
+    StmtPtr ParseKill();
+    // DML and DDL (ParseDml.cpp, ParseDdl.cpp)
+    StmtPtr ParseInsert();
+    StmtPtr ParseUpdate();
+    StmtPtr ParseDelete();
+    StmtPtr ParseCreate();
+    StmtPtr ParseDrop();
+    StmtPtr ParseTruncate();
+    void ParseDropNames(DropList& drop);
+    // Procedures, functions, EXEC and cursors (ParseProcedures.cpp)
+    StmtPtr ParseExec();
+    std::unique_ptr<ExecCall> ParseExecCall();
+    StmtPtr ParseCreateRoutine();
+    StmtPtr ParseDropRoutine();
+    StmtPtr ParseDeclareCursor();
+    StmtPtr ParseCursorStatement();
+    // Queries (ParseSelect.cpp)
+    std::unique_ptr<SelectStmt> ParseSelectChain();
+    std::unique_ptr<SelectStmt> ParseSelectCore();
+    TableRefPtr ParseTableRef();
+    TableRefPtr ParseTablePrimary();
+    void ParseHints(std::vector<std::string>& hints);
+    void ParseOptionClause();
+    // Expressions (ParseExpr.cpp)
+    ExprPtr ParseExpr();
+    ExprPtr ParseAnd();
+    ExprPtr ParseNot();
+    ExprPtr ParsePredicate();
+    ExprPtr ParseAdditive();
+    ExprPtr ParseMultiplicative();
+    ExprPtr ParseUnary();
+    ExprPtr ParsePrimary();
+    ExprPtr ParseCase();
+    ExprPtr ParseFunction(std::vector<std::string> name, SourcePos pos);
+    SqlType ParseType();
+    TableName ParseTableName();
+    std::vector<std::string> ParseMultiPartName();
 
-  // Cursor
-  const Token& Peek(size_t ahead = 0) const {
-    size_t k = i_ + ahead;
-    return k < t_.size() ? t_[k] : t_.back();
-  }
-  const Token& Next() { return t_[i_ < t_.size() - 1 ? i_++ : i_]; }
-  bool AtEnd() const { return Peek().kind == TokenKind::End; }
-  bool AcceptWord(const char* w) {
-    if (Peek().IsWord(w)) { ++i_; return true; }
-    return false;
-  }
-  bool AcceptPunct(char c) {
-    if (Peek().IsPunct(c)) { ++i_; return true; }
-    return false;
-  }
-  bool AcceptOp(const char* op) {
-    if (Peek().IsOp(op)) { ++i_; return true; }
-    return false;
-  }
-  void ExpectWord(const char* w) { if (!AcceptWord(w)) Fail(); }
-  void ExpectPunct(char c) { if (!AcceptPunct(c)) Fail(); }
-  // A name: plain identifier that is not reserved, or a quoted name.
-  bool PeekName(size_t ahead = 0) const;
-  std::string ExpectName();
-  [[noreturn]] void Fail() const;
-  [[noreturn]] void FailAt(const Token& t) const;
-  bool PeekStatementStart() const;
-  std::string SourceFrom(size_t offset) const;
+    // Cursor
+    const Token& Peek(size_t ahead = 0) const
+    {
+        size_t k = i_ + ahead;
+        return k < t_.size() ? t_[k] : t_.back();
+    }
+    const Token& Next() { return t_[i_ < t_.size() - 1 ? i_++ : i_]; }
+    bool AtEnd() const { return Peek().kind == TokenKind::End; }
+    bool AcceptWord(const char* w)
+    {
+        if (Peek().IsWord(w)) {
+            ++i_;
+            return true;
+        }
+        return false;
+    }
+    bool AcceptPunct(char c)
+    {
+        if (Peek().IsPunct(c)) {
+            ++i_;
+            return true;
+        }
+        return false;
+    }
+    bool AcceptOp(const char* op)
+    {
+        if (Peek().IsOp(op)) {
+            ++i_;
+            return true;
+        }
+        return false;
+    }
+    void ExpectWord(const char* w)
+    {
+        if (!AcceptWord(w)) Fail();
+    }
+    void ExpectPunct(char c)
+    {
+        if (!AcceptPunct(c)) Fail();
+    }
+    // A name: plain identifier that is not reserved, or a quoted name.
+    bool PeekName(size_t ahead = 0) const;
+    std::string ExpectName();
+    [[noreturn]] void Fail() const;
+    [[noreturn]] void FailAt(const Token& t) const;
+    bool PeekStatementStart() const;
+    std::string SourceFrom(size_t offset) const;
 
- private:
-  const std::string& text_;
-  std::vector<Token> t_;
-  size_t i_ = 0;
-  int paramCount_ = 0;
-  int depth_ = 0;  // nesting of expressions and statements
+private:
+    const std::string& text_;
+    std::vector<Token> t_;
+    size_t i_ = 0;
+    int paramCount_ = 0;
+    int depth_ = 0;  // nesting of expressions and statements
 
- public:
-  // Holds one level of nesting; too deep a tree is refused before it can exhaust the stack.
-  class Nesting {
-   public:
-    explicit Nesting(Parser& p);
-    ~Nesting() { --p_.depth_; }
-    Nesting(const Nesting&) = delete;
-    Nesting& operator=(const Nesting&) = delete;
+public:
+    // Holds one level of nesting; too deep a tree is refused before it can exhaust the stack.
+    class Nesting {
+    public:
+        explicit Nesting(Parser& p);
+        ~Nesting() { --p_.depth_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
 
-   private:
-    Parser& p_;
-  };
+    private:
+        Parser& p_;
+    };
 
- private:
-  friend ExprPtr MakeParam(Parser&, const Token&);
+private:
+    friend ExprPtr MakeParam(Parser&, const Token&);
 };
 
 ExprPtr MakeExpr(ExprKind kind, SourcePos pos);

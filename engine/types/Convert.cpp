@@ -17,579 +17,669 @@ bool EqualsNoCaseText(const std::string& a, const char* b);
 
 namespace {
 // Days from 1970-01-01 for a civil date (proleptic Gregorian).
-int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<int64_t>(doe) - 719468;
+int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d)
+{
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<int64_t>(doe) - 719468;
 }
 
-void CivilFromDays(int64_t z, int& y, int& m, int& d) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const unsigned doe = static_cast<unsigned>(z - era * 146097);
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t yy = static_cast<int64_t>(yoe) + era * 400;
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const unsigned mp = (5 * doy + 2) / 153;
-  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  y = static_cast<int>(yy + (m <= 2));
+void CivilFromDays(int64_t z, int& y, int& m, int& d)
+{
+    z += 719468;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t yy = static_cast<int64_t>(yoe) + era * 400;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    y = static_cast<int>(yy + (m <= 2));
 }
 
 const int64_t kDay1900 = DaysFromCivil(1900, 1, 1);
 
 int64_t DayNumber(const DateTimeParts& p) { return DaysFromCivil(p.year, p.month, p.day) - kDay1900; }
 
-int64_t MillisOfDay(const DateTimeParts& p) {
-  return ((p.hour * 60 + p.minute) * 60 + p.second) * 1000LL + p.millisecond;
+int64_t MillisOfDay(const DateTimeParts& p)
+{
+    return ((p.hour * 60 + p.minute) * 60 + p.second) * 1000LL + p.millisecond;
 }
 
-DateTimeParts FromDayAndMillis(int64_t day, int64_t ms) {
-  day += ms / 86400000;
-  ms %= 86400000;
-  if (ms < 0) {
-    ms += 86400000;
-    --day;
-  }
-  DateTimeParts p;
-  CivilFromDays(day + kDay1900, p.year, p.month, p.day);
-  p.hour = static_cast<int>(ms / 3600000);
-  p.minute = static_cast<int>(ms / 60000 % 60);
-  p.second = static_cast<int>(ms / 1000 % 60);
-  p.millisecond = static_cast<int>(ms % 1000);
-  return p;
+DateTimeParts FromDayAndMillis(int64_t day, int64_t ms)
+{
+    day += ms / 86400000;
+    ms %= 86400000;
+    if (ms < 0) {
+        ms += 86400000;
+        --day;
+    }
+    DateTimeParts p;
+    CivilFromDays(day + kDay1900, p.year, p.month, p.day);
+    p.hour = static_cast<int>(ms / 3600000);
+    p.minute = static_cast<int>(ms / 60000 % 60);
+    p.second = static_cast<int>(ms / 1000 % 60);
+    p.millisecond = static_cast<int>(ms % 1000);
+    return p;
 }
 
 // datetime keeps 1/300 s: milliseconds end in 0, 3 or 7 (a carry may reach the next day).
-DateTimeParts RoundToTicks(const DateTimeParts& p) {
-  int64_t ticks = std::llround(p.millisecond * 0.3);
-  int64_t ms = std::llround(ticks * 10.0 / 3.0);
-  return FromDayAndMillis(DayNumber(p), MillisOfDay(p) - p.millisecond + ms);
+DateTimeParts RoundToTicks(const DateTimeParts& p)
+{
+    int64_t ticks = std::llround(p.millisecond * 0.3);
+    int64_t ms = std::llround(ticks * 10.0 / 3.0);
+    return FromDayAndMillis(DayNumber(p), MillisOfDay(p) - p.millisecond + ms);
 }
 
-[[noreturn]] void DateFail() {
-  throw ConversionError(241, 16, "Conversion failed when converting date and/or time from character string.");
+[[noreturn]] void DateFail()
+{
+    throw ConversionError(241, 16, "Conversion failed when converting date and/or time from character string.");
 }
 
-std::string Trim(const std::string& s) {
-  size_t b = 0, e = s.size();
-  while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-  while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-  return s.substr(b, e - b);
+std::string Trim(const std::string& s)
+{
+    size_t b = 0, e = s.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    return s.substr(b, e - b);
 }
 
-bool ValidDate(int y, int m, int d) {
-  if (y < 1753 || y > 9999 || m < 1 || m > 12 || d < 1) return false;
-  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-  return d <= days[m - 1] + (m == 2 && leap ? 1 : 0);
+bool ValidDate(int y, int m, int d)
+{
+    if (y < 1753 || y > 9999 || m < 1 || m > 12 || d < 1) return false;
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    return d <= days[m - 1] + (m == 2 && leap ? 1 : 0);
 }
 
 const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 const char* kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                              "July",    "August",   "September", "October", "November", "December"};
 
-std::string Pad(int v, int width) {
-  std::string s = std::to_string(v);
-  while (static_cast<int>(s.size()) < width) s.insert(s.begin(), '0');
-  return s;
+std::string Pad(int v, int width)
+{
+    std::string s = std::to_string(v);
+    while (static_cast<int>(s.size()) < width) s.insert(s.begin(), '0');
+    return s;
 }
 
-std::string FormatStyled(const DateTimeParts& p, int style) {
-  std::string Y = Pad(p.year, 4), M = Pad(p.month, 2), D = Pad(p.day, 2);
-  std::string hms = Pad(p.hour, 2) + ":" + Pad(p.minute, 2) + ":" + Pad(p.second, 2);
-  bool shortYear = style >= 0 && style < 100;
-  std::string y = shortYear ? Pad(p.year % 100, 2) : Y;
-  switch (style % 100 + (style >= 100 ? 100 : 0)) {
-    case 1: case 101: return M + "/" + D + "/" + y;
-    case 3: case 103: return D + "/" + M + "/" + y;
-    case 4: case 104: return D + "." + M + "." + y;
-    case 5: case 105: return D + "-" + M + "-" + y;
-    case 10: case 110: return M + "-" + D + "-" + y;
-    case 11: case 111: return y + "/" + M + "/" + D;
-    case 12: case 112: return y + M + D;
-    case 8: case 108: return hms;
-    case 20: case 120: return Y + "-" + M + "-" + D + " " + hms;
-    case 21: case 121: case 25: return FormatDateTime(p);
-    case 23: return Y + "-" + M + "-" + D;
-    case 2: case 102: return y + "." + M + "." + D;
-    case 6: case 106: return D + " " + kMonths[p.month - 1] + " " + y;
-    case 7: case 107: return std::string(kMonths[p.month - 1]) + " " + D + ", " + y;
-    case 126: {
-      std::string s = Y + "-" + M + "-" + D + "T" + hms;
-      if (p.millisecond) s += "." + Pad(p.millisecond, 3);
-      return s;
+std::string FormatStyled(const DateTimeParts& p, int style)
+{
+    std::string Y = Pad(p.year, 4), M = Pad(p.month, 2), D = Pad(p.day, 2);
+    std::string hms = Pad(p.hour, 2) + ":" + Pad(p.minute, 2) + ":" + Pad(p.second, 2);
+    bool shortYear = style >= 0 && style < 100;
+    std::string y = shortYear ? Pad(p.year % 100, 2) : Y;
+    switch (style % 100 + (style >= 100 ? 100 : 0)) {
+        case 1:
+        case 101: return M + "/" + D + "/" + y;
+        case 3:
+        case 103: return D + "/" + M + "/" + y;
+        case 4:
+        case 104: return D + "." + M + "." + y;
+        case 5:
+        case 105: return D + "-" + M + "-" + y;
+        case 10:
+        case 110: return M + "-" + D + "-" + y;
+        case 11:
+        case 111: return y + "/" + M + "/" + D;
+        case 12:
+        case 112: return y + M + D;
+        case 8:
+        case 108: return hms;
+        case 20:
+        case 120: return Y + "-" + M + "-" + D + " " + hms;
+        case 21:
+        case 121:
+        case 25: return FormatDateTime(p);
+        case 23: return Y + "-" + M + "-" + D;
+        case 2:
+        case 102: return y + "." + M + "." + D;
+        case 6:
+        case 106: return D + " " + kMonths[p.month - 1] + " " + y;
+        case 7:
+        case 107: return std::string(kMonths[p.month - 1]) + " " + D + ", " + y;
+        case 126: {
+            std::string s = Y + "-" + M + "-" + D + "T" + hms;
+            if (p.millisecond) s += "." + Pad(p.millisecond, 3);
+            return s;
+        }
+        default: {
+            // Style 0: "Jan  1 2020 12:00AM"; style 9 and 109 with seconds and milliseconds: "12:00:00:000AM"
+            int h12 = p.hour % 12 == 0 ? 12 : p.hour % 12;
+            std::string day = std::to_string(p.day);
+            if (day.size() < 2) day = " " + day;
+            std::string hour = std::to_string(h12);
+            if (hour.size() < 2) hour = " " + hour;
+            std::string time = hour + ":" + Pad(p.minute, 2);
+            if (style % 100 == 9) time += ":" + Pad(p.second, 2) + ":" + Pad(p.millisecond, 3);
+            return std::string(kMonths[p.month - 1]) + " " + day + " " + Y + " " + time + (p.hour < 12 ? "AM" : "PM");
+        }
     }
-    default: {
-      // Style 0: "Jan  1 2020 12:00AM"; style 9 and 109 with seconds and milliseconds: "12:00:00:000AM"
-      int h12 = p.hour % 12 == 0 ? 12 : p.hour % 12;
-      std::string day = std::to_string(p.day);
-      if (day.size() < 2) day = " " + day;
-      std::string hour = std::to_string(h12);
-      if (hour.size() < 2) hour = " " + hour;
-      std::string time = hour + ":" + Pad(p.minute, 2);
-      if (style % 100 == 9) time += ":" + Pad(p.second, 2) + ":" + Pad(p.millisecond, 3);
-      return std::string(kMonths[p.month - 1]) + " " + day + " " + Y + " " + time + (p.hour < 12 ? "AM" : "PM");
+}
+
+std::string TypeWord(const SqlType& t)
+{
+    std::string n = t.Name();
+    size_t paren = n.find('(');
+    return paren == std::string::npos ? n : n.substr(0, paren);
+}
+
+[[noreturn]] void TextToNumberFail(const std::string& text, const SqlType& from, const SqlType& to)
+{
+    std::string src = from.IsUnicode() ? "nvarchar" : "varchar";
+    if (to.IsInteger())
+        throw ConversionError(245, 16,
+                              "Conversion failed when converting the " + src + " value '" + text + "' to data type " +
+                                  TypeWord(to) + ".");
+    throw ConversionError(8114, 16, "Error converting data type " + src + " to " + TypeWord(to) + ".");
+}
+
+bool ParseInteger(const std::string& s, int64_t& out)
+{
+    if (s.empty()) return false;
+    size_t k = 0;
+    if (s[0] == '+' || s[0] == '-') k = 1;
+    if (k == s.size()) return false;
+    for (size_t n = k; n < s.size(); ++n)
+        if (!std::isdigit(static_cast<unsigned char>(s[n]))) return false;
+    errno = 0;
+    out = std::strtoll(s.c_str(), nullptr, 10);
+    return errno != ERANGE;
+}
+
+bool ParseNumber(const std::string& s, double& out)
+{
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size()) return false;
+    for (char c : s)
+        if (std::isalpha(static_cast<unsigned char>(c)) && c != 'e' && c != 'E') return false;  // no "inf", "nan", hex
+    return true;
+}
+
+Value ToInteger(const Value& v, const SqlType& to, const SqlType& from)
+{
+    int64_t n = 0;
+    switch (v.kind) {
+        case Value::Kind::Integer: n = v.integer; break;
+        case Value::Kind::Real:
+            if (!std::isfinite(v.real) || std::fabs(v.real) > 9.2e18)
+                throw ConversionError(
+                    8115, 16, "Arithmetic overflow error converting expression to data type " + TypeWord(to) + ".");
+            n = static_cast<int64_t>(v.real);
+            break;
+        case Value::Kind::Text: {
+            std::string s = Trim(v.bytes);
+            if (to.id == TypeId::Bit) {
+                if (EqualsNoCaseText(s, "true")) return Value::Int(1);
+                if (EqualsNoCaseText(s, "false")) return Value::Int(0);
+            }
+            if (s.empty()) return Value::Int(0);
+            if (!ParseInteger(s, n)) TextToNumberFail(v.bytes, from, to);
+            break;
+        }
+        case Value::Kind::Blob:
+            for (unsigned char c : v.bytes) n = (n << 8) | c;
+            break;
+        default: return v;
     }
-  }
-}
-
-std::string TypeWord(const SqlType& t) {
-  std::string n = t.Name();
-  size_t paren = n.find('(');
-  return paren == std::string::npos ? n : n.substr(0, paren);
-}
-
-[[noreturn]] void TextToNumberFail(const std::string& text, const SqlType& from, const SqlType& to) {
-  std::string src = from.IsUnicode() ? "nvarchar" : "varchar";
-  if (to.IsInteger())
-    throw ConversionError(245, 16, "Conversion failed when converting the " + src + " value '" + text +
-                                       "' to data type " + TypeWord(to) + ".");
-  throw ConversionError(8114, 16, "Error converting data type " + src + " to " + TypeWord(to) + ".");
-}
-
-bool ParseInteger(const std::string& s, int64_t& out) {
-  if (s.empty()) return false;
-  size_t k = 0;
-  if (s[0] == '+' || s[0] == '-') k = 1;
-  if (k == s.size()) return false;
-  for (size_t n = k; n < s.size(); ++n)
-    if (!std::isdigit(static_cast<unsigned char>(s[n]))) return false;
-  errno = 0;
-  out = std::strtoll(s.c_str(), nullptr, 10);
-  return errno != ERANGE;
-}
-
-bool ParseNumber(const std::string& s, double& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
-  if (end != s.c_str() + s.size()) return false;
-  for (char c : s)
-    if (std::isalpha(static_cast<unsigned char>(c)) && c != 'e' && c != 'E') return false;  // no "inf", "nan", hex
-  return true;
-}
-
-Value ToInteger(const Value& v, const SqlType& to, const SqlType& from) {
-  int64_t n = 0;
-  switch (v.kind) {
-    case Value::Kind::Integer: n = v.integer; break;
-    case Value::Kind::Real:
-      if (!std::isfinite(v.real) || std::fabs(v.real) > 9.2e18)
-        throw ConversionError(8115, 16, "Arithmetic overflow error converting expression to data type " + TypeWord(to) + ".");
-      n = static_cast<int64_t>(v.real);
-      break;
-    case Value::Kind::Text: {
-      std::string s = Trim(v.bytes);
-      if (to.id == TypeId::Bit) {
-        if (EqualsNoCaseText(s, "true")) return Value::Int(1);
-        if (EqualsNoCaseText(s, "false")) return Value::Int(0);
-      }
-      if (s.empty()) return Value::Int(0);
-      if (!ParseInteger(s, n)) TextToNumberFail(v.bytes, from, to);
-      break;
+    int64_t lo = INT64_MIN, hi = INT64_MAX;
+    switch (to.id) {
+        case TypeId::Bit: return Value::Int(n != 0 ? 1 : 0);
+        case TypeId::TinyInt:
+            lo = 0;
+            hi = 255;
+            break;
+        case TypeId::SmallInt:
+            lo = -32768;
+            hi = 32767;
+            break;
+        case TypeId::Int:
+            lo = INT32_MIN;
+            hi = INT32_MAX;
+            break;
+        default: break;
     }
-    case Value::Kind::Blob:
-      for (unsigned char c : v.bytes) n = (n << 8) | c;
-      break;
-    default: return v;
-  }
-  int64_t lo = INT64_MIN, hi = INT64_MAX;
-  switch (to.id) {
-    case TypeId::Bit: return Value::Int(n != 0 ? 1 : 0);
-    case TypeId::TinyInt: lo = 0; hi = 255; break;
-    case TypeId::SmallInt: lo = -32768; hi = 32767; break;
-    case TypeId::Int: lo = INT32_MIN; hi = INT32_MAX; break;
-    default: break;
-  }
-  if (n < lo || n > hi) {
-    if (to.id == TypeId::Int || to.id == TypeId::BigInt)
-      throw ConversionError(8115, 16, "Arithmetic overflow error converting expression to data type " + TypeWord(to) + ".");
-    throw ConversionError(220, 16, "Arithmetic overflow error for data type " + TypeWord(to) + ", value = " + std::to_string(n) + ".");
-  }
-  return Value::Int(n);
+    if (n < lo || n > hi) {
+        if (to.id == TypeId::Int || to.id == TypeId::BigInt)
+            throw ConversionError(8115, 16,
+                                  "Arithmetic overflow error converting expression to data type " + TypeWord(to) + ".");
+        throw ConversionError(220, 16,
+                              "Arithmetic overflow error for data type " + TypeWord(to) +
+                                  ", value = " + std::to_string(n) + ".");
+    }
+    return Value::Int(n);
 }
 
-double RoundTo(double x, int scale) {
-  double f = std::pow(10.0, scale);
-  return std::round(x * f) / f;
+double RoundTo(double x, int scale)
+{
+    double f = std::pow(10.0, scale);
+    return std::round(x * f) / f;
 }
 }  // namespace
 
 bool EqualsNoCaseText(const std::string& a, const char* b) { return CompareText(a, b) == 0; }
 
-double DateTimeToSerial(const DateTimeParts& p) {
-  return static_cast<double>(DayNumber(p)) + static_cast<double>(MillisOfDay(p)) / 86400000.0;
+double DateTimeToSerial(const DateTimeParts& p)
+{
+    return static_cast<double>(DayNumber(p)) + static_cast<double>(MillisOfDay(p)) / 86400000.0;
 }
 
-DateTimeParts SerialToDateTime(double serial) {
-  // 1753-01-01 .. 9999-12-31
-  if (!(serial >= -53690.0 && serial < 2958464.0))
-    throw ConversionError(8115, 16, "Arithmetic overflow error converting expression to data type datetime.");
-  double day = std::floor(serial);
-  int64_t ms = static_cast<int64_t>(std::llround((serial - day) * 86400000.0));
-  return RoundToTicks(FromDayAndMillis(static_cast<int64_t>(day), ms));
+DateTimeParts SerialToDateTime(double serial)
+{
+    // 1753-01-01 .. 9999-12-31
+    if (!(serial >= -53690.0 && serial < 2958464.0))
+        throw ConversionError(8115, 16, "Arithmetic overflow error converting expression to data type datetime.");
+    double day = std::floor(serial);
+    int64_t ms = static_cast<int64_t>(std::llround((serial - day) * 86400000.0));
+    return RoundToTicks(FromDayAndMillis(static_cast<int64_t>(day), ms));
 }
 
-DateTimeParts TextToDateTime(const std::string& raw) {
-  std::string s = Trim(raw);
-  if (auto p = ParseDateTimeText(s)) {
-    if (!ValidDate(p->year, p->month, p->day)) DateFail();
-    return *p;
-  }
-  DateTimeParts p;
-  size_t k = 0;
-  auto digits = [&](size_t maxLen, int& out) {
-    size_t b = k;
-    int v = 0;
-    while (k < s.size() && k - b < maxLen && std::isdigit(static_cast<unsigned char>(s[k]))) v = v * 10 + (s[k++] - '0');
-    out = v;
-    return k - b;
-  };
-  // A month's name or its first three letters at k (0 for none).
-  auto monthName = [&]() {
-    size_t b = k;
-    while (k < s.size() && std::isalpha(static_cast<unsigned char>(s[k]))) ++k;
-    std::string word = s.substr(b, k - b);
-    for (int m = 0; m < 12; ++m)
-      if (CompareText(word, kMonths[m]) == 0 || CompareText(word, kMonthNames[m]) == 0) return m + 1;
-    return 0;
-  };
-  auto twoDigitYear = [](int y) { return y < 50 ? 2000 + y : 1900 + y; };
-  int a = 0, b = 0, c = 0;
-  size_t la = digits(8, a);
-  if ((la == 8 || la == 6) && (k == s.size() || s[k] == ' ' || s[k] == 'T')) {  // yyyymmdd, yymmdd
-    p.year = la == 8 ? a / 10000 : twoDigitYear(a / 10000);
-    p.month = a / 100 % 100;
-    p.day = a % 100;
-  } else if (la == 4 && k == s.size()) {  // a year alone
-    p.year = a;
-  } else if (la >= 1 && la <= 2 && k < s.size() && s[k] == ':') {  // a time alone: on 1900-01-01
-    k = 0;
-  } else if (la >= 1 && la <= 2 && k < s.size() && s[k] == ' ') {  // "18 July 2022", "1 Jan 22"
-    while (k < s.size() && s[k] == ' ') ++k;
-    p.month = monthName();
-    if (!p.month) DateFail();
-    while (k < s.size() && (s[k] == ' ' || s[k] == ',')) ++k;
-    size_t lc = digits(4, c);
-    if (lc != 4 && lc != 2) DateFail();
-    p.year = lc == 2 ? twoDigitYear(c) : c;
-    p.day = a;
-  } else if (la >= 1 && la <= 4 && k < s.size() && (s[k] == '/' || s[k] == '-' || s[k] == '.')) {
-    char sep = s[k++];
-    if (!digits(2, b) || k >= s.size() || s[k] != sep) DateFail();
-    ++k;
-    size_t lc = digits(4, c);
-    if (!lc) DateFail();
-    if (la == 4) { p.year = a; p.month = b; p.day = c; }
-    else {
-      // mdy, the default date order; "dd.mm.yyyy" (dots) is day first.
-      if (sep == '.') { p.day = a; p.month = b; } else { p.month = a; p.day = b; }
-      p.year = lc == 2 ? twoDigitYear(c) : c;
+DateTimeParts TextToDateTime(const std::string& raw)
+{
+    std::string s = Trim(raw);
+    if (auto p = ParseDateTimeText(s)) {
+        if (!ValidDate(p->year, p->month, p->day)) DateFail();
+        return *p;
     }
-  } else if (la == 0 && s.size() >= 3) {
-    // "Jan  1 2020 12:00AM" and "1 Jan 2020"
-    int month = monthName();
-    if (!month) DateFail();
-    while (k < s.size() && s[k] == ' ') ++k;
-    if (!digits(2, b)) DateFail();
-    while (k < s.size() && (s[k] == ' ' || s[k] == ',')) ++k;
-    if (digits(4, c) != 4) DateFail();
-    p.year = c;
-    p.month = month;
-    p.day = b;
-  } else {
-    DateFail();
-  }
-  while (k < s.size() && (s[k] == ' ' || s[k] == 'T')) ++k;
-  if (k < s.size()) {
-    if (!digits(2, p.hour) || k >= s.size() || s[k] != ':') DateFail();
-    ++k;
-    if (!digits(2, p.minute)) DateFail();
-    if (k < s.size() && s[k] == ':') {
-      ++k;
-      if (!digits(2, p.second)) DateFail();
-      if (k < s.size() && (s[k] == '.' || s[k] == ':')) {
+    DateTimeParts p;
+    size_t k = 0;
+    auto digits = [&](size_t maxLen, int& out) {
+        size_t b = k;
+        int v = 0;
+        while (k < s.size() && k - b < maxLen && std::isdigit(static_cast<unsigned char>(s[k])))
+            v = v * 10 + (s[k++] - '0');
+        out = v;
+        return k - b;
+    };
+    // A month's name or its first three letters at k (0 for none).
+    auto monthName = [&]() {
+        size_t b = k;
+        while (k < s.size() && std::isalpha(static_cast<unsigned char>(s[k]))) ++k;
+        std::string word = s.substr(b, k - b);
+        for (int m = 0; m < 12; ++m)
+            if (CompareText(word, kMonths[m]) == 0 || CompareText(word, kMonthNames[m]) == 0) return m + 1;
+        return 0;
+    };
+    auto twoDigitYear = [](int y) { return y < 50 ? 2000 + y : 1900 + y; };
+    int a = 0, b = 0, c = 0;
+    size_t la = digits(8, a);
+    if ((la == 8 || la == 6) && (k == s.size() || s[k] == ' ' || s[k] == 'T')) {  // yyyymmdd, yymmdd
+        p.year = la == 8 ? a / 10000 : twoDigitYear(a / 10000);
+        p.month = a / 100 % 100;
+        p.day = a % 100;
+    } else if (la == 4 && k == s.size()) {  // a year alone
+        p.year = a;
+    } else if (la >= 1 && la <= 2 && k < s.size() && s[k] == ':') {  // a time alone: on 1900-01-01
+        k = 0;
+    } else if (la >= 1 && la <= 2 && k < s.size() && s[k] == ' ') {  // "18 July 2022", "1 Jan 22"
+        while (k < s.size() && s[k] == ' ') ++k;
+        p.month = monthName();
+        if (!p.month) DateFail();
+        while (k < s.size() && (s[k] == ' ' || s[k] == ',')) ++k;
+        size_t lc = digits(4, c);
+        if (lc != 4 && lc != 2) DateFail();
+        p.year = lc == 2 ? twoDigitYear(c) : c;
+        p.day = a;
+    } else if (la >= 1 && la <= 4 && k < s.size() && (s[k] == '/' || s[k] == '-' || s[k] == '.')) {
+        char sep = s[k++];
+        if (!digits(2, b) || k >= s.size() || s[k] != sep) DateFail();
         ++k;
-        int ms = 0;
-        size_t n = digits(3, ms);
-        while (n++ < 3) ms *= 10;
-        while (k < s.size() && std::isdigit(static_cast<unsigned char>(s[k]))) ++k;
-        p.millisecond = ms;
-      }
-    }
-    while (k < s.size() && s[k] == ' ') ++k;
-    if (k + 2 <= s.size() && (CompareText(s.substr(k, 2), "AM") == 0 || CompareText(s.substr(k, 2), "PM") == 0)) {
-      bool pm = CompareText(s.substr(k, 2), "PM") == 0;
-      if (p.hour == 12) p.hour = 0;
-      if (pm) p.hour += 12;
-      k += 2;
-    }
-    if (k != s.size()) DateFail();
-  }
-  if (!ValidDate(p.year, p.month, p.day) || p.hour > 23 || p.minute > 59 || p.second > 59) DateFail();
-  return p;
-}
-
-DateTimeParts ValueToDateTime(const Value& v) {
-  switch (v.kind) {
-    case Value::Kind::Integer: return SerialToDateTime(static_cast<double>(v.integer));
-    case Value::Kind::Real: return SerialToDateTime(v.real);
-    case Value::Kind::Text: return TextToDateTime(v.bytes);
-    default: DateFail();
-  }
-}
-
-std::string NumberToText(const Value& v, const SqlType& from) {
-  if (v.kind == Value::Kind::Integer) {
-    if (from.IsExact() && from.scale > 0) {
-      char buf[64];
-      std::snprintf(buf, sizeof buf, "%.*f", from.scale, static_cast<double>(v.integer));
-      return buf;
-    }
-    return std::to_string(v.integer);
-  }
-  if (v.kind != Value::Kind::Real) return v.AsText();
-  char buf[64];
-  if (from.IsExact()) {
-    std::snprintf(buf, sizeof buf, "%.*f", from.id == TypeId::Money || from.id == TypeId::SmallMoney ? 2 : from.scale, v.real);
-  } else if (from.id == TypeId::Float || from.id == TypeId::Real) {
-    std::snprintf(buf, sizeof buf, "%.6g", v.real);
-  } else {
-    std::snprintf(buf, sizeof buf, "%.15g", v.real);
-  }
-  return buf;
-}
-
-Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& from, bool store) {
-  if (v.IsNull() || to.id == TypeId::Unknown) return v;
-  if (to.IsInteger()) {
-    if (from.IsDateTime() || (v.kind == Value::Kind::Text && from.IsDateTime())) {
-      double serial = DateTimeToSerial(ValueToDateTime(v));
-      return ToInteger(Value::Float(std::floor(serial + 0.5)), to, from);
-    }
-    return ToInteger(v, to, from);
-  }
-  if (to.IsNumeric()) {
-    double d = 0;
-    switch (v.kind) {
-      case Value::Kind::Integer: d = static_cast<double>(v.integer); break;
-      case Value::Kind::Real: d = v.real; break;
-      case Value::Kind::Text: {
-        std::string s = Trim(v.bytes);
-        if (from.IsDateTime()) {
-          d = DateTimeToSerial(ValueToDateTime(v));
-          break;
+        size_t lc = digits(4, c);
+        if (!lc) DateFail();
+        if (la == 4) {
+            p.year = a;
+            p.month = b;
+            p.day = c;
+        } else {
+            // mdy, the default date order; "dd.mm.yyyy" (dots) is day first.
+            if (sep == '.') {
+                p.day = a;
+                p.month = b;
+            } else {
+                p.month = a;
+                p.day = b;
+            }
+            p.year = lc == 2 ? twoDigitYear(c) : c;
         }
-        if (!s.empty() && (to.id == TypeId::Money || to.id == TypeId::SmallMoney) && s[0] == '$') s.erase(0, 1);
-        if (s.empty() && (to.id == TypeId::Float || to.id == TypeId::Real)) { d = 0; break; }
-        if (!ParseNumber(s, d)) TextToNumberFail(v.bytes, from, to);
-        break;
-      }
-      default: return v;
-    }
-    if (to.IsExact()) {
-      double r = RoundTo(d, to.scale);
-      double limit = std::pow(10.0, to.precision - to.scale);
-      if (std::fabs(r) >= limit)
-        throw ConversionError(8115, 16, "Arithmetic overflow error converting " +
-                                            std::string(v.kind == Value::Kind::Text ? "varchar" : "numeric") +
-                                            " to data type " + TypeWord(to) + ".");
-      return Value::Float(r);
-    }
-    if (to.id == TypeId::Real) return Value::Float(static_cast<double>(static_cast<float>(d)));
-    return Value::Float(d);
-  }
-  if (to.IsDateTime()) {
-    DateTimeParts p = ValueToDateTime(v);
-    if (to.id == TypeId::SmallDateTime) {
-      double serial = DateTimeToSerial(p);
-      p = SerialToDateTime(std::round(serial * 1440.0) / 1440.0);
+    } else if (la == 0 && s.size() >= 3) {
+        // "Jan  1 2020 12:00AM" and "1 Jan 2020"
+        int month = monthName();
+        if (!month) DateFail();
+        while (k < s.size() && s[k] == ' ') ++k;
+        if (!digits(2, b)) DateFail();
+        while (k < s.size() && (s[k] == ' ' || s[k] == ',')) ++k;
+        if (digits(4, c) != 4) DateFail();
+        p.year = c;
+        p.month = month;
+        p.day = b;
     } else {
-      p = RoundToTicks(p);
+        DateFail();
     }
-    return Value::Text(FormatDateTime(p));
-  }
-  if (to.IsString()) {
-    std::string s;
-    if (v.kind == Value::Kind::Text) {
-      s = from.IsDateTime() && style >= 0 ? FormatStyled(ValueToDateTime(v), style)
-          : from.IsDateTime() && !store   ? FormatStyled(ValueToDateTime(v), 0)
-                                          : v.bytes;
-    } else if (v.kind == Value::Kind::Blob) {
-      s = v.bytes;
-    } else {
-      s = from.IsDateTime() ? FormatStyled(ValueToDateTime(v), style) : NumberToText(v, from);
-      if (to.size > 0 && CharCount(s) > static_cast<size_t>(to.size)) {
-        if (store) throw ExecutionError(8152, 16, "String or binary data would be truncated.", 0, false);
-        return Value::Text("*");
-      }
+    while (k < s.size() && (s[k] == ' ' || s[k] == 'T')) ++k;
+    if (k < s.size()) {
+        if (!digits(2, p.hour) || k >= s.size() || s[k] != ':') DateFail();
+        ++k;
+        if (!digits(2, p.minute)) DateFail();
+        if (k < s.size() && s[k] == ':') {
+            ++k;
+            if (!digits(2, p.second)) DateFail();
+            if (k < s.size() && (s[k] == '.' || s[k] == ':')) {
+                ++k;
+                int ms = 0;
+                size_t n = digits(3, ms);
+                while (n++ < 3) ms *= 10;
+                while (k < s.size() && std::isdigit(static_cast<unsigned char>(s[k]))) ++k;
+                p.millisecond = ms;
+            }
+        }
+        while (k < s.size() && s[k] == ' ') ++k;
+        if (k + 2 <= s.size() && (CompareText(s.substr(k, 2), "AM") == 0 || CompareText(s.substr(k, 2), "PM") == 0)) {
+            bool pm = CompareText(s.substr(k, 2), "PM") == 0;
+            if (p.hour == 12) p.hour = 0;
+            if (pm) p.hour += 12;
+            k += 2;
+        }
+        if (k != s.size()) DateFail();
     }
-    if (to.size > 0 && CharCount(s) > static_cast<size_t>(to.size)) {
-      if (store) {
-        // Trailing blanks beyond the length are not data.
-        size_t keep = CharOffset(s, to.size);
-        if (s.find_first_not_of(' ', keep) != std::string::npos)
-          throw ExecutionError(8152, 16, "String or binary data would be truncated.", 0, false);
-      }
-      s.resize(CharOffset(s, to.size));
-    }
-    if ((to.id == TypeId::Char || to.id == TypeId::NChar) && to.size > 0) {
-      size_t n = CharCount(s);
-      if (n < static_cast<size_t>(to.size)) s.append(to.size - n, ' ');
-    }
-    return Value::Text(std::move(s));
-  }
-  if (to.IsBinary()) {
-    std::string b;
-    if (v.kind == Value::Kind::Integer) {
-      int bytes = from.id == TypeId::BigInt ? 8 : 4;
-      for (int k = bytes - 1; k >= 0; --k) b += static_cast<char>((v.integer >> (8 * k)) & 0xFF);
-    } else {
-      b = v.bytes.empty() && v.kind != Value::Kind::Blob && v.kind != Value::Kind::Text ? v.AsText() : v.bytes;
-    }
-    if (to.size > 0 && b.size() > static_cast<size_t>(to.size)) {
-      if (store) throw ExecutionError(8152, 16, "String or binary data would be truncated.", 0, false);
-      b.resize(to.size);
-    }
-    return Value::Blob(std::move(b));
-  }
-  return v;
+    if (!ValidDate(p.year, p.month, p.day) || p.hour > 23 || p.minute > 59 || p.second > 59) DateFail();
+    return p;
 }
 
-std::string Now(bool utc) {
-  using namespace std::chrono;
-  auto now = system_clock::now();
-  std::time_t t = system_clock::to_time_t(now);
-  std::tm tm{};
+DateTimeParts ValueToDateTime(const Value& v)
+{
+    switch (v.kind) {
+        case Value::Kind::Integer: return SerialToDateTime(static_cast<double>(v.integer));
+        case Value::Kind::Real: return SerialToDateTime(v.real);
+        case Value::Kind::Text: return TextToDateTime(v.bytes);
+        default: DateFail();
+    }
+}
+
+std::string NumberToText(const Value& v, const SqlType& from)
+{
+    if (v.kind == Value::Kind::Integer) {
+        if (from.IsExact() && from.scale > 0) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%.*f", from.scale, static_cast<double>(v.integer));
+            return buf;
+        }
+        return std::to_string(v.integer);
+    }
+    if (v.kind != Value::Kind::Real) return v.AsText();
+    char buf[64];
+    if (from.IsExact()) {
+        std::snprintf(buf, sizeof buf, "%.*f",
+                      from.id == TypeId::Money || from.id == TypeId::SmallMoney ? 2 : from.scale, v.real);
+    } else if (from.id == TypeId::Float || from.id == TypeId::Real) {
+        std::snprintf(buf, sizeof buf, "%.6g", v.real);
+    } else {
+        std::snprintf(buf, sizeof buf, "%.15g", v.real);
+    }
+    return buf;
+}
+
+Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& from, bool store)
+{
+    if (v.IsNull() || to.id == TypeId::Unknown) return v;
+    if (to.IsInteger()) {
+        if (from.IsDateTime() || (v.kind == Value::Kind::Text && from.IsDateTime())) {
+            double serial = DateTimeToSerial(ValueToDateTime(v));
+            return ToInteger(Value::Float(std::floor(serial + 0.5)), to, from);
+        }
+        return ToInteger(v, to, from);
+    }
+    if (to.IsNumeric()) {
+        double d = 0;
+        switch (v.kind) {
+            case Value::Kind::Integer: d = static_cast<double>(v.integer); break;
+            case Value::Kind::Real: d = v.real; break;
+            case Value::Kind::Text: {
+                std::string s = Trim(v.bytes);
+                if (from.IsDateTime()) {
+                    d = DateTimeToSerial(ValueToDateTime(v));
+                    break;
+                }
+                if (!s.empty() && (to.id == TypeId::Money || to.id == TypeId::SmallMoney) && s[0] == '$') s.erase(0, 1);
+                if (s.empty() && (to.id == TypeId::Float || to.id == TypeId::Real)) {
+                    d = 0;
+                    break;
+                }
+                if (!ParseNumber(s, d)) TextToNumberFail(v.bytes, from, to);
+                break;
+            }
+            default: return v;
+        }
+        if (to.IsExact()) {
+            double r = RoundTo(d, to.scale);
+            double limit = std::pow(10.0, to.precision - to.scale);
+            if (std::fabs(r) >= limit)
+                throw ConversionError(8115, 16,
+                                      "Arithmetic overflow error converting " +
+                                          std::string(v.kind == Value::Kind::Text ? "varchar" : "numeric") +
+                                          " to data type " + TypeWord(to) + ".");
+            return Value::Float(r);
+        }
+        if (to.id == TypeId::Real) return Value::Float(static_cast<double>(static_cast<float>(d)));
+        return Value::Float(d);
+    }
+    if (to.IsDateTime()) {
+        DateTimeParts p = ValueToDateTime(v);
+        if (to.id == TypeId::SmallDateTime) {
+            double serial = DateTimeToSerial(p);
+            p = SerialToDateTime(std::round(serial * 1440.0) / 1440.0);
+        } else {
+            p = RoundToTicks(p);
+        }
+        return Value::Text(FormatDateTime(p));
+    }
+    if (to.IsString()) {
+        std::string s;
+        if (v.kind == Value::Kind::Text) {
+            s = from.IsDateTime() && style >= 0 ? FormatStyled(ValueToDateTime(v), style)
+                : from.IsDateTime() && !store   ? FormatStyled(ValueToDateTime(v), 0)
+                                                : v.bytes;
+        } else if (v.kind == Value::Kind::Blob) {
+            s = v.bytes;
+        } else {
+            s = from.IsDateTime() ? FormatStyled(ValueToDateTime(v), style) : NumberToText(v, from);
+            if (to.size > 0 && CharCount(s) > static_cast<size_t>(to.size)) {
+                if (store) throw ExecutionError(8152, 16, "String or binary data would be truncated.", 0, false);
+                return Value::Text("*");
+            }
+        }
+        if (to.size > 0 && CharCount(s) > static_cast<size_t>(to.size)) {
+            if (store) {
+                // Trailing blanks beyond the length are not data.
+                size_t keep = CharOffset(s, to.size);
+                if (s.find_first_not_of(' ', keep) != std::string::npos)
+                    throw ExecutionError(8152, 16, "String or binary data would be truncated.", 0, false);
+            }
+            s.resize(CharOffset(s, to.size));
+        }
+        if ((to.id == TypeId::Char || to.id == TypeId::NChar) && to.size > 0) {
+            size_t n = CharCount(s);
+            if (n < static_cast<size_t>(to.size)) s.append(to.size - n, ' ');
+        }
+        return Value::Text(std::move(s));
+    }
+    if (to.IsBinary()) {
+        std::string b;
+        if (v.kind == Value::Kind::Integer) {
+            int bytes = from.id == TypeId::BigInt ? 8 : 4;
+            for (int k = bytes - 1; k >= 0; --k) b += static_cast<char>((v.integer >> (8 * k)) & 0xFF);
+        } else {
+            b = v.bytes.empty() && v.kind != Value::Kind::Blob && v.kind != Value::Kind::Text ? v.AsText() : v.bytes;
+        }
+        if (to.size > 0 && b.size() > static_cast<size_t>(to.size)) {
+            if (store) throw ExecutionError(8152, 16, "String or binary data would be truncated.", 0, false);
+            b.resize(to.size);
+        }
+        return Value::Blob(std::move(b));
+    }
+    return v;
+}
+
+std::string Now(bool utc)
+{
+    using namespace std::chrono;
+    auto now = system_clock::now();
+    std::time_t t = system_clock::to_time_t(now);
+    std::tm tm{};
 #ifdef _WIN32
-  if (utc) gmtime_s(&tm, &t);
-  else localtime_s(&tm, &t);
+    if (utc)
+        gmtime_s(&tm, &t);
+    else
+        localtime_s(&tm, &t);
 #else
-  if (utc) gmtime_r(&t, &tm);
-  else localtime_r(&t, &tm);
+    if (utc)
+        gmtime_r(&t, &tm);
+    else
+        localtime_r(&t, &tm);
 #endif
-  DateTimeParts p;
-  p.year = tm.tm_year + 1900;
-  p.month = tm.tm_mon + 1;
-  p.day = tm.tm_mday;
-  p.hour = tm.tm_hour;
-  p.minute = tm.tm_min;
-  p.second = tm.tm_sec;
-  p.millisecond = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
-  return ConvertValue(Value::Text(FormatDateTime(p)), SqlType::Of(TypeId::DateTime)).bytes;
+    DateTimeParts p;
+    p.year = tm.tm_year + 1900;
+    p.month = tm.tm_mon + 1;
+    p.day = tm.tm_mday;
+    p.hour = tm.tm_hour;
+    p.minute = tm.tm_min;
+    p.second = tm.tm_sec;
+    p.millisecond = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+    return ConvertValue(Value::Text(FormatDateTime(p)), SqlType::Of(TypeId::DateTime)).bytes;
 }
 
 namespace {
-std::string CanonicalPart(const std::string& part) {
-  std::string p = ToLowerAscii(part);
-  if (p == "yy" || p == "yyyy" || p == "year") return "year";
-  if (p == "qq" || p == "q" || p == "quarter") return "quarter";
-  if (p == "mm" || p == "m" || p == "month") return "month";
-  if (p == "dy" || p == "y" || p == "dayofyear") return "dayofyear";
-  if (p == "dd" || p == "d" || p == "day") return "day";
-  if (p == "wk" || p == "ww" || p == "week") return "week";
-  if (p == "dw" || p == "w" || p == "weekday") return "weekday";
-  if (p == "hh" || p == "hour") return "hour";
-  if (p == "mi" || p == "n" || p == "minute") return "minute";
-  if (p == "ss" || p == "s" || p == "second") return "second";
-  if (p == "ms" || p == "millisecond") return "millisecond";
-  if (p == "mcs" || p == "microsecond") return "microsecond";
-  if (p == "ns" || p == "nanosecond") return "nanosecond";
-  throw BindError(155, 15, "'" + part + "' is not a recognized datepart option.");
+std::string CanonicalPart(const std::string& part)
+{
+    std::string p = ToLowerAscii(part);
+    if (p == "yy" || p == "yyyy" || p == "year") return "year";
+    if (p == "qq" || p == "q" || p == "quarter") return "quarter";
+    if (p == "mm" || p == "m" || p == "month") return "month";
+    if (p == "dy" || p == "y" || p == "dayofyear") return "dayofyear";
+    if (p == "dd" || p == "d" || p == "day") return "day";
+    if (p == "wk" || p == "ww" || p == "week") return "week";
+    if (p == "dw" || p == "w" || p == "weekday") return "weekday";
+    if (p == "hh" || p == "hour") return "hour";
+    if (p == "mi" || p == "n" || p == "minute") return "minute";
+    if (p == "ss" || p == "s" || p == "second") return "second";
+    if (p == "ms" || p == "millisecond") return "millisecond";
+    if (p == "mcs" || p == "microsecond") return "microsecond";
+    if (p == "ns" || p == "nanosecond") return "nanosecond";
+    throw BindError(155, 15, "'" + part + "' is not a recognized datepart option.");
 }
 
-int DaysInMonth(int y, int m) {
-  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-  return days[m - 1] + (m == 2 && leap ? 1 : 0);
+int DaysInMonth(int y, int m)
+{
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    return days[m - 1] + (m == 2 && leap ? 1 : 0);
 }
 }  // namespace
 
-Value DateAdd(const std::string& partName, int64_t n, const Value& date) {
-  if (date.IsNull()) return date;
-  std::string part = CanonicalPart(partName);
-  DateTimeParts p = ValueToDateTime(date);
-  if (part == "year" || part == "quarter" || part == "month") {
-    int64_t months = part == "year" ? n * 12 : part == "quarter" ? n * 3 : n;
-    int64_t total = static_cast<int64_t>(p.year) * 12 + (p.month - 1) + months;
-    if (total < 1753 * 12 || total >= 10000 * 12)
-      throw ConversionError(517, 16, "Adding a value to a 'datetime' column caused an overflow.");
-    p.year = static_cast<int>(total / 12);
-    p.month = static_cast<int>(total % 12) + 1;
-    p.day = std::min(p.day, DaysInMonth(p.year, p.month));
-  } else {
-    int64_t ms = 0;
-    if (part == "day" || part == "dayofyear" || part == "weekday") ms = n * 86400000LL;
-    else if (part == "week") ms = n * 7 * 86400000LL;
-    else if (part == "hour") ms = n * 3600000LL;
-    else if (part == "minute") ms = n * 60000LL;
-    else if (part == "second") ms = n * 1000LL;
-    else if (part == "millisecond") ms = n;
-    else throw ConversionError(9810, 16, "The datepart " + part + " is not supported by date function dateadd for data type datetime.");
-    p = RoundToTicks(FromDayAndMillis(DayNumber(p), MillisOfDay(p) + ms));
-  }
-  if (p.year < 1753 || p.year > 9999)
-    throw ConversionError(517, 16, "Adding a value to a 'datetime' column caused an overflow.");
-  return Value::Text(FormatDateTime(p));
+Value DateAdd(const std::string& partName, int64_t n, const Value& date)
+{
+    if (date.IsNull()) return date;
+    std::string part = CanonicalPart(partName);
+    DateTimeParts p = ValueToDateTime(date);
+    if (part == "year" || part == "quarter" || part == "month") {
+        int64_t months = part == "year" ? n * 12 : part == "quarter" ? n * 3 : n;
+        int64_t total = static_cast<int64_t>(p.year) * 12 + (p.month - 1) + months;
+        if (total < 1753 * 12 || total >= 10000 * 12)
+            throw ConversionError(517, 16, "Adding a value to a 'datetime' column caused an overflow.");
+        p.year = static_cast<int>(total / 12);
+        p.month = static_cast<int>(total % 12) + 1;
+        p.day = std::min(p.day, DaysInMonth(p.year, p.month));
+    } else {
+        int64_t ms = 0;
+        if (part == "day" || part == "dayofyear" || part == "weekday")
+            ms = n * 86400000LL;
+        else if (part == "week")
+            ms = n * 7 * 86400000LL;
+        else if (part == "hour")
+            ms = n * 3600000LL;
+        else if (part == "minute")
+            ms = n * 60000LL;
+        else if (part == "second")
+            ms = n * 1000LL;
+        else if (part == "millisecond")
+            ms = n;
+        else
+            throw ConversionError(9810, 16,
+                                  "The datepart " + part +
+                                      " is not supported by date function dateadd for data type datetime.");
+        p = RoundToTicks(FromDayAndMillis(DayNumber(p), MillisOfDay(p) + ms));
+    }
+    if (p.year < 1753 || p.year > 9999)
+        throw ConversionError(517, 16, "Adding a value to a 'datetime' column caused an overflow.");
+    return Value::Text(FormatDateTime(p));
 }
 
-Value DateDiff(const std::string& partName, const Value& a, const Value& b) {
-  if (a.IsNull() || b.IsNull()) return Value::Null();
-  std::string part = CanonicalPart(partName);
-  DateTimeParts x = ValueToDateTime(a), y = ValueToDateTime(b);
-  int64_t dx = DayNumber(x), dy = DayNumber(y);
-  if (part == "year") return Value::Int(y.year - x.year);
-  if (part == "quarter") return Value::Int((y.year * 4 + (y.month - 1) / 3) - (x.year * 4 + (x.month - 1) / 3));
-  if (part == "month") return Value::Int((y.year * 12 + y.month) - (x.year * 12 + x.month));
-  if (part == "day" || part == "dayofyear" || part == "weekday") return Value::Int(dy - dx);
-  if (part == "week") {
-    // Weeks start on Sunday; 1900-01-01 was a Monday.
-    auto week = [](int64_t d) { int64_t s = d + 1; return s >= 0 ? s / 7 : (s - 6) / 7; };
-    return Value::Int(week(dy) - week(dx));
-  }
-  int64_t mx = dx * 86400000LL + MillisOfDay(x), my = dy * 86400000LL + MillisOfDay(y);
-  auto floorDiv = [](int64_t v, int64_t d) { return v >= 0 ? v / d : (v - d + 1) / d; };
-  if (part == "hour") return Value::Int(floorDiv(my, 3600000) - floorDiv(mx, 3600000));
-  if (part == "minute") return Value::Int(floorDiv(my, 60000) - floorDiv(mx, 60000));
-  int64_t n = 0;
-  if (part == "second") n = floorDiv(my, 1000) - floorDiv(mx, 1000);
-  else if (part == "microsecond" || part == "nanosecond") {
-    int64_t scale = part == "microsecond" ? 1000 : 1000000, d = my - mx;
-    n = d > INT32_MAX / scale || d < INT32_MIN / scale ? INT64_MAX : d * scale;
-  } else {
-    n = my - mx;
-  }
-  if (n < INT32_MIN || n > INT32_MAX)
-    throw ExecutionError(535, 16, "The datediff function resulted in an overflow. The number of dateparts separating two date/time instances is too large. Try to use datediff with a less precise datepart.");
-  return Value::Int(n);
+Value DateDiff(const std::string& partName, const Value& a, const Value& b)
+{
+    if (a.IsNull() || b.IsNull()) return Value::Null();
+    std::string part = CanonicalPart(partName);
+    DateTimeParts x = ValueToDateTime(a), y = ValueToDateTime(b);
+    int64_t dx = DayNumber(x), dy = DayNumber(y);
+    if (part == "year") return Value::Int(y.year - x.year);
+    if (part == "quarter") return Value::Int((y.year * 4 + (y.month - 1) / 3) - (x.year * 4 + (x.month - 1) / 3));
+    if (part == "month") return Value::Int((y.year * 12 + y.month) - (x.year * 12 + x.month));
+    if (part == "day" || part == "dayofyear" || part == "weekday") return Value::Int(dy - dx);
+    if (part == "week") {
+        // Weeks start on Sunday; 1900-01-01 was a Monday.
+        auto week = [](int64_t d) {
+            int64_t s = d + 1;
+            return s >= 0 ? s / 7 : (s - 6) / 7;
+        };
+        return Value::Int(week(dy) - week(dx));
+    }
+    int64_t mx = dx * 86400000LL + MillisOfDay(x), my = dy * 86400000LL + MillisOfDay(y);
+    auto floorDiv = [](int64_t v, int64_t d) { return v >= 0 ? v / d : (v - d + 1) / d; };
+    if (part == "hour") return Value::Int(floorDiv(my, 3600000) - floorDiv(mx, 3600000));
+    if (part == "minute") return Value::Int(floorDiv(my, 60000) - floorDiv(mx, 60000));
+    int64_t n = 0;
+    if (part == "second")
+        n = floorDiv(my, 1000) - floorDiv(mx, 1000);
+    else if (part == "microsecond" || part == "nanosecond") {
+        int64_t scale = part == "microsecond" ? 1000 : 1000000, d = my - mx;
+        n = d > INT32_MAX / scale || d < INT32_MIN / scale ? INT64_MAX : d * scale;
+    } else {
+        n = my - mx;
+    }
+    if (n < INT32_MIN || n > INT32_MAX)
+        throw ExecutionError(
+            535, 16,
+            "The datediff function resulted in an overflow. The number of dateparts separating two date/time instances is too large. Try to use datediff with a less precise datepart.");
+    return Value::Int(n);
 }
 
-Value DatePart(const std::string& partName, const Value& date) {
-  if (date.IsNull()) return date;
-  std::string part = CanonicalPart(partName);
-  DateTimeParts p = ValueToDateTime(date);
-  int64_t day = DayNumber(p);
-  if (part == "year") return Value::Int(p.year);
-  if (part == "quarter") return Value::Int((p.month - 1) / 3 + 1);
-  if (part == "month") return Value::Int(p.month);
-  if (part == "day") return Value::Int(p.day);
-  if (part == "dayofyear") return Value::Int(day - (DaysFromCivil(p.year, 1, 1) - kDay1900) + 1);
-  if (part == "weekday") return Value::Int(((day + 1) % 7 + 7) % 7 + 1);  // Sunday = 1
-  if (part == "week") {
-    int64_t jan1 = DaysFromCivil(p.year, 1, 1) - kDay1900;
-    int64_t jan1dow = ((jan1 + 1) % 7 + 7) % 7;
-    return Value::Int((day - jan1 + jan1dow) / 7 + 1);
-  }
-  if (part == "hour") return Value::Int(p.hour);
-  if (part == "minute") return Value::Int(p.minute);
-  if (part == "second") return Value::Int(p.second);
-  if (part == "microsecond") return Value::Int(p.millisecond * 1000);
-  if (part == "nanosecond") return Value::Int(p.millisecond * 1000000LL);
-  return Value::Int(p.millisecond);
+Value DatePart(const std::string& partName, const Value& date)
+{
+    if (date.IsNull()) return date;
+    std::string part = CanonicalPart(partName);
+    DateTimeParts p = ValueToDateTime(date);
+    int64_t day = DayNumber(p);
+    if (part == "year") return Value::Int(p.year);
+    if (part == "quarter") return Value::Int((p.month - 1) / 3 + 1);
+    if (part == "month") return Value::Int(p.month);
+    if (part == "day") return Value::Int(p.day);
+    if (part == "dayofyear") return Value::Int(day - (DaysFromCivil(p.year, 1, 1) - kDay1900) + 1);
+    if (part == "weekday") return Value::Int(((day + 1) % 7 + 7) % 7 + 1);  // Sunday = 1
+    if (part == "week") {
+        int64_t jan1 = DaysFromCivil(p.year, 1, 1) - kDay1900;
+        int64_t jan1dow = ((jan1 + 1) % 7 + 7) % 7;
+        return Value::Int((day - jan1 + jan1dow) / 7 + 1);
+    }
+    if (part == "hour") return Value::Int(p.hour);
+    if (part == "minute") return Value::Int(p.minute);
+    if (part == "second") return Value::Int(p.second);
+    if (part == "microsecond") return Value::Int(p.millisecond * 1000);
+    if (part == "nanosecond") return Value::Int(p.millisecond * 1000000LL);
+    return Value::Int(p.millisecond);
 }
 
 }  // namespace engine

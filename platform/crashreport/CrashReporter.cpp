@@ -22,8 +22,7 @@ String VersionOf(const String& fileName)
 {
     DWORD ignored = 0;
     const DWORD size = GetFileVersionInfoSizeW(fileName.c_str(), &ignored);
-    if (size == 0)
-        return String();
+    if (size == 0) return String();
     std::vector<BYTE> data(size);
     VS_FIXEDFILEINFO* info = nullptr;
     UINT length = 0;
@@ -31,7 +30,7 @@ String VersionOf(const String& fileName)
         !VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&info), &length) || !info)
         return String();
     return Format(L"%d.%d.%d.%d", {HIWORD(info->dwFileVersionMS), LOWORD(info->dwFileVersionMS),
-                                    HIWORD(info->dwFileVersionLS), LOWORD(info->dwFileVersionLS)});
+                                   HIWORD(info->dwFileVersionLS), LOWORD(info->dwFileVersionLS)});
 }
 
 // When the program's image was linked, from its header.
@@ -58,16 +57,12 @@ String UserName()
     return GetUserNameW(buffer, &length) && length > 0 ? String(buffer, length - 1) : String();
 }
 
-String Row(const wchar_t* name, const String& value)
-{
-    return String(name) + L": " + value;
-}
+String Row(const wchar_t* name, const String& value) { return String(name) + L": " + value; }
 
 bool Process(Exception& E, bool withModuleName)
 {
     // Not watching, or nobody to hear it: the application's own handling shows it.
-    if (!Active || Listeners.empty())
-        return false;
+    if (!Active || Listeners.empty()) return false;
     ++ProcessedCount;
     TEurekaStackList stack(E.StackAddresses());
     TEurekaExceptionRecord record;
@@ -82,10 +77,8 @@ bool Process(Exception& E, bool withModuleName)
     };
     bool handled = true;
     for (TEurekaLog* component : listeners())
-        if (present(component) && component->OnExceptionNotify)
-            component->OnExceptionNotify(record, handled);
-    if (!handled)
-        return false;
+        if (present(component) && component->OnExceptionNotify) component->OnExceptionNotify(record, handled);
+    if (!handled) return false;
     for (int action = atShowingExceptionInfo; action <= atTerminating; ++action) {
         bool execute = true;
         for (TEurekaLog* component : listeners())
@@ -98,30 +91,15 @@ bool Process(Exception& E, bool withModuleName)
 
 }  // namespace
 
-TEurekaLog::TEurekaLog(TComponent* AOwner) : TComponent(AOwner)
-{
-    Listeners.push_back(this);
-}
+TEurekaLog::TEurekaLog(TComponent* AOwner) : TComponent(AOwner) { Listeners.push_back(this); }
 
-TEurekaLog::~TEurekaLog()
-{
-    std::erase(Listeners, this);
-}
+TEurekaLog::~TEurekaLog() { std::erase(Listeners, this); }
 
-bool IsEurekaLogActive()
-{
-    return Active;
-}
+bool IsEurekaLogActive() { return Active; }
 
-bool StandardEurekaNotify(Exception& E)
-{
-    return Process(E, false);
-}
+bool StandardEurekaNotify(Exception& E) { return Process(E, false); }
 
-bool HandleApplicationException(Exception& E)
-{
-    return Process(E, true);
-}
+bool HandleApplicationException(Exception& E) { return Process(E, true); }
 
 std::string EurekaLogText(const Exception& E, const TEurekaStackList& Stack, bool WithModuleName)
 {
@@ -175,8 +153,7 @@ std::string EurekaLogText(const Exception& E, const TEurekaStackList& Stack, boo
         L"-----------------------------------------------------------------------------",
     };
     String text;
-    for (const String& line : lines)
-        text += line + L"\r\n";
+    for (const String& line : lines) text += line + L"\r\n";
     for (int i = 0; i < Stack.Count(); ++i) {
         const TEurekaStackItem& item = Stack[i];
         text += L"|" + IntToHex(static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(item.Address)), 16) + L"|" +
@@ -191,8 +168,7 @@ bool SaveEurekaScreenshot(const String& FileName)
     HWND window = GetActiveWindow();
     if (!window && Application && Application->MainForm() && Application->MainForm()->HandleAllocated())
         window = Application->MainForm()->HandleIfAllocated();
-    if (!window || !IsWindowVisible(window))
-        return false;
+    if (!window || !IsWindowVisible(window)) return false;
     try {
         return TrySavePng(CaptureScreen(WindowScreenRect(window)), FileName);
     } catch (const Exception&) {

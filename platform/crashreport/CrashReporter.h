@@ -12,8 +12,15 @@
 #include <string>
 
 enum TEurekaActionType {
-    atShowingExceptionInfo, atShowedExceptionInfo, atSavingLogFile, atSavedLogFile, atSendingEmail,
-    atSentEmail, atSendingWebMessage, atSentWebMessage, atTerminating
+    atShowingExceptionInfo,
+    atShowedExceptionInfo,
+    atSavingLogFile,
+    atSavedLogFile,
+    atSendingEmail,
+    atSentEmail,
+    atSendingWebMessage,
+    atSentWebMessage,
+    atTerminating
 };
 
 struct TEurekaExceptionRecord {
@@ -26,8 +33,8 @@ struct TEurekaExceptionRecord {
 };
 
 using TEurekaExceptionNotifyEvent = std::function<void(TEurekaExceptionRecord& EurekaExceptionRecord, bool& Handled)>;
-using TEurekaExceptionActionNotifyEvent = std::function<void(
-    TEurekaExceptionRecord& EurekaExceptionRecord, TEurekaActionType EurekaAction, bool& Execute)>;
+using TEurekaExceptionActionNotifyEvent =
+    std::function<void(TEurekaExceptionRecord& EurekaExceptionRecord, TEurekaActionType EurekaAction, bool& Execute)>;
 
 // A component that hears the reporter's events while it exists.
 class TEurekaLog : public TComponent {

@@ -36,7 +36,8 @@ void EnsureSymbols()
 bool IsHex(const std::string& token)
 {
     return token.size() > 2 && token[0] == '0' && (token[1] == 'x' || token[1] == 'X') &&
-           std::all_of(token.begin() + 2, token.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+           std::all_of(token.begin() + 2, token.end(),
+                       [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }
 
 std::uintptr_t HexValue(const std::string& token)
@@ -49,8 +50,7 @@ String UnitOfObject(std::string object)
 {
     if (const auto open = object.rfind('('); open != std::string::npos && object.back() == ')')
         object = object.substr(open + 1, object.size() - open - 2);
-    if (const auto slash = object.find_last_of("/\\"); slash != std::string::npos)
-        object = object.substr(slash + 1);
+    if (const auto slash = object.find_last_of("/\\"); slash != std::string::npos) object = object.substr(slash + 1);
     for (const char* suffix : {".obj", ".o"})
         if (object.size() > std::strlen(suffix) && object.ends_with(suffix)) {
             object.resize(object.size() - std::strlen(suffix));
@@ -78,10 +78,8 @@ String DemangledName(const std::string& name)
 
 TEurekaModuleType ModuleTypeOf(HMODULE module)
 {
-    if (!module)
-        return mtUnknown;
-    if (module == GetModuleHandleW(nullptr))
-        return mtMainModule;
+    if (!module) return mtUnknown;
+    if (module == GetModuleHandleW(nullptr)) return mtMainModule;
     wchar_t system[MAX_PATH];
     const UINT length = GetSystemDirectoryW(system, MAX_PATH);
     const String folder = IncludeTrailingPathDelimiter(String(system, length));
@@ -95,8 +93,8 @@ TLinkerMap TLinkerMap::Parse(const std::string& text)
     std::istringstream lines(text);
     std::string line;
     std::uintptr_t imageBase = DefaultImageBase;
-    bool inCode = false;        // inside the output section .text
-    bool codeInput = false;     // the current input section holds code
+    bool inCode = false;  // inside the output section .text
+    bool codeInput = false;  // the current input section holds code
     String unit;
     std::uintptr_t sectionEnd = 0;
     struct TRaw {
@@ -107,25 +105,19 @@ TLinkerMap TLinkerMap::Parse(const std::string& text)
     };
     std::vector<TRaw> raw;
     while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty())
-            continue;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
         std::istringstream words(line);
         std::vector<std::string> tokens;
-        for (std::string token; words >> token;)
-            tokens.push_back(token);
-        if (tokens.empty())
-            continue;
-        if (tokens.size() >= 2 && IsHex(tokens[0]) && tokens[1] == "__image_base__")
-            imageBase = HexValue(tokens[0]);
+        for (std::string token; words >> token;) tokens.push_back(token);
+        if (tokens.empty()) continue;
+        if (tokens.size() >= 2 && IsHex(tokens[0]) && tokens[1] == "__image_base__") imageBase = HexValue(tokens[0]);
         if (line[0] == '.') {  // an output section
             inCode = tokens[0] == ".text";
             codeInput = false;
             continue;
         }
-        if (!inCode)
-            continue;
+        if (!inCode) continue;
         size_t first = 0;
         if (line[0] == ' ' && line.size() > 1 && line[1] == '.') {  // an input section
             codeInput = tokens[0].starts_with(".text");
@@ -137,14 +129,12 @@ TLinkerMap TLinkerMap::Parse(const std::string& text)
             unit = UnitOfObject(tokens[first + 2]);
         } else if (first == 0 && codeInput && tokens.size() == 2 && IsHex(tokens[0]) && !IsHex(tokens[1])) {
             const std::uintptr_t address = HexValue(tokens[0]);
-            if (address < sectionEnd)
-                raw.push_back({address, sectionEnd, unit, tokens[1]});
+            if (address < sectionEnd) raw.push_back({address, sectionEnd, unit, tokens[1]});
         }
     }
     std::sort(raw.begin(), raw.end(), [](const TRaw& a, const TRaw& b) { return a.Address < b.Address; });
     for (const TRaw& routine : raw) {
-        if (routine.Address < imageBase)
-            continue;
+        if (routine.Address < imageBase) continue;
         map.FRoutines.push_back({routine.Address - imageBase, routine.Unit, DemangledName(routine.Name)});
         map.FEnds.push_back(routine.End - imageBase);
     }
@@ -169,11 +159,9 @@ std::optional<TLinkerMap::TRoutine> TLinkerMap::Find(std::uintptr_t offset) cons
 {
     auto after = std::upper_bound(FRoutines.begin(), FRoutines.end(), offset,
                                   [](std::uintptr_t value, const TRoutine& routine) { return value < routine.Offset; });
-    if (after == FRoutines.begin())
-        return std::nullopt;
+    if (after == FRoutines.begin()) return std::nullopt;
     const auto index = static_cast<size_t>(after - FRoutines.begin()) - 1;
-    if (offset >= FEnds[index])
-        return std::nullopt;
+    if (offset >= FEnds[index]) return std::nullopt;
     return FRoutines[index];
 }
 
@@ -182,7 +170,8 @@ TEurekaStackItem ResolveStackAddress(void* address)
     TEurekaStackItem item;
     item.Address = address;
     HMODULE module = nullptr;
-    if (address && GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+    if (address &&
+        GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                            static_cast<LPCWSTR>(address), &module)) {
         item.Module = module;
         item.ModuleName = ExtractFileName(ModulePath(module));
@@ -211,27 +200,25 @@ TEurekaStackItem ResolveStackAddress(void* address)
     }
     if (module && module == GetModuleHandleW(nullptr) && (item.UnitName.empty() || item.ProcedureName.empty()))
         if (const TLinkerMap* map = TLinkerMap::ForProgram())
-            if (const auto routine = map->Find(static_cast<std::uintptr_t>(inside) - reinterpret_cast<std::uintptr_t>(module))) {
+            if (const auto routine =
+                    map->Find(static_cast<std::uintptr_t>(inside) - reinterpret_cast<std::uintptr_t>(module))) {
                 if (item.UnitName.empty()) {
                     item.UnitName = routine->Unit;
                     item.Line = 0;
                 }
-                if (item.ProcedureName.empty())
-                    item.ProcedureName = routine->Procedure;
+                if (item.ProcedureName.empty()) item.ProcedureName = routine->Procedure;
             }
     return item;
 }
 
 TEurekaStackList::TEurekaStackList(const std::vector<void*>& addresses)
 {
-    for (void* address : addresses)
-        FItems.push_back(ResolveStackAddress(address));
+    for (void* address : addresses) FItems.push_back(ResolveStackAddress(address));
 }
 
 void ReleaseStackResolver()
 {
-    if (SymbolsLoaded)
-        SymCleanup(GetCurrentProcess());
+    if (SymbolsLoaded) SymCleanup(GetCurrentProcess());
     SymbolsLoaded = false;
     ProgramMap.reset();
     ProgramMapRead = false;

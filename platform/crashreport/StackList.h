@@ -9,10 +9,10 @@
 #include <vector>
 
 enum TEurekaModuleType {
-    mtUnknown,         // a module of neither kind below, or no module at all
-    mtMainModule,      // the program's own executable
+    mtUnknown,  // a module of neither kind below, or no module at all
+    mtMainModule,  // the program's own executable
     mtRunTimePackage,  // a run-time package of the development platform (none in this program)
-    mtOSLibrary        // a library of the system folder
+    mtOSLibrary  // a library of the system folder
 };
 
 struct TEurekaStackItem {
@@ -20,9 +20,9 @@ struct TEurekaStackItem {
     HMODULE Module = nullptr;
     String ModuleName;  // the module's file name without its folder; empty outside any module
     TEurekaModuleType ModuleType = mtUnknown;
-    String UnitName;       // the source file's name without its folder; empty when unknown
+    String UnitName;  // the source file's name without its folder; empty when unknown
     String ProcedureName;  // readable (demangled); empty when unknown
-    int Line = 0;          // 0 when unknown
+    int Line = 0;  // 0 when unknown
 };
 
 class TEurekaStackList {
@@ -56,8 +56,8 @@ class TLinkerMap {
 public:
     struct TRoutine {
         std::uintptr_t Offset;  // from the image's preferred base
-        String Unit;            // source file name, e.g. "Forms.cpp"
-        String Procedure;       // demangled
+        String Unit;  // source file name, e.g. "Forms.cpp"
+        String Procedure;  // demangled
     };
 
     // Reads the text of a GNU ld map; an unreadable text gives an empty map.

@@ -10,18 +10,18 @@
 struct TFilterNode;
 
 class TDataFilter {
- public:
-  // Raises EDatabaseError for a text that is no expression.
-  TDataFilter(const String& text, bool caseInsensitive, bool partialCompare);
-  ~TDataFilter();
-  TDataFilter(TDataFilter&&) noexcept;
-  TDataFilter& operator=(TDataFilter&&) noexcept;
+public:
+    // Raises EDatabaseError for a text that is no expression.
+    TDataFilter(const String& text, bool caseInsensitive, bool partialCompare);
+    ~TDataFilter();
+    TDataFilter(TDataFilter&&) noexcept;
+    TDataFilter& operator=(TDataFilter&&) noexcept;
 
-  // Whether the row whose field values the getter answers (by name) passes.
-  bool Matches(const std::function<Variant(const String& fieldName)>& value) const;
+    // Whether the row whose field values the getter answers (by name) passes.
+    bool Matches(const std::function<Variant(const String& fieldName)>& value) const;
 
- private:
-  std::unique_ptr<TFilterNode> FRoot;
-  bool FCaseInsensitive;
-  bool FPartialCompare;
+private:
+    std::unique_ptr<TFilterNode> FRoot;
+    bool FCaseInsensitive;
+    bool FPartialCompare;
 };

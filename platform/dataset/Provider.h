@@ -21,38 +21,38 @@ using TAfterUpdateRecordEvent =
     std::function<void(TObject* sender, TDataSet* sourceDS, TClientDataSet* deltaDS, TUpdateKind updateKind)>;
 
 class TDataSetProvider : public TComponent {
- public:
-  explicit TDataSetProvider(TComponent* owner);
-  ~TDataSetProvider() override;
+public:
+    explicit TDataSetProvider(TComponent* owner);
+    ~TDataSetProvider() override;
 
-  TDataSet* DataSet() const { return FDataSet; }
-  void SetDataSet(TDataSet* dataSet);
-  TProviderOptions Options() const { return FOptions; }
-  void SetOptions(TProviderOptions options) { FOptions = options; }
-  TUpdateMode UpdateMode() const { return FUpdateMode; }
-  void SetUpdateMode(TUpdateMode mode) { FUpdateMode = mode; }
+    TDataSet* DataSet() const { return FDataSet; }
+    void SetDataSet(TDataSet* dataSet);
+    TProviderOptions Options() const { return FOptions; }
+    void SetOptions(TProviderOptions options) { FOptions = options; }
+    TUpdateMode UpdateMode() const { return FUpdateMode; }
+    void SetUpdateMode(TUpdateMode mode) { FUpdateMode = mode; }
 
-  TGetTableNameEvent OnGetTableName;
-  TBeforeUpdateRecordEvent BeforeUpdateRecord;
-  TAfterUpdateRecordEvent AfterUpdateRecord;
+    TGetTableNameEvent OnGetTableName;
+    TBeforeUpdateRecordEvent BeforeUpdateRecord;
+    TAfterUpdateRecordEvent AfterUpdateRecord;
 
-  // The source's data fields (with their provider flags) and all its rows, from the first. A
-  // source that was closed is opened for this and closed again.
-  void GetRecords(std::vector<TClientColumn>& columns, std::vector<std::vector<Variant>>& rows);
-  // Applies the delta's rows in order, one result per row; stops once more than maxErrors rows
-  // failed (-1: never). Answers the number of failed rows. A read-only provider refuses.
-  int ApplyDelta(TClientDataSet& delta, int maxErrors, std::vector<TUpdateResult>& results);
+    // The source's data fields (with their provider flags) and all its rows, from the first. A
+    // source that was closed is opened for this and closed again.
+    void GetRecords(std::vector<TClientColumn>& columns, std::vector<std::vector<Variant>>& rows);
+    // Applies the delta's rows in order, one result per row; stops once more than maxErrors rows
+    // failed (-1: never). Answers the number of failed rows. A read-only provider refuses.
+    int ApplyDelta(TClientDataSet& delta, int maxErrors, std::vector<TUpdateResult>& results);
 
- protected:
-  void Notification(TComponent* component, TOperation operation) override;
+protected:
+    void Notification(TComponent* component, TOperation operation) override;
 
- private:
-  void ApplyRow(TClientDataSet& delta, TUpdateKind kind);
-  String TableName();
+private:
+    void ApplyRow(TClientDataSet& delta, TUpdateKind kind);
+    String TableName();
 
-  TDataSet* FDataSet = nullptr;
-  TProviderOptions FOptions;
-  TUpdateMode FUpdateMode = upWhereAll;
+    TDataSet* FDataSet = nullptr;
+    TProviderOptions FOptions;
+    TUpdateMode FUpdateMode = upWhereAll;
 };
 
 // "[dbo].[Customer]" for "dbo.Customer": each part in brackets, "]" doubled.

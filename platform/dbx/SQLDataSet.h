@@ -15,61 +15,61 @@ TFieldType FieldTypeOfColumn(const dbxapi::DbxColumn& column);
 int32_t DriverValueType(TFieldType type, const Variant& value);
 
 class TCustomSQLDataSet : public TDataSet {
- public:
-  explicit TCustomSQLDataSet(TComponent* owner);
-  ~TCustomSQLDataSet() override;
+public:
+    explicit TCustomSQLDataSet(TComponent* owner);
+    ~TCustomSQLDataSet() override;
 
-  TSQLConnection* SQLConnection() const { return FConnection; }
-  virtual void SetSQLConnection(TSQLConnection* connection);
-  TParams& Params() { return FParams; }
-  const TParams& Params() const { return FParams; }
-  TParam* ParamByName(const String& name) const { return FParams.ParamByName(name); }
+    TSQLConnection* SQLConnection() const { return FConnection; }
+    virtual void SetSQLConnection(TSQLConnection* connection);
+    TParams& Params() { return FParams; }
+    const TParams& Params() const { return FParams; }
+    TParam* ParamByName(const String& name) const { return FParams.ParamByName(name); }
 
-  bool Prepared() const { return static_cast<bool>(FCommand); }
-  void SetPrepared(bool value);
-  // Whether the dataset asks the server for metadata; kept for callers, the driver needs none.
-  bool GetMetadata() const { return FGetMetadata; }
-  void SetGetMetadata(bool value) { FGetMetadata = value; }
-  // Rows changed by the last execution (-1 when unknown).
-  int RowsAffected() const { return FRowsAffected; }
-  // Runs a statement with ":name" parameters on the dataset's connection (a provider writes
-  // changed rows back this way); answers the rows changed.
-  int PSExecuteStatement(const String& sql, TParams& params) override;
-  TParams* PSGetParams() override { return &FParams; }
+    bool Prepared() const { return static_cast<bool>(FCommand); }
+    void SetPrepared(bool value);
+    // Whether the dataset asks the server for metadata; kept for callers, the driver needs none.
+    bool GetMetadata() const { return FGetMetadata; }
+    void SetGetMetadata(bool value) { FGetMetadata = value; }
+    // Rows changed by the last execution (-1 when unknown).
+    int RowsAffected() const { return FRowsAffected; }
+    // Runs a statement with ":name" parameters on the dataset's connection (a provider writes
+    // changed rows back this way); answers the rows changed.
+    int PSExecuteStatement(const String& sql, TParams& params) override;
+    TParams* PSGetParams() override { return &FParams; }
 
- protected:
-  // The preparation hook: makes the driver's command for the current statement.
-  virtual void PrepareStatement();
-  // The statement text with '?' markers and, for each marker, its parameter name; or, for a
-  // procedure, its name (CommandIsProcedure).
-  virtual String CommandText() const = 0;
-  // The schema of a procedure (CommandIsProcedure); the driver names it apart from the procedure.
-  virtual String CommandSchema() const { return String(); }
-  virtual std::vector<String> CommandMarkers() const { return {}; }
-  virtual bool CommandIsProcedure() const { return false; }
-  // Runs the prepared command; answers the rows changed.
-  int ExecuteCommand();
-  TSQLConnection& CheckConnection() const;
-  // Copies output parameter values back from the command.
-  void ReadOutputParams();
+protected:
+    // The preparation hook: makes the driver's command for the current statement.
+    virtual void PrepareStatement();
+    // The statement text with '?' markers and, for each marker, its parameter name; or, for a
+    // procedure, its name (CommandIsProcedure).
+    virtual String CommandText() const = 0;
+    // The schema of a procedure (CommandIsProcedure); the driver names it apart from the procedure.
+    virtual String CommandSchema() const { return String(); }
+    virtual std::vector<String> CommandMarkers() const { return {}; }
+    virtual bool CommandIsProcedure() const { return false; }
+    // Runs the prepared command; answers the rows changed.
+    int ExecuteCommand();
+    TSQLConnection& CheckConnection() const;
+    // Copies output parameter values back from the command.
+    void ReadOutputParams();
 
-  void InternalOpen() override;
-  void InternalClose() override;
-  bool FetchRow(std::vector<Variant>& values) override;
+    void InternalOpen() override;
+    void InternalClose() override;
+    bool FetchRow(std::vector<Variant>& values) override;
 
- private:
-  void BindParams();
-  void ReleaseCommand();
+private:
+    void BindParams();
+    void ReleaseCommand();
 
-  TSQLConnection* FConnection = nullptr;
-  TParams FParams;
-  TInterfacePtr<dbxapi::IDbxCommand> FCommand;
-  TInterfacePtr<dbxapi::IDbxCursor> FCursor;  // released before its command
-  bool FPreparedByOpen = false;  // prepared only for this opening
-  bool FGetMetadata = true;
-  int FRowsAffected = -1;
-  std::vector<dbxapi::DbxColumn> FColumns;
-  std::vector<TFieldType> FColumnTypes;
-  std::vector<TParam*> FBoundParams;
-  String FText;
+    TSQLConnection* FConnection = nullptr;
+    TParams FParams;
+    TInterfacePtr<dbxapi::IDbxCommand> FCommand;
+    TInterfacePtr<dbxapi::IDbxCursor> FCursor;  // released before its command
+    bool FPreparedByOpen = false;  // prepared only for this opening
+    bool FGetMetadata = true;
+    int FRowsAffected = -1;
+    std::vector<dbxapi::DbxColumn> FColumns;
+    std::vector<TFieldType> FColumnTypes;
+    std::vector<TParam*> FBoundParams;
+    String FText;
 };

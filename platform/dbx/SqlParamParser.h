@@ -7,9 +7,9 @@
 #include "SysUtils.h"
 
 struct TParsedSQL {
-  String Text;                     // the statement with '?' in place of each marker
-  std::vector<String> Markers;     // the name of each marker, in the order they appear
-  std::vector<String> Names;       // each name once, as first written (case ignored)
+    String Text;  // the statement with '?' in place of each marker
+    std::vector<String> Markers;  // the name of each marker, in the order they appear
+    std::vector<String> Names;  // each name once, as first written (case ignored)
 };
 
 TParsedSQL ParseSQLParams(const String& sql);

@@ -6,14 +6,14 @@ enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbo
 
 class TBitBtn : public TButton {
 public:
-  explicit TBitBtn(TComponent* AOwner, const TControlArgs& args = {});
+    explicit TBitBtn(TComponent* AOwner, const TControlArgs& args = {});
 
-  TBitBtnKind Kind() const { return FKind; }
-  // A kind sets the modal result, Cancel or Default, and the caption when it has none yet.
-  void SetKind(TBitBtnKind value);
-  TBitmap* Glyph() { return &FGlyph; }
+    TBitBtnKind Kind() const { return FKind; }
+    // A kind sets the modal result, Cancel or Default, and the caption when it has none yet.
+    void SetKind(TBitBtnKind value);
+    TBitmap* Glyph() { return &FGlyph; }
 
 private:
-  TBitBtnKind FKind = bkCustom;
-  TBitmap FGlyph;
+    TBitBtnKind FKind = bkCustom;
+    TBitmap FGlyph;
 };

@@ -10,29 +10,29 @@
 // ---------------------------------------------------------------------------------------------
 // Geometry.
 struct TPoint {
-  int X = 0;
-  int Y = 0;
-  bool operator==(const TPoint&) const = default;
+    int X = 0;
+    int Y = 0;
+    bool operator==(const TPoint&) const = default;
 };
 
 struct TSize {
-  int cx = 0;
-  int cy = 0;
-  bool operator==(const TSize&) const = default;
+    int cx = 0;
+    int cy = 0;
+    bool operator==(const TSize&) const = default;
 };
 
 struct TRect {
-  int Left = 0;
-  int Top = 0;
-  int Right = 0;
-  int Bottom = 0;
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
 
-  int Width() const { return Right - Left; }
-  int Height() const { return Bottom - Top; }
-  bool Contains(TPoint p) const { return p.X >= Left && p.X < Right && p.Y >= Top && p.Y < Bottom; }
-  RECT ToRECT() const { return {Left, Top, Right, Bottom}; }
-  static TRect FromRECT(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
-  bool operator==(const TRect&) const = default;
+    int Width() const { return Right - Left; }
+    int Height() const { return Bottom - Top; }
+    bool Contains(TPoint p) const { return p.X >= Left && p.X < Right && p.Y >= Top && p.Y < Bottom; }
+    RECT ToRECT() const { return {Left, Top, Right, Bottom}; }
+    static TRect FromRECT(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+    bool operator==(const TRect&) const = default;
 };
 
 inline TRect Rect(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
@@ -107,35 +107,35 @@ using TFontStyles = TSet<TFontStyle>;
 // A font description; the GDI font is made on first use and again after every change.
 class TFont {
 public:
-  TFont();
-  TFont(const TFont& other);
-  TFont& operator=(const TFont& other);
+    TFont();
+    TFont(const TFont& other);
+    TFont& operator=(const TFont& other);
 
-  const String& Name() const { return FName; }
-  void SetName(const String& value);
-  int Size() const;  // points
-  void SetSize(int points);
-  int Height() const { return FHeight; }  // pixels; negative: character height without leading
-  void SetHeight(int value);
-  TFontStyles Style() const { return FStyle; }
-  void SetStyle(TFontStyles value);
-  TColor Color() const { return FColor; }
-  void SetColor(TColor value);
-  void Assign(const TFont& other) { *this = other; }
+    const String& Name() const { return FName; }
+    void SetName(const String& value);
+    int Size() const;  // points
+    void SetSize(int points);
+    int Height() const { return FHeight; }  // pixels; negative: character height without leading
+    void SetHeight(int value);
+    TFontStyles Style() const { return FStyle; }
+    void SetStyle(TFontStyles value);
+    TColor Color() const { return FColor; }
+    void SetColor(TColor value);
+    void Assign(const TFont& other) { *this = other; }
 
-  HFONT Handle() const;
+    HFONT Handle() const;
 
-  // Fired after every change (the owning control re-applies the font).
-  std::function<void()> OnChange;
+    // Fired after every change (the owning control re-applies the font).
+    std::function<void()> OnChange;
 
 private:
-  void Changed();
+    void Changed();
 
-  String FName;
-  int FHeight;
-  TFontStyles FStyle;
-  TColor FColor = clWindowText;
-  mutable TFontHandle FHandle;
+    String FName;
+    int FHeight;
+    TFontStyles FStyle;
+    TColor FColor = clWindowText;
+    mutable TFontHandle FHandle;
 };
 
 // The pixel height of a font of the given point size on the screen.
@@ -145,35 +145,35 @@ enum TBrushStyle { bsSolid, bsClear };
 
 class TBrush {
 public:
-  TColor Color() const { return FColor; }
-  void SetColor(TColor value);
-  TBrushStyle Style() const { return FStyle; }
-  void SetStyle(TBrushStyle value);
-  HBRUSH Handle() const;  // a stock null brush for bsClear
+    TColor Color() const { return FColor; }
+    void SetColor(TColor value);
+    TBrushStyle Style() const { return FStyle; }
+    void SetStyle(TBrushStyle value);
+    HBRUSH Handle() const;  // a stock null brush for bsClear
 
 private:
-  TColor FColor = clWhite;
-  TBrushStyle FStyle = bsSolid;
-  mutable TBrushHandle FHandle;
+    TColor FColor = clWhite;
+    TBrushStyle FStyle = bsSolid;
+    mutable TBrushHandle FHandle;
 };
 
 enum TPenStyle { psSolid, psDash, psDot, psClear };
 
 class TPen {
 public:
-  TColor Color() const { return FColor; }
-  void SetColor(TColor value);
-  int Width() const { return FWidth; }
-  void SetWidth(int value);
-  TPenStyle Style() const { return FStyle; }
-  void SetStyle(TPenStyle value);
-  HPEN Handle() const;
+    TColor Color() const { return FColor; }
+    void SetColor(TColor value);
+    int Width() const { return FWidth; }
+    void SetWidth(int value);
+    TPenStyle Style() const { return FStyle; }
+    void SetStyle(TPenStyle value);
+    HPEN Handle() const;
 
 private:
-  TColor FColor = clBlack;
-  int FWidth = 1;
-  TPenStyle FStyle = psSolid;
-  mutable TPenHandle FHandle;
+    TColor FColor = clBlack;
+    int FWidth = 1;
+    TPenStyle FStyle = psSolid;
+    mutable TPenHandle FHandle;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -182,66 +182,67 @@ class TCanvas;
 // Something a canvas can draw: an icon or a bitmap.
 class TGraphic {
 public:
-  virtual ~TGraphic() = default;
-  virtual bool Empty() const = 0;
-  virtual int Width() const = 0;
-  virtual int Height() const = 0;
-  virtual void Draw(TCanvas& canvas, const TRect& rect) const = 0;
+    virtual ~TGraphic() = default;
+    virtual bool Empty() const = 0;
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    virtual void Draw(TCanvas& canvas, const TRect& rect) const = 0;
 
-  // Fired when the graphic's image changes (its picture repaints its control).
-  std::function<void()> OnChange;
+    // Fired when the graphic's image changes (its picture repaints its control).
+    std::function<void()> OnChange;
 
 protected:
-  void Changed() {
-    if (OnChange) OnChange();
-  }
+    void Changed()
+    {
+        if (OnChange) OnChange();
+    }
 };
 
 class TIcon : public TGraphic {
 public:
-  HICON Handle() const { return FHandle.Get(); }
-  // Takes ownership of the icon: it is destroyed when replaced or when the TIcon goes.
-  void SetHandle(HICON value);
-  HICON ReleaseHandle() { return FHandle.Release(); }
-  bool Empty() const override { return !FHandle; }
-  int Width() const override;
-  int Height() const override;
-  void Draw(TCanvas& canvas, const TRect& rect) const override;
+    HICON Handle() const { return FHandle.Get(); }
+    // Takes ownership of the icon: it is destroyed when replaced or when the TIcon goes.
+    void SetHandle(HICON value);
+    HICON ReleaseHandle() { return FHandle.Release(); }
+    bool Empty() const override { return !FHandle; }
+    int Width() const override;
+    int Height() const override;
+    void Draw(TCanvas& canvas, const TRect& rect) const override;
 
 private:
-  TIconHandle FHandle;
+    TIconHandle FHandle;
 };
 
 class TBitmap : public TGraphic {
 public:
-  HBITMAP Handle() const { return FHandle.Get(); }
-  void SetHandle(HBITMAP value);  // takes ownership
-  void LoadFromFile(const String& fileName);
-  bool Empty() const override { return !FHandle; }
-  int Width() const override;
-  int Height() const override;
-  void Draw(TCanvas& canvas, const TRect& rect) const override;
+    HBITMAP Handle() const { return FHandle.Get(); }
+    void SetHandle(HBITMAP value);  // takes ownership
+    void LoadFromFile(const String& fileName);
+    bool Empty() const override { return !FHandle; }
+    int Width() const override;
+    int Height() const override;
+    void Draw(TCanvas& canvas, const TRect& rect) const override;
 
 private:
-  TBitmapHandle FHandle;
+    TBitmapHandle FHandle;
 };
 
 // Holds one graphic; asking for Icon or Bitmap replaces a graphic of the other kind.
 class TPicture {
 public:
-  TGraphic* Graphic() const { return FGraphic.get(); }
-  TIcon* Icon();
-  TBitmap* Bitmap();
-  void LoadFromFile(const String& fileName);  // .ico or .bmp
-  void Clear();
-  int Width() const { return FGraphic ? FGraphic->Width() : 0; }
-  int Height() const { return FGraphic ? FGraphic->Height() : 0; }
-  void Changed();
+    TGraphic* Graphic() const { return FGraphic.get(); }
+    TIcon* Icon();
+    TBitmap* Bitmap();
+    void LoadFromFile(const String& fileName);  // .ico or .bmp
+    void Clear();
+    int Width() const { return FGraphic ? FGraphic->Width() : 0; }
+    int Height() const { return FGraphic ? FGraphic->Height() : 0; }
+    void Changed();
 
-  std::function<void()> OnChange;
+    std::function<void()> OnChange;
 
 private:
-  std::unique_ptr<TGraphic> FGraphic;
+    std::unique_ptr<TGraphic> FGraphic;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -249,57 +250,57 @@ private:
 // are selected on each drawing call and the context's own objects are put back on detach.
 class TCanvas {
 public:
-  TCanvas() = default;
-  ~TCanvas();
-  TCanvas(const TCanvas&) = delete;
-  TCanvas& operator=(const TCanvas&) = delete;
+    TCanvas() = default;
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
 
-  HDC Handle() const { return FDC; }
-  void SetHandle(HDC dc);  // nullptr detaches
+    HDC Handle() const { return FDC; }
+    void SetHandle(HDC dc);  // nullptr detaches
 
-  TFont* Font() { return &FFont; }
-  TBrush* Brush() { return &FBrush; }
-  TPen* Pen() { return &FPen; }
+    TFont* Font() { return &FFont; }
+    TBrush* Brush() { return &FBrush; }
+    TPen* Pen() { return &FPen; }
 
-  void FillRect(const TRect& rect);
-  void FrameRect(const TRect& rect);
-  void Rectangle(int left, int top, int right, int bottom);
-  void MoveTo(int x, int y);
-  void LineTo(int x, int y);
-  void TextOut(int x, int y, const String& text);
-  void TextRect(const TRect& rect, int x, int y, const String& text);
-  TSize TextExtent(const String& text);
-  int TextWidth(const String& text) { return TextExtent(text).cx; }
-  int TextHeight(const String& text) { return TextExtent(text).cy; }
-  void Draw(int x, int y, const TGraphic& graphic);
-  void StretchDraw(const TRect& rect, const TGraphic& graphic);
-  TColor Pixel(int x, int y) const;
+    void FillRect(const TRect& rect);
+    void FrameRect(const TRect& rect);
+    void Rectangle(int left, int top, int right, int bottom);
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    void TextOut(int x, int y, const String& text);
+    void TextRect(const TRect& rect, int x, int y, const String& text);
+    TSize TextExtent(const String& text);
+    int TextWidth(const String& text) { return TextExtent(text).cx; }
+    int TextHeight(const String& text) { return TextExtent(text).cy; }
+    void Draw(int x, int y, const TGraphic& graphic);
+    void StretchDraw(const TRect& rect, const TGraphic& graphic);
+    TColor Pixel(int x, int y) const;
 
 private:
-  HDC RequireHandle() const;
-  void SelectFont();
-  void SelectBrush();
-  void SelectPen();
-  void RestoreObjects();
+    HDC RequireHandle() const;
+    void SelectFont();
+    void SelectBrush();
+    void SelectPen();
+    void RestoreObjects();
 
-  HDC FDC = nullptr;
-  HGDIOBJ FOriginalFont = nullptr;
-  HGDIOBJ FOriginalBrush = nullptr;
-  HGDIOBJ FOriginalPen = nullptr;
-  TFont FFont;
-  TBrush FBrush;
-  TPen FPen;
+    HDC FDC = nullptr;
+    HGDIOBJ FOriginalFont = nullptr;
+    HGDIOBJ FOriginalBrush = nullptr;
+    HGDIOBJ FOriginalPen = nullptr;
+    TFont FFont;
+    TBrush FBrush;
+    TPen FPen;
 };
 
 // Gives a canvas a device context for one scope and takes it back, also on an exception.
 class TCanvasDCGuard {
 public:
-  TCanvasDCGuard(TCanvas& canvas, HDC dc) : FCanvas(canvas), FPrevious(canvas.Handle()) { canvas.SetHandle(dc); }
-  ~TCanvasDCGuard() { FCanvas.SetHandle(FPrevious); }
-  TCanvasDCGuard(const TCanvasDCGuard&) = delete;
-  TCanvasDCGuard& operator=(const TCanvasDCGuard&) = delete;
+    TCanvasDCGuard(TCanvas& canvas, HDC dc) : FCanvas(canvas), FPrevious(canvas.Handle()) { canvas.SetHandle(dc); }
+    ~TCanvasDCGuard() { FCanvas.SetHandle(FPrevious); }
+    TCanvasDCGuard(const TCanvasDCGuard&) = delete;
+    TCanvasDCGuard& operator=(const TCanvasDCGuard&) = delete;
 
 private:
-  TCanvas& FCanvas;
-  HDC FPrevious;
+    TCanvas& FCanvas;
+    HDC FPrevious;
 };

@@ -5,11 +5,14 @@
 namespace {
 
 struct TMessageNameEntry {
-  UINT Msg;
-  const wchar_t* Name;
+    UINT Msg;
+    const wchar_t* Name;
 };
 
-#define QV_MSG(m) {m, L## #m}
+#define QV_MSG(m)                                                                                                      \
+    {                                                                                                                  \
+        m, L## #m                                                                                                      \
+    }
 constexpr TMessageNameEntry MessageNames[] = {
     // clang-format off
     QV_MSG(WM_CREATE),        QV_MSG(WM_DESTROY),       QV_MSG(WM_MOVE),
@@ -35,16 +38,18 @@ constexpr TMessageNameEntry MessageNames[] = {
     QV_MSG(CN_DRAWITEM),      QV_MSG(CN_MEASUREITEM),   QV_MSG(CN_HSCROLL),
     QV_MSG(CN_VSCROLL),       QV_MSG(CN_CTLCOLORBTN),   QV_MSG(CN_CTLCOLOREDIT),
     // clang-format on
-    QV_MSG(CN_CTLCOLORLISTBOX), QV_MSG(CN_CTLCOLORSTATIC),
+    QV_MSG(CN_CTLCOLORLISTBOX),
+    QV_MSG(CN_CTLCOLORSTATIC),
 };
 #undef QV_MSG
 
-} // namespace
+}  // namespace
 
-std::wstring MessageName(UINT msg) {
-  for (const auto& entry : MessageNames)
-    if (entry.Msg == msg) return entry.Name;
-  wchar_t buffer[16];
-  std::swprintf(buffer, 16, L"0x%04X", msg);
-  return buffer;
+std::wstring MessageName(UINT msg)
+{
+    for (const auto& entry : MessageNames)
+        if (entry.Msg == msg) return entry.Name;
+    wchar_t buffer[16];
+    std::swprintf(buffer, 16, L"0x%04X", msg);
+    return buffer;
 }

@@ -5,10 +5,10 @@
 #include <string>
 
 struct TMessage {
-  UINT Msg = 0;
-  WPARAM WParam = 0;
-  LPARAM LParam = 0;
-  LRESULT Result = 0;
+    UINT Msg = 0;
+    WPARAM WParam = 0;
+    LPARAM LParam = 0;
+    LRESULT Result = 0;
 };
 
 // The layer's own messages live in the application range, far above WM_APP's common use.
@@ -16,7 +16,7 @@ constexpr UINT CM_BASE = 0xB000;
 constexpr UINT CM_ACTIVATE = CM_BASE + 0;
 constexpr UINT CM_DEACTIVATE = CM_BASE + 1;
 constexpr UINT CM_RELEASE = CM_BASE + 2;  // posted to a form that frees itself after its handler
-constexpr UINT CM_INVOKE = CM_BASE + 3;   // posted work run by the message loop
+constexpr UINT CM_INVOKE = CM_BASE + 3;  // posted work run by the message loop
 
 // Notifications a parent reflects to the child that sent them: CN_BASE + the original message.
 constexpr UINT CN_BASE = 0xBC00;

@@ -7,10 +7,10 @@
 
 // The pixels of a part of the screen, top row first, three bytes (red, green, blue) a pixel.
 struct TScreenPixels {
-  int Width = 0;
-  int Height = 0;
-  std::vector<std::uint8_t> Rgb;
-  TColor Pixel(int x, int y) const;
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint8_t> Rgb;
+    TColor Pixel(int x, int y) const;
 };
 
 TScreenPixels CaptureScreen(const TRect& area);

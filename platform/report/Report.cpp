@@ -21,13 +21,10 @@ TppMemo::TppMemo(TComponent* AOwner) : TComponent(AOwner) {}
 
 void TppMemo::SetBand(TppBand* band)
 {
-    if (band == FBand)
-        return;
-    if (FBand)
-        std::erase(FBand->FMemos, this);
+    if (band == FBand) return;
+    if (FBand) std::erase(FBand->FMemos, this);
     FBand = band;
-    if (FBand)
-        FBand->FMemos.push_back(this);
+    if (FBand) FBand->FMemos.push_back(this);
 }
 
 // =============================================================================================
@@ -39,16 +36,15 @@ TppReport::~TppReport()
 {
     // Memos may outlive the report (their owner is usually the form): they forget its bands.
     for (TppBand* band : {&FHeader, &FDetail, &FFooter})
-        while (!band->Memos().empty())
-            band->Memos().back()->SetBand(nullptr);
+        while (!band->Memos().empty()) band->Memos().back()->SetBand(nullptr);
 }
 
 const TppBand* TppReport::Bands(TppBandKind kind) const
 {
     switch (kind) {
-    case bkHeader: return &FHeader;
-    case bkDetail: return &FDetail;
-    case bkFooter: return &FFooter;
+        case bkHeader: return &FHeader;
+        case bkDetail: return &FDetail;
+        case bkFooter: return &FFooter;
     }
     return nullptr;
 }
@@ -80,8 +76,8 @@ void TWindowReportPreview::Preview(const TppReport& report)
     window->SetBounds(0, 0, 640, 480);
     window->SetPosition(poScreenCenter);
     window->SetWindowState(report.PreviewFormSettings().WindowState);
-    auto* close = new TButton(window.get(), {.Parent = window.get(), .Height = 28, .Caption = L"Close",
-                                            .Align = alBottom});
+    auto* close =
+        new TButton(window.get(), {.Parent = window.get(), .Height = 28, .Caption = L"Close", .Align = alBottom});
     close->SetModalResult(mrOk);
     close->SetCancel(true);
     auto* text = new TMemo(window.get(), {.Parent = window.get(), .Align = alClient});
@@ -95,8 +91,7 @@ void TWindowReportPreview::Preview(const TppReport& report)
 IReportPreviewService& ReportPreviewService()
 {
     auto& service = CurrentPreviewService();
-    if (!service)
-        service = std::make_unique<TWindowReportPreview>();
+    if (!service) service = std::make_unique<TWindowReportPreview>();
     return *service;
 }
 

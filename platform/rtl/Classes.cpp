@@ -15,9 +15,12 @@ String rtl_detail::ClassNameOf(const std::type_info& type)
     int depth = 0;
     std::size_t start = 0;
     for (std::size_t i = 0; i < name.size(); ++i) {
-        if (name[i] == '<') ++depth;
-        else if (name[i] == '>') --depth;
-        else if (depth == 0 && name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') start = i + 2;
+        if (name[i] == '<')
+            ++depth;
+        else if (name[i] == '>')
+            --depth;
+        else if (depth == 0 && name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':')
+            start = i + 2;
     }
     return Utf8ToString(std::string_view(name).substr(start));
 }
@@ -27,8 +30,10 @@ String rtl_detail::ClassNameOf(const std::type_info& type)
 
 void TPersistent::Assign(const TPersistent* source)
 {
-    if (source) source->AssignTo(this);
-    else AssignError(nullptr);
+    if (source)
+        source->AssignTo(this);
+    else
+        AssignError(nullptr);
 }
 
 void TPersistent::AssignTo(TPersistent* dest) const { dest->AssignError(this); }
@@ -52,7 +57,7 @@ bool IsValidIdent(const String& s)
     return std::all_of(s.begin() + 1, s.end(), [&](wchar_t c) { return alpha(c) || (c >= L'0' && c <= L'9'); });
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -71,7 +76,7 @@ void WithinUpdate(TUpdatable& target, TBody&& body)
     target.EndUpdate();
 }
 
-} // namespace
+}  // namespace
 
 TComponent::TComponent(TComponent* owner)
 {
@@ -115,8 +120,7 @@ void TComponent::DestroyComponents()
 
 TComponent* TComponent::Components(int index) const
 {
-    if (index < 0 || index >= ComponentCount())
-        throw EListError(L"List index out of bounds (%d)", {index});
+    if (index < 0 || index >= ComponentCount()) throw EListError(L"List index out of bounds (%d)", {index});
     return FComponents[static_cast<std::size_t>(index)];
 }
 
@@ -140,16 +144,14 @@ void TComponent::ValidateRename(TComponent* component, const String& currentName
 {
     if (!newName.empty() && !SameText(currentName, newName)) {
         const TComponent* existing = FindComponent(newName);
-        if (existing && existing != component)
-            throw EComponentError(L"A component named %s already exists", {newName});
+        if (existing && existing != component) throw EComponentError(L"A component named %s already exists", {newName});
     }
 }
 
 void TComponent::SetName(const String& name)
 {
     if (FName == name) return;
-    if (!name.empty() && !IsValidIdent(name))
-        throw EComponentError(L"'%s' is not a valid component name", {name});
+    if (!name.empty() && !IsValidIdent(name)) throw EComponentError(L"'%s' is not a valid component name", {name});
     if (FOwner) FOwner->ValidateRename(this, FName, name);
     FName = name;
 }
@@ -235,7 +237,8 @@ void TList::SetCount(int count)
 {
     if (count < 0) Error(L"List count out of bounds (%d)", count);
     if (count > FCapacity) SetCapacity(count);
-    if (count > Count()) FList.resize(static_cast<std::size_t>(count), nullptr);
+    if (count > Count())
+        FList.resize(static_cast<std::size_t>(count), nullptr);
     else
         for (int i = Count() - 1; i >= count; --i) Delete(i);
 }
@@ -543,7 +546,7 @@ void TStrings::SetDelimitedText(const String& text)
             Add(item);
             while (isBlank(pos)) ++pos;
             if (pos < n && text[pos] == FDelimiter) {
-                if (pos + 1 == n) Add(L""); // a trailing delimiter ends with an empty item
+                if (pos + 1 == n) Add(L"");  // a trailing delimiter ends with an empty item
                 do {
                     ++pos;
                 } while (isBlank(pos));
@@ -641,8 +644,10 @@ void TStringList::Changing()
 
 void TStringList::SetUpdateState(bool updating)
 {
-    if (updating) Changing();
-    else Changed();
+    if (updating)
+        Changing();
+    else
+        Changed();
 }
 
 int TStringList::CompareStrings(const String& s1, const String& s2) const
@@ -693,9 +698,9 @@ int TStringList::AddObject(const String& s, TObject* object)
     int index = Count();
     if (FSorted && Find(s, index)) {
         switch (FDuplicates) {
-        case dupIgnore: return index;
-        case dupError: Error(L"String list does not allow duplicates", 0);
-        case dupAccept: break;
+            case dupIgnore: return index;
+            case dupError: Error(L"String list does not allow duplicates", 0);
+            case dupAccept: break;
         }
     }
     InsertItem(index, s, object);
@@ -747,8 +752,10 @@ bool TStringList::Find(const String& s, int& index) const
     int low = 0, high = Count();
     while (low < high) {
         const int mid = low + (high - low) / 2;
-        if (CompareStrings(FList[static_cast<std::size_t>(mid)].Text, s) < 0) low = mid + 1;
-        else high = mid;
+        if (CompareStrings(FList[static_cast<std::size_t>(mid)].Text, s) < 0)
+            low = mid + 1;
+        else
+            high = mid;
     }
     index = low;
     return low < Count() && CompareStrings(FList[static_cast<std::size_t>(low)].Text, s) == 0;

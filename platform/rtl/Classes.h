@@ -31,7 +31,8 @@ struct TFactoryOf<T, void(P...)> {
 template <class T, class Signature>
 struct TConstructible : std::false_type {};
 template <class T, class... P>
-struct TConstructible<T, void(P...)> : std::bool_constant<!std::is_abstract_v<T> && std::is_constructible_v<T, P...>> {};
+struct TConstructible<T, void(P...)> : std::bool_constant<!std::is_abstract_v<T> && std::is_constructible_v<T, P...>> {
+};
 
 template <class Signature>
 struct TCall;
@@ -57,8 +58,8 @@ struct TPickSignature {
 };
 template <class S, class... Rest, class... A>
 struct TPickSignature<TSignatures<S, Rest...>, A...> {
-    using type = std::conditional_t<TAccepts<S, A...>::value, S,
-                                    typename TPickSignature<TSignatures<Rest...>, A...>::type>;
+    using type =
+        std::conditional_t<TAccepts<S, A...>::value, S, typename TPickSignature<TSignatures<Rest...>, A...>::type>;
 };
 
 template <class T, class = void>
@@ -72,7 +73,7 @@ struct TSignaturesOf<T, std::void_t<typename T::TCreateSignatures>> {
 
 String ClassNameOf(const std::type_info& type);
 
-} // namespace rtl_detail
+}  // namespace rtl_detail
 
 // What the run time knows of a class: its name, which classes it descends from, and how to
 // create an instance of it through the virtual constructors of its hierarchy. One per class,
@@ -161,7 +162,8 @@ public:
     template <class... A>
     Base* Create(A&&... args) const
     {
-        using Signature = typename rtl_detail::TPickSignature<typename rtl_detail::TSignaturesOf<Base>::type, A...>::type;
+        using Signature =
+            typename rtl_detail::TPickSignature<typename rtl_detail::TSignaturesOf<Base>::type, A...>::type;
         static_assert(!std::is_void_v<Signature>, "no virtual constructor of this class takes these arguments");
         if (!FMeta) throw EInvalidOperation(L"Cannot create an instance of an unassigned class reference");
         return static_cast<Base*>(FMeta->CreateWith<Signature>(std::forward<A>(args)...));
@@ -300,7 +302,7 @@ public:
     void Clear();
     void Exchange(int index1, int index2);
     void Move(int curIndex, int newIndex);
-    void Pack(); // removes the nil entries
+    void Pack();  // removes the nil entries
     void Sort(const std::function<int(void*, void*)>& compare);
 
 protected:

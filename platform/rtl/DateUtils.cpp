@@ -67,15 +67,12 @@ int CurrentYear()
     return now.wYear;
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Encoding and decoding.
 
-bool IsLeapYear(int year)
-{
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
+bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
 int DaysInAMonth(int year, int month)
 {
@@ -95,16 +92,15 @@ bool TryEncodeDate(int year, int month, int day, TDateTime& value)
 
 bool TryEncodeTime(int hour, int minute, int second, int msec, TDateTime& value)
 {
-    if (hour < 0 || hour >= HoursPerDay || minute < 0 || minute >= 60 || second < 0 || second >= 60 ||
-        msec < 0 || msec >= 1000) {
+    if (hour < 0 || hour >= HoursPerDay || minute < 0 || minute >= 60 || second < 0 || second >= 60 || msec < 0 ||
+        msec >= 1000) {
         return false;
     }
     value = (((hour * 60.0 + minute) * 60.0 + second) * 1000.0 + msec) / MSecsPerDay;
     return true;
 }
 
-bool TryEncodeDateTime(int year, int month, int day, int hour, int minute, int second, int msec,
-                       TDateTime& value)
+bool TryEncodeDateTime(int year, int month, int day, int hour, int minute, int second, int msec, TDateTime& value)
 {
     TDateTime date = 0;
     TDateTime time = 0;
@@ -150,8 +146,7 @@ void DecodeDate(TDateTime value, std::uint16_t& year, std::uint16_t& month, std:
     day = static_cast<std::uint16_t>(d);
 }
 
-void DecodeTime(TDateTime value, std::uint16_t& hour, std::uint16_t& minute, std::uint16_t& second,
-                std::uint16_t& msec)
+void DecodeTime(TDateTime value, std::uint16_t& hour, std::uint16_t& minute, std::uint16_t& second, std::uint16_t& msec)
 {
     std::int64_t ms = SplitDateTime(value).MSec;
     msec = static_cast<std::uint16_t>(ms % 1000);
@@ -162,8 +157,8 @@ void DecodeTime(TDateTime value, std::uint16_t& hour, std::uint16_t& minute, std
     hour = static_cast<std::uint16_t>(ms / 60);
 }
 
-void DecodeDateTime(TDateTime value, std::uint16_t& year, std::uint16_t& month, std::uint16_t& day,
-                    std::uint16_t& hour, std::uint16_t& minute, std::uint16_t& second, std::uint16_t& msec)
+void DecodeDateTime(TDateTime value, std::uint16_t& year, std::uint16_t& month, std::uint16_t& day, std::uint16_t& hour,
+                    std::uint16_t& minute, std::uint16_t& second, std::uint16_t& msec)
 {
     DecodeDate(value, year, month, day);
     DecodeTime(value, hour, minute, second, msec);
@@ -173,19 +168,12 @@ TDateTime Now()
 {
     SYSTEMTIME now{};
     GetLocalTime(&now);
-    return EncodeDateTime(now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond,
-                          now.wMilliseconds);
+    return EncodeDateTime(now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond, now.wMilliseconds);
 }
 
-TDateTime Date()
-{
-    return DateOf(Now());
-}
+TDateTime Date() { return DateOf(Now()); }
 
-TDateTime Time()
-{
-    return TimeOf(Now());
-}
+TDateTime Time() { return TimeOf(Now()); }
 
 // ---------------------------------------------------------------------------------------------
 // Parts and arithmetic.
@@ -218,25 +206,13 @@ int DayOf(TDateTime value)
     return d;
 }
 
-int HourOf(TDateTime value)
-{
-    return static_cast<int>(SplitDateTime(value).MSec / (60 * 60 * 1000));
-}
+int HourOf(TDateTime value) { return static_cast<int>(SplitDateTime(value).MSec / (60 * 60 * 1000)); }
 
-int MinuteOf(TDateTime value)
-{
-    return static_cast<int>(SplitDateTime(value).MSec / (60 * 1000) % 60);
-}
+int MinuteOf(TDateTime value) { return static_cast<int>(SplitDateTime(value).MSec / (60 * 1000) % 60); }
 
-int SecondOf(TDateTime value)
-{
-    return static_cast<int>(SplitDateTime(value).MSec / 1000 % 60);
-}
+int SecondOf(TDateTime value) { return static_cast<int>(SplitDateTime(value).MSec / 1000 % 60); }
 
-int MilliSecondOf(TDateTime value)
-{
-    return static_cast<int>(SplitDateTime(value).MSec % 1000);
-}
+int MilliSecondOf(TDateTime value) { return static_cast<int>(SplitDateTime(value).MSec % 1000); }
 
 TDateTime IncMonth(TDateTime value, int months)
 {
@@ -250,35 +226,20 @@ TDateTime IncMonth(TDateTime value, int months)
     return JoinDateTime(static_cast<std::int64_t>(date), static_cast<double>(SplitDateTime(value).MSec));
 }
 
-TDateTime IncYear(TDateTime value, int years)
-{
-    return IncMonth(value, years * 12);
-}
+TDateTime IncYear(TDateTime value, int years) { return IncMonth(value, years * 12); }
 
-TDateTime IncWeek(TDateTime value, int weeks)
-{
-    return IncDay(value, weeks * 7);
-}
+TDateTime IncWeek(TDateTime value, int weeks) { return IncDay(value, weeks * 7); }
 
 TDateTime IncDay(TDateTime value, int days)
 {
     return IncMilliSecond(value, static_cast<std::int64_t>(days) * MSecsPerDay);
 }
 
-TDateTime IncHour(TDateTime value, std::int64_t hours)
-{
-    return IncMilliSecond(value, hours * 60 * 60 * 1000);
-}
+TDateTime IncHour(TDateTime value, std::int64_t hours) { return IncMilliSecond(value, hours * 60 * 60 * 1000); }
 
-TDateTime IncMinute(TDateTime value, std::int64_t minutes)
-{
-    return IncMilliSecond(value, minutes * 60 * 1000);
-}
+TDateTime IncMinute(TDateTime value, std::int64_t minutes) { return IncMilliSecond(value, minutes * 60 * 1000); }
 
-TDateTime IncSecond(TDateTime value, std::int64_t seconds)
-{
-    return IncMilliSecond(value, seconds * 1000);
-}
+TDateTime IncSecond(TDateTime value, std::int64_t seconds) { return IncMilliSecond(value, seconds * 1000); }
 
 TDateTime IncMilliSecond(TDateTime value, std::int64_t msecs)
 {
@@ -295,30 +256,15 @@ int DaysBetween(TDateTime now, TDateTime then)
     return static_cast<int>(std::trunc(std::fabs(now - then) + 0.5 / MSecsPerDay));
 }
 
-TDateTime DateOf(TDateTime value)
-{
-    return static_cast<double>(SplitDateTime(value).Day);
-}
+TDateTime DateOf(TDateTime value) { return static_cast<double>(SplitDateTime(value).Day); }
 
-TDateTime TimeOf(TDateTime value)
-{
-    return static_cast<double>(SplitDateTime(value).MSec) / MSecsPerDay;
-}
+TDateTime TimeOf(TDateTime value) { return static_cast<double>(SplitDateTime(value).MSec) / MSecsPerDay; }
 
-TDateTime StartOfTheDay(TDateTime value)
-{
-    return DateOf(value);
-}
+TDateTime StartOfTheDay(TDateTime value) { return DateOf(value); }
 
-TDateTime EndOfTheDay(TDateTime value)
-{
-    return JoinDateTime(SplitDateTime(value).Day, MSecsPerDay - 1.0);
-}
+TDateTime EndOfTheDay(TDateTime value) { return JoinDateTime(SplitDateTime(value).Day, MSecsPerDay - 1.0); }
 
-TDateTime StartOfTheMonth(TDateTime value)
-{
-    return EncodeDate(YearOf(value), MonthOf(value), 1);
-}
+TDateTime StartOfTheMonth(TDateTime value) { return EncodeDate(YearOf(value), MonthOf(value), 1); }
 
 TDateTime EndOfTheMonth(TDateTime value)
 {
@@ -327,15 +273,9 @@ TDateTime EndOfTheMonth(TDateTime value)
     return EndOfTheDay(EncodeDate(year, month, DaysInAMonth(year, month)));
 }
 
-TDateTime StartOfTheYear(TDateTime value)
-{
-    return EncodeDate(YearOf(value), 1, 1);
-}
+TDateTime StartOfTheYear(TDateTime value) { return EncodeDate(YearOf(value), 1, 1); }
 
-TDateTime EndOfTheYear(TDateTime value)
-{
-    return EndOfTheDay(EncodeDate(YearOf(value), 12, 31));
-}
+TDateTime EndOfTheYear(TDateTime value) { return EndOfTheDay(EncodeDate(YearOf(value), 12, 31)); }
 
 // ---------------------------------------------------------------------------------------------
 // Formatting.
@@ -393,128 +333,128 @@ public:
             const wchar_t lower = static_cast<wchar_t>(std::towlower(c));
             const std::size_t run = RunLength(format, i);
             switch (lower) {
-            case L'\'':
-            case L'"': {
-                const std::size_t close = format.find(c, i + 1);
-                const std::size_t end = close == String::npos ? format.size() : close;
-                FResult.append(format, i + 1, end - i - 1);
-                i = close == String::npos ? end : end + 1;
-                continue;
-            }
-            case L'c':
-                Append(FSettings.ShortDateFormat, depth + 1);
-                if (FHasTime) {
-                    FResult += L' ';
-                    Append(FSettings.LongTimeFormat, depth + 1);
+                case L'\'':
+                case L'"': {
+                    const std::size_t close = format.find(c, i + 1);
+                    const std::size_t end = close == String::npos ? format.size() : close;
+                    FResult.append(format, i + 1, end - i - 1);
+                    i = close == String::npos ? end : end + 1;
+                    continue;
                 }
-                FLastToken = L'c';
-                i += 1;
-                continue;
-            case L'd': {
-                const std::size_t n = std::min<std::size_t>(run, 6);
-                switch (n) {
-                case 1: FResult += std::to_wstring(FDay); break;
-                case 2: FResult += Padded(FDay, 2); break;
-                case 3: FResult += FSettings.ShortDayNames[FDayOfWeek - 1]; break;
-                case 4: FResult += FSettings.LongDayNames[FDayOfWeek - 1]; break;
-                case 5: Append(FSettings.ShortDateFormat, depth + 1); break;
-                default: Append(FSettings.LongDateFormat, depth + 1); break;
+                case L'c':
+                    Append(FSettings.ShortDateFormat, depth + 1);
+                    if (FHasTime) {
+                        FResult += L' ';
+                        Append(FSettings.LongTimeFormat, depth + 1);
+                    }
+                    FLastToken = L'c';
+                    i += 1;
+                    continue;
+                case L'd': {
+                    const std::size_t n = std::min<std::size_t>(run, 6);
+                    switch (n) {
+                        case 1: FResult += std::to_wstring(FDay); break;
+                        case 2: FResult += Padded(FDay, 2); break;
+                        case 3: FResult += FSettings.ShortDayNames[FDayOfWeek - 1]; break;
+                        case 4: FResult += FSettings.LongDayNames[FDayOfWeek - 1]; break;
+                        case 5: Append(FSettings.ShortDateFormat, depth + 1); break;
+                        default: Append(FSettings.LongDateFormat, depth + 1); break;
+                    }
+                    FLastToken = L'd';
+                    i += n;
+                    continue;
                 }
-                FLastToken = L'd';
-                i += n;
-                continue;
-            }
-            case L'm': {
-                const std::size_t n = std::min<std::size_t>(run, 4);
-                if (FLastToken == L'h' && n <= 2) {
+                case L'm': {
+                    const std::size_t n = std::min<std::size_t>(run, 4);
+                    if (FLastToken == L'h' && n <= 2) {
+                        FResult += n == 1 ? std::to_wstring(FMinute) : Padded(FMinute, 2);
+                        FLastToken = L'n';
+                    } else {
+                        switch (n) {
+                            case 1: FResult += std::to_wstring(FMonth); break;
+                            case 2: FResult += Padded(FMonth, 2); break;
+                            case 3: FResult += FSettings.ShortMonthNames[FMonth - 1]; break;
+                            default: FResult += FSettings.LongMonthNames[FMonth - 1]; break;
+                        }
+                        FLastToken = L'm';
+                    }
+                    i += n;
+                    continue;
+                }
+                case L'y':
+                    FResult += run <= 2 ? Padded(FYear % 100, 2) : Padded(FYear, 4);
+                    FLastToken = L'y';
+                    i += run;
+                    continue;
+                case L'h': {
+                    const std::size_t n = std::min<std::size_t>(run, 2);
+                    int hour = FHour;
+                    if (HasAmPmFrom(format, i + n)) {
+                        hour %= 12;
+                        if (hour == 0) hour = 12;
+                    }
+                    FResult += n == 1 ? std::to_wstring(hour) : Padded(hour, 2);
+                    FLastToken = L'h';
+                    i += n;
+                    continue;
+                }
+                case L'n': {
+                    const std::size_t n = std::min<std::size_t>(run, 2);
                     FResult += n == 1 ? std::to_wstring(FMinute) : Padded(FMinute, 2);
                     FLastToken = L'n';
-                } else {
-                    switch (n) {
-                    case 1: FResult += std::to_wstring(FMonth); break;
-                    case 2: FResult += Padded(FMonth, 2); break;
-                    case 3: FResult += FSettings.ShortMonthNames[FMonth - 1]; break;
-                    default: FResult += FSettings.LongMonthNames[FMonth - 1]; break;
+                    i += n;
+                    continue;
+                }
+                case L's': {
+                    const std::size_t n = std::min<std::size_t>(run, 2);
+                    FResult += n == 1 ? std::to_wstring(FSecond) : Padded(FSecond, 2);
+                    FLastToken = L's';
+                    i += n;
+                    continue;
+                }
+                case L'z': {
+                    const std::size_t n = std::min<std::size_t>(run, 3);
+                    FResult += n < 3 ? std::to_wstring(FMSec) : Padded(FMSec, 3);
+                    FLastToken = L'z';
+                    i += n;
+                    continue;
+                }
+                case L't': {
+                    const std::size_t n = std::min<std::size_t>(run, 2);
+                    Append(n == 1 ? FSettings.ShortTimeFormat : FSettings.LongTimeFormat, depth + 1);
+                    FLastToken = L't';
+                    i += n;
+                    continue;
+                }
+                case L'a':
+                    if (StartsTextAt(format, i, L"am/pm")) {
+                        const bool upper = std::iswupper(c) != 0;
+                        FResult += FHour < 12 ? (upper ? L"AM" : L"am") : (upper ? L"PM" : L"pm");
+                        i += 5;
+                    } else if (StartsTextAt(format, i, L"a/p")) {
+                        const bool upper = std::iswupper(c) != 0;
+                        FResult += FHour < 12 ? (upper ? L'A' : L'a') : (upper ? L'P' : L'p');
+                        i += 3;
+                    } else if (StartsTextAt(format, i, L"ampm")) {
+                        FResult += FHour < 12 ? FSettings.TimeAMString : FSettings.TimePMString;
+                        i += 4;
+                    } else {
+                        FResult += c;
+                        i += 1;
                     }
-                    FLastToken = L'm';
-                }
-                i += n;
-                continue;
-            }
-            case L'y':
-                FResult += run <= 2 ? Padded(FYear % 100, 2) : Padded(FYear, 4);
-                FLastToken = L'y';
-                i += run;
-                continue;
-            case L'h': {
-                const std::size_t n = std::min<std::size_t>(run, 2);
-                int hour = FHour;
-                if (HasAmPmFrom(format, i + n)) {
-                    hour %= 12;
-                    if (hour == 0) hour = 12;
-                }
-                FResult += n == 1 ? std::to_wstring(hour) : Padded(hour, 2);
-                FLastToken = L'h';
-                i += n;
-                continue;
-            }
-            case L'n': {
-                const std::size_t n = std::min<std::size_t>(run, 2);
-                FResult += n == 1 ? std::to_wstring(FMinute) : Padded(FMinute, 2);
-                FLastToken = L'n';
-                i += n;
-                continue;
-            }
-            case L's': {
-                const std::size_t n = std::min<std::size_t>(run, 2);
-                FResult += n == 1 ? std::to_wstring(FSecond) : Padded(FSecond, 2);
-                FLastToken = L's';
-                i += n;
-                continue;
-            }
-            case L'z': {
-                const std::size_t n = std::min<std::size_t>(run, 3);
-                FResult += n < 3 ? std::to_wstring(FMSec) : Padded(FMSec, 3);
-                FLastToken = L'z';
-                i += n;
-                continue;
-            }
-            case L't': {
-                const std::size_t n = std::min<std::size_t>(run, 2);
-                Append(n == 1 ? FSettings.ShortTimeFormat : FSettings.LongTimeFormat, depth + 1);
-                FLastToken = L't';
-                i += n;
-                continue;
-            }
-            case L'a':
-                if (StartsTextAt(format, i, L"am/pm")) {
-                    const bool upper = std::iswupper(c) != 0;
-                    FResult += FHour < 12 ? (upper ? L"AM" : L"am") : (upper ? L"PM" : L"pm");
-                    i += 5;
-                } else if (StartsTextAt(format, i, L"a/p")) {
-                    const bool upper = std::iswupper(c) != 0;
-                    FResult += FHour < 12 ? (upper ? L'A' : L'a') : (upper ? L'P' : L'p');
-                    i += 3;
-                } else if (StartsTextAt(format, i, L"ampm")) {
-                    FResult += FHour < 12 ? FSettings.TimeAMString : FSettings.TimePMString;
-                    i += 4;
-                } else {
+                    continue;
+                case L'/':
+                    FResult += FSettings.DateSeparator;
+                    i += 1;
+                    continue;
+                case L':':
+                    FResult += FSettings.TimeSeparator;
+                    i += 1;
+                    continue;
+                default:
                     FResult += c;
                     i += 1;
-                }
-                continue;
-            case L'/':
-                FResult += FSettings.DateSeparator;
-                i += 1;
-                continue;
-            case L':':
-                FResult += FSettings.TimeSeparator;
-                i += 1;
-                continue;
-            default:
-                FResult += c;
-                i += 1;
-                continue;
+                    continue;
             }
         }
     }
@@ -538,7 +478,7 @@ private:
     bool FHasTime;
 };
 
-} // namespace
+}  // namespace
 
 String FormatDateTime(const String& format, TDateTime value, const TFormatSettings& settings)
 {
@@ -547,40 +487,19 @@ String FormatDateTime(const String& format, TDateTime value, const TFormatSettin
     return formatter.Result();
 }
 
-String FormatDateTime(const String& format, TDateTime value)
-{
-    return FormatDateTime(format, value, FormatSettings);
-}
+String FormatDateTime(const String& format, TDateTime value) { return FormatDateTime(format, value, FormatSettings); }
 
-String DateToStr(TDateTime value, const TFormatSettings& settings)
-{
-    return FormatDateTime(L"ddddd", value, settings);
-}
+String DateToStr(TDateTime value, const TFormatSettings& settings) { return FormatDateTime(L"ddddd", value, settings); }
 
-String DateToStr(TDateTime value)
-{
-    return DateToStr(value, FormatSettings);
-}
+String DateToStr(TDateTime value) { return DateToStr(value, FormatSettings); }
 
-String TimeToStr(TDateTime value, const TFormatSettings& settings)
-{
-    return FormatDateTime(L"tt", value, settings);
-}
+String TimeToStr(TDateTime value, const TFormatSettings& settings) { return FormatDateTime(L"tt", value, settings); }
 
-String TimeToStr(TDateTime value)
-{
-    return TimeToStr(value, FormatSettings);
-}
+String TimeToStr(TDateTime value) { return TimeToStr(value, FormatSettings); }
 
-String DateTimeToStr(TDateTime value, const TFormatSettings& settings)
-{
-    return FormatDateTime(L"c", value, settings);
-}
+String DateTimeToStr(TDateTime value, const TFormatSettings& settings) { return FormatDateTime(L"c", value, settings); }
 
-String DateTimeToStr(TDateTime value)
-{
-    return DateTimeToStr(value, FormatSettings);
-}
+String DateTimeToStr(TDateTime value) { return DateTimeToStr(value, FormatSettings); }
 
 // ---------------------------------------------------------------------------------------------
 // Reading.
@@ -607,9 +526,24 @@ public:
         if (ScanChar(FSettings.DateSeparator)) {
             if (!ScanNumber(n3, digits3)) return false;
             switch (order) {
-            case L'y': year = n1; yearDigits = digits1; month = n2; day = n3; break;
-            case L'd': day = n1; month = n2; year = n3; yearDigits = digits3; break;
-            default: month = n1; day = n2; year = n3; yearDigits = digits3; break;
+                case L'y':
+                    year = n1;
+                    yearDigits = digits1;
+                    month = n2;
+                    day = n3;
+                    break;
+                case L'd':
+                    day = n1;
+                    month = n2;
+                    year = n3;
+                    yearDigits = digits3;
+                    break;
+                default:
+                    month = n1;
+                    day = n2;
+                    year = n3;
+                    yearDigits = digits3;
+                    break;
             }
             if (yearDigits <= 2) year = ExpandTwoDigitYear(year);
         } else {
@@ -727,7 +661,7 @@ private:
     std::size_t FPos = 0;
 };
 
-} // namespace
+}  // namespace
 
 bool TryStrToDate(const String& s, TDateTime& value, const TFormatSettings& settings)
 {
@@ -759,20 +693,11 @@ bool TryStrToDateTime(const String& s, TDateTime& value, const TFormatSettings& 
     return TryStrToTime(s, value, settings);
 }
 
-bool TryStrToDate(const String& s, TDateTime& value)
-{
-    return TryStrToDate(s, value, FormatSettings);
-}
+bool TryStrToDate(const String& s, TDateTime& value) { return TryStrToDate(s, value, FormatSettings); }
 
-bool TryStrToTime(const String& s, TDateTime& value)
-{
-    return TryStrToTime(s, value, FormatSettings);
-}
+bool TryStrToTime(const String& s, TDateTime& value) { return TryStrToTime(s, value, FormatSettings); }
 
-bool TryStrToDateTime(const String& s, TDateTime& value)
-{
-    return TryStrToDateTime(s, value, FormatSettings);
-}
+bool TryStrToDateTime(const String& s, TDateTime& value) { return TryStrToDateTime(s, value, FormatSettings); }
 
 TDateTime StrToDate(const String& s, const TFormatSettings& settings)
 {
@@ -795,20 +720,11 @@ TDateTime StrToDateTime(const String& s, const TFormatSettings& settings)
     return value;
 }
 
-TDateTime StrToDate(const String& s)
-{
-    return StrToDate(s, FormatSettings);
-}
+TDateTime StrToDate(const String& s) { return StrToDate(s, FormatSettings); }
 
-TDateTime StrToTime(const String& s)
-{
-    return StrToTime(s, FormatSettings);
-}
+TDateTime StrToTime(const String& s) { return StrToTime(s, FormatSettings); }
 
-TDateTime StrToDateTime(const String& s)
-{
-    return StrToDateTime(s, FormatSettings);
-}
+TDateTime StrToDateTime(const String& s) { return StrToDateTime(s, FormatSettings); }
 
 TDateTime StrToDateDef(const String& s, TDateTime defaultValue, const TFormatSettings& settings)
 {
@@ -859,10 +775,7 @@ bool LocaleText(LCID locale, LCTYPE type, String& value)
     return true;
 }
 
-void ReadText(LCID locale, LCTYPE type, String& field)
-{
-    LocaleText(locale, type, field);
-}
+void ReadText(LCID locale, LCTYPE type, String& field) { LocaleText(locale, type, field); }
 
 void ReadChar(LCID locale, LCTYPE type, wchar_t& field)
 {
@@ -877,7 +790,7 @@ int ReadNumber(LCID locale, LCTYPE type, int defaultValue)
     return StrToIntDef(text, defaultValue);
 }
 
-} // namespace
+}  // namespace
 
 void GetLocaleFormatSettings(LCID locale, TFormatSettings& settings)
 {
@@ -933,14 +846,11 @@ TFormatSettings LocaleFormatSettings(LCID locale)
 namespace {
 
 // The process-wide settings are the user's regional settings from the start on.
-void LoadUserFormatSettings()
-{
-    GetLocaleFormatSettings(GetUserDefaultLCID(), FormatSettings);
-}
+void LoadUserFormatSettings() { GetLocaleFormatSettings(GetUserDefaultLCID(), FormatSettings); }
 
 const TModuleRegistration registration(TModulePlace::RtlCore, &LoadUserFormatSettings, nullptr);
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // SQL time stamps.

@@ -27,16 +27,15 @@ int DaysInAMonth(int year, int month);
 // ("Invalid argument to date encode" / "Invalid argument to time encode").
 bool TryEncodeDate(int year, int month, int day, TDateTime& value);
 bool TryEncodeTime(int hour, int minute, int second, int msec, TDateTime& value);
-bool TryEncodeDateTime(int year, int month, int day, int hour, int minute, int second, int msec,
-                       TDateTime& value);
+bool TryEncodeDateTime(int year, int month, int day, int hour, int minute, int second, int msec, TDateTime& value);
 TDateTime EncodeDate(int year, int month, int day);
 TDateTime EncodeTime(int hour, int minute, int second, int msec);
 TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second, int msec);
 void DecodeDate(TDateTime value, std::uint16_t& year, std::uint16_t& month, std::uint16_t& day);
 void DecodeTime(TDateTime value, std::uint16_t& hour, std::uint16_t& minute, std::uint16_t& second,
                 std::uint16_t& msec);
-void DecodeDateTime(TDateTime value, std::uint16_t& year, std::uint16_t& month, std::uint16_t& day,
-                    std::uint16_t& hour, std::uint16_t& minute, std::uint16_t& second, std::uint16_t& msec);
+void DecodeDateTime(TDateTime value, std::uint16_t& year, std::uint16_t& month, std::uint16_t& day, std::uint16_t& hour,
+                    std::uint16_t& minute, std::uint16_t& second, std::uint16_t& msec);
 
 // 1 = Sunday ... 7 = Saturday.
 int DayOfWeek(TDateTime value);
@@ -63,7 +62,7 @@ int DaysBetween(TDateTime now, TDateTime then);
 TDateTime DateOf(TDateTime value);
 TDateTime TimeOf(TDateTime value);
 TDateTime StartOfTheDay(TDateTime value);
-TDateTime EndOfTheDay(TDateTime value); // 23:59:59.999
+TDateTime EndOfTheDay(TDateTime value);  // 23:59:59.999
 TDateTime StartOfTheMonth(TDateTime value);
 TDateTime EndOfTheMonth(TDateTime value);
 TDateTime StartOfTheYear(TDateTime value);

@@ -131,4 +131,4 @@ private:
     std::vector<T> FItems;
 };
 
-} // namespace Generics
+}  // namespace Generics

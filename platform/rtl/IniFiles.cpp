@@ -13,7 +13,7 @@ void AddNames(const std::vector<wchar_t>& buffer, DWORD length, TStrings& names)
     }
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Typed values over texts.
@@ -122,12 +122,9 @@ DWORD ReadProfile(std::vector<wchar_t>& buffer, DWORD slack, Read read)
     }
 }
 
-} // namespace
+}  // namespace
 
-TIniFile::~TIniFile()
-{
-    UpdateFile();
-}
+TIniFile::~TIniFile() { UpdateFile(); }
 
 String TIniFile::ReadString(const String& section, const String& ident, const String& defaultValue)
 {
@@ -182,16 +179,12 @@ void TIniFile::DeleteKey(const String& section, const String& ident)
     WritePrivateProfileStringW(section.c_str(), ident.c_str(), nullptr, FileName().c_str());
 }
 
-void TIniFile::UpdateFile()
-{
-    WritePrivateProfileStringW(nullptr, nullptr, nullptr, FileName().c_str());
-}
+void TIniFile::UpdateFile() { WritePrivateProfileStringW(nullptr, nullptr, nullptr, FileName().c_str()); }
 
 // ---------------------------------------------------------------------------------------------
 // The same over the registry.
 
-TRegistryIniFile::TRegistryIniFile(const String& keyPath, REGSAM access)
-    : TCustomIniFile(keyPath), FRegistry(access)
+TRegistryIniFile::TRegistryIniFile(const String& keyPath, REGSAM access) : TCustomIniFile(keyPath), FRegistry(access)
 {
     FRegistry.OpenKey(keyPath, true);
 }

@@ -7,14 +7,44 @@
 namespace {
 
 constexpr std::array<const wchar_t*, static_cast<std::size_t>(TModulePlace::Count)> PlaceNames = {
-    L"RtlCore", L"CrashReporter", L"Forms", L"Dbx", L"DataSet", L"Report", L"Zip",
-    L"QuorvelBroadcaster", L"Poolable", L"FileCL", L"FileLog", L"ReservationTL", L"WareTL", L"DateTimeKL",
+    L"RtlCore",
+    L"CrashReporter",
+    L"Forms",
+    L"Dbx",
+    L"DataSet",
+    L"Report",
+    L"Zip",
+    L"QuorvelBroadcaster",
+    L"Poolable",
+    L"FileCL",
+    L"FileLog",
+    L"ReservationTL",
+    L"WareTL",
+    L"DateTimeKL",
     L"ComTaskMemory",
-    L"SystemKL", L"QuorvelFX", L"PersonelKL", L"DataComponents", L"ReportAutomationKL", L"CustomerKL",
-    L"FolioKL", L"HotelSetupKL",
-    L"HistoryLogger", L"CustomerFX", L"EurekaLogHandler", L"HotelSetupFX", L"HotelSetupTX", L"PersonnelFX",
-    L"PersonelAccessFX", L"DepartmentFX", L"CashBoxFX", L"TerminalFX", L"ColorCL", L"IdentityFX",
-    L"ProjectCodesFX", L"NotificationSMX", L"LoginSMX",
+    L"SystemKL",
+    L"QuorvelFX",
+    L"PersonelKL",
+    L"DataComponents",
+    L"ReportAutomationKL",
+    L"CustomerKL",
+    L"FolioKL",
+    L"HotelSetupKL",
+    L"HistoryLogger",
+    L"CustomerFX",
+    L"EurekaLogHandler",
+    L"HotelSetupFX",
+    L"HotelSetupTX",
+    L"PersonnelFX",
+    L"PersonelAccessFX",
+    L"DepartmentFX",
+    L"CashBoxFX",
+    L"TerminalFX",
+    L"ColorCL",
+    L"IdentityFX",
+    L"ProjectCodesFX",
+    L"NotificationSMX",
+    L"LoginSMX",
     L"ConnectionPoolComponent",
     L"FormQuorvelUnit",
 };
@@ -25,7 +55,7 @@ std::function<void()>& ProcessMessagesHook()
     return hook;
 }
 
-} // namespace
+}  // namespace
 
 String ModulePlaceName(TModulePlace place)
 {
@@ -59,7 +89,8 @@ void TModuleRegistry::RunCleanup()
     while (!FStartOrder.empty()) {
         const TModulePlace place = FStartOrder.back();
         FStartOrder.pop_back();
-        const auto entry = std::find_if(FEntries.begin(), FEntries.end(), [&](const TEntry& e) { return e.Place == place; });
+        const auto entry =
+            std::find_if(FEntries.begin(), FEntries.end(), [&](const TEntry& e) { return e.Place == place; });
         entry->Started = false;
         try {
             if (entry->Cleanup) entry->Cleanup();
@@ -72,14 +103,14 @@ void TModuleRegistry::RunCleanup()
 
 bool TModuleRegistry::Started(TModulePlace place) const
 {
-    return std::any_of(FEntries.begin(), FEntries.end(), [&](const TEntry& e) { return e.Place == place && e.Started; });
+    return std::any_of(FEntries.begin(), FEntries.end(),
+                       [&](const TEntry& e) { return e.Place == place && e.Started; });
 }
 
 std::vector<TModulePlace> TModuleRegistry::Registered() const
 {
     std::vector<TModulePlace> places;
-    for (const TEntry& entry : FEntries)
-        places.push_back(entry.Place);
+    for (const TEntry& entry : FEntries) places.push_back(entry.Place);
     return places;
 }
 

@@ -122,8 +122,7 @@ public:
     T& Get() const
     {
         if (FValue == nullptr)
-            throw EInvalidOperation(String(FModuleName) +
-                                    L": the constants are used before the module's start-up");
+            throw EInvalidOperation(String(FModuleName) + L": the constants are used before the module's start-up");
         return *FValue;
     }
     // Nil while nothing is set.

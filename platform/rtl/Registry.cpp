@@ -7,11 +7,11 @@ namespace {
 TRegDataType DataTypeOf(DWORD type)
 {
     switch (type) {
-    case REG_SZ: return rdString;
-    case REG_EXPAND_SZ: return rdExpandString;
-    case REG_DWORD: return rdInteger;
-    case REG_BINARY: return rdBinary;
-    default: return rdUnknown;
+        case REG_SZ: return rdString;
+        case REG_EXPAND_SZ: return rdExpandString;
+        case REG_DWORD: return rdInteger;
+        case REG_BINARY: return rdBinary;
+        default: return rdUnknown;
     }
 }
 
@@ -56,14 +56,11 @@ void EnumNames(HKEY key, bool subkeys, TStrings& names, Enum enumerate)
     }
 }
 
-} // namespace
+}  // namespace
 
 TRegistry::TRegistry(REGSAM access) : FAccess(access) {}
 
-TRegistry::~TRegistry()
-{
-    CloseKey();
-}
+TRegistry::~TRegistry() { CloseKey(); }
 
 void TRegistry::SetRootKey(HKEY root)
 {
@@ -71,10 +68,7 @@ void TRegistry::SetRootKey(HKEY root)
     FRootKey = root;
 }
 
-HKEY TRegistry::BaseKey(bool relative) const
-{
-    return relative && FCurrentKey ? FCurrentKey.Get() : FRootKey;
-}
+HKEY TRegistry::BaseKey(bool relative) const { return relative && FCurrentKey ? FCurrentKey.Get() : FRootKey; }
 
 String TRegistry::FullPath(bool relative, const String& path) const
 {
@@ -192,7 +186,8 @@ bool TRegistry::GetDataInfo(const String& name, TRegDataInfo& info)
     DWORD type = REG_NONE;
     DWORD size = 0;
     info = TRegDataInfo{};
-    if (RegQueryValueExW(FCurrentKey.Get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return false;
+    if (RegQueryValueExW(FCurrentKey.Get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
+        return false;
     info.RegData = DataTypeOf(type);
     info.DataSize = static_cast<int>(size);
     return true;
@@ -250,10 +245,7 @@ int TRegistry::ReadInteger(const String& name)
     return value;
 }
 
-bool TRegistry::ReadBool(const String& name)
-{
-    return ReadInteger(name) != 0;
-}
+bool TRegistry::ReadBool(const String& name) { return ReadInteger(name) != 0; }
 
 std::vector<std::uint8_t> TRegistry::ReadBinaryData(const String& name)
 {
@@ -273,7 +265,8 @@ int TRegistry::ReadBinaryData(const String& name, void* buffer, int bufferSize)
 
 void TRegistry::WriteRaw(const String& name, DWORD type, const void* data, DWORD size)
 {
-    if (RegSetValueExW(FCurrentKey.Get(), name.c_str(), 0, type, static_cast<const BYTE*>(data), size) != ERROR_SUCCESS) {
+    if (RegSetValueExW(FCurrentKey.Get(), name.c_str(), 0, type, static_cast<const BYTE*>(data), size) !=
+        ERROR_SUCCESS) {
         throw ERegistryException(L"Failed to set data for '%s'", {name});
     }
 }
@@ -294,10 +287,7 @@ void TRegistry::WriteInteger(const String& name, int value)
     WriteRaw(name, REG_DWORD, &data, sizeof data);
 }
 
-void TRegistry::WriteBool(const String& name, bool value)
-{
-    WriteInteger(name, value ? 1 : 0);
-}
+void TRegistry::WriteBool(const String& name, bool value) { WriteInteger(name, value ? 1 : 0); }
 
 void TRegistry::WriteBinaryData(const String& name, const void* buffer, int bufferSize)
 {

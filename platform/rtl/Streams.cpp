@@ -100,10 +100,7 @@ void TMemoryStream::LoadFromFile(const String& fileName)
     LoadFromStream(file);
 }
 
-void TMemoryStream::SaveToStream(TStream& target)
-{
-    target.WriteBuffer(FData.data(), Size());
-}
+void TMemoryStream::SaveToStream(TStream& target) { target.WriteBuffer(FData.data(), Size()); }
 
 void TMemoryStream::SaveToFile(const String& fileName)
 {
@@ -118,30 +115,30 @@ namespace {
 DWORD ShareModeOf(std::uint16_t mode)
 {
     switch (mode & 0x00F0) {
-    case fmShareDenyWrite: return FILE_SHARE_READ;
-    case fmShareDenyRead: return FILE_SHARE_WRITE;
-    case fmShareDenyNone: return FILE_SHARE_READ | FILE_SHARE_WRITE;
-    default: return 0; // compatibility and exclusive
+        case fmShareDenyWrite: return FILE_SHARE_READ;
+        case fmShareDenyRead: return FILE_SHARE_WRITE;
+        case fmShareDenyNone: return FILE_SHARE_READ | FILE_SHARE_WRITE;
+        default: return 0;  // compatibility and exclusive
     }
 }
 
 DWORD AccessOf(std::uint16_t mode)
 {
     switch (mode & 0x0003) {
-    case fmOpenWrite: return GENERIC_WRITE;
-    case fmOpenReadWrite: return GENERIC_READ | GENERIC_WRITE;
-    default: return GENERIC_READ;
+        case fmOpenWrite: return GENERIC_WRITE;
+        case fmOpenReadWrite: return GENERIC_READ | GENERIC_WRITE;
+        default: return GENERIC_READ;
     }
 }
 
-} // namespace
+}  // namespace
 
 TFileStream::TFileStream(const String& fileName, std::uint16_t mode) : FFileName(fileName)
 {
     const bool create = (mode & fmCreate) == fmCreate;
     FHandle.Reset(CreateFileW(fileName.c_str(), create ? GENERIC_READ | GENERIC_WRITE : AccessOf(mode),
-                              ShareModeOf(mode), nullptr, create ? CREATE_ALWAYS : OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
+                              ShareModeOf(mode), nullptr, create ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                              nullptr));
     if (!FHandle) {
         const String reason = SysErrorMessage(GetLastError());
         const String name = ExpandFileName(fileName);

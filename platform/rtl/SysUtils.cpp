@@ -67,9 +67,9 @@ void Abort() { throw EAbort(L"Operation aborted"); }
 String SysErrorMessage(unsigned long errorCode)
 {
     wchar_t* buffer = nullptr;
-    const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS |
-                                            FORMAT_MESSAGE_ALLOCATE_BUFFER,
-                                        nullptr, errorCode, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_ALLOCATE_BUFFER,
+                       nullptr, errorCode, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
     String text;
     if (buffer) {
         text.assign(buffer, length);
@@ -84,9 +84,9 @@ void RaiseLastOSError() { RaiseLastOSError(GetLastError()); }
 void RaiseLastOSError(unsigned long errorCode)
 {
     if (errorCode == 0) throw EOSError(L"A call to an OS function failed", 0);
-    throw EOSError(Format(L"System Error.  Code: %d.\r\n%s", {static_cast<std::int64_t>(errorCode),
-                                                             SysErrorMessage(errorCode)}),
-                   errorCode);
+    throw EOSError(
+        Format(L"System Error.  Code: %d.\r\n%s", {static_cast<std::int64_t>(errorCode), SysErrorMessage(errorCode)}),
+        errorCode);
 }
 
 bool Win32Check(bool callSucceeded)
@@ -103,7 +103,7 @@ namespace {
 
 struct TDecimal {
     bool Negative = false;
-    std::string Digits; // no trailing zeros; empty for zero
+    std::string Digits;  // no trailing zeros; empty for zero
     int Exponent = 0;
 };
 
@@ -123,8 +123,8 @@ TDecimal DecimalOf(double value)
     d.Negative = std::signbit(value);
     char buffer[64];
     // 17 significant digits identify a double exactly.
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific, 16);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 16);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const std::size_t e = text.find('e');
     d.Digits.push_back(text[0]);
@@ -140,8 +140,8 @@ TDecimal DecimalOfScaled(std::int64_t scaledBy10000)
 {
     TDecimal d;
     d.Negative = scaledBy10000 < 0;
-    const std::uint64_t magnitude = d.Negative ? 0 - static_cast<std::uint64_t>(scaledBy10000)
-                                               : static_cast<std::uint64_t>(scaledBy10000);
+    const std::uint64_t magnitude =
+        d.Negative ? 0 - static_cast<std::uint64_t>(scaledBy10000) : static_cast<std::uint64_t>(scaledBy10000);
     d.Digits = std::to_string(magnitude);
     d.Exponent = static_cast<int>(d.Digits.size()) - 4;
     if (magnitude == 0) d.Digits.clear();
@@ -161,7 +161,7 @@ void RoundDigits(TDecimal& d, int keep)
         if (up) {
             while (!d.Digits.empty() && d.Digits.back() == '9') d.Digits.pop_back();
             if (d.Digits.empty()) {
-                d.Digits.push_back('1'); // empty here
+                d.Digits.push_back('1');  // empty here
                 d.Exponent++;
             } else {
                 d.Digits.back()++;
@@ -240,8 +240,7 @@ String GeneralText(TDecimal d, int precision, int expDigits, wchar_t decimalSepa
         return result + L"E" + ExponentDigits(d.Exponent - 1, expDigits, false);
     }
     if (d.Exponent <= 0)
-        return String(L"0") + decimalSeparator + String(static_cast<std::size_t>(-d.Exponent), L'0') +
-               Widen(d.Digits);
+        return String(L"0") + decimalSeparator + String(static_cast<std::size_t>(-d.Exponent), L'0') + Widen(d.Digits);
     const std::size_t e = static_cast<std::size_t>(d.Exponent);
     String result = Widen(std::string_view(d.Digits).substr(0, std::min(e, d.Digits.size())));
     result.resize(e, L'0');
@@ -254,29 +253,29 @@ String CurrencyText(const String& amount, bool negative, const TFormatSettings& 
     const String& c = fs.CurrencyString;
     if (!negative) {
         switch (fs.CurrencyFormat) {
-        case 1: return amount + c;
-        case 2: return c + L" " + amount;
-        case 3: return amount + L" " + c;
-        default: return c + amount;
+            case 1: return amount + c;
+            case 2: return c + L" " + amount;
+            case 3: return amount + L" " + c;
+            default: return c + amount;
         }
     }
     switch (fs.NegCurrFormat) {
-    case 1: return L"-" + c + amount;
-    case 2: return c + L"-" + amount;
-    case 3: return c + amount + L"-";
-    case 4: return L"(" + amount + c + L")";
-    case 5: return L"-" + amount + c;
-    case 6: return amount + L"-" + c;
-    case 7: return amount + c + L"-";
-    case 8: return L"-" + amount + L" " + c;
-    case 9: return L"-" + c + L" " + amount;
-    case 10: return amount + L" " + c + L"-";
-    case 11: return c + L" " + amount + L"-";
-    case 12: return c + L" -" + amount;
-    case 13: return amount + L"- " + c;
-    case 14: return L"(" + c + L" " + amount + L")";
-    case 15: return L"(" + amount + L" " + c + L")";
-    default: return L"(" + c + amount + L")";
+        case 1: return L"-" + c + amount;
+        case 2: return c + L"-" + amount;
+        case 3: return c + amount + L"-";
+        case 4: return L"(" + amount + c + L")";
+        case 5: return L"-" + amount + c;
+        case 6: return amount + L"-" + c;
+        case 7: return amount + c + L"-";
+        case 8: return L"-" + amount + L" " + c;
+        case 9: return L"-" + c + L" " + amount;
+        case 10: return amount + L" " + c + L"-";
+        case 11: return c + L" " + amount + L"-";
+        case 12: return c + L" -" + amount;
+        case 13: return amount + L"- " + c;
+        case 14: return L"(" + c + L" " + amount + L")";
+        case 15: return L"(" + amount + L" " + c + L")";
+        default: return L"(" + c + amount + L")";
     }
 }
 
@@ -290,17 +289,17 @@ String DecimalToStrF(const TDecimal& d, TFloatFormat format, int precision, int 
     if ((format == ffFixed || format == ffNumber) && d.Exponent > precision) format = ffGeneral;
     String text;
     switch (format) {
-    case ffExponent: text = ExponentText(d, precision, std::min(digits, 4), fs.DecimalSeparator); break;
-    case ffFixed: text = FixedText(d, digits, fs.DecimalSeparator, L'\0'); break;
-    case ffNumber: text = FixedText(d, digits, fs.DecimalSeparator, fs.ThousandSeparator); break;
-    case ffCurrency: {
-        String amount = FixedText(d, digits, fs.DecimalSeparator, fs.ThousandSeparator);
-        TDecimal rounded = d;
-        RoundDigits(rounded, rounded.Exponent + digits);
-        return CurrencyText(amount, rounded.Negative, fs);
-    }
-    case ffGeneral:
-    default: text = GeneralText(d, precision, std::min(digits, 4), fs.DecimalSeparator); break;
+        case ffExponent: text = ExponentText(d, precision, std::min(digits, 4), fs.DecimalSeparator); break;
+        case ffFixed: text = FixedText(d, digits, fs.DecimalSeparator, L'\0'); break;
+        case ffNumber: text = FixedText(d, digits, fs.DecimalSeparator, fs.ThousandSeparator); break;
+        case ffCurrency: {
+            String amount = FixedText(d, digits, fs.DecimalSeparator, fs.ThousandSeparator);
+            TDecimal rounded = d;
+            RoundDigits(rounded, rounded.Exponent + digits);
+            return CurrencyText(amount, rounded.Negative, fs);
+        }
+        case ffGeneral:
+        default: text = GeneralText(d, precision, std::min(digits, 4), fs.DecimalSeparator); break;
     }
     // The sign only where the shown value is not zero.
     if (d.Negative && text.find_first_of(L"123456789") != String::npos) text.insert(0, 1, L'-');
@@ -313,7 +312,7 @@ String SpecialFloatText(double value)
     return value < 0 ? L"-INF" : L"INF";
 }
 
-} // namespace
+}  // namespace
 
 String FloatToStrF(double value, TFloatFormat format, int precision, int digits, const TFormatSettings& settings)
 {
@@ -365,9 +364,9 @@ std::vector<String> PictureSections(const String& format)
 
 struct TPictureLayout {
     int IntegerPlaceholders = 0;
-    int IntegerZeros = 0; // placeholders from the first "0" up to the decimal point
+    int IntegerZeros = 0;  // placeholders from the first "0" up to the decimal point
     int FractionPlaceholders = 0;
-    int FractionZeros = 0; // placeholders up to and including the last "0" after the point
+    int FractionZeros = 0;  // placeholders up to and including the last "0" after the point
     bool Thousands = false;
     bool Scientific = false;
     int ExponentZeros = 0;
@@ -387,7 +386,8 @@ TPictureLayout LayoutOf(const String& picture)
         }
         if (c == L'"' || c == L'\'') {
             quote = c;
-        } else if ((c == L'E' || c == L'e') && i + 1 < picture.size() && (picture[i + 1] == L'+' || picture[i + 1] == L'-')) {
+        } else if ((c == L'E' || c == L'e') && i + 1 < picture.size() &&
+                   (picture[i + 1] == L'+' || picture[i + 1] == L'-')) {
             if (layout.Scientific) continue;
             layout.Scientific = true;
             for (i += 2; i < picture.size() && picture[i] == L'0'; ++i) ++layout.ExponentZeros;
@@ -455,13 +455,16 @@ String RenderPicture(const String& picture, TDecimal d, const TFormatSettings& f
     for (std::size_t i = 0; i < picture.size(); ++i) {
         const wchar_t c = picture[i];
         if (quote) {
-            if (c == quote) quote = 0;
-            else out += c;
+            if (c == quote)
+                quote = 0;
+            else
+                out += c;
             continue;
         }
         if (c == L'"' || c == L'\'') {
             quote = c;
-        } else if ((c == L'E' || c == L'e') && i + 1 < picture.size() && (picture[i + 1] == L'+' || picture[i + 1] == L'-')) {
+        } else if ((c == L'E' || c == L'e') && i + 1 < picture.size() &&
+                   (picture[i + 1] == L'+' || picture[i + 1] == L'-')) {
             if (!afterPoint && nextInteger < integerCount) putInteger(integerCount - nextInteger);
             const wchar_t sign = picture[i + 1];
             std::size_t zeros = 0;
@@ -470,8 +473,10 @@ String RenderPicture(const String& picture, TDecimal d, const TFormatSettings& f
             String digits = std::to_wstring(exponent < 0 ? -exponent : exponent);
             if (digits.size() < zeros) digits.insert(0, zeros - digits.size(), L'0');
             out += c;
-            if (exponent < 0) out += L'-';
-            else if (sign == L'+') out += L'+';
+            if (exponent < 0)
+                out += L'-';
+            else if (sign == L'+')
+                out += L'+';
             out += digits;
         } else if (c == L'.' && !afterPoint) {
             afterPoint = true;
@@ -508,11 +513,12 @@ String FormatDecimal(const String& format, const TDecimal& value, const TFormatS
     }
     TDecimal rounded = value;
     RoundDigits(rounded, rounded.Exponent + LayoutOf(picture).FractionPlaceholders);
-    if (rounded.Digits.empty() && sections.size() > 2 && !sections[2].empty()) return RenderPicture(sections[2], rounded, fs, false);
+    if (rounded.Digits.empty() && sections.size() > 2 && !sections[2].empty())
+        return RenderPicture(sections[2], rounded, fs, false);
     return RenderPicture(picture, value, fs, withSign);
 }
 
-} // namespace
+}  // namespace
 
 String FormatFloat(const String& format, double value, const TFormatSettings& settings)
 {
@@ -538,8 +544,7 @@ class TFormatter {
 public:
     TFormatter(const String& format, TVarRecs args, const TFormatSettings& settings)
         : FFormat(format), FArgs(args), FSettings(settings)
-    {
-    }
+    {}
 
     String Run()
     {
@@ -659,30 +664,35 @@ private:
     String Convert(wchar_t type, const TVarRec& arg, int precision)
     {
         switch (type) {
-        case L'D': {
-            if (!arg.IsInteger()) Invalid();
-            const std::int64_t v = arg.AsInt64();
-            const std::uint64_t magnitude = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-            return (v < 0 ? L"-" : L"") + Digits(magnitude, precision, false);
-        }
-        case L'U':
-            if (!arg.IsInteger()) Invalid();
-            return Digits(AsUnsigned(arg), precision, false);
-        case L'X':
-            if (!arg.IsInteger()) Invalid();
-            return Digits(AsUnsigned(arg), precision, true);
-        case L'P':
-            if (arg.Kind() != TVarRec::vtPointer) Invalid();
-            return Digits(reinterpret_cast<std::uintptr_t>(arg.AsPointer()), sizeof(void*) * 2, true);
-        case L'S': {
-            if (arg.Kind() != TVarRec::vtString && arg.Kind() != TVarRec::vtChar) Invalid();
-            const String& s = arg.AsString();
-            if (precision >= 0 && s.size() > static_cast<std::size_t>(precision))
-                return s.substr(0, static_cast<std::size_t>(precision));
-            return s;
-        }
-        case L'E': case L'F': case L'G': case L'N': case L'M': return FloatSpecifier(type, arg, precision);
-        default: Invalid();
+            case L'D': {
+                if (!arg.IsInteger()) Invalid();
+                const std::int64_t v = arg.AsInt64();
+                const std::uint64_t magnitude =
+                    v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+                return (v < 0 ? L"-" : L"") + Digits(magnitude, precision, false);
+            }
+            case L'U':
+                if (!arg.IsInteger()) Invalid();
+                return Digits(AsUnsigned(arg), precision, false);
+            case L'X':
+                if (!arg.IsInteger()) Invalid();
+                return Digits(AsUnsigned(arg), precision, true);
+            case L'P':
+                if (arg.Kind() != TVarRec::vtPointer) Invalid();
+                return Digits(reinterpret_cast<std::uintptr_t>(arg.AsPointer()), sizeof(void*) * 2, true);
+            case L'S': {
+                if (arg.Kind() != TVarRec::vtString && arg.Kind() != TVarRec::vtChar) Invalid();
+                const String& s = arg.AsString();
+                if (precision >= 0 && s.size() > static_cast<std::size_t>(precision))
+                    return s.substr(0, static_cast<std::size_t>(precision));
+                return s;
+            }
+            case L'E':
+            case L'F':
+            case L'G':
+            case L'N':
+            case L'M': return FloatSpecifier(type, arg, precision);
+            default: Invalid();
         }
     }
 
@@ -697,13 +707,13 @@ private:
             d = DecimalOf(arg.AsFloat());
         }
         switch (type) {
-        case L'E': return DecimalToStrF(d, ffExponent, precision < 0 ? 15 : precision, 3, FSettings);
-        case L'G': return DecimalToStrF(d, ffGeneral, precision < 0 ? 15 : precision, 3, FSettings);
-        case L'F': return DecimalToStrF(d, ffFixed, MaxFloatDigits, precision < 0 ? 2 : precision, FSettings);
-        case L'N': return DecimalToStrF(d, ffNumber, MaxFloatDigits, precision < 0 ? 2 : precision, FSettings);
-        default:
-            return DecimalToStrF(d, ffCurrency, MaxFloatDigits,
-                                 precision < 0 ? FSettings.CurrencyDecimals : precision, FSettings);
+            case L'E': return DecimalToStrF(d, ffExponent, precision < 0 ? 15 : precision, 3, FSettings);
+            case L'G': return DecimalToStrF(d, ffGeneral, precision < 0 ? 15 : precision, 3, FSettings);
+            case L'F': return DecimalToStrF(d, ffFixed, MaxFloatDigits, precision < 0 ? 2 : precision, FSettings);
+            case L'N': return DecimalToStrF(d, ffNumber, MaxFloatDigits, precision < 0 ? 2 : precision, FSettings);
+            default:
+                return DecimalToStrF(d, ffCurrency, MaxFloatDigits,
+                                     precision < 0 ? FSettings.CurrencyDecimals : precision, FSettings);
         }
     }
 
@@ -714,7 +724,7 @@ private:
     int FArgIndex = 0;
 };
 
-} // namespace
+}  // namespace
 
 String Format(const String& format, TVarRecs args, const TFormatSettings& settings)
 {
@@ -754,12 +764,12 @@ String MapCase(const String& s, DWORD flag)
 
 int LocaleCompare(const String& a, const String& b, DWORD flags)
 {
-    const int result = CompareStringW(LOCALE_USER_DEFAULT, flags, a.data(), static_cast<int>(a.size()),
-                                      b.data(), static_cast<int>(b.size()));
+    const int result = CompareStringW(LOCALE_USER_DEFAULT, flags, a.data(), static_cast<int>(a.size()), b.data(),
+                                      static_cast<int>(b.size()));
     return result == 0 ? CompareStr(a, b) : result - CSTR_EQUAL;
 }
 
-} // namespace
+}  // namespace
 
 String Trim(const String& s)
 {
@@ -855,7 +865,10 @@ String Copy(const String& s, int index, int count)
 }
 
 String Copy(const String& s, int index) { return Copy(s, index, INT_MAX); }
-String LeftStr(const String& s, int count) { return count <= 0 ? String() : s.substr(0, static_cast<std::size_t>(count)); }
+String LeftStr(const String& s, int count)
+{
+    return count <= 0 ? String() : s.substr(0, static_cast<std::size_t>(count));
+}
 
 String RightStr(const String& s, int count)
 {
@@ -937,12 +950,12 @@ String AnsiExtractQuotedStr(const String& s, std::size_t& pos, wchar_t quote)
                 pos += 2;
                 continue;
             }
-            ++pos; // closing quote
+            ++pos;  // closing quote
             return result;
         }
         result += s[pos++];
     }
-    return result; // unterminated: the rest of the text
+    return result;  // unterminated: the rest of the text
 }
 
 String AnsiDequotedStr(const String& s, wchar_t quote)
@@ -997,10 +1010,14 @@ bool ParseInteger(const String& s, int bits, std::int64_t& value)
     for (; i < n; ++i) {
         const wchar_t c = s[i];
         int digit;
-        if (c >= L'0' && c <= L'9') digit = c - L'0';
-        else if (base == 16 && c >= L'a' && c <= L'f') digit = c - L'a' + 10;
-        else if (base == 16 && c >= L'A' && c <= L'F') digit = c - L'A' + 10;
-        else return false;
+        if (c >= L'0' && c <= L'9')
+            digit = c - L'0';
+        else if (base == 16 && c >= L'a' && c <= L'f')
+            digit = c - L'a' + 10;
+        else if (base == 16 && c >= L'A' && c <= L'F')
+            digit = c - L'A' + 10;
+        else
+            return false;
         if (magnitude > (limit - static_cast<std::uint64_t>(digit)) / static_cast<std::uint64_t>(base)) return false;
         magnitude = magnitude * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
     }
@@ -1017,17 +1034,14 @@ bool ParseInteger(const String& s, int bits, std::int64_t& value)
     return true;
 }
 
-[[noreturn]] void InvalidInteger(const String& s)
-{
-    throw EConvertError(L"'" + s + L"' is not a valid integer value");
-}
+[[noreturn]] void InvalidInteger(const String& s) { throw EConvertError(L"'" + s + L"' is not a valid integer value"); }
 
 [[noreturn]] void InvalidFloat(const String& s)
 {
     throw EConvertError(L"'" + s + L"' is not a valid floating point value");
 }
 
-} // namespace
+}  // namespace
 
 String IntToStr(std::int64_t value) { return std::to_wstring(value); }
 
@@ -1218,7 +1232,8 @@ String ExtractFileName(const String& fileName)
 String ExtractFileExt(const String& fileName)
 {
     const int i = LastDelimiter(L".\\:", fileName);
-    if (i > 0 && fileName[static_cast<std::size_t>(i - 1)] == L'.') return fileName.substr(static_cast<std::size_t>(i - 1));
+    if (i > 0 && fileName[static_cast<std::size_t>(i - 1)] == L'.')
+        return fileName.substr(static_cast<std::size_t>(i - 1));
     return {};
 }
 
@@ -1276,7 +1291,7 @@ bool ForceAbsoluteDirectories(const String& directory)
     return ForceAbsoluteDirectories(parent) && CreateDir(dir);
 }
 
-} // namespace
+}  // namespace
 
 bool ForceDirectories(const String& directory)
 {
@@ -1288,7 +1303,10 @@ bool ForceDirectories(const String& directory)
 bool CreateDir(const String& directory) { return CreateDirectoryW(directory.c_str(), nullptr) != 0; }
 bool RemoveDir(const String& directory) { return RemoveDirectoryW(directory.c_str()) != 0; }
 bool DeleteFile(const String& fileName) { return DeleteFileW(fileName.c_str()) != 0; }
-bool RenameFile(const String& oldName, const String& newName) { return MoveFileW(oldName.c_str(), newName.c_str()) != 0; }
+bool RenameFile(const String& oldName, const String& newName)
+{
+    return MoveFileW(oldName.c_str(), newName.c_str()) != 0;
+}
 
 String GetCurrentDir()
 {
@@ -1327,8 +1345,10 @@ bool NextParam(const String& line, std::size_t& pos, String& param)
     while (true) {
         while (pos < n && line[pos] <= L' ') ++pos;
         // An empty pair of quotes before an argument is skipped.
-        if (pos + 1 < n && line[pos] == L'"' && line[pos + 1] == L'"') pos += 2;
-        else break;
+        if (pos + 1 < n && line[pos] == L'"' && line[pos + 1] == L'"')
+            pos += 2;
+        else
+            break;
     }
     if (pos >= n) return false;
     while (pos < n && line[pos] > L' ') {
@@ -1343,7 +1363,7 @@ bool NextParam(const String& line, std::size_t& pos, String& param)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<String> SplitCommandLine(const String& commandLine)
 {

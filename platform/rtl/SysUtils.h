@@ -31,8 +31,16 @@ public:
     }
     constexpr bool Contains(E item) const { return (FBits & Bit(item)) != 0; }
     constexpr bool Empty() const { return FBits == 0; }
-    constexpr TSet& Include(E item) { FBits |= Bit(item); return *this; }
-    constexpr TSet& Exclude(E item) { FBits &= ~Bit(item); return *this; }
+    constexpr TSet& Include(E item)
+    {
+        FBits |= Bit(item);
+        return *this;
+    }
+    constexpr TSet& Exclude(E item)
+    {
+        FBits &= ~Bit(item);
+        return *this;
+    }
     constexpr TSet operator+(TSet other) const { return FromBits(FBits | other.FBits); }
     constexpr TSet operator-(TSet other) const { return FromBits(FBits & ~other.FBits); }
     constexpr TSet operator*(TSet other) const { return FromBits(FBits & other.FBits); }
@@ -40,7 +48,12 @@ public:
 
 private:
     static constexpr std::uint64_t Bit(E item) { return std::uint64_t{1} << static_cast<unsigned>(item); }
-    static constexpr TSet FromBits(std::uint64_t bits) { TSet s; s.FBits = bits; return s; }
+    static constexpr TSet FromBits(std::uint64_t bits)
+    {
+        TSet s;
+        s.FBits = bits;
+        return s;
+    }
     std::uint64_t FBits = 0;
 };
 
@@ -56,9 +69,9 @@ public:
     enum TKind { vtInteger, vtInt64, vtExtended, vtCurrency, vtString, vtChar, vtPointer, vtBoolean };
 
     template <class T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, wchar_t> &&
-                 !std::is_same_v<T, char>)
-    TVarRec(T value) : FKind(sizeof(T) > 4 ? vtInt64 : vtInteger), FInt(static_cast<std::int64_t>(value))
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, wchar_t> &&
+             !std::is_same_v<T, char>) TVarRec(T value)
+        : FKind(sizeof(T) > 4 ? vtInt64 : vtInteger), FInt(static_cast<std::int64_t>(value))
     {
         if constexpr (std::is_unsigned_v<T> && sizeof(T) == 4) FInt = static_cast<std::uint32_t>(value);
     }
@@ -83,9 +96,9 @@ public:
     TKind Kind() const { return FKind; }
     bool IsInteger() const { return FKind == vtInteger || FKind == vtInt64; }
     bool IsFloat() const { return FKind == vtExtended || FKind == vtCurrency; }
-    std::int64_t AsInt64() const { return FInt; }      // integers, Boolean, currency (scaled)
-    double AsFloat() const { return FFloat; }          // vtExtended
-    const String& AsString() const { return FString; } // vtString, vtChar
+    std::int64_t AsInt64() const { return FInt; }  // integers, Boolean, currency (scaled)
+    double AsFloat() const { return FFloat; }  // vtExtended
+    const String& AsString() const { return FString; }  // vtString, vtChar
     const void* AsPointer() const { return FPointer; }
 
 private:
@@ -102,7 +115,7 @@ using TVarRecs = std::span<const TVarRec>;
 // Locale-dependent settings of the conversion routines.
 struct TFormatSettings {
     String CurrencyString = L"$";
-    std::uint8_t CurrencyFormat = 0; // 0 "$1", 1 "1$", 2 "$ 1", 3 "1 $"
+    std::uint8_t CurrencyFormat = 0;  // 0 "$1", 1 "1$", 2 "$ 1", 3 "1 $"
     std::uint8_t NegCurrFormat = 0;  // 0 "($1)" ... 15 "(1 $)", as the locale defines them
     std::uint8_t CurrencyDecimals = 2;
     wchar_t ThousandSeparator = L',';
@@ -118,9 +131,8 @@ struct TFormatSettings {
     String TimePMString = L"PM";
     std::array<String, 12> ShortMonthNames{L"Jan", L"Feb", L"Mar", L"Apr", L"May", L"Jun",
                                            L"Jul", L"Aug", L"Sep", L"Oct", L"Nov", L"Dec"};
-    std::array<String, 12> LongMonthNames{L"January", L"February", L"March",     L"April",
-                                          L"May",     L"June",     L"July",      L"August",
-                                          L"September", L"October", L"November", L"December"};
+    std::array<String, 12> LongMonthNames{L"January", L"February", L"March",     L"April",   L"May",      L"June",
+                                          L"July",    L"August",   L"September", L"October", L"November", L"December"};
     std::array<String, 7> ShortDayNames{L"Sun", L"Mon", L"Tue", L"Wed", L"Thu", L"Fri", L"Sat"};
     std::array<String, 7> LongDayNames{L"Sunday",   L"Monday", L"Tuesday", L"Wednesday",
                                        L"Thursday", L"Friday", L"Saturday"};
@@ -159,15 +171,15 @@ private:
     [[gnu::noinline]] void CaptureStack();
 
     String FMessage;
-    std::string FWhat; // UTF-8 copy of the message
+    std::string FWhat;  // UTF-8 copy of the message
     std::vector<void*> FStackAddresses;
 };
 
-#define QV_RTL_EXCEPTION(Name, Base)                       \
-    class Name : public Base {                             \
-    public:                                                \
-        using Base::Base;                                  \
-        String ClassName() const override { return L## #Name; } \
+#define QV_RTL_EXCEPTION(Name, Base)                                                                                   \
+    class Name : public Base {                                                                                         \
+    public:                                                                                                            \
+        using Base::Base;                                                                                              \
+        String ClassName() const override { return L## #Name; }                                                        \
     }
 
 QV_RTL_EXCEPTION(EAbort, Exception);
@@ -279,19 +291,19 @@ bool Win32Check(bool callSucceeded);
 
 // ---------------------------------------------------------------------------------------------
 // String routines. Positions are 1-based.
-String Trim(const String& s); // removes characters up to the blank from both ends
+String Trim(const String& s);  // removes characters up to the blank from both ends
 String TrimLeft(const String& s);
 String TrimRight(const String& s);
-String UpperCase(const String& s); // ASCII letters only
+String UpperCase(const String& s);  // ASCII letters only
 String LowerCase(const String& s);
-String AnsiUpperCase(const String& s); // all letters, by the system's rules
+String AnsiUpperCase(const String& s);  // all letters, by the system's rules
 String AnsiLowerCase(const String& s);
 int CompareStr(const String& a, const String& b);  // ordinal; <0, 0, >0
-int CompareText(const String& a, const String& b); // ordinal, ASCII letters compared upper case
+int CompareText(const String& a, const String& b);  // ordinal, ASCII letters compared upper case
 bool SameStr(const String& a, const String& b);
 bool SameText(const String& a, const String& b);
 int AnsiCompareStr(const String& a, const String& b);  // by the user's locale
-int AnsiCompareText(const String& a, const String& b); // by the user's locale, case ignored
+int AnsiCompareText(const String& a, const String& b);  // by the user's locale, case ignored
 bool AnsiSameText(const String& a, const String& b);
 bool AnsiSameStr(const String& a, const String& b);
 bool StartsText(const String& prefix, const String& s);
@@ -301,21 +313,21 @@ bool StartsStr(const String& prefix, const String& s);
 bool EndsStr(const String& suffix, const String& s);
 bool ContainsStr(const String& s, const String& sub);
 
-int Pos(const String& sub, const String& s, int offset = 1); // 0 when not found or sub is empty
-String Copy(const String& s, int index, int count);        // clipped to the string
-String Copy(const String& s, int index);                   // from index to the end
+int Pos(const String& sub, const String& s, int offset = 1);  // 0 when not found or sub is empty
+String Copy(const String& s, int index, int count);  // clipped to the string
+String Copy(const String& s, int index);  // from index to the end
 String LeftStr(const String& s, int count);
 String RightStr(const String& s, int count);
 String StringOfChar(wchar_t c, int count);
 String DupeString(const String& s, int count);
-int LastDelimiter(const String& delimiters, const String& s); // 1-based, 0 when none
+int LastDelimiter(const String& delimiters, const String& s);  // 1-based, 0 when none
 bool IsDelimiter(const String& delimiters, const String& s, int index);
 
 enum TReplaceFlag { rfReplaceAll, rfIgnoreCase };
 using TReplaceFlags = TSet<TReplaceFlag>;
 String StringReplace(const String& s, const String& oldPattern, const String& newPattern, TReplaceFlags flags);
 
-String QuotedStr(const String& s);                   // 'it''s'
+String QuotedStr(const String& s);  // 'it''s'
 String AnsiQuotedStr(const String& s, wchar_t quote);
 // The text between the quotes with doubled quotes made single; s unchanged when it does not
 // start with the quote.
@@ -323,13 +335,13 @@ String AnsiDequotedStr(const String& s, wchar_t quote);
 // Reads a quoted text from position pos (0-based, at the opening quote) and moves pos past it.
 String AnsiExtractQuotedStr(const String& s, std::size_t& pos, wchar_t quote);
 
-String AdjustLineBreaks(const String& s); // every line break as CR LF
+String AdjustLineBreaks(const String& s);  // every line break as CR LF
 
 // ---------------------------------------------------------------------------------------------
 // Number conversions. The readers accept leading blanks, a sign and, for integers, "$" or "0x"
 // for hexadecimal; a text that does not fit raises EConvertError ("'x' is not a valid ...").
 String IntToStr(std::int64_t value);
-String IntToHex(std::int64_t value, int digits); // upper case, at least `digits` digits
+String IntToHex(std::int64_t value, int digits);  // upper case, at least `digits` digits
 String IntToHex(std::int32_t value, int digits);
 int StrToInt(const String& s);
 int StrToIntDef(const String& s, int defaultValue);
@@ -359,7 +371,7 @@ double StrToFloatDef(const String& s, double defaultValue, const TFormatSettings
 bool TryStrToFloat(const String& s, double& value);
 bool TryStrToFloat(const String& s, double& value, const TFormatSettings& settings);
 
-String BoolToStr(bool value, bool useBoolStrs = false); // "-1"/"0" or "True"/"False"
+String BoolToStr(bool value, bool useBoolStrs = false);  // "-1"/"0" or "True"/"False"
 bool StrToBool(const String& s);
 bool StrToBoolDef(const String& s, bool defaultValue);
 bool TryStrToBool(const String& s, bool& value);
@@ -373,7 +385,7 @@ inline constexpr wchar_t PathSep = L';';
 bool IsPathDelimiter(const String& s, int index);
 String IncludeTrailingPathDelimiter(const String& s);
 String ExcludeTrailingPathDelimiter(const String& s);
-String ExtractFilePath(const String& fileName); // with the trailing delimiter
+String ExtractFilePath(const String& fileName);  // with the trailing delimiter
 String ExtractFileDir(const String& fileName);  // without it (except for a root)
 String ExtractFileName(const String& fileName);
 String ExtractFileExt(const String& fileName);  // with the dot
@@ -383,7 +395,7 @@ String ExpandFileName(const String& fileName);
 
 bool FileExists(const String& fileName);
 bool DirectoryExists(const String& directory);
-bool ForceDirectories(const String& directory); // EInOutError for an empty name
+bool ForceDirectories(const String& directory);  // EInOutError for an empty name
 bool CreateDir(const String& directory);
 bool RemoveDir(const String& directory);
 bool DeleteFile(const String& fileName);
@@ -397,4 +409,4 @@ String GetEnvironmentVariable(const String& name);
 // outside double quotes (quotes removed, no escapes).
 int ParamCount();
 String ParamStr(int index);
-std::vector<String> SplitCommandLine(const String& commandLine); // program name first
+std::vector<String> SplitCommandLine(const String& commandLine);  // program name first

@@ -7,10 +7,7 @@ namespace {
 
 using Int128 = __int128;
 
-[[noreturn]] void RaiseCurrencyOverflow()
-{
-    throw EInvalidOp(L"Invalid floating point operation");
-}
+[[noreturn]] void RaiseCurrencyOverflow() { throw EInvalidOp(L"Invalid floating point operation"); }
 
 std::int64_t CheckedCurrency(Int128 scaled)
 {
@@ -46,9 +43,9 @@ std::int64_t RoundHalfEven(double value, double limit)
     return static_cast<std::int64_t>(std::nearbyint(value));
 }
 
-constexpr double Int64Limit = 9223372036854775808.0; // 2^63
+constexpr double Int64Limit = 9223372036854775808.0;  // 2^63
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Currency.
@@ -57,15 +54,9 @@ Currency::Currency(long long value) : FScaled(CheckedCurrency(static_cast<Int128
 
 Currency::Currency(double value) : FScaled(RoundHalfEven(value * Scale, Int64Limit)) {}
 
-std::int64_t Currency::Round() const
-{
-    return static_cast<std::int64_t>(DivideRoundingHalfEven(FScaled, Scale));
-}
+std::int64_t Currency::Round() const { return static_cast<std::int64_t>(DivideRoundingHalfEven(FScaled, Scale)); }
 
-Currency Currency::operator-() const
-{
-    return FromScaled(CheckedCurrency(-static_cast<Int128>(FScaled)));
-}
+Currency Currency::operator-() const { return FromScaled(CheckedCurrency(-static_cast<Int128>(FScaled))); }
 
 Currency& Currency::operator+=(Currency other)
 {
@@ -104,10 +95,7 @@ String CurrToStr(Currency value, const TFormatSettings& settings)
     return scaled < 0 ? L"-" + text : text;
 }
 
-String CurrToStr(Currency value)
-{
-    return CurrToStr(value, FormatSettings);
-}
+String CurrToStr(Currency value) { return CurrToStr(value, FormatSettings); }
 
 bool TryStrToCurr(const String& s, Currency& value, const TFormatSettings& settings)
 {
@@ -155,7 +143,7 @@ bool TryStrToCurr(const String& s, Currency& value, const TFormatSettings& setti
     while (i < s.size() && s[i] == L' ') ++i;
     if (i != s.size()) return false;
 
-    exponent += 4; // to units of 1/10,000
+    exponent += 4;  // to units of 1/10,000
     Int128 scaled = mantissa;
     if (exponent >= 0) {
         for (int k = 0; k < exponent; ++k) {
@@ -175,10 +163,7 @@ bool TryStrToCurr(const String& s, Currency& value, const TFormatSettings& setti
     return true;
 }
 
-bool TryStrToCurr(const String& s, Currency& value)
-{
-    return TryStrToCurr(s, value, FormatSettings);
-}
+bool TryStrToCurr(const String& s, Currency& value) { return TryStrToCurr(s, value, FormatSettings); }
 
 Currency StrToCurr(const String& s, const TFormatSettings& settings)
 {
@@ -187,10 +172,7 @@ Currency StrToCurr(const String& s, const TFormatSettings& settings)
     return value;
 }
 
-Currency StrToCurr(const String& s)
-{
-    return StrToCurr(s, FormatSettings);
-}
+Currency StrToCurr(const String& s) { return StrToCurr(s, FormatSettings); }
 
 Currency StrToCurrDef(const String& s, Currency defaultValue, const TFormatSettings& settings)
 {
@@ -198,10 +180,7 @@ Currency StrToCurrDef(const String& s, Currency defaultValue, const TFormatSetti
     return TryStrToCurr(s, value, settings) ? value : defaultValue;
 }
 
-Currency StrToCurrDef(const String& s, Currency defaultValue)
-{
-    return StrToCurrDef(s, defaultValue, FormatSettings);
-}
+Currency StrToCurrDef(const String& s, Currency defaultValue) { return StrToCurrDef(s, defaultValue, FormatSettings); }
 
 // ---------------------------------------------------------------------------------------------
 // Variant.
@@ -211,29 +190,23 @@ namespace {
 bool IsIntegerType(TVarType type)
 {
     switch (type) {
-    case varSmallint:
-    case varInteger:
-    case varShortInt:
-    case varByte:
-    case varWord:
-    case varLongWord:
-    case varInt64:
-    case varUInt64: return true;
-    default: return false;
+        case varSmallint:
+        case varInteger:
+        case varShortInt:
+        case varByte:
+        case varWord:
+        case varLongWord:
+        case varInt64:
+        case varUInt64: return true;
+        default: return false;
     }
 }
 
-bool IsFloatType(TVarType type)
-{
-    return type == varSingle || type == varDouble || type == varDate;
-}
+bool IsFloatType(TVarType type) { return type == varSingle || type == varDouble || type == varDate; }
 
-[[noreturn]] void RaiseOverflow()
-{
-    throw EVariantOverflowError(L"Variant overflow");
-}
+[[noreturn]] void RaiseOverflow() { throw EVariantOverflowError(L"Variant overflow"); }
 
-} // namespace
+}  // namespace
 
 Variant Variant::MakeNull()
 {
@@ -249,10 +222,7 @@ Variant Variant::FromDateTime(TDateTime value)
     return v;
 }
 
-Variant Variant::ArrayOf(std::initializer_list<Variant> items)
-{
-    return ArrayOf(std::vector<Variant>(items));
-}
+Variant Variant::ArrayOf(std::initializer_list<Variant> items) { return ArrayOf(std::vector<Variant>(items)); }
 
 Variant Variant::ArrayOf(std::vector<Variant> items, int lowBound)
 {
@@ -297,10 +267,7 @@ int Variant::ToInteger() const
     return static_cast<int>(value);
 }
 
-std::int64_t Variant::ToInt64() const
-{
-    return IntegerValue(varInt64);
-}
+std::int64_t Variant::ToInt64() const { return IntegerValue(varInt64); }
 
 double Variant::ToDouble() const
 {
@@ -372,37 +339,37 @@ Variant Variant::AsType(TVarType type) const
     if (type == FType) return *this;
     Variant result;
     switch (type) {
-    case varEmpty: return result;
-    case varNull: return MakeNull();
-    case varSmallint:
-    case varShortInt:
-    case varByte:
-    case varWord:
-    case varLongWord:
-    case varInteger: {
-        const std::int64_t value = IntegerValue(type);
-        std::int64_t low = std::numeric_limits<int>::min();
-        std::int64_t high = std::numeric_limits<int>::max();
-        if (type == varSmallint) low = -32768, high = 32767;
-        if (type == varShortInt) low = -128, high = 127;
-        if (type == varByte) low = 0, high = 255;
-        if (type == varWord) low = 0, high = 65535;
-        if (type == varLongWord) low = 0, high = 4294967295LL;
-        if (value < low || value > high) RaiseOverflow();
-        result.FInt = value;
-        break;
-    }
-    case varInt64:
-    case varUInt64: result.FInt = IntegerValue(type); break;
-    case varSingle:
-    case varDouble: result.FFloat = ToDouble(); break;
-    case varDate: result.FFloat = ToDateTime(); break;
-    case varCurrency: result.FInt = ToCurrency().Scaled(); break;
-    case varBoolean: result.FInt = ToBoolean() ? 1 : 0; break;
-    case varOleStr:
-    case varString:
-    case varUString: result.FString = ToString(); break;
-    default: RaiseCastError(type);
+        case varEmpty: return result;
+        case varNull: return MakeNull();
+        case varSmallint:
+        case varShortInt:
+        case varByte:
+        case varWord:
+        case varLongWord:
+        case varInteger: {
+            const std::int64_t value = IntegerValue(type);
+            std::int64_t low = std::numeric_limits<int>::min();
+            std::int64_t high = std::numeric_limits<int>::max();
+            if (type == varSmallint) low = -32768, high = 32767;
+            if (type == varShortInt) low = -128, high = 127;
+            if (type == varByte) low = 0, high = 255;
+            if (type == varWord) low = 0, high = 65535;
+            if (type == varLongWord) low = 0, high = 4294967295LL;
+            if (value < low || value > high) RaiseOverflow();
+            result.FInt = value;
+            break;
+        }
+        case varInt64:
+        case varUInt64: result.FInt = IntegerValue(type); break;
+        case varSingle:
+        case varDouble: result.FFloat = ToDouble(); break;
+        case varDate: result.FFloat = ToDateTime(); break;
+        case varCurrency: result.FInt = ToCurrency().Scaled(); break;
+        case varBoolean: result.FInt = ToBoolean() ? 1 : 0; break;
+        case varOleStr:
+        case varString:
+        case varUString: result.FString = ToString(); break;
+        default: RaiseCastError(type);
     }
     result.FType = type;
     return result;
@@ -420,10 +387,7 @@ int Variant::LowBound() const
     return FLowBound;
 }
 
-int Variant::HighBound() const
-{
-    return FLowBound + static_cast<int>(Items().size()) - 1;
-}
+int Variant::HighBound() const { return FLowBound + static_cast<int>(Items().size()) - 1; }
 
 const Variant& Variant::operator[](int index) const
 {
@@ -434,10 +398,7 @@ const Variant& Variant::operator[](int index) const
     return items[static_cast<std::size_t>(index - FLowBound)];
 }
 
-Variant& Variant::operator[](int index)
-{
-    return const_cast<Variant&>(static_cast<const Variant&>(*this)[index]);
-}
+Variant& Variant::operator[](int index) { return const_cast<Variant&>(static_cast<const Variant&>(*this)[index]); }
 
 bool Variant::operator==(const Variant& other) const
 {
@@ -457,51 +418,27 @@ bool Variant::operator==(const Variant& other) const
         if (integral) return ToInt64() == other.ToInt64();
         return ToDouble() == other.ToDouble();
     } catch (const EVariantError&) {
-        return false; // a text that is no number differs from every number
+        return false;  // a text that is no number differs from every number
     }
 }
 
 // ---------------------------------------------------------------------------------------------
 
-Variant Null()
-{
-    return Variant::MakeNull();
-}
+Variant Null() { return Variant::MakeNull(); }
 
-Variant Unassigned()
-{
-    return Variant();
-}
+Variant Unassigned() { return Variant(); }
 
-TVarType VarType(const Variant& value)
-{
-    return value.VarType();
-}
+TVarType VarType(const Variant& value) { return value.VarType(); }
 
-bool VarIsNull(const Variant& value)
-{
-    return value.IsNull();
-}
+bool VarIsNull(const Variant& value) { return value.IsNull(); }
 
-bool VarIsEmpty(const Variant& value)
-{
-    return value.IsEmpty();
-}
+bool VarIsEmpty(const Variant& value) { return value.IsEmpty(); }
 
-bool VarIsClear(const Variant& value)
-{
-    return value.IsEmpty();
-}
+bool VarIsClear(const Variant& value) { return value.IsEmpty(); }
 
-bool VarIsArray(const Variant& value)
-{
-    return value.IsArray();
-}
+bool VarIsArray(const Variant& value) { return value.IsArray(); }
 
-bool VarIsStr(const Variant& value)
-{
-    return value.IsString();
-}
+bool VarIsStr(const Variant& value) { return value.IsString(); }
 
 bool VarIsNumeric(const Variant& value)
 {
@@ -509,35 +446,20 @@ bool VarIsNumeric(const Variant& value)
     return IsIntegerType(type) || type == varSingle || type == varDouble || type == varCurrency;
 }
 
-String VarToStr(const Variant& value)
-{
-    return value.IsNull() ? String() : value.ToString();
-}
+String VarToStr(const Variant& value) { return value.IsNull() ? String() : value.ToString(); }
 
 String VarToStrDef(const Variant& value, const String& defaultValue)
 {
     return value.IsNull() ? defaultValue : value.ToString();
 }
 
-Variant VarFromDateTime(TDateTime value)
-{
-    return Variant::FromDateTime(value);
-}
+Variant VarFromDateTime(TDateTime value) { return Variant::FromDateTime(value); }
 
-TDateTime VarToDateTime(const Variant& value)
-{
-    return value.ToDateTime();
-}
+TDateTime VarToDateTime(const Variant& value) { return value.ToDateTime(); }
 
-Variant VarAsType(const Variant& value, TVarType type)
-{
-    return value.AsType(type);
-}
+Variant VarAsType(const Variant& value, TVarType type) { return value.AsType(type); }
 
-Variant VarArrayOf(std::initializer_list<Variant> items)
-{
-    return Variant::ArrayOf(items);
-}
+Variant VarArrayOf(std::initializer_list<Variant> items) { return Variant::ArrayOf(items); }
 
 int VarArrayLowBound(const Variant& value, int dim)
 {
@@ -555,25 +477,25 @@ String VarTypeAsText(TVarType type)
 {
     if ((type & varArray) != 0) return L"Array " + VarTypeAsText(type & varTypeMask);
     switch (type) {
-    case varEmpty: return L"Empty";
-    case varNull: return L"Null";
-    case varSmallint: return L"Smallint";
-    case varInteger: return L"Integer";
-    case varSingle: return L"Single";
-    case varDouble: return L"Double";
-    case varCurrency: return L"Currency";
-    case varDate: return L"Date";
-    case varOleStr: return L"OleStr";
-    case varBoolean: return L"Boolean";
-    case varVariant: return L"Variant";
-    case varShortInt: return L"ShortInt";
-    case varByte: return L"Byte";
-    case varWord: return L"Word";
-    case varLongWord: return L"LongWord";
-    case varInt64: return L"Int64";
-    case varUInt64: return L"UInt64";
-    case varString: return L"String";
-    case varUString: return L"UnicodeString";
-    default: return L"$" + IntToHex(static_cast<std::int32_t>(type), 4);
+        case varEmpty: return L"Empty";
+        case varNull: return L"Null";
+        case varSmallint: return L"Smallint";
+        case varInteger: return L"Integer";
+        case varSingle: return L"Single";
+        case varDouble: return L"Double";
+        case varCurrency: return L"Currency";
+        case varDate: return L"Date";
+        case varOleStr: return L"OleStr";
+        case varBoolean: return L"Boolean";
+        case varVariant: return L"Variant";
+        case varShortInt: return L"ShortInt";
+        case varByte: return L"Byte";
+        case varWord: return L"Word";
+        case varLongWord: return L"LongWord";
+        case varInt64: return L"Int64";
+        case varUInt64: return L"UInt64";
+        case varString: return L"String";
+        case varUString: return L"UnicodeString";
+        default: return L"$" + IntToHex(static_cast<std::int32_t>(type), 4);
     }
 }

@@ -99,7 +99,7 @@ inline constexpr TVarType varArray = 0x2000;
 // Integers out of range raise EVariantOverflowError.
 class Variant {
 public:
-    Variant() = default; // Unassigned
+    Variant() = default;  // Unassigned
     Variant(int value) : FType(varInteger), FInt(value) {}
     Variant(long value) : FType(varInteger), FInt(value) {}
     Variant(unsigned value) : FType(varLongWord), FInt(value) {}
@@ -147,8 +147,8 @@ private:
     const std::vector<Variant>& Items() const;
 
     TVarType FType = varEmpty;
-    std::int64_t FInt = 0; // integers, Boolean (0/1), currency (scaled)
-    double FFloat = 0;     // floats and dates
+    std::int64_t FInt = 0;  // integers, Boolean (0/1), currency (scaled)
+    double FFloat = 0;  // floats and dates
     String FString;
     std::vector<Variant> FItems;
     int FLowBound = 0;

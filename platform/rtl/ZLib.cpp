@@ -12,18 +12,15 @@ constexpr std::size_t BlockSize = 32 * 1024;
 int ZLevelOf(TZCompressionLevel level)
 {
     switch (level) {
-    case zcNone: return Z_NO_COMPRESSION;
-    case zcFastest: return Z_BEST_SPEED;
-    case zcMax: return Z_BEST_COMPRESSION;
-    case zcDefault: break;
+        case zcNone: return Z_NO_COMPRESSION;
+        case zcFastest: return Z_BEST_SPEED;
+        case zcMax: return Z_BEST_COMPRESSION;
+        case zcDefault: break;
     }
     return Z_DEFAULT_COMPRESSION;
 }
 
-String ZMessage(int code)
-{
-    return Utf8ToString(zError(code));
-}
+String ZMessage(int code) { return Utf8ToString(zError(code)); }
 
 // Ends the zlib stream on every path.
 struct TDeflater {
@@ -46,7 +43,7 @@ struct TInflater {
     ~TInflater() { inflateEnd(&Z); }
 };
 
-} // namespace
+}  // namespace
 
 void ZCompressStream(TStream& source, TStream& target, TZCompressionLevel level)
 {

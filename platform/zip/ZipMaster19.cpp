@@ -22,7 +22,7 @@ using TUnzFile = std::unique_ptr<void, TUnzCloser>;
 
 // One entry of the zip as the extraction needs it.
 struct TZipEntry {
-    String Name;      // as stored, for messages
+    String Name;  // as stored, for messages
     String Relative;  // below the base folder, with backslashes; empty for the top folder itself
     bool Folder = false;
     unsigned long DosDate = 0;
@@ -30,21 +30,22 @@ struct TZipEntry {
 
 // The upper half of code page 437, the zip format's original code page for names.
 const wchar_t Cp437High[128] = {
-    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
-    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9, 0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192,
-    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
-    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,
-    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,
-    0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
-    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,
-    0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248, 0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE,
+    0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9, 0x00FF, 0x00D6,
+    0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA,
+    0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB, 0x2591, 0x2592, 0x2593, 0x2502,
+    0x2524, 0x2561, 0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510, 0x2514,
+    0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550,
+    0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C,
+    0x2588, 0x2584, 0x258C, 0x2590, 0x2580, 0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4,
+    0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320,
+    0x2321, 0x00F7, 0x2248, 0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
 // Entry names are UTF-8 when the entry says so, else in code page 437.
 String DecodeName(const std::string& raw, bool utf8)
 {
-    if (utf8)
-        return Utf8ToString(raw);
+    if (utf8) return Utf8ToString(raw);
     String name;
     name.reserve(raw.size());
     for (const char c : raw) {
@@ -59,21 +60,16 @@ String DecodeName(const std::string& raw, bool utf8)
 bool TryRelativeName(const String& name, String& relative)
 {
     relative.clear();
-    if (name.empty() || name[0] == L'/' || name[0] == L'\\')
-        return false;
+    if (name.empty() || name[0] == L'/' || name[0] == L'\\') return false;
     std::size_t start = 0;
     while (start <= name.size()) {
         std::size_t end = name.find_first_of(L"/\\", start);
-        if (end == String::npos)
-            end = name.size();
+        if (end == String::npos) end = name.size();
         const String part = name.substr(start, end - start);
         start = end + 1;
-        if (part.empty() || part == L".")
-            continue;
-        if (part == L".." || part.find(L':') != String::npos)
-            return false;
-        if (!relative.empty())
-            relative += L'\\';
+        if (part.empty() || part == L".") continue;
+        if (part == L".." || part.find(L':') != String::npos) return false;
+        if (!relative.empty()) relative += L'\\';
         relative += part;
     }
     return true;
@@ -87,8 +83,8 @@ std::vector<TZipEntry> ReadEntries(void* zip, const String& zipName)
         if (rc != UNZ_OK || unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
             throw EZipMaster(L"%s is not a zip file or is damaged", {zipName});
         std::string raw(info.size_filename, '\0');
-        if (unzGetCurrentFileInfo64(zip, &info, raw.data(), static_cast<uLong>(raw.size() + 1), nullptr, 0,
-                                    nullptr, 0) != UNZ_OK)
+        if (unzGetCurrentFileInfo64(zip, &info, raw.data(), static_cast<uLong>(raw.size() + 1), nullptr, 0, nullptr,
+                                    0) != UNZ_OK)
             throw EZipMaster(L"%s is not a zip file or is damaged", {zipName});
         TZipEntry entry;
         entry.Name = DecodeName(raw, (info.flag & FlagUtf8Name) != 0);
@@ -115,8 +111,7 @@ public:
     }
     ~TTemporaryFile()
     {
-        if (!FName.empty())
-            DeleteFileW(FName.c_str());
+        if (!FName.empty()) DeleteFileW(FName.c_str());
     }
     TTemporaryFile(const TTemporaryFile&) = delete;
     TTemporaryFile& operator=(const TTemporaryFile&) = delete;
@@ -153,28 +148,25 @@ void ExtractCurrent(void* zip, const TZipEntry& entry, const String& zipName, co
             out.WriteBuffer(buffer.data(), read);
         // Closing reports a checksum that disagrees once the entry has been read whole.
         const int closed = unzCloseCurrentFile(zip);
-        if (read < 0 || closed != UNZ_OK)
-            throw EZipMaster(L"The entry %s of %s is damaged", {entry.Name, zipName});
+        if (read < 0 || closed != UNZ_OK) throw EZipMaster(L"The entry %s of %s is damaged", {entry.Name, zipName});
         SetModified(out.Handle(), entry.DosDate);
     }
     temporary.MoveTo(target);
 }
 
-} // namespace
+}  // namespace
 
 TZipMaster19::TZipMaster19(TComponent* AOwner) : TComponent(AOwner) {}
 
 int TZipMaster19::Extract()
 {
     FSuccessCnt = 0;
-    if (FZipFileName.empty() || !FileExists(FZipFileName))
-        throw EZipMaster(L"Zip file not found: %s", {FZipFileName});
+    if (FZipFileName.empty() || !FileExists(FZipFileName)) throw EZipMaster(L"Zip file not found: %s", {FZipFileName});
 
     zlib_filefunc64_def files;
     fill_win32_filefunc64W(&files);
     TUnzFile zip(unzOpen2_64(FZipFileName.c_str(), &files));
-    if (!zip)
-        throw EZipMaster(L"%s is not a zip file or is damaged", {FZipFileName});
+    if (!zip) throw EZipMaster(L"%s is not a zip file or is damaged", {FZipFileName});
     const std::vector<TZipEntry> entries = ReadEntries(zip.get(), FZipFileName);
 
     String base = FExtrBaseDir;
@@ -184,8 +176,7 @@ int TZipMaster19::Extract()
         base = current;
     }
     base = IncludeTrailingPathDelimiter(base);
-    if (!DirectoryExists(base) && !ForceDirectories(base))
-        throw EZipMaster(L"Cannot create the folder %s", {base});
+    if (!DirectoryExists(base) && !ForceDirectories(base)) throw EZipMaster(L"Cannot create the folder %s", {base});
 
     const bool keepFolders = FExtrOptions.Contains(ExtrDirNames);
     int index = 0;
@@ -197,8 +188,7 @@ int TZipMaster19::Extract()
             continue;
         }
         const String target = base + (keepFolders ? entry.Relative : ExtractFileName(entry.Relative));
-        if (FileExists(target) && !FExtrOptions.Contains(ExtrOverWrite))
-            continue;
+        if (FileExists(target) && !FExtrOptions.Contains(ExtrOverWrite)) continue;
         const String folder = ExtractFileDir(target);
         if (!DirectoryExists(folder) && !ForceDirectories(folder))
             throw EZipMaster(L"Cannot create the folder %s", {folder});

@@ -14,8 +14,7 @@ void ReadFolder(const String& folder)
 {
     WIN32_FIND_DATAW data{};
     const TFindHandle find(FindFirstFileW((folder + L"\\*").c_str(), &data));
-    if (!find)
-        return;
+    if (!find) return;
     while (FindNextFileW(find.Get(), &data)) {
     }
 }
@@ -32,8 +31,7 @@ protected:
         hotel = root + L"\\Hotel";
         CreateDirectoryW(root.c_str(), nullptr);
         CreateDirectoryW(hotel.c_str(), nullptr);
-        for (const String& folder : {ExcludeTrailingPathDelimiter(temp), root, hotel})
-            ReadFolder(folder);
+        for (const String& folder : {ExcludeTrailingPathDelimiter(temp), root, hotel}) ReadFolder(folder);
         dialog = std::make_unique<TBrowseFolderDlg>(nullptr);
     }
     void TearDown() override
@@ -127,8 +125,7 @@ TEST_F(BrowseFolderDlgTest, HelpButtonAtTheLeftCallsHelpWithTheContext)
     dialog->SetHelpContext(5);
     std::vector<intptr_t> topics;
     Application->OnHelp = [&](WORD command, intptr_t data, bool& callHelp) {
-        if (command == HELP_CONTEXT)
-            topics.push_back(data);
+        if (command == HELP_CONTEXT) topics.push_back(data);
         callHelp = false;
         return true;
     };
@@ -144,8 +141,7 @@ TEST_F(BrowseFolderDlgTest, HelpButtonAtTheLeftCallsHelpWithTheContext)
             HWND first = FindWindowExW(dialog->Handle(), nullptr, L"Button", nullptr);
             GetWindowRect(first, &firstRect);
             MapWindowPoints(nullptr, dialog->Handle(), reinterpret_cast<POINT*>(&firstRect), 2);
-            SendMessageW(dialog->Handle(), WM_COMMAND, MAKEWPARAM(0xFFFF, BN_CLICKED),
-                         reinterpret_cast<LPARAM>(help));
+            SendMessageW(dialog->Handle(), WM_COMMAND, MAKEWPARAM(0xFFFF, BN_CLICKED), reinterpret_cast<LPARAM>(help));
         }
         Press(IDCANCEL);
     };

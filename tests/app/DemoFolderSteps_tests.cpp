@@ -118,8 +118,7 @@ TEST(DemoFolderSteps, LongFolderNamesAreCopiedWhole)
 
 TEST(DemoFolderSteps, OldDemoFolderGoesToTheRecycleBin)
 {
-    if (!PrivateRecycleBin())
-        GTEST_SKIP() << "no private recycle bin (XDG_DATA_HOME) for this test";
+    if (!PrivateRecycleBin()) GTEST_SKIP() << "no private recycle bin (XDG_DATA_HOME) for this test";
     TTestFolder root(L"demo-steps-recycle");
     FillProduction(root, true);
     root.Write(L"demo-steps-old-demo\\old.txt", "old demo");
@@ -136,8 +135,8 @@ TEST(DemoFolderSteps, OverlappingFoldersAreRefusedBeforeAnythingHappens)
     TTestFolder root(L"demo-steps-overlap");
     FillProduction(root, true);
     const String prod = root / L"prod";
-    for (const String& demo : {prod, prod + L"\\", AnsiUpperCase(prod), prod + L"\\Demo", root.Path(),
-                               root / L"prod\\..\\prod"}) {
+    for (const String& demo :
+         {prod, prod + L"\\", AnsiUpperCase(prod), prod + L"\\Demo", root.Path(), root / L"prod\\..\\prod"}) {
         const TDemoFolderSteps steps(SettingsFor(prod, demo), nullptr);
         EXPECT_THROW(steps.CheckFolders(), EDemoFolderError) << demo;
         EXPECT_THROW(steps.DeleteOldDemoFiles(), EDemoFolderError) << demo;

@@ -208,8 +208,9 @@ TEST_F(DemoInstallerRestoreTest, ABackupPathTooLongForTheRestoreScriptStopsTheRu
     const String folder = Files.MakeFolder(String(110, L'b'));
     const String backup = MakeBackup("StrandHotel", folder + L"\\Strand.bak");
     ASSERT_GT(backup.size(), 128u);
-    Sql("", "CREATE DATABASE [LongDemo] CREATE TABLE [LongDemo]..HotelSetup (SearchKey varchar(50), KeyValue varchar(250)) "
-            "INSERT INTO [LongDemo]..HotelSetup VALUES ('DemoHotel', '1')");
+    Sql("",
+        "CREATE DATABASE [LongDemo] CREATE TABLE [LongDemo]..HotelSetup (SearchKey varchar(50), KeyValue varchar(250)) "
+        "INSERT INTO [LongDemo]..HotelSetup VALUES ('DemoHotel', '1')");
     const auto boxes = RunFromFile(backup, L"LongDemo");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], L"The restore cannot name a file of more than 128 characters: " + backup + L".");
@@ -217,4 +218,4 @@ TEST_F(DemoInstallerRestoreTest, ABackupPathTooLongForTheRestoreScriptStopsTheRu
     EXPECT_TRUE(Memo().empty());  // refused before the first step
 }
 
-} // namespace
+}  // namespace

@@ -31,8 +31,7 @@ protected:
 std::vector<String> Items(TComboBox* list)
 {
     std::vector<String> items;
-    for (int i = 0; i < list->Items()->Count(); ++i)
-        items.push_back(list->Items()->Strings(i));
+    for (int i = 0; i < list->Items()->Count(); ++i) items.push_back(list->Items()->Strings(i));
     return items;
 }
 
@@ -66,7 +65,8 @@ TEST_F(DemoInstallerRunTest, ConnectionFileNamingTheFirstProductionDatabaseGives
         // Relative folders are taken from the parent of the production folder.
         const String expectedCurrent = c.ProgramFolder ? ExtractFileDir(ExcludeTrailingPathDelimiter(program.Path()))
                                                        : ExtractFileDir(Layout.programFolder);
-        EXPECT_TRUE(SameText(ExcludeTrailingPathDelimiter(GetCurrentDir()), expectedCurrent)) << GetCurrentDir().c_str();
+        EXPECT_TRUE(SameText(ExcludeTrailingPathDelimiter(GetCurrentDir()), expectedCurrent))
+            << GetCurrentDir().c_str();
         form.reset();
         SetCurrentDir(SavedFolder);
     }
@@ -116,7 +116,8 @@ TEST_F(DemoInstallerRunTest, DemoSettingsFollowTheHotelsCountry)
     };
     // Each prefix "DEMO " adds five characters to every such name, also to names that have one.
     const auto nameLengths = [this] {
-        return Count("DemoHotel", "SELECT SUM(LEN(LastName)) FROM Customer WHERE CustomerTypeNumber = 7 AND HotelNumber >= 0");
+        return Count("DemoHotel",
+                     "SELECT SUM(LEN(LastName)) FROM Customer WHERE CustomerTypeNumber = 7 AND HotelNumber >= 0");
     };
     ASSERT_GT(customersOfType7(), 0);
     Open();
@@ -135,10 +136,12 @@ TEST_F(DemoInstallerRunTest, DemoSettingsFollowTheHotelsCountry)
             *c.Country ? Text("DemoHotel", std::string("SELECT CountryNumber FROM Countries WHERE CountryCode = '") +
                                                c.Country + "'")
                        : "987654";
-        Sql("DemoHotel", "UPDATE HotelSetup SET KeyValue = '" + number + "' WHERE SearchKey = 'CountryCode';"
-                         "UPDATE HotelSetup SET KeyValue = 'Before', TextValue = 'Before' WHERE SearchKey = 'HotelName';"
-                         "UPDATE Terminals SET NightAuditRunning = 1;"
-                         "UPDATE Printers SET Name = 'Laser', FullPath = 'Laser', Location = 'Office'");
+        Sql("DemoHotel",
+            "UPDATE HotelSetup SET KeyValue = '" + number +
+                "' WHERE SearchKey = 'CountryCode';"
+                "UPDATE HotelSetup SET KeyValue = 'Before', TextValue = 'Before' WHERE SearchKey = 'HotelName';"
+                "UPDATE Terminals SET NightAuditRunning = 1;"
+                "UPDATE Printers SET Name = 'Laser', FullPath = 'Laser', Location = 'Office'");
         const std::int64_t lengthsBefore = nameLengths();
         Click(form->btnDoIt);
         EXPECT_EQ(TakeBoxes(), std::vector<String>{L"Finish."});
@@ -156,7 +159,8 @@ TEST_F(DemoInstallerRunTest, DemoSettingsFollowTheHotelsCountry)
             EXPECT_EQ(nameLengths(), lengthsBefore + 5 * customersOfType7());
             EXPECT_EQ(Count("DemoHotel", "SELECT COUNT(*) FROM Terminals WHERE NightAuditRunning = 1"), 0);
         }
-        EXPECT_EQ(Count("DemoHotel", "SELECT COUNT(*) FROM Printers WHERE Name <> 'Screen' OR Location <> 'Screen'"), 0);
+        EXPECT_EQ(Count("DemoHotel", "SELECT COUNT(*) FROM Printers WHERE Name <> 'Screen' OR Location <> 'Screen'"),
+                  0);
         EXPECT_EQ(Count("DemoHotel", "SELECT COUNT(*) FROM Interfaces"), 0);
     }
 }
@@ -280,10 +284,15 @@ TEST_F(DemoInstallerRunTest, EveryOptionCheckedMakesTheWholeDemoInstallation)
 
         // The memo tells the steps in the run's order.
         const auto memo = Memo();
-        const std::vector<String> headings = {
-            L"Backup: FjordHotel db", L"Backup complete",  L"Restoring backup as: New Demo",
-            L"Update demo db",        L"Database cleanup", L"Delete old Demo files",
-            L"Copy files",            L"Create UserID.sys", L"Create Desktop Icon"};
+        const std::vector<String> headings = {L"Backup: FjordHotel db",
+                                              L"Backup complete",
+                                              L"Restoring backup as: New Demo",
+                                              L"Update demo db",
+                                              L"Database cleanup",
+                                              L"Delete old Demo files",
+                                              L"Copy files",
+                                              L"Create UserID.sys",
+                                              L"Create Desktop Icon"};
         auto at = memo.begin();
         for (const String& heading : headings) {
             at = std::find(at, memo.end(), heading);
@@ -330,7 +339,8 @@ TEST_F(DemoInstallerRunTest, GuardsOfARunAndAPictureOfTheWindow)
         Click(form->btnDoIt);
         const auto boxes = TakeBoxes();
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0], String(L"The demo database ") + name + L" is a production database. Please choose another name.");
+        EXPECT_EQ(boxes[0],
+                  String(L"The demo database ") + name + L" is a production database. Please choose another name.");
         EXPECT_TRUE(Memo().empty());
     }
 
@@ -356,4 +366,4 @@ TEST_F(DemoInstallerRunTest, GuardsOfARunAndAPictureOfTheWindow)
     EXPECT_TRUE(FileExists(picture));
 }
 
-} // namespace
+}  // namespace

@@ -30,8 +30,7 @@ TSnapshot Snapshot(const String& root)
     for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(root))) {
         const String name = entry.path().wstring();
         // An empty log holds nothing: SQLite makes one when a reader opens the database.
-        if (EndsStr(L"-shm", name) || (EndsStr(L"-wal", name) && entry.file_size() == 0))
-            continue;
+        if (EndsStr(L"-shm", name) || (EndsStr(L"-wal", name) && entry.file_size() == 0)) continue;
         files[name] = entry.is_directory() ? 0 : Checksum(entry.path());
     }
     return files;
@@ -43,12 +42,10 @@ std::vector<String> Changed(const TSnapshot& before, const TSnapshot& after)
     std::vector<String> names;
     for (const auto& [name, sum] : before) {
         const auto it = after.find(name);
-        if (it == after.end() || it->second != sum)
-            names.push_back(name);
+        if (it == after.end() || it->second != sum) names.push_back(name);
     }
     for (const auto& [name, sum] : after)
-        if (!before.count(name))
-            names.push_back(name);
+        if (!before.count(name)) names.push_back(name);
     return names;
 }
 
@@ -76,8 +73,8 @@ protected:
 struct TRunCase {
     const char* Name;
     std::function<void()> Arrange;  // sets the window up for the run
-    String Box;                     // the run's one box: its text, or the start of it
-    bool Finishes = false;          // the run ends with "Finish." and makes the demo database
+    String Box;  // the run's one box: its text, or the start of it
+    bool Finishes = false;  // the run ends with "Finish." and makes the demo database
 };
 
 TEST_F(DemoInstallerSafeRunTest, RefusedOrFailedRunsLeaveEverythingAndDemoNamesAreListedOnce)
@@ -188,11 +185,13 @@ TEST_F(DemoInstallerSafeRunTest, RefusedOrFailedRunsLeaveEverythingAndDemoNamesA
             EXPECT_FALSE(changed.empty());
             for (const String& name : changed) {
                 const String file = ExtractFileName(name);
-                EXPECT_TRUE(ContainsStr(file, nonAscii) || StartsStr(L"master.", file) || StartsStr(L"FjordHotel.", file))
+                EXPECT_TRUE(ContainsStr(file, nonAscii) || StartsStr(L"master.", file) ||
+                            StartsStr(L"FjordHotel.", file))
                     << name.c_str();
             }
             EXPECT_EQ(Text("FjordHotel", "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'DemoHotel'"), "0");
-            EXPECT_EQ(Text(StringToUtf8(nonAscii), "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'DemoHotel'"), "1");
+            EXPECT_EQ(Text(StringToUtf8(nonAscii), "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'DemoHotel'"),
+                      "1");
             // The next start lists it, and a second run replaces it.
             form.reset();
             Open();
@@ -210,4 +209,4 @@ TEST_F(DemoInstallerSafeRunTest, RefusedOrFailedRunsLeaveEverythingAndDemoNamesA
     }
 }
 
-} // namespace
+}  // namespace

@@ -58,8 +58,7 @@ TEST_F(DemoInstallerWindowTest, MissingConnectionFileOrDriverEndsTheProgramBefor
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Message);
         TTestFolder current(L"qv_installer_missing");
-        if (c.ConnectionFile)
-            current.Write(L"UserId.Sys", "[Database]\r\nServerName=nowhere\r\n");
+        if (c.ConnectionFile) current.Write(L"UserId.Sys", "[Database]\r\nServerName=nowhere\r\n");
         dialogs->Boxes.clear();
         Open(current.Path());
 
@@ -130,14 +129,12 @@ TEST_F(DemoInstallerWindowTest, CheckBoxesEnableTheirControls)
     const std::vector<TControl*> exeControls = {form->cxLabel3, form->edOriginalExeFiles, form->btnOriginalBrowse,
                                                 form->cxLabel4, form->edDemoExeFiles,     form->btnDemoBrowse};
     Click(form->cbCopyExefiles);
-    for (TControl* control : exeControls)
-        EXPECT_FALSE(control->Enabled()) << control->Name().c_str();
+    for (TControl* control : exeControls) EXPECT_FALSE(control->Enabled()) << control->Name().c_str();
     Click(form->cbCleanupDatabase);  // only applies the copy box's rule again
     EXPECT_TRUE(form->cbCleanupDatabase->Checked());
     EXPECT_FALSE(form->edDemoExeFiles->Enabled());
     Click(form->cbCopyExefiles);
-    for (TControl* control : exeControls)
-        EXPECT_TRUE(control->Enabled()) << control->Name().c_str();
+    for (TControl* control : exeControls) EXPECT_TRUE(control->Enabled()) << control->Name().c_str();
 
     Click(form->cbCreateIcon);
     EXPECT_FALSE(form->cxLabel5->Enabled());
@@ -158,8 +155,13 @@ TEST_F(DemoInstallerWindowTest, ShellIconsByIndex)
         const wchar_t* File;
         int Index;
         bool Icon;
-    } cases[] = {{L"", 41, true}, {L"", 1, true}, {L"", 0, false}, {L"", -1, false}, {L"", count, false},
-                 {L"", count - 1, true}, {L"c:\\no\\such.dll", 1, false}};
+    } cases[] = {{L"", 41, true},
+                 {L"", 1, true},
+                 {L"", 0, false},
+                 {L"", -1, false},
+                 {L"", count, false},
+                 {L"", count - 1, true},
+                 {L"c:\\no\\such.dll", 1, false}};
     for (const auto& c : cases) {
         const TIconHandle icon(form->GetShellIcon(c.File, c.Index));
         EXPECT_EQ(static_cast<bool>(icon), c.Icon) << c.File << " " << c.Index;
@@ -199,4 +201,4 @@ TEST_F(DemoInstallerWindowTest, AFailingStepEndsTheRunAndTheWindowStaysUsable)
     }
 }
 
-} // namespace
+}  // namespace

@@ -20,8 +20,7 @@ TEST(DemoStatements, ServerVersionsThatTakeTheFixedNameRestore)
         {L"Embedded server 2008", false},  // " 2008 " needs a blank on both sides
         {L"", false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(IsSql2005Or2008Version(c.Version), c.Expected) << c.Version;
+    for (const auto& c : cases) EXPECT_EQ(IsSql2005Or2008Version(c.Version), c.Expected) << c.Version;
 }
 
 TEST(DemoStatements, AdministrativeSharesBecomeTheServersDrivePaths)
@@ -37,8 +36,7 @@ TEST(DemoStatements, AdministrativeSharesBecomeTheServersDrivePaths)
         {L"$x.bak", L":x.bak"},  // nothing before the first "$"
         {L"\\\\s\\d$\\a$b.bak", L"d:\\a$b.bak"},  // only the first "$" changes
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ServerBackupPath(c.Typed), c.Server) << c.Typed;
+    for (const auto& c : cases) EXPECT_EQ(ServerBackupPath(c.Typed), c.Server) << c.Typed;
 }
 
 // A name holding both quoting characters ends up exactly once in each place, as a
@@ -55,14 +53,17 @@ TEST(DemoStatements, NamesAndPathsNeverLeaveTheirQuotes)
     EXPECT_EQ(BackupStatement(name, L"c:\\data\\", true),
               L"BACKUP DATABASE " + bracketed + L" TO DISK = 'c:\\data\\DEMO.BAK' WITH INIT, NOUNLOAD, NAME ='" +
                   literal + L"', NOSKIP, STATS = 10, NOFORMAT");
-    EXPECT_EQ(BackupStatement(L"Hotel", L"c:\\it's\\", false),
-              L"BACKUP DATABASE [Hotel] TO DISK = 'DEMO.BAK' WITH INIT, NOUNLOAD, NAME ='Hotel', NOSKIP, STATS = 10, NOFORMAT");
+    EXPECT_EQ(
+        BackupStatement(L"Hotel", L"c:\\it's\\", false),
+        L"BACKUP DATABASE [Hotel] TO DISK = 'DEMO.BAK' WITH INIT, NOUNLOAD, NAME ='Hotel', NOSKIP, STATS = 10, NOFORMAT");
     EXPECT_NE(BackupStatement(L"Hotel", L"c:\\it's\\", true).find(L"'c:\\it''s\\DEMO.BAK'"), String::npos);
 
     EXPECT_EQ(FixedRestoreStatement(name, L"d:\\o'bak\\X.bak", L"c:\\data\\"),
-              L"USE master\r\n\r\nRESTORE DATABASE " + bracketed + L" FROM  DISK = N'd:\\o''bak\\X.bak' WITH  FILE = 1,  "
-              L"MOVE N'Standard_Data' TO N'c:\\data\\" + literal + L"test.mdf',  MOVE N'Standard_Log' TO N'c:\\data\\" +
-                  literal + L"_log.ldf', NOUNLOAD, REPLACE,  STATS = 10\r\n");
+              L"USE master\r\n\r\nRESTORE DATABASE " + bracketed +
+                  L" FROM  DISK = N'd:\\o''bak\\X.bak' WITH  FILE = 1,  "
+                  L"MOVE N'Standard_Data' TO N'c:\\data\\" +
+                  literal + L"test.mdf',  MOVE N'Standard_Log' TO N'c:\\data\\" + literal +
+                  L"_log.ldf', NOUNLOAD, REPLACE,  STATS = 10\r\n");
 
     const String generic = GenericRestoreScript(name, L"d:\\o'bak\\X.bak", L"c:\\data\\");
     EXPECT_NE(generic.find(L"\r\nSET @BackupFile = 'd:\\o''bak\\X.bak'\r\n"), String::npos);
@@ -77,8 +78,9 @@ TEST(DemoStatements, NamesAndPathsNeverLeaveTheirQuotes)
     EXPECT_NE(settings.find(L"  DELETE FROM [De]]mo'; DROP DATABASE x--]..INTERFACES\r\nEND\r\n"), String::npos);
 
     EXPECT_EQ(DemoProcCountStatement(name, L"Delete'Old"),
-              L"SELECT COUNT(*) FROM " + bracketed + L"..sysobjects  WITH (NOLOCK)\r\nWHERE Name = 'Delete''Old'\r\n"
-              L"AND xType = 'p'\r\n");
+              L"SELECT COUNT(*) FROM " + bracketed +
+                  L"..sysobjects  WITH (NOLOCK)\r\nWHERE Name = 'Delete''Old'\r\n"
+                  L"AND xType = 'p'\r\n");
 }
 
 TEST(DemoStatements, DemoSettingsBatchHasItsTwoBranches)
@@ -90,8 +92,7 @@ TEST(DemoStatements, DemoSettingsBatchHasItsTwoBranches)
         const std::size_t end = batch.find(L"\r\n", start);
         const String line = batch.substr(start, end - start);
         start = end + 2;
-        if (line == L"ELSE")
-            inElse = true;
+        if (line == L"ELSE") inElse = true;
         if (StartsText(L"  UPDATE [Demo]..HOTELSETUP", line) || StartsText(L"  UPDATE [Demo]..HotelSetup", line))
             ++(inElse ? second : first);
     }
@@ -168,8 +169,7 @@ END)";
     const std::vector<String> want = split(expected, L"\n");
     const std::vector<String> got = split(DemoSettingsBatch(L"Demo"), L"\r\n");
     ASSERT_EQ(got.size(), want.size());
-    for (std::size_t i = 0; i < want.size(); ++i)
-        EXPECT_EQ(got[i], want[i]) << "line " << i + 1;
+    for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]) << "line " << i + 1;
 }
 
 TEST(DemoStatements, CleanupKindsAndTheirStatements)
@@ -184,4 +184,4 @@ TEST(DemoStatements, CleanupKindsAndTheirStatements)
     EXPECT_STREQ(CleanupKinds[2].MemoLine, L"Database cleanup -> Followup");
 }
 
-} // namespace
+}  // namespace

@@ -62,8 +62,7 @@ class ScopedDesktop {
 public:
     explicit ScopedDesktop(const String& folder)
         : FUserShellFolders(UserShellFoldersKey(), folder, true), FShellFolders(ShellFoldersKey(), folder, false)
-    {
-    }
+    {}
 
 private:
     ScopedDesktopValue FUserShellFolders;
@@ -86,8 +85,7 @@ inline TLinkInfo ReadLink(const String& linkFile)
     if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, file.PutVoid()))) {
         if (SUCCEEDED(file->Load(linkFile.c_str(), STGM_READ))) {
             wchar_t text[MAX_PATH] = {};
-            if (SUCCEEDED(link->GetPath(text, MAX_PATH, nullptr, 0)))
-                info.Target = text;
+            if (SUCCEEDED(link->GetPath(text, MAX_PATH, nullptr, 0))) info.Target = text;
             int index = -1;
             if (SUCCEEDED(link->GetIconLocation(text, MAX_PATH, &index))) {
                 info.IconFile = text;

@@ -151,12 +151,12 @@ TEST(FormCL, TabOrdersFollowPositionsRecursively)
     auto* twin = new TEdit(form.get(), {.Parent = nested, .Left = 50, .Top = 5, .Width = 40});
 
     const auto orders = [&] {
-        return std::vector<int>{first->TabOrder(), below->TabOrder(), right->TabOrder(), nested->TabOrder(),
+        return std::vector<int>{first->TabOrder(),  below->TabOrder(),  right->TabOrder(), nested->TabOrder(),
                                 inner1->TabOrder(), inner2->TabOrder(), twin->TabOrder()};
     };
     TTForm::SetChildTabordersLEFT(panel);  // column by column
     EXPECT_EQ(orders(), (std::vector<int>{0, 1, 2, 3, 0, 1, 2}));
-    TTForm::SetChildTaborders(panel);      // row by row; equal positions keep the list's order
+    TTForm::SetChildTaborders(panel);  // row by row; equal positions keep the list's order
     EXPECT_EQ(orders(), (std::vector<int>{0, 2, 1, 3, 2, 0, 1}));
 }
 

@@ -12,8 +12,7 @@ namespace {
 std::vector<String> Names(const std::vector<TModulePlace>& places)
 {
     std::vector<String> names;
-    for (const TModulePlace place : places)
-        names.push_back(ModulePlaceName(place));
+    for (const TModulePlace place : places) names.push_back(ModulePlaceName(place));
     return names;
 }
 

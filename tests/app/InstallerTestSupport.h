@@ -62,8 +62,7 @@ protected:
         std::vector<std::vector<engine::Value>> rows;
         bool first = true;
         for (const auto& result : engine::Collect(*batch)) {
-            if (result.item == engine::Batch::Item::Error)
-                ADD_FAILURE() << sql << ": " << result.message.text;
+            if (result.item == engine::Batch::Item::Error) ADD_FAILURE() << sql << ": " << result.message.text;
             if (result.item == engine::Batch::Item::ResultSet && first) {
                 rows = result.rows;
                 first = false;
@@ -97,16 +96,14 @@ protected:
     std::vector<String> Memo() const
     {
         std::vector<String> lines;
-        for (int i = 0; i < form->cxMemo1->Lines()->Count(); ++i)
-            lines.push_back(form->cxMemo1->Lines()->Strings(i));
+        for (int i = 0; i < form->cxMemo1->Lines()->Count(); ++i) lines.push_back(form->cxMemo1->Lines()->Strings(i));
         return lines;
     }
     // The texts of the boxes shown since the last call.
     std::vector<String> TakeBoxes()
     {
         std::vector<String> texts;
-        for (const auto& box : dialogs->Boxes)
-            texts.push_back(box.Text);
+        for (const auto& box : dialogs->Boxes) texts.push_back(box.Text);
         dialogs->Boxes.clear();
         return texts;
     }

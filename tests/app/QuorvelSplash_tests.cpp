@@ -12,7 +12,10 @@ namespace {
 // The caption-colour setting as the settings module would answer it, for one test.
 class TCaptionColoring {
 public:
-    explicit TCaptionColoring(bool on) { SetCaptionColorSetting([on] { return on; }); }
+    explicit TCaptionColoring(bool on)
+    {
+        SetCaptionColorSetting([on] { return on; });
+    }
     ~TCaptionColoring() { SetCaptionColorSetting(nullptr); }
 };
 
@@ -44,13 +47,13 @@ TEST(FormQuorvel, TheFormOpensOnTheFirstMonitorThatIsNotThePrimaryOne)
         {"one monitor", {{Rect(0, 0, 1280, 1024), true}}, 0},
         {"second to the right", {{Rect(0, 0, 1920, 1080), true}, {Rect(1920, 0, 3840, 1080), false}}, 1920},
         {"secondary listed first, to the left",
-         {{Rect(-1280, 0, 0, 1024), false}, {Rect(0, 0, 1920, 1080), true}}, -1280},
+         {{Rect(-1280, 0, 0, 1024), false}, {Rect(0, 0, 1920, 1080), true}},
+         -1280},
         {"three: the first secondary counts",
          {{Rect(0, 0, 1920, 1080), true}, {Rect(1920, 0, 3200, 1024), false}, {Rect(-1024, 0, 0, 768), false}},
          1920},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(SuiteFormLeft(c.Monitors), c.Left) << c.Name;
+    for (const auto& c : cases) EXPECT_EQ(SuiteFormLeft(c.Monitors), c.Left) << c.Name;
 
     // This display has one monitor: a form shows at the left edge 0, only its left edge moved.
     TFormPtr<TFormQuorvel> form(NewForm<TFormQuorvel>(nullptr));
@@ -67,7 +70,7 @@ TEST(FormQuorvel, ProgramPartsHaveTheirCaptionAndTextColours)
         TProgramPart Part;
         TColor Caption;
         TColor Text;
-    } colored[] = {{ppMarketing, 0xA86FA8, clWhite}, {ppReception, 0xFF0000, clWhite}, {ppCashier, 0x6B05A5, clWhite},
+    } colored[] = {{ppMarketing, 0xA86FA8, clWhite},  {ppReception, 0xFF0000, clWhite},  {ppCashier, 0x6B05A5, clWhite},
                    {ppHotelSetup, 0x00FFFF, clBlack}, {ppManagement, 0x0000FF, clWhite}, {ppReports, 0x008000, clWhite},
                    {ppSelector, 0x0000FF, clWhite}};
     for (const auto& c : colored) {

@@ -28,10 +28,8 @@ public:
     }
     ~TSplashRecorder()
     {
-        if (FHook)
-            UnhookWindowsHookEx(FHook);
-        if (FSentHook)
-            UnhookWindowsHookEx(FSentHook);
+        if (FHook) UnhookWindowsHookEx(FHook);
+        if (FSentHook) UnhookWindowsHookEx(FSentHook);
         Current = nullptr;
     }
     TSplashRecorder(const TSplashRecorder&) = delete;
@@ -42,19 +40,16 @@ public:
     std::vector<String> Captions() const
     {
         std::vector<String> captions;
-        for (const TShown& shown : FShown)
-            captions.push_back(shown.Caption);
+        for (const TShown& shown : FShown) captions.push_back(shown.Caption);
         return captions;
     }
     // Whether a splash window that showed is still there.
     bool AnyLeft() const
     {
         for (const TShown& shown : FShown)
-            if (IsWindow(shown.Wnd))
-                return true;
+            if (IsWindow(shown.Wnd)) return true;
         for (int i = 0; i < Screen->FormCount(); ++i)
-            if (dynamic_cast<TQuorvelSplash*>(Screen->Forms(i)))
-                return true;
+            if (dynamic_cast<TQuorvelSplash*>(Screen->Forms(i))) return true;
         return false;
     }
 
@@ -75,9 +70,8 @@ private:
             auto* splash = dynamic_cast<TQuorvelSplash*>(TWinControl::FindControl(wnd));
             const bool again = !Current->FShown.empty() && Current->FShown.back().Wnd == wnd;
             if (splash && !again)
-                Current->FShown.push_back(
-                    {wnd, splash->Caption(), splash->CurrentItem(), splash->BoundsRect(), splash->ClientOrigin(),
-                     splash->ShowGauge()});
+                Current->FShown.push_back({wnd, splash->Caption(), splash->CurrentItem(), splash->BoundsRect(),
+                                           splash->ClientOrigin(), splash->ShowGauge()});
         }
         return CallNextHookEx(nullptr, code, wParam, lParam);
     }

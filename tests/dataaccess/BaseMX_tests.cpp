@@ -13,7 +13,8 @@ class TProbeModel : public TBaseMX {
 public:
     using TBaseMX::TBaseMX;
     TClientDataSet* GetMasterDataset() override { return nullptr; }
-    bool ApplyData() override {
+    bool ApplyData() override
+    {
         ++Applies;
         return ApplySucceeds;
     }
@@ -22,7 +23,8 @@ public:
     bool ApplySucceeds = true;
 };
 
-std::unique_ptr<TClientDataSet> NumberedRows(const wchar_t* keyField, std::initializer_list<int> keys) {
+std::unique_ptr<TClientDataSet> NumberedRows(const wchar_t* keyField, std::initializer_list<int> keys)
+{
     auto rows = std::make_unique<TClientDataSet>(nullptr);
     rows->FieldDefs().Add({.Name = keyField, .DataType = ftInteger});
     rows->CreateDataSet();
@@ -36,7 +38,8 @@ std::unique_ptr<TClientDataSet> NumberedRows(const wchar_t* keyField, std::initi
 
 }  // namespace
 
-TEST(BaseMX, ApplyModeChangesOnlyAfterTheDataWasApplied) {
+TEST(BaseMX, ApplyModeChangesOnlyAfterTheDataWasApplied)
+{
     TProbeModel model(nullptr);
     EXPECT_EQ(model.ApplyMode(), amInsert);
     model.SetApplyMode(amInsert);
@@ -53,7 +56,8 @@ TEST(BaseMX, ApplyModeChangesOnlyAfterTheDataWasApplied) {
     EXPECT_EQ(model.ApplyMode(), amDelete);
 }
 
-TEST(BaseMX, TheValidationListIsMadeOnFirstReadAndOwnedByTheModel) {
+TEST(BaseMX, TheValidationListIsMadeOnFirstReadAndOwnedByTheModel)
+{
     TProbeModel model(nullptr);
     EXPECT_EQ(model.ComponentCount(), 0);
     TValidateDataSet* errors = model.ValidateDataSet();
@@ -66,7 +70,8 @@ TEST(BaseMX, TheValidationListIsMadeOnFirstReadAndOwnedByTheModel) {
     EXPECT_FALSE(model.RefreshData());
 }
 
-TEST(BaseMX, LinkFXMakesTheDetailFollowTheMasterRow) {
+TEST(BaseMX, LinkFXMakesTheDetailFollowTheMasterRow)
+{
     TProbeModel model(nullptr);
     auto master = NumberedRows(L"Number", {1, 2});
     auto detail = std::make_unique<TClientDataSet>(nullptr);
@@ -96,7 +101,8 @@ TEST(BaseMX, LinkFXMakesTheDetailFollowTheMasterRow) {
     detail->SetMasterSource(nullptr);
 }
 
-TEST(ValidateDataSet, KeepsOneRecordPerDataSetRecordAndCode) {
+TEST(ValidateDataSet, KeepsOneRecordPerDataSetRecordAndCode)
+{
     TValidateDataSet errors(nullptr);
     errors.ErrorAdd(L"Customer", 3, 7, L"Name");
     errors.ErrorAdd(L"Customer", 3, 7, L"Name;Street");
@@ -118,7 +124,8 @@ TEST(ValidateDataSet, KeepsOneRecordPerDataSetRecordAndCode) {
     EXPECT_FALSE(errors.ErrorsExist(L"Folio", 3));
 }
 
-TEST(ValidateDataSet, ErrorDeleteAllRemovesOnlyTheRecordsOfItsPair) {
+TEST(ValidateDataSet, ErrorDeleteAllRemovesOnlyTheRecordsOfItsPair)
+{
     const String hostile = L"x') OR (DataSetName<>'";
     struct TCase {
         String Name;
@@ -126,11 +133,11 @@ TEST(ValidateDataSet, ErrorDeleteAllRemovesOnlyTheRecordsOfItsPair) {
         int Deleted;
     };
     const TCase cases[] = {
-        {L"Customer", 1, 2},   // both codes of the pair
-        {L"Customer", 9, 0},   // a pair without errors
-        {L"Cust*", 1, 1},      // a "*" is a character of the name, no wildcard
-        {L"O'Neil", 1, 1},     // a quote
-        {hostile, 1, 1},       // a name that would close the condition
+        {L"Customer", 1, 2},  // both codes of the pair
+        {L"Customer", 9, 0},  // a pair without errors
+        {L"Cust*", 1, 1},  // a "*" is a character of the name, no wildcard
+        {L"O'Neil", 1, 1},  // a quote
+        {hostile, 1, 1},  // a name that would close the condition
         {L"Folio", 1, 1},
     };
     for (const TCase& c : cases) {

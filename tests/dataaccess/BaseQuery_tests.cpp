@@ -13,13 +13,15 @@ public:
     int Prepares = 0;
 
 protected:
-    void PrepareStatement() override {
+    void PrepareStatement() override
+    {
         ++Prepares;
         TBaseQuery::PrepareStatement();
     }
 };
 
-int OpenSpid(TBaseQuery& query) {
+int OpenSpid(TBaseQuery& query)
+{
     query.SQL()->SetText(L"SELECT @@spid");
     query.Open();
     const int spid = query.Fields()[0]->AsInteger();
@@ -29,7 +31,8 @@ int OpenSpid(TBaseQuery& query) {
 
 }  // namespace
 
-TEST_F(PoolTest, ANewQueryRunsOnTheDefaultStateWithoutMetadata) {
+TEST_F(PoolTest, ANewQueryRunsOnTheDefaultStateWithoutMetadata)
+{
     TBaseQuery query(nullptr, nullptr);
     TXState* readOnly = TXState::GetDefaultState();
     EXPECT_EQ(query.State(), readOnly);
@@ -50,7 +53,8 @@ TEST_F(PoolTest, ANewQueryRunsOnTheDefaultStateWithoutMetadata) {
     EXPECT_EQ(made->State(), named);
 }
 
-TEST_F(PoolTest, AQueryIsPreparedAgainOnlyWhenItsConnectionChanges) {
+TEST_F(PoolTest, AQueryIsPreparedAgainOnlyWhenItsConnectionChanges)
+{
     TXState* first = TXState::Get(L"First", nullptr, false, true);
     TXState* second = TXState::Get(L"Second", nullptr, false, true);
     TCountingQuery query(nullptr);
@@ -88,7 +92,8 @@ TEST_F(PoolTest, AQueryIsPreparedAgainOnlyWhenItsConnectionChanges) {
     EXPECT_EQ(idle.Prepares, 0);
 }
 
-TEST_F(PoolTest, AConnectionSetDirectlyIsRefusedAfterTheChange) {
+TEST_F(PoolTest, AConnectionSetDirectlyIsRefusedAfterTheChange)
+{
     TXState* named = TXState::Get(L"Direct", nullptr, false, true);
     TBaseQuery query(nullptr);
     EXPECT_EQ(ErrorOf([&] { query.SetSQLConnection(named->SQLConnection()); }),
@@ -98,7 +103,8 @@ TEST_F(PoolTest, AConnectionSetDirectlyIsRefusedAfterTheChange) {
     EXPECT_EQ(query.State(), TXState::GetDefaultState());
 }
 
-TEST_F(PoolTest, IdentityAndRowCountAreThoseOfTheStatesLastStatement) {
+TEST_F(PoolTest, IdentityAndRowCountAreThoseOfTheStatesLastStatement)
+{
     TXState* state = TXState::Get(L"Writer", nullptr, false, true);
     state->Execute(L"CREATE TABLE dbo.Rooms (Id int IDENTITY(1,1) PRIMARY KEY, Name varchar(10))");
     state->Execute(L"CREATE TABLE dbo.Plain (Name varchar(10))");

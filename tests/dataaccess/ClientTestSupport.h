@@ -12,11 +12,13 @@
 
 class TSchemaEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override {
+    void SetUp() override
+    {
         SchemaDef = new TQuorvelDef();
         SetSchemaDatabase(SchemaDef);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         SetSchemaDatabase(nullptr);
         FreeAndNil(SchemaDef);
     }
@@ -25,7 +27,8 @@ public:
 // Over HotelSetup; a descendant's class name is the one its statements carry.
 class THotelSetupFX : public TExtQuery {
 public:
-    explicit THotelSetupFX(TXState* AState, TSelectModeSet AMode = {smParam, smAuto}) : TExtQuery(nullptr, AState) {
+    explicit THotelSetupFX(TXState* AState, TSelectModeSet AMode = {smParam, smAuto}) : TExtQuery(nullptr, AState)
+    {
         SetTableDef(SchemaDef->HotelSetup());
         SetSelectMode(AMode);
     }
@@ -35,7 +38,8 @@ public:
 class THotelSetupValueXTabFX : public TExtQuery {
 public:
     explicit THotelSetupValueXTabFX(TXState* AState, TSelectModeSet AMode = {smParam, smAuto})
-        : TExtQuery(nullptr, AState) {
+        : TExtQuery(nullptr, AState)
+    {
         SetTableDef(SchemaDef->HotelSetupValueXTab());
         SetSelectMode(AMode);
     }
@@ -43,19 +47,22 @@ public:
 
 class ClientTest : public PoolTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         PoolTest::SetUp();
         State = TXState::Get(L"Client", nullptr, false, true);
         for (const wchar_t* table : {L"HotelSetup", L"HotelSetupLog", L"HotelSetupValueXTab", L"ProductWareXtab"})
             State->Execute(Utf8ToString(sample::CreateTableStatement(*SchemaDef->FindTableDef(table))));
         for (const wchar_t* key : {L"A", L"B", L"C"})
-            State->Execute(String(L"INSERT INTO dbo.HotelSetup (SEARCHKEY, KeyValue) VALUES ('") + key + L"', 'v" + key + L"')");
+            State->Execute(String(L"INSERT INTO dbo.HotelSetup (SEARCHKEY, KeyValue) VALUES ('") + key + L"', 'v" +
+                           key + L"')");
         State->Execute(L"INSERT INTO dbo.HotelSetupLog VALUES (0, 1, 1, 'a1'), (0, 1, 2, 'a2'), (0, 2, 3, 'b1')");
         State->Execute(L"INSERT INTO dbo.HotelSetupValueXTab VALUES (0, 10, 1), (5, 11, 1), (0, 20, 2)");
     }
 
     // The first column of each row of a statement, as texts; NULL as "null".
-    std::vector<String> Column(const String& sql) {
+    std::vector<String> Column(const String& sql)
+    {
         TBaseQuery query(nullptr, State);
         query.SQL()->SetText(sql);
         query.Open();
@@ -67,7 +74,8 @@ protected:
     // Each row of a statement as its values joined by "|"; NULL as an empty text.
     std::vector<String> Rows(const String& sql) { return RowsOf(State, sql); }
     // The values of one field in every row of an open dataset, from the first.
-    static std::vector<String> Values(TDataSet& dataset, const String& field) {
+    static std::vector<String> Values(TDataSet& dataset, const String& field)
+    {
         std::vector<String> values;
         for (dataset.First(); !dataset.Eof(); dataset.Next()) values.push_back(dataset.FieldByName(field)->AsString());
         return values;

@@ -10,7 +10,8 @@ void CreateNotes(TDbState* state) { state->Execute(L"CREATE TABLE dbo.Notes (Id 
 
 }  // namespace
 
-TEST_F(PoolTest, TheDefaultStateIsSharedReadOnlyConnectedOnceAndSilent) {
+TEST_F(PoolTest, TheDefaultStateIsSharedReadOnlyConnectedOnceAndSilent)
+{
     TStateMessages messages;
     TDbState* first = StateCollection()->Get(daptDbx);
     TDbState* second = StateCollection()->Get(daptDbx);
@@ -34,7 +35,8 @@ TEST_F(PoolTest, TheDefaultStateIsSharedReadOnlyConnectedOnceAndSilent) {
     EXPECT_TRUE(messages.Received.empty());
 }
 
-TEST_F(PoolTest, AReservedStateHasOneTakerAtATime) {
+TEST_F(PoolTest, AReservedStateHasOneTakerAtATime)
+{
     TStateMessages messages;
     TDbState* state = StateCollection()->Get(L"X", true, daptDbx);
     EXPECT_TRUE(state->Writeable());
@@ -43,8 +45,7 @@ TEST_F(PoolTest, AReservedStateHasOneTakerAtATime) {
     EXPECT_EQ(messages.Received[0].Msg, bmStateCreated);
     EXPECT_EQ(messages.Received[0].Data, state);
 
-    EXPECT_NE(ErrorOf([] { StateCollection()->Get(L"X", true, daptDbx); }).find(L"Reserved item in use"),
-              String::npos);
+    EXPECT_NE(ErrorOf([] { StateCollection()->Get(L"X", true, daptDbx); }).find(L"Reserved item in use"), String::npos);
     StateCollection()->Return(state);
     EXPECT_EQ(StateCollection()->Get(L"X", true, daptDbx), state);
     EXPECT_EQ(messages.Count(bmStateCreated), 1);
@@ -53,7 +54,8 @@ TEST_F(PoolTest, AReservedStateHasOneTakerAtATime) {
     EXPECT_NE(ErrorOf([] { StateCollection()->Get(L"X", false, daptDbx); }).find(L"BeforeCreateCheck"), String::npos);
 }
 
-TEST_F(PoolTest, RangeStatesAreReusedUnderTheNameOfTheirLastTaker) {
+TEST_F(PoolTest, RangeStatesAreReusedUnderTheNameOfTheirLastTaker)
+{
     TStateMessages messages;
     TDbState* a = StateCollection()->Get(L"A", false, daptDbx);
     EXPECT_EQ(messages.Count(bmStateCreated), 1);
@@ -70,12 +72,14 @@ TEST_F(PoolTest, RangeStatesAreReusedUnderTheNameOfTheirLastTaker) {
     EXPECT_NE(another->GetSPID(), b->GetSPID());
 }
 
-TEST_F(PoolTest, TheCapacityCountsEveryStateButTheDefaultStateIsStillAnswered) {
+TEST_F(PoolTest, TheCapacityCountsEveryStateButTheDefaultStateIsStillAnswered)
+{
     SetConnectionPool(std::make_unique<TConnectionPool>(10, L"", 1000, ptNormal));
     EXPECT_EQ(ConnectionPool()->MaxConnections(), 10);
     EXPECT_EQ(ConnectionPool()->PoolType(), ptNormal);
     TXState* readOnly = ConnectionPool()->StateGetReadOnly(-1);
-    for (int i = 1; i <= 9; ++i) ConnectionPool()->StateGet(L"Named" + IntToStr(i), 1000, false, i % 2 == 0, xilDIRTYREAD);
+    for (int i = 1; i <= 9; ++i)
+        ConnectionPool()->StateGet(L"Named" + IntToStr(i), 1000, false, i % 2 == 0, xilDIRTYREAD);
     EXPECT_EQ(StateCollection()->Count(), 10);
 
     const String refusal = ErrorOf([] { ConnectionPool()->StateGet(L"Tenth", 1000, false, false, xilDIRTYREAD); });
@@ -84,7 +88,8 @@ TEST_F(PoolTest, TheCapacityCountsEveryStateButTheDefaultStateIsStillAnswered) {
     EXPECT_EQ(ConnectionPool()->StateGetReadOnly(-1), readOnly);
 }
 
-TEST_F(PoolTest, AStateInATransactionCannotBeReturned) {
+TEST_F(PoolTest, AStateInATransactionCannotBeReturned)
+{
     TDbState* state = StateCollection()->Get(L"T", true, daptDbx);
     state->BeginTrans();
     EXPECT_EQ(ErrorOf([&] { StateCollection()->Return(state); }),
@@ -95,13 +100,15 @@ TEST_F(PoolTest, AStateInATransactionCannotBeReturned) {
     EXPECT_FALSE(dynamic_cast<TStateItem*>(state->PoolStateItem())->PoolMeta()->InUse());
 }
 
-TEST_F(PoolTest, AStateThatFailedToConnectIsFreeAgain) {
+TEST_F(PoolTest, AStateThatFailedToConnectIsFreeAgain)
+{
     const String wrong = L"not the password";
     const struct {
         const char* title;
         std::function<std::unique_ptr<TPoolMeta>()> meta;
     } cases[] = {
-        {"range", [&] { return StateCollection()->Write(L"W", Host(), L"Hotel", TEmbeddedScratchServer::Login, wrong); }},
+        {"range",
+         [&] { return StateCollection()->Write(L"W", Host(), L"Hotel", TEmbeddedScratchServer::Login, wrong); }},
         {"reserved",
          [&] { return StateCollection()->Reserve(L"R", Host(), L"Hotel", TEmbeddedScratchServer::Login, wrong); }},
     };
@@ -118,7 +125,8 @@ TEST_F(PoolTest, AStateThatFailedToConnectIsFreeAgain) {
     }
 }
 
-TEST_F(PoolTest, ANamedStateWhoseFirstConnectionFailedIsAnnouncedWhenItConnects) {
+TEST_F(PoolTest, ANamedStateWhoseFirstConnectionFailedIsAnnouncedWhenItConnects)
+{
     TXState* maker = TXState::Get(L"Maker", nullptr, false, true);
     TStateMessages messages;
     const auto meta = [&] {
@@ -141,14 +149,15 @@ TEST_F(PoolTest, ANamedStateWhoseFirstConnectionFailedIsAnnouncedWhenItConnects)
     EXPECT_EQ(messages.Count(bmStateCreated), 1);
 }
 
-TEST_F(PoolTest, EveryStateAnswersTheDatabaseOfTheCurrentParameterSet) {
+TEST_F(PoolTest, EveryStateAnswersTheDatabaseOfTheCurrentParameterSet)
+{
     TDbState* hotel = StateCollection()->Get(daptDbx);
     TXState::Get(L"Maker", nullptr, false, true)->Execute(L"CREATE DATABASE Other");
     // A state for a meta of another database makes that set the current one.
-    TDbState* other = StateCollection()->Get(
-        StateCollection()->Reserve(L"Other", Host(), L"Other", TEmbeddedScratchServer::Login,
-                                   TEmbeddedScratchServer::Password),
-        daptDbx);
+    TDbState* other =
+        StateCollection()->Get(StateCollection()->Reserve(L"Other", Host(), L"Other", TEmbeddedScratchServer::Login,
+                                                          TEmbeddedScratchServer::Password),
+                               daptDbx);
     EXPECT_EQ(StateCollection()->DBUserList()->Count(), 2);
     EXPECT_EQ(Scalar(*hotel, L"SELECT CASE WHEN db_name() = 'Hotel' THEN 1 ELSE 0 END"), 1);
     EXPECT_EQ(Scalar(*other, L"SELECT CASE WHEN db_name() = 'Other' THEN 1 ELSE 0 END"), 1);
@@ -157,7 +166,8 @@ TEST_F(PoolTest, EveryStateAnswersTheDatabaseOfTheCurrentParameterSet) {
     EXPECT_EQ(hotel->GetServerName(), Host());
 }
 
-TEST_F(PoolTest, AStateForAMetaUsesTheMetasParameterSet) {
+TEST_F(PoolTest, AStateForAMetaUsesTheMetasParameterSet)
+{
     TDbState* state = StateCollection()->Get(
         StateCollection()->Reserve(L"Own", Host(), L"Hotel", TEmbeddedScratchServer::Login, L"dbx-test"), daptDbx);
     EXPECT_EQ(StateCollection()->DBUserList()->Count(), 1);  // the same set as the pool's
@@ -166,13 +176,15 @@ TEST_F(PoolTest, AStateForAMetaUsesTheMetasParameterSet) {
     EXPECT_EQ(state->Params()->Values(L"DbAccessProvider"), L"");
 }
 
-TEST_F(PoolTest, OnlyTheDbxProviderHasStates) {
+TEST_F(PoolTest, OnlyTheDbxProviderHasStates)
+{
     EXPECT_EQ(ErrorOf([] { StateCollection()->Get(daptAdo); }),
               L"TStateCollection.Get: No connection state exists for the provider Ado.");
     EXPECT_EQ(StateCollection()->Count(), 0);
 }
 
-TEST_F(PoolTest, DestroyingThePoolBroadcastsOnceWhileTheParameterListStillExists) {
+TEST_F(PoolTest, DestroyingThePoolBroadcastsOnceWhileTheParameterListStillExists)
+{
     TStateMessages messages;
     StateCollection()->Get(L"N", false, daptDbx);
     bool listThen = false;
@@ -193,7 +205,8 @@ TEST_F(PoolTest, DestroyingThePoolBroadcastsOnceWhileTheParameterListStillExists
 // ---------------------------------------------------------------------------------------------
 // TXState.Get and Drop
 
-TEST_F(PoolTest, GetBeginsOneTransactionWhenAsked) {
+TEST_F(PoolTest, GetBeginsOneTransactionWhenAsked)
+{
     const struct {
         bool start;
         bool alreadyOpen;
@@ -211,7 +224,8 @@ TEST_F(PoolTest, GetBeginsOneTransactionWhenAsked) {
     EXPECT_EQ(StateCollection()->Count(), 2);  // the reserved state and the default state
 }
 
-TEST_F(PoolTest, DropEndsTheTransactionAndReturnsTheStateUnlessKept) {
+TEST_F(PoolTest, DropEndsTheTransactionAndReturnsTheStateUnlessKept)
+{
     CreateNotes(TXState::Get(L"Setup", nullptr, false, true));
     TXState* reader = TXState::Get(L"Reader", nullptr, false, true);
     const struct {
@@ -231,7 +245,8 @@ TEST_F(PoolTest, DropEndsTheTransactionAndReturnsTheStateUnlessKept) {
     }
 }
 
-TEST_F(PoolTest, DropLeavesNilAndTheDefaultStateAlone) {
+TEST_F(PoolTest, DropLeavesNilAndTheDefaultStateAlone)
+{
     TXState::Drop(nullptr, true, false);
     EXPECT_EQ(StateCollection()->Count(), 0);
 
@@ -242,7 +257,8 @@ TEST_F(PoolTest, DropLeavesNilAndTheDefaultStateAlone) {
     readOnly->RollBack();
 }
 
-TEST_F(PoolTest, ACommitThatFailsStillReturnsTheStateAndRaises) {
+TEST_F(PoolTest, ACommitThatFailsStillReturnsTheStateAndRaises)
+{
     TXState* state = TXState::Get(L"Severed", nullptr, true, true);
     const int spid = state->SPID();
     TXState* killer = TXState::Get(L"Killer", nullptr, false, true);
@@ -256,7 +272,8 @@ TEST_F(PoolTest, ACommitThatFailsStillReturnsTheStateAndRaises) {
 // ---------------------------------------------------------------------------------------------
 // The connection-pool component
 
-TEST_F(PoolTest, TheComponentForwardsToTheStates) {
+TEST_F(PoolTest, TheComponentForwardsToTheStates)
+{
     TConnectionPool pool(10, L"", 1000, ptNormal);
     TXState* readOnly = pool.StateGetReadOnly(-1);
     EXPECT_EQ(readOnly, TXState::GetDefaultState());
@@ -284,17 +301,17 @@ TEST_F(PoolTest, TheComponentForwardsToTheStates) {
     EXPECT_FALSE(pool.InUse(&stranger));
     EXPECT_FALSE(pool.IsConnectionAlive(&stranger));
 
-    for (const auto& refused : std::vector<std::function<void()>>{
-             [&] { pool.GetConnection(L"x", 0); },
-             [&] { pool.GetConnectionReadonly(0); },
-             [&] {
-                 bool update = false;
-                 pool.GetConnection_(L"x", true, false, 0, update);
-             }})
+    for (const auto& refused : std::vector<std::function<void()>>{[&] { pool.GetConnection(L"x", 0); },
+                                                                  [&] { pool.GetConnectionReadonly(0); },
+                                                                  [&] {
+                                                                      bool update = false;
+                                                                      pool.GetConnection_(L"x", true, false, 0, update);
+                                                                  }})
         EXPECT_EQ(ErrorOf(refused), L"TConnectionPool.GetConnection: Unsupported method");
 }
 
-TEST_F(PoolTest, StateReserveTellsWhetherTheNameIsFree) {
+TEST_F(PoolTest, StateReserveTellsWhetherTheNameIsFree)
+{
     TConnectionPool pool(10, L"", 1000, ptNormal);
     EXPECT_TRUE(pool.StateReserve(L"Install"));
     TXState* taken = pool.StateGet(L"Install", 0, true, true, xilDIRTYREAD);
@@ -304,7 +321,8 @@ TEST_F(PoolTest, StateReserveTellsWhetherTheNameIsFree) {
     EXPECT_TRUE(pool.StateReserve(L"Install"));
 }
 
-TEST_F(PoolTest, ACustomPoolConnectsWithTheGivenParameterSet) {
+TEST_F(PoolTest, ACustomPoolConnectsWithTheGivenParameterSet)
+{
     PoolableCleanup();  // a pool without the fixture's set
     auto pool = TConnectionPool::CreateCustom(4, Host(), L"Hotel", TEmbeddedScratchServer::Login,
                                               TEmbeddedScratchServer::Password, 1000);
@@ -313,7 +331,8 @@ TEST_F(PoolTest, ACustomPoolConnectsWithTheGivenParameterSet) {
     EXPECT_TRUE(pool->StateGetReadOnly(-1)->Connected());
 }
 
-TEST_F(PoolTest, TheModuleFreesTheApplicationsPoolButNotTheStates) {
+TEST_F(PoolTest, TheModuleFreesTheApplicationsPoolButNotTheStates)
+{
     SetConnectionPool(std::make_unique<TConnectionPool>(10, L"", 1000, ptNormal));
     TXState* state = ConnectionPool()->StateGetReadOnly(-1);
     ConnectionPoolComponentCleanup();

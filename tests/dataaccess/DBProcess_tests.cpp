@@ -16,7 +16,8 @@ public:
 
 // Runs a copy of the probe named AProgramName against the test's server: the probe's session
 // carries that program name. Answers how many client sessions the probe's query listed.
-DWORD ClientSessionsSeenAs(const String& AProgramName, const String& AServerFolder) {
+DWORD ClientSessionsSeenAs(const String& AProgramName, const String& AServerFolder)
+{
     const String folder = ExtractFilePath(ParamStr(0));
     const String copy = folder + AProgramName + L".exe";
     if (!CopyFileW((folder + L"dbprocess_probe.exe").c_str(), copy.c_str(), FALSE)) return 101;
@@ -39,7 +40,8 @@ DWORD ClientSessionsSeenAs(const String& AProgramName, const String& AServerFold
 
 }  // namespace
 
-TEST_F(PoolTest, GetErrorStatusReadsTheSessionsLastErrorAndNumberAndNeverRaises) {
+TEST_F(PoolTest, GetErrorStatusReadsTheSessionsLastErrorAndNumberAndNeverRaises)
+{
     TXState* state = TXState::Get(L"Watched", nullptr, false, true);
     const int spid = state->SPID();
     TDbProcess process(nullptr);
@@ -59,7 +61,8 @@ TEST_F(PoolTest, GetErrorStatusReadsTheSessionsLastErrorAndNumberAndNeverRaises)
     EXPECT_FALSE(process.Active());
 }
 
-TEST_F(PoolTest, WithoutABlockerTheLookupEndsEmptyAfterItsLastAttempt) {
+TEST_F(PoolTest, WithoutABlockerTheLookupEndsEmptyAfterItsLastAttempt)
+{
     TXState* state = TXState::Get(L"Free", nullptr, false, true);
     TDbProcess process(nullptr);
     int opens = 0, closes = 0;
@@ -75,7 +78,8 @@ TEST_F(PoolTest, WithoutABlockerTheLookupEndsEmptyAfterItsLastAttempt) {
         EXPECT_NE(process.FindField(column), nullptr) << column;
 }
 
-TEST_F(PoolTest, TheProcessStatementsNameTheQuerysClass) {
+TEST_F(PoolTest, TheProcessStatementsNameTheQuerysClass)
+{
     TMonitorProcess process(nullptr);
     const struct {
         const wchar_t* tag;
@@ -93,7 +97,8 @@ TEST_F(PoolTest, TheProcessStatementsNameTheQuerysClass) {
     EXPECT_TRUE(process.SQLText().ends_with(L"\r\nwhere blocked <> 0 and spid = 42)")) << process.SQLText();
 }
 
-TEST_F(PoolTest, TheClientSessionsOfADatabaseAreAskedForByParameter) {
+TEST_F(PoolTest, TheClientSessionsOfADatabaseAreAskedForByParameter)
+{
     TDbProcess process(nullptr);
     // A name is a value, never statement text: quotes and a comment stay part of the name.
     for (const wchar_t* name : {L"Hotel", L"Nowhere", L"x' OR 1=1 --"}) {
@@ -108,15 +113,14 @@ TEST_F(PoolTest, TheClientSessionsOfADatabaseAreAskedForByParameter) {
     EXPECT_EQ(process.SQLText().find(L"1=1"), String::npos);
 }
 
-TEST_F(PoolTest, TheClientSessionsAreThoseOfTheSuitesSixClientPrograms) {
+TEST_F(PoolTest, TheClientSessionsAreThoseOfTheSuitesSixClientPrograms)
+{
     const struct {
         const wchar_t* program;
         DWORD sessions;
     } cases[] = {
-        {L"QuorvelReception", 1}, {L"Cashier", 1},   {L"HotelSetup", 1},   {L"Management", 1},
-        {L"Marketing", 1},        {L"DayReports", 1}, {L"Selector", 0},     {L"NightAudit", 0},
-        {L"Report", 0},
+        {L"QuorvelReception", 1}, {L"Cashier", 1},  {L"HotelSetup", 1}, {L"Management", 1}, {L"Marketing", 1},
+        {L"DayReports", 1},       {L"Selector", 0}, {L"NightAudit", 0}, {L"Report", 0},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ClientSessionsSeenAs(c.program, server_.Folder), c.sessions) << c.program;
+    for (const auto& c : cases) EXPECT_EQ(ClientSessionsSeenAs(c.program, server_.Folder), c.sessions) << c.program;
 }

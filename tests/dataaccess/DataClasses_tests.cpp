@@ -13,8 +13,8 @@ std::unique_ptr<TTableDef> SampleTable()
     def->SetTableName(L"Rooms");
     def->Add(L"RoomNumber", ftInteger, 4, true, false, true, 0, 0, L"", L"", L"", L"");
     def->Add(L"Description", ftString, 50, false, true, false, 0, 0, L"", L"", L"", L"");
-    def->Add(L"ROOMTYPES", ftString, 10, false, false, false, 0, 0, L"RoomTypeNumber", L"RoomTypeNumber",
-             L"RoomTypes", L"Type");
+    def->Add(L"ROOMTYPES", ftString, 10, false, false, false, 0, 0, L"RoomTypeNumber", L"RoomTypeNumber", L"RoomTypes",
+             L"Type");
     return def;
 }
 
@@ -40,7 +40,7 @@ struct CountedAttribute : TAttribute {
     int& FFreed;
 };
 
-} // namespace
+}  // namespace
 
 TEST(TTableDef, AddAppendsAttributeWithTheArgumentsAndNoPendingState)
 {
@@ -129,7 +129,7 @@ TEST(TTableDef, AddWithValueListCopiesTheList)
     TAttribute* added = def->Items(3);
     ASSERT_NE(added->FieldValues, nullptr);
     values->Clear();
-    EXPECT_EQ(added->FieldValues->Count(), 2); // a copy, not the caller's list
+    EXPECT_EQ(added->FieldValues->Count(), 2);  // a copy, not the caller's list
     EXPECT_TRUE(added->Original);
     EXPECT_TRUE(added->Syncronized);
     EXPECT_EQ(added->DataType, ftUnknown);
@@ -234,12 +234,12 @@ protected:
     bool FetchRow(std::vector<Variant>&) override { return false; }
 };
 
-} // namespace
+}  // namespace
 
 TEST(TTableDef, AddLookupTakesTypeAndSizeFromTheDatasetsResultField)
 {
     FieldsOnlyDataSet lookups;
-    auto text = std::make_unique<TStringField>(nullptr); // leaves the dataset before it goes
+    auto text = std::make_unique<TStringField>(nullptr);  // leaves the dataset before it goes
     text->SetFieldName(L"Description");
     text->SetSize(35);
     text->SetDataSet(&lookups);
@@ -306,7 +306,7 @@ TEST(TTableDef, ClearValuesResetsEveryAttributesPendingState)
     for (int i = 0; i < def->Count(); ++i) ExpectNoPerQueryState(*def->Items(i));
     ASSERT_NE(def->Items(1)->FieldValues, nullptr);
     EXPECT_EQ(def->Items(1)->FieldValues->Count(), 0);
-    EXPECT_EQ(def->Items(2)->SortNumber, 1); // sort ranks are not pending values
+    EXPECT_EQ(def->Items(2)->SortNumber, 1);  // sort ranks are not pending values
     EXPECT_EQ(def->GetAssignedFieldValues(), L"Rooms params: ");
 }
 
@@ -375,7 +375,7 @@ TTableDef* NewTable(const wchar_t* name)
     return def;
 }
 
-} // namespace
+}  // namespace
 
 TEST(TDatabaseDef, FindTableDefIgnoresCaseAndAnswersNilForUnknownNames)
 {
@@ -390,7 +390,7 @@ TEST(TDatabaseDef, FindTableDefIgnoresCaseAndAnswersNilForUnknownNames)
         const wchar_t* name;
         TTableDef* expected;
     } cases[] = {
-        {L"Rooms", rooms},  {L"ROOMS", rooms}, {L"rooms", rooms},       {L"hotelsetup_defaultvalues", setup},
+        {L"Rooms", rooms},  {L"ROOMS", rooms}, {L"rooms", rooms},    {L"hotelsetup_defaultvalues", setup},
         {L"Room", nullptr}, {L"", nullptr},    {L"Rooms ", nullptr},
     };
     for (const auto& c : cases) EXPECT_EQ(db.FindTableDef(c.name), c.expected) << c.name;
@@ -405,12 +405,12 @@ TEST(TDatabaseDef, FindTableDefFollowsChangesOfTheList)
     db.Add(first);
     db.Add(second);
     db.Add(other);
-    EXPECT_EQ(db.FindTableDef(L"rooms"), first); // the first in list order
+    EXPECT_EQ(db.FindTableDef(L"rooms"), first);  // the first in list order
 
     db.Exchange(0, 1);
     EXPECT_EQ(db.FindTableDef(L"rooms"), second);
 
-    db.Delete(0); // frees `second`
+    db.Delete(0);  // frees `second`
     EXPECT_EQ(db.FindTableDef(L"Rooms"), first);
 
     EXPECT_EQ(db.Extract(first), first);
@@ -466,7 +466,7 @@ private:
     bool FRowRead = false;
 };
 
-} // namespace
+}  // namespace
 
 TEST(TEditStringField, IsAnInternalStringFieldThatStaysEditableBesideTheStoredColumns)
 {
@@ -482,7 +482,7 @@ TEST(TEditStringField, IsAnInternalStringFieldThatStaysEditableBesideTheStoredCo
     EXPECT_EQ(page.DataType(), ftString);
     EXPECT_TRUE(page.CanEdit());
 
-    settings.Open(); // the field of no column does not stop the opening
+    settings.Open();  // the field of no column does not stop the opening
     EXPECT_EQ(number.AsInteger(), 12);
     EXPECT_EQ(page.FieldNo(), 0);
     EXPECT_TRUE(page.CanModify());
@@ -498,6 +498,6 @@ TEST(TEditStringField, IsAnInternalStringFieldThatStaysEditableBesideTheStoredCo
     page.SetReadOnly(true);
     EXPECT_FALSE(page.CanModify());
     page.SetCanEdit(true);
-    EXPECT_TRUE(page.CanModify()); // CanEdit wins over read-only
+    EXPECT_TRUE(page.CanModify());  // CanEdit wins over read-only
     settings.Close();
 }

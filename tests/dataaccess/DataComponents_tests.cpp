@@ -8,7 +8,8 @@
 
 namespace {
 
-String OpenError(TXState* state, const String& sql) {
+String OpenError(TXState* state, const String& sql)
+{
     TExtSQLQuery query(nullptr, state);
     query.SQL()->SetText(sql);
     try {
@@ -19,10 +20,10 @@ String OpenError(TXState* state, const String& sql) {
     return L"(no error)";
 }
 
-
 }  // namespace
 
-TEST(SQLErrorCode, ClassifiesByTheFirstFixedTextFound) {
+TEST(SQLErrorCode, ClassifiesByTheFirstFixedTextFound)
+{
     const struct {
         const wchar_t* message;
         int code;
@@ -45,7 +46,8 @@ TEST(SQLErrorCode, ClassifiesByTheFirstFixedTextFound) {
     for (const auto& c : cases) EXPECT_EQ(SQLErrorCode(c.message), c.code) << c.message;
 }
 
-TEST_F(PoolTest, AFailedHandWrittenQueryAsksItsStateToReconnectAndRaises) {
+TEST_F(PoolTest, AFailedHandWrittenQueryAsksItsStateToReconnectAndRaises)
+{
     TXState* state = TXState::Get(L"Hand", nullptr, false, true);
     state->Execute(L"CREATE TABLE #Session (X int)");
     for (const bool allow : {false, true}) {
@@ -65,7 +67,8 @@ TEST_F(PoolTest, AFailedHandWrittenQueryAsksItsStateToReconnectAndRaises) {
     EXPECT_EQ(judge.Asked.size(), 0u);
 }
 
-TEST_F(PoolTest, ALockTimeOutIsRaisedWithoutAReconnect) {
+TEST_F(PoolTest, ALockTimeOutIsRaisedWithoutAReconnect)
+{
     TXState* holder = TXState::Get(L"Holder", nullptr, false, true);
     holder->Execute(L"CREATE TABLE dbo.Rooms (No int)");
     holder->BeginTrans();
@@ -83,7 +86,8 @@ TEST_F(PoolTest, ALockTimeOutIsRaisedWithoutAReconnect) {
     holder->RollBack();
 }
 
-TEST_F(PoolTest, AQueryOnASeveredSessionReconnectsItsStateWhenPermitted) {
+TEST_F(PoolTest, AQueryOnASeveredSessionReconnectsItsStateWhenPermitted)
+{
     TXState* state = TXState::Get(L"Victim", nullptr, false, true);
     TXState* killer = TXState::Get(L"Killer", nullptr, false, true);
     killer->Execute(L"KILL " + IntToStr(state->SPID()));
@@ -97,7 +101,8 @@ TEST_F(PoolTest, AQueryOnASeveredSessionReconnectsItsStateWhenPermitted) {
     EXPECT_EQ(Scalar(*state, L"SELECT @@LOCK_TIMEOUT"), 1000);
 }
 
-TEST_F(PoolTest, GetLastSQLReadsASessionsInputBufferOverAStateOfItsOwn) {
+TEST_F(PoolTest, GetLastSQLReadsASessionsInputBufferOverAStateOfItsOwn)
+{
     TXState* state = TXState::Get(L"Watched", nullptr, false, true);
     const int spid = state->SPID();  // read first: reading it is a statement of its own
     state->Execute(L"/*Watched.Run*/SELECT 42");
@@ -111,7 +116,8 @@ TEST_F(PoolTest, GetLastSQLReadsASessionsInputBufferOverAStateOfItsOwn) {
     EXPECT_EQ(GetLastSQL(-5), L"");
 }
 
-TEST_F(PoolTest, TheFrameworksStatementsCarryTheirTags) {
+TEST_F(PoolTest, TheFrameworksStatementsCarryTheirTags)
+{
     auto* state = dynamic_cast<TPSQLConnection*>(TXState::Get(L"Tagged", nullptr, false, true));
     ASSERT_NE(state, nullptr);
     state->Execute(L"CREATE TABLE dbo.Rooms (Id int IDENTITY(1,1) PRIMARY KEY, Name varchar(10))");

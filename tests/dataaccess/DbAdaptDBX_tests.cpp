@@ -15,7 +15,8 @@ class StateTest : public PoolTest {
 protected:
     // A state set up as the pool sets one up, not yet connected.
     std::unique_ptr<TPSQLConnection> NewState(bool readOnly = false,
-                                              const String& password = TEmbeddedScratchServer::Password) {
+                                              const String& password = TEmbeddedScratchServer::Password)
+    {
         auto state = std::make_unique<TPSQLConnection>(nullptr);
         TStringList params;
         params.Add(L"HostName=embedded:" + server_.Folder);
@@ -25,7 +26,8 @@ protected:
         state->SetupConnection(L"0", &params, readOnly, 1000);
         return state;
     }
-    std::unique_ptr<TPSQLConnection> OpenState(bool readOnly = false) {
+    std::unique_ptr<TPSQLConnection> OpenState(bool readOnly = false)
+    {
         auto state = NewState(readOnly);
         state->SetConnected(true);
         state->SetExplicitDefaults();
@@ -35,7 +37,8 @@ protected:
 
 }  // namespace
 
-TEST_F(StateTest, SetupNamesTheDriverAndCopiesTheParameterSetWithoutBrackets) {
+TEST_F(StateTest, SetupNamesTheDriverAndCopiesTheParameterSetWithoutBrackets)
+{
     auto state = NewState(true);
     TSQLConnection* connection = state->GetSQLConnection();
     EXPECT_EQ(connection->DriverName(), L"DevartSQLServer");
@@ -58,7 +61,8 @@ TEST_F(StateTest, SetupNamesTheDriverAndCopiesTheParameterSetWithoutBrackets) {
     EXPECT_EQ(copy->Params()->Count(), state->Params()->Count());
 }
 
-TEST_F(StateTest, TheDefaultsSetTheLockTimeOutAndWritingTheTimeOutSendsIt) {
+TEST_F(StateTest, TheDefaultsSetTheLockTimeOutAndWritingTheTimeOutSendsIt)
+{
     auto state = OpenState();
     EXPECT_EQ(Scalar(*state, L"SELECT @@LOCK_TIMEOUT"), 1000);
     EXPECT_EQ(state->LockTimeOut(), 0);
@@ -72,7 +76,8 @@ TEST_F(StateTest, TheDefaultsSetTheLockTimeOutAndWritingTheTimeOutSendsIt) {
     EXPECT_FALSE(closed->Connected());
 }
 
-TEST_F(StateTest, TheProcessIdIsReadOncePerConnection) {
+TEST_F(StateTest, TheProcessIdIsReadOncePerConnection)
+{
     auto state = OpenState();
     const int spid = state->GetSPID();
     EXPECT_EQ(spid, Scalar(*state, L"SELECT @@spid"));
@@ -88,10 +93,16 @@ TEST_F(StateTest, TheProcessIdIsReadOncePerConnection) {
     EXPECT_TRUE(state->Connected());
 }
 
-TEST_F(StateTest, OneTransactionCommittedOnlyWhenWriteable) {
+TEST_F(StateTest, OneTransactionCommittedOnlyWhenWriteable)
+{
     auto writer = OpenState();
     writer->Execute(L"CREATE TABLE dbo.Notes (Id int)");
-    const struct { bool readOnly; bool commit; bool keptAfterEnd; bool openAfterEnd; } cases[] = {
+    const struct {
+        bool readOnly;
+        bool commit;
+        bool keptAfterEnd;
+        bool openAfterEnd;
+    } cases[] = {
         {false, true, true, false},
         {false, false, false, false},
         {true, true, false, true},  // a read-only state leaves the commit undone and the transaction open
@@ -117,7 +128,8 @@ TEST_F(StateTest, OneTransactionCommittedOnlyWhenWriteable) {
     }
 }
 
-TEST_F(StateTest, SavepointsAreNumberedByDepthAndRollBackTheirOwnWork) {
+TEST_F(StateTest, SavepointsAreNumberedByDepthAndRollBackTheirOwnWork)
+{
     auto state = OpenState();
     state->Execute(L"CREATE TABLE dbo.Rooms (No int)");
     TNestedTransaction* nested = state->NestedTran();
@@ -149,7 +161,8 @@ TEST_F(StateTest, SavepointsAreNumberedByDepthAndRollBackTheirOwnWork) {
     EXPECT_EQ(Scalar(*state, L"SELECT COUNT(*) FROM dbo.Rooms"), 1);
 }
 
-TEST_F(StateTest, AFailingSavepointRollbackStillForgetsTheName) {
+TEST_F(StateTest, AFailingSavepointRollbackStillForgetsTheName)
+{
     auto state = OpenState();
     state->BeginTrans();
     TNestedTransaction* nested = state->NestedTran();
@@ -158,7 +171,8 @@ TEST_F(StateTest, AFailingSavepointRollbackStillForgetsTheName) {
     EXPECT_EQ(nested->Count(), 0);
 }
 
-TEST_F(StateTest, ReconnectAsksTheObserversFirst) {
+TEST_F(StateTest, ReconnectAsksTheObserversFirst)
+{
     for (const bool allow : {false, true}) {
         SCOPED_TRACE(allow ? "allowed" : "refused");
         auto state = OpenState();
@@ -185,7 +199,8 @@ TEST_F(StateTest, ReconnectAsksTheObserversFirst) {
     EXPECT_EQ(Scalar(*state, L"SELECT @@LOCK_TIMEOUT"), 5);
 }
 
-TEST_F(StateTest, AStateThatCannotReachTheServerIsNotAlive) {
+TEST_F(StateTest, AStateThatCannotReachTheServerIsNotAlive)
+{
     auto alive = OpenState();
     EXPECT_TRUE(alive->IsAlive());
     auto refused = NewState(false, L"wrong password");
@@ -193,7 +208,8 @@ TEST_F(StateTest, AStateThatCannotReachTheServerIsNotAlive) {
     EXPECT_FALSE(refused->IsAlive());
 }
 
-TEST_F(StateTest, CancelIsRefusedAndTheServerTellsItsTime) {
+TEST_F(StateTest, CancelIsRefusedAndTheServerTellsItsTime)
+{
     auto state = OpenState();
     EXPECT_EQ(ErrorOf([&] { state->Cancel(); }),
               L"TPSQLConnection.Cancel: Unsupported method. DBX does not support asynchronuos communication.");

@@ -20,7 +20,8 @@ const auto* const SchemaEnvironment = ::testing::AddGlobalTestEnvironment(new TS
 class TLoggedFX : public THotelSetupFX {
 public:
     explicit TLoggedFX(TXState* AState) : THotelSetupFX(AState) {}
-    void ClientUpdate(TObject* Sender, int Msg, void* Data) override {
+    void ClientUpdate(TObject* Sender, int Msg, void* Data) override
+    {
         THotelSetupFX::ClientUpdate(Sender, Msg, Data);
         Codes.push_back(Msg);
     }
@@ -28,7 +29,8 @@ public:
 };
 
 // Every column type the typed access converts, over a table of the test's own.
-std::unique_ptr<TTableDef> TypedDef() {
+std::unique_ptr<TTableDef> TypedDef()
+{
     auto table = std::make_unique<TTableDef>();
     TTableDef& def = *table;
     def.SetTableName(L"Typed");
@@ -46,13 +48,15 @@ std::unique_ptr<TTableDef> TypedDef() {
 
 class TTypedFX : public TExtQuery {
 public:
-    explicit TTypedFX(TXState* AState) : TExtQuery(nullptr, AState) {
+    explicit TTypedFX(TXState* AState) : TExtQuery(nullptr, AState)
+    {
         SetTableDef(TypedDef().get());
         SetSelectMode({smParam, smAuto});
     }
 };
 
-TEST(CreateField, MakesTheClassOfEachDataType) {
+TEST(CreateField, MakesTheClassOfEachDataType)
+{
     const struct {
         TFieldType type;
         int size;
@@ -60,21 +64,36 @@ TEST(CreateField, MakesTheClassOfEachDataType) {
         int fieldSize;
         int precision;  // -1: not a decimal field
     } cases[] = {
-        {ftString, 30, L"TStringField", 30, -1},        {ftSmallint, 2, L"TSmallintField", 0, -1},
-        {ftInteger, 4, L"TIntegerField", 0, -1},        {ftWord, 2, L"TWordField", 2, -1},
-        {ftBoolean, 1, L"TBooleanField", 0, -1},        {ftFloat, 8, L"TFloatField", 0, -1},
-        {ftCurrency, 4, L"TFMTBCDField", 0, 10},        {ftBCD, 4, L"TBCDField", 0, 0},
-        {ftDate, 4, L"TDateField", 4, -1},              {ftTime, 4, L"TTimeField", 4, -1},
-        {ftDateTime, 8, L"TDateTimeField", 8, -1},      {ftBytes, 8, L"TBytesField", 8, -1},
-        {ftVarBytes, 8, L"TVarBytesField", 8, -1},      {ftAutoInc, 4, L"TIntegerField", 0, -1},
-        {ftAutoInc, 2, L"TSmallintField", 0, -1},       {ftBlob, 16, L"TBlobField", 16, -1},
-        {ftMemo, 16, L"TMemoField", 16, -1},            {ftGraphic, 16, L"TGraphicField", 16, -1},
-        {ftWideString, 20, L"TWideStringField", 20, -1}, {ftLargeint, 8, L"TLargeintField", 8, -1},
-        {ftADT, 0, L"TADTField", 0, -1},                {ftArray, 0, L"TArrayField", 0, -1},
-        {ftReference, 0, L"TReferenceField", 0, -1},    {ftDataSet, 0, L"TDataSetField", 0, -1},
-        {ftVariant, 0, L"TVariantField", 0, -1},        {ftInterface, 0, L"TInterfaceField", 0, -1},
-        {ftIDispatch, 0, L"TIDispatchField", 0, -1},    {ftGuid, 38, L"TGuidField", 38, -1},
-        {ftTimeStamp, 8, L"TSQLTimeStampField", 0, -1}, {ftFMTBcd, 4, L"TFMTBCDField", 4, 19},
+        {ftString, 30, L"TStringField", 30, -1},
+        {ftSmallint, 2, L"TSmallintField", 0, -1},
+        {ftInteger, 4, L"TIntegerField", 0, -1},
+        {ftWord, 2, L"TWordField", 2, -1},
+        {ftBoolean, 1, L"TBooleanField", 0, -1},
+        {ftFloat, 8, L"TFloatField", 0, -1},
+        {ftCurrency, 4, L"TFMTBCDField", 0, 10},
+        {ftBCD, 4, L"TBCDField", 0, 0},
+        {ftDate, 4, L"TDateField", 4, -1},
+        {ftTime, 4, L"TTimeField", 4, -1},
+        {ftDateTime, 8, L"TDateTimeField", 8, -1},
+        {ftBytes, 8, L"TBytesField", 8, -1},
+        {ftVarBytes, 8, L"TVarBytesField", 8, -1},
+        {ftAutoInc, 4, L"TIntegerField", 0, -1},
+        {ftAutoInc, 2, L"TSmallintField", 0, -1},
+        {ftBlob, 16, L"TBlobField", 16, -1},
+        {ftMemo, 16, L"TMemoField", 16, -1},
+        {ftGraphic, 16, L"TGraphicField", 16, -1},
+        {ftWideString, 20, L"TWideStringField", 20, -1},
+        {ftLargeint, 8, L"TLargeintField", 8, -1},
+        {ftADT, 0, L"TADTField", 0, -1},
+        {ftArray, 0, L"TArrayField", 0, -1},
+        {ftReference, 0, L"TReferenceField", 0, -1},
+        {ftDataSet, 0, L"TDataSetField", 0, -1},
+        {ftVariant, 0, L"TVariantField", 0, -1},
+        {ftInterface, 0, L"TInterfaceField", 0, -1},
+        {ftIDispatch, 0, L"TIDispatchField", 0, -1},
+        {ftGuid, 38, L"TGuidField", 38, -1},
+        {ftTimeStamp, 8, L"TSQLTimeStampField", 0, -1},
+        {ftFMTBcd, 4, L"TFMTBCDField", 4, 19},
     };
     TClientDataSet dataset(nullptr);
     int n = 0;
@@ -106,7 +125,8 @@ TEST(CreateField, MakesTheClassOfEachDataType) {
     EXPECT_EQ(dataset.FieldCount(), static_cast<int>(std::size(cases)));
 }
 
-TEST(DataComponentsStartup, InitialisesComForTheThreadAndBalancesOnlyWhatItStarted) {
+TEST(DataComponentsStartup, InitialisesComForTheThreadAndBalancesOnlyWhatItStarted)
+{
     std::thread([] {
         DataComponentsStartup();
         // The thread's apartment is single-threaded now: asking for another mode is refused.
@@ -124,7 +144,8 @@ TEST(DataComponentsStartup, InitialisesComForTheThreadAndBalancesOnlyWhatItStart
     }).join();
 }
 
-TEST_F(ClientTest, TheClientIsMadeOnceAndReportsEveryEventAsItsCode) {
+TEST_F(ClientTest, TheClientIsMadeOnceAndReportsEveryEventAsItsCode)
+{
     TLoggedFX query(State);
     TBasicClient* client = query.Client();
     EXPECT_EQ(query.Client(), client);
@@ -168,11 +189,13 @@ TEST_F(ClientTest, TheClientIsMadeOnceAndReportsEveryEventAsItsCode) {
     EXPECT_THROW(foreign.Query(), EInvalidCast);
 }
 
-TEST_F(ClientTest, TheFieldsComeFromTheAttributesAndTheProviderWritesOnlyColumns) {
+TEST_F(ClientTest, TheFieldsComeFromTheAttributesAndTheProviderWritesOnlyColumns)
+{
     THotelSetupFX query(State);
     query.Open();  // the query itself, with the client's fields made beside its own
     ASSERT_NE(query.ClientIfCreated(), nullptr);
-    const std::vector<String> names{L"HotelSetUpNumber", L"KeyValue", L"LabelName", L"SEARCHKEY", L"TextValue", L"UserGroup"};
+    const std::vector<String> names{L"HotelSetUpNumber", L"KeyValue",  L"LabelName",
+                                    L"SEARCHKEY",        L"TextValue", L"UserGroup"};
     for (TDataSet* dataset : {static_cast<TDataSet*>(&query), static_cast<TDataSet*>(query.Client())}) {
         ASSERT_EQ(dataset->FieldCount(), 6);  // the two relations make no field
         for (int i = 0; i < 6; ++i) EXPECT_EQ(dataset->Fields()[i]->FieldName(), names[i]);
@@ -208,7 +231,8 @@ TEST_F(ClientTest, TheFieldsComeFromTheAttributesAndTheProviderWritesOnlyColumns
     EXPECT_EQ(wares.FieldByName(L"WareNumber")->ProviderFlags(), TProviderFlags{pfInUpdate});
 }
 
-TEST_F(ClientTest, NewRowsGetPlaceholderKeysAndTheServersKeysAfterApplying) {
+TEST_F(ClientTest, NewRowsGetPlaceholderKeysAndTheServersKeysAfterApplying)
+{
     THotelSetupFX query(State);
     TBasicClient* client = query.Client();
     client->Open();
@@ -256,7 +280,8 @@ TEST_F(ClientTest, NewRowsGetPlaceholderKeysAndTheServersKeysAfterApplying) {
               std::vector<String>{wares.GetAsString(L"ProductWareXtabID")});
 }
 
-TEST_F(ClientTest, ApplyingChangesKeepsNoFailedChangeAndNamesTheStatement) {
+TEST_F(ClientTest, ApplyingChangesKeepsNoFailedChangeAndNamesTheStatement)
+{
     {
         THotelSetupFX onDefault(nullptr);
         onDefault.Client()->Open();
@@ -294,7 +319,8 @@ TEST_F(ClientTest, ApplyingChangesKeepsNoFailedChangeAndNamesTheStatement) {
     EXPECT_EQ(client->ChangeCount(), 0);
 }
 
-TEST_F(ClientTest, TypedAccessReadsAndWritesTheRowOrThePendingValue) {
+TEST_F(ClientTest, TypedAccessReadsAndWritesTheRowOrThePendingValue)
+{
     State->Execute(Utf8ToString(sample::CreateTableStatement(*TypedDef())));
     const String hostile = L"x'); DELETE FROM dbo.Typed; --";
     const TDateTime stamp = EncodeDateTime(2024, 2, 29, 13, 14, 15, 0);
@@ -360,13 +386,15 @@ TEST_F(ClientTest, TypedAccessReadsAndWritesTheRowOrThePendingValue) {
     EXPECT_EQ(query.TableDef()->GetItem(L"Name")->FieldOperator, TOperatorInWhereSet{oiwEquals});
     query.CreateSQL();
     EXPECT_NE(query.SQLText().find(L"dbo.Typed.Name=:Name"), String::npos);
-    EXPECT_EQ(ErrorOf([&] { query.SetAsInteger(L"Nope", 3); }), L"TTypedFX: Attribute 'Nope' doesn't exist! (Value = 3)");
+    EXPECT_EQ(ErrorOf([&] { query.SetAsInteger(L"Nope", 3); }),
+              L"TTypedFX: Attribute 'Nope' doesn't exist! (Value = 3)");
     EXPECT_NE(ErrorOf([&] { query.GetAsInteger(L"Nope"); }), L"(no error)");
     query.SetAsNULL(L"Counter", niwAND);
     EXPECT_EQ(query.TableDef()->GetItem(L"Counter")->FieldNull, niwAND);
 }
 
-TEST_F(ClientTest, APreparedStatementTakesNewValuesOfItsOwnParametersOnly) {
+TEST_F(ClientTest, APreparedStatementTakesNewValuesOfItsOwnParametersOnly)
+{
     THotelSetupFX query(State, {smParam});
     query.SetAsInteger(L"HotelSetUpNumber", 1);
     query.SetPrepared(true);
@@ -421,7 +449,8 @@ TEST_F(ClientTest, APreparedStatementTakesNewValuesOfItsOwnParametersOnly) {
     }
 }
 
-TEST_F(ClientTest, EditFindsTheRowByItsOldKeyAndDeleteOrEditNeedsAKey) {
+TEST_F(ClientTest, EditFindsTheRowByItsOldKeyAndDeleteOrEditNeedsAKey)
+{
     auto rows = [&] { return Rows(L"SELECT * FROM dbo.HotelSetupValueXTab ORDER BY FK_ValueNumber"); };
     THotelSetupValueXTabFX query(State, {smParam});
     query.SetAsInteger(L"CustomerNumber", 0);
@@ -452,7 +481,8 @@ TEST_F(ClientTest, EditFindsTheRowByItsOldKeyAndDeleteOrEditNeedsAKey) {
     EXPECT_EQ(rows(), (std::vector<String>{L"0|10|7", L"5|11|1", L"0|20|2"}));
 }
 
-TEST_F(ClientTest, ReloadingSeeksTheRowOfTheKeys) {
+TEST_F(ClientTest, ReloadingSeeksTheRowOfTheKeys)
+{
     class TByValueFX : public THotelSetupValueXTabFX {
     public:
         using THotelSetupValueXTabFX::THotelSetupValueXTabFX;
@@ -485,7 +515,8 @@ TEST_F(ClientTest, ReloadingSeeksTheRowOfTheKeys) {
     EXPECT_EQ(alone.ClientIfCreated(), nullptr);
 }
 
-TEST_F(ClientTest, RowsAreLocatedDeletedAndListed) {
+TEST_F(ClientTest, RowsAreLocatedDeletedAndListed)
+{
     THotelSetupFX query(State);
     TBasicClient* client = query.Client();
     EXPECT_EQ(ErrorOf([&] { client->LocateByRecNo(1, L"Test"); }),
@@ -530,7 +561,8 @@ TEST_F(ClientTest, RowsAreLocatedDeletedAndListed) {
     EXPECT_TRUE(Column(L"SELECT SEARCHKEY FROM dbo.HotelSetup").empty());
 }
 
-TEST_F(ClientTest, AMappingFieldShowsTheColumnOfTheRowItNames) {
+TEST_F(ClientTest, AMappingFieldShowsTheColumnOfTheRowItNames)
+{
     THotelSetupFX query(State);
     query.AddMappingField(L"SEARCHKEY");
     TBasicClient* client = query.Client();
@@ -547,7 +579,8 @@ TEST_F(ClientTest, AMappingFieldShowsTheColumnOfTheRowItNames) {
     EXPECT_EQ(Column(L"SELECT COUNT(*) FROM dbo.HotelSetup"), std::vector<String>{L"3"});
 }
 
-TEST_F(ClientTest, ALostConnectionIsRetriedAfterAPermittedReconnect) {
+TEST_F(ClientTest, ALostConnectionIsRetriedAfterAPermittedReconnect)
+{
     TXState* victim = TXState::Get(L"Victim", nullptr, false, true);
     TXState* killer = TXState::Get(L"Killer", nullptr, false, true);
     struct {
@@ -579,7 +612,8 @@ TEST_F(ClientTest, ALostConnectionIsRetriedAfterAPermittedReconnect) {
     }
 }
 
-TEST_F(ClientTest, ALockTimeOutRaisesTheFirstErrorOrTheRecoveryWithTheSessionsStatement) {
+TEST_F(ClientTest, ALockTimeOutRaisesTheFirstErrorOrTheRecoveryWithTheSessionsStatement)
+{
     TXState* holder = TXState::Get(L"Holder", nullptr, true, true);
     holder->Execute(L"UPDATE dbo.HotelSetup SET KeyValue = 'held' WHERE SEARCHKEY = 'A'");
     State->SetLockTimeOut(50);
@@ -596,7 +630,8 @@ TEST_F(ClientTest, ALockTimeOutRaisesTheFirstErrorOrTheRecoveryWithTheSessionsSt
     // With row locks asked for, the retry without them meets the lock again.
     const String recovery = ErrorOf([&] { query.Open({sthRowLock}); });
     EXPECT_EQ(recovery, L"THotelSetupFX.SetActive: (After recovery attempt)\rParams: HotelSetup params: \r"
-                        L"Last SQL(code=1222): " + select);
+                        L"Last SQL(code=1222): " +
+                            select);
     State->RollBack();
     holder->RollBack();
 }

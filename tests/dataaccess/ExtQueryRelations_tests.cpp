@@ -15,7 +15,8 @@ const auto* const SchemaEnvironment = ::testing::AddGlobalTestEnvironment(new TS
 class TWatchedSetupFX : public THotelSetupFX {
 public:
     using THotelSetupFX::THotelSetupFX;
-    void ClientUpdate(TObject* Sender, int Msg, void* Data) override {
+    void ClientUpdate(TObject* Sender, int Msg, void* Data) override
+    {
         THotelSetupFX::ClientUpdate(Sender, Msg, Data);
         if (Msg != ceAfterScroll || !Log) return;
         TDataSet* log = Log->ActiveDataset();
@@ -28,7 +29,8 @@ public:
     std::vector<String> Seen;
 };
 
-String Keys(TDataSet& dataset, const String& field) {
+String Keys(TDataSet& dataset, const String& field)
+{
     String keys;
     for (dataset.First(); !dataset.Eof(); dataset.Next()) keys += dataset.FieldByName(field)->AsString() + L" ";
     return keys;
@@ -36,7 +38,8 @@ String Keys(TDataSet& dataset, const String& field) {
 
 }  // namespace
 
-TEST_F(ClientTest, ADetailFollowsTheMastersCurrentRow) {
+TEST_F(ClientTest, ADetailFollowsTheMastersCurrentRow)
+{
     TWatchedSetupFX master(State);
     master.Client()->Open();
     TExtQuery* log = master.Relation(L"HotelSetupLog");
@@ -66,7 +69,8 @@ TEST_F(ClientTest, ADetailFollowsTheMastersCurrentRow) {
     EXPECT_TRUE(master.TableDef()->GetItem(L"HotelSetupLog")->Syncronized);
 }
 
-TEST_F(ClientTest, AnEmptiedMasterClosesItsDetailsAndARowReopensThemAll) {
+TEST_F(ClientTest, AnEmptiedMasterClosesItsDetailsAndARowReopensThemAll)
+{
     THotelSetupFX master(State);
     master.Client()->Open();
     TExtQuery* log = master.Relation(L"HotelSetupLog");
@@ -88,7 +92,8 @@ TEST_F(ClientTest, AnEmptiedMasterClosesItsDetailsAndARowReopensThemAll) {
     EXPECT_FALSE(log->Client()->ControlsDisabled());
 }
 
-TEST_F(ClientTest, ANullKeyInTheMasterSelectsNoDetailRows) {
+TEST_F(ClientTest, ANullKeyInTheMasterSelectsNoDetailRows)
+{
     // The per-hotel values as master of their setting: a new value row has no setting yet.
     THotelSetupValueXTabFX master(State);
     master.Client()->Open();
@@ -104,7 +109,8 @@ TEST_F(ClientTest, ANullKeyInTheMasterSelectsNoDetailRows) {
     EXPECT_EQ(setup->SQLText().find(L"WHERE 1=2"), String::npos);
 }
 
-TEST_F(ClientTest, WithAllRelatedTheDetailFollowsEveryRowOfTheMaster) {
+TEST_F(ClientTest, WithAllRelatedTheDetailFollowsEveryRowOfTheMaster)
+{
     THotelSetupFX master(State, {smParam, smAuto, smAllRelated});
     master.Client()->Open();
     master.Client()->Next();
@@ -112,12 +118,14 @@ TEST_F(ClientTest, WithAllRelatedTheDetailFollowsEveryRowOfTheMaster) {
     EXPECT_EQ(master.Client()->RecNo(), 2);  // the cursor is back where it was
     EXPECT_TRUE(master.AutoSync());
     log->CreateSQL();
-    EXPECT_NE(log->SQLText().find(L"WHERE dbo.HotelSetupLog.HotelSetupNumber in (1,2,3)"), String::npos) << log->SQLText();
+    EXPECT_NE(log->SQLText().find(L"WHERE dbo.HotelSetupLog.HotelSetupNumber in (1,2,3)"), String::npos)
+        << log->SQLText();
     log->Client()->Open();
     EXPECT_EQ(Keys(*log->Client(), L"LogNumber"), L"1 2 3 ");
 }
 
-TEST_F(PoolTest, KeyPairsAreTakenByPositionFromAClosedMastersPendingValues) {
+TEST_F(PoolTest, KeyPairsAreTakenByPositionFromAClosedMastersPendingValues)
+{
     TTableDef masterDef;
     masterDef.SetTableName(L"M");
     masterDef.Add(L"A", ftInteger, 4, false, true, true, 0, 0, L"", L"", L"", L"");
@@ -150,7 +158,8 @@ TEST_F(PoolTest, KeyPairsAreTakenByPositionFromAClosedMastersPendingValues) {
     EXPECT_NE(ErrorOf([&] { master.Relation(L"Nothing"); }), L"(no error)");
 }
 
-TEST_F(PoolTest, ARelationNeedsTheMastersDefinitionAndSkipsATableTheSchemaLacks) {
+TEST_F(PoolTest, ARelationNeedsTheMastersDefinitionAndSkipsATableTheSchemaLacks)
+{
     TScopedDialogService dialogs;
     TExtQuery bare(nullptr);
     EXPECT_EQ(bare.Relation(L"Anything"), nullptr);
@@ -171,19 +180,22 @@ TEST_F(PoolTest, ARelationNeedsTheMastersDefinitionAndSkipsATableTheSchemaLacks)
     EXPECT_EQ(log.Relation(L"Country"), country);
 }
 
-TEST_F(PoolTest, AParameterisedDetailNamesTheMastersColumns) {
+TEST_F(PoolTest, AParameterisedDetailNamesTheMastersColumns)
+{
     THotelSetupValueXTabFX detail(nullptr, {smParam});
     detail.SetAsInteger(L"CustomerNumber", 0);  // a pending value still writes its condition
     detail.CreateDetailParameterizedQuery(L"HotelSetUpNumber;CustomerNumber", L"HotelSetupNumber; CustomerNumber");
     EXPECT_EQ(detail.SQL()->ToVector(),
-              (std::vector<String>{L"/*THotelSetupValueXTabFX.CreateSQL*/ SELECT * FROM dbo.HotelSetupValueXTab WITH (NOLOCK) ",
-                                   L"WHERE dbo.HotelSetupValueXTab.CustomerNumber=:CustomerNumber",
-                                   L"AND HotelSetupNumber = :HotelSetUpNumber", L"AND CustomerNumber = :CustomerNumber"}));
+              (std::vector<String>{
+                  L"/*THotelSetupValueXTabFX.CreateSQL*/ SELECT * FROM dbo.HotelSetupValueXTab WITH (NOLOCK) ",
+                  L"WHERE dbo.HotelSetupValueXTab.CustomerNumber=:CustomerNumber",
+                  L"AND HotelSetupNumber = :HotelSetUpNumber", L"AND CustomerNumber = :CustomerNumber"}));
     THotelSetupValueXTabFX bare(nullptr, {smParam});
     bare.CreateDetailParameterizedQuery(L"HotelSetUpNumber", L"HotelSetupNumber");
     EXPECT_EQ(bare.SQL()->ToVector(),
-              (std::vector<String>{L"/*THotelSetupValueXTabFX.CreateSQL*/ SELECT * FROM dbo.HotelSetupValueXTab WITH (NOLOCK) ",
-                                   L"WHERE HotelSetupNumber = :HotelSetUpNumber"}));
+              (std::vector<String>{
+                  L"/*THotelSetupValueXTabFX.CreateSQL*/ SELECT * FROM dbo.HotelSetupValueXTab WITH (NOLOCK) ",
+                  L"WHERE HotelSetupNumber = :HotelSetUpNumber"}));
     EXPECT_NE(ErrorOf([&] { bare.CreateDetailParameterizedQuery(L"A", L"A;B"); }), L"(no error)");
 }
 
@@ -200,7 +212,8 @@ public:
 
 }  // namespace
 
-TEST_F(ClientTest, LinkFXMakesTheValuesFollowTheirSetting) {
+TEST_F(ClientTest, LinkFXMakesTheValuesFollowTheirSetting)
+{
     for (const bool parameterized : {false, true}) {
         SCOPED_TRACE(parameterized ? "parameterized" : "filtered");
         State->Execute(L"DELETE FROM dbo.HotelSetupValueXTab WHERE FK_ValueNumber IN (12, 30)");
@@ -234,7 +247,8 @@ TEST_F(ClientTest, LinkFXMakesTheValuesFollowTheirSetting) {
     }
 }
 
-TEST_F(ClientTest, AParameterisedDetailKeepsChangesNotYetApplied) {
+TEST_F(ClientTest, AParameterisedDetailKeepsChangesNotYetApplied)
+{
     TSetupModel model(nullptr, State);
     THotelSetupFX master(State);
     THotelSetupValueXTabFX detail(State);

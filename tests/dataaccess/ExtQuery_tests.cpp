@@ -12,7 +12,8 @@
 // the class name in the statements' tags is the plain one.
 class TRoomsFX : public TExtQuery {
 public:
-    explicit TRoomsFX(TXState* AState = nullptr, const String& ATable = L"T") : TExtQuery(nullptr, AState) {
+    explicit TRoomsFX(TXState* AState = nullptr, const String& ATable = L"T") : TExtQuery(nullptr, AState)
+    {
         TTableDef def;
         def.SetTableName(ATable);
         def.Add(L"A", ftInteger, 4, true, false, true, 0, 0, L"", L"", L"", L"");
@@ -27,7 +28,8 @@ public:
 
     TAttribute* Attr(const String& AName) const { return TableDef()->GetItem(AName); }
     // What the typed column access does on a closed query.
-    void Set(const String& AName, const Variant& AValue) {
+    void Set(const String& AName, const Variant& AValue)
+    {
         Attr(AName)->FieldValue = AValue;
         MarkSqlChanged();
     }
@@ -42,7 +44,8 @@ public:
 // Every descendant orders its SELECT: the single-row statements must not carry it.
 class TOrderedRoomsFX : public TRoomsFX {
 public:
-    explicit TOrderedRoomsFX(TXState* AState) : TRoomsFX(AState) {
+    explicit TOrderedRoomsFX(TXState* AState) : TRoomsFX(AState)
+    {
         SetOrderBy(L"ORDER BY B");
         SetOptionFast(10);
     }
@@ -56,7 +59,8 @@ String Value(const TExtQuery& query, const String& AName) { return query.ParamBy
 
 class ExtQueryTest : public PoolTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         PoolTest::SetUp();
         State = TXState::Get(L"Rooms", nullptr, false, true);
         State->Execute(L"CREATE TABLE dbo.T (A int PRIMARY KEY, B varchar(40) NULL, C int NULL)");
@@ -65,7 +69,8 @@ protected:
         State->Execute(L"INSERT INTO dbo.T VALUES (3, NULL, 30)");
     }
     // The rows of T as "A|B|C" lines in key order; NULL as an empty text.
-    std::vector<String> Rows() {
+    std::vector<String> Rows()
+    {
         TBaseQuery query(nullptr, State);
         query.SQL()->SetText(L"SELECT A, B, C FROM dbo.T ORDER BY A");
         query.Open();
@@ -76,7 +81,8 @@ protected:
         return rows;
     }
     // The keys of the rows an opened query returns, in its order.
-    static String Keys(TExtQuery& query) {
+    static String Keys(TExtQuery& query)
+    {
         query.Open();
         String keys;
         for (; !query.Eof(); query.Next()) keys += query.FieldByName(L"A")->AsString() + L" ";
@@ -91,7 +97,8 @@ const wchar_t* const Select = L"/*TRoomsFX.CreateSQL*/ SELECT * FROM dbo.T WITH 
 
 }  // namespace
 
-TEST_F(PoolTest, TheHintClauseFollowsTheHintSet) {
+TEST_F(PoolTest, TheHintClauseFollowsTheHintSet)
+{
     const struct {
         TSQLTableHintSet hints;
         const wchar_t* clause;
@@ -117,13 +124,15 @@ TEST_F(PoolTest, TheHintClauseFollowsTheHintSet) {
     EXPECT_EQ(hotelSetup.Lines(), TLines{L"/*THotelSetupFX.CreateSQL*/ SELECT * FROM dbo.HotelSetup WITH (NOLOCK) "});
 }
 
-TEST_F(PoolTest, TheSelectIsWrittenFromThePendingValuesAndTheLists) {
+TEST_F(PoolTest, TheSelectIsWrittenFromThePendingValuesAndTheLists)
+{
     const struct {
         const char* name;
         std::function<void(TRoomsFX&)> setUp;
         TLines lines;
     } cases[] = {
-        {"two key values", [](TRoomsFX& q) { q.Set(L"A", 1), q.Set(L"B", L"x"); },
+        {"two key values",
+         [](TRoomsFX& q) { q.Set(L"A", 1), q.Set(L"B", L"x"); },
          {Select, L"WHERE dbo.T.A=:A", L"AND dbo.T.B=:B"}},
         {"operators",
          [](TRoomsFX& q) {
@@ -156,12 +165,14 @@ TEST_F(PoolTest, TheSelectIsWrittenFromThePendingValuesAndTheLists) {
         {"NULL only, first",
          [](TRoomsFX& q) { q.Attr(L"B")->FieldNull = niwOR, q.Attr(L"C")->FieldNull = niwNOR; },
          {Select, L"WHERE dbo.T.B IS NULL"}},
-        {"must be NULL wins over a value", [](TRoomsFX& q) { q.Set(L"A", 1), q.Attr(L"A")->FieldNull = niwAND; },
+        {"must be NULL wins over a value",
+         [](TRoomsFX& q) { q.Set(L"A", 1), q.Attr(L"A")->FieldNull = niwAND; },
          {Select, L"WHERE  dbo.T.A IS NULL"}},
         {"value list, prefix, an added column",
          [](TRoomsFX& q) {
              TStringList keys;
-             for (int key : {3, 5, 8}) keys.AddObject(L"A", reinterpret_cast<TObject*>(static_cast<std::intptr_t>(key)));
+             for (int key : {3, 5, 8})
+                 keys.AddObject(L"A", reinterpret_cast<TObject*>(static_cast<std::intptr_t>(key)));
              q.TableDef()->Add(L"A", keys);
              q.Set(L"B", L"x"), q.Attr(L"B")->FieldNamePrefix = L"r";
              q.TableDef()->Add(L"Extra", Variant(4));
@@ -169,7 +180,8 @@ TEST_F(PoolTest, TheSelectIsWrittenFromThePendingValuesAndTheLists) {
              q.Attr(L"Extra")->FieldOperator = {oiwEquals};
          },
          {Select, L"WHERE dbo.T.A in (3,5,8)", L"AND r.B=:B", L"AND Extra=:Extra"}},
-        {"a value carrier without a type writes nothing", [](TRoomsFX& q) { q.TableDef()->Add(L"Other", Variant(4)); },
+        {"a value carrier without a type writes nothing",
+         [](TRoomsFX& q) { q.TableDef()->Add(L"Other", Variant(4)); },
          {Select}},
         {"smNone",
          [](TRoomsFX& q) {
@@ -177,12 +189,15 @@ TEST_F(PoolTest, TheSelectIsWrittenFromThePendingValuesAndTheLists) {
              q.WhereSQL()->Add(L"AND C = 1"), q.SetOrderBy(L"ORDER BY B"), q.SetOptionFast(5);
          },
          {Select, L"WHERE 1=2"}},
-        {"where list opens the clause", [](TRoomsFX& q) { q.WhereSQL()->Add(L"  AND Active = 1"), q.WhereSQL()->Add(L"AND C > 2"); },
+        {"where list opens the clause",
+         [](TRoomsFX& q) { q.WhereSQL()->Add(L"  AND Active = 1"), q.WhereSQL()->Add(L"AND C > 2"); },
          {Select, L"  WHERE Active = 1", L"AND C > 2"}},
         {"where list without AND", [](TRoomsFX& q) { q.WhereSQL()->Add(L"C > 2"); }, {Select, L"WHERE C > 2"}},
-        {"where list that opens it itself", [](TRoomsFX& q) { q.WhereSQL()->Add(L" where C > 2 AND A = 1"); },
+        {"where list that opens it itself",
+         [](TRoomsFX& q) { q.WhereSQL()->Add(L" where C > 2 AND A = 1"); },
          {Select, L" where C > 2 AND A = 1"}},
-        {"where list after a condition", [](TRoomsFX& q) { q.Set(L"A", 1), q.WhereSQL()->Add(L"AND C > 2"); },
+        {"where list after a condition",
+         [](TRoomsFX& q) { q.Set(L"A", 1), q.WhereSQL()->Add(L"AND C > 2"); },
          {Select, L"WHERE dbo.T.A=:A", L"AND C > 2"}},
         {"sort ranks, HAVING and FAST",
          [](TRoomsFX& q) {
@@ -190,7 +205,8 @@ TEST_F(PoolTest, TheSelectIsWrittenFromThePendingValuesAndTheLists) {
              q.SetHaving(L"HAVING COUNT(*) > 1"), q.SetOptionFast(10);
          },
          {Select, L"ORDER BY dbo.T.B DESC,dbo.T.A,dbo.T.C", L"HAVING COUNT(*) > 1", L"OPTION (FAST 10)"}},
-        {"a hand-set order wins", [](TRoomsFX& q) { q.Attr(L"A")->SortNumber = 1, q.SetOrderBy(L"ORDER BY C"); },
+        {"a hand-set order wins",
+         [](TRoomsFX& q) { q.Attr(L"A")->SortNumber = 1, q.SetOrderBy(L"ORDER BY C"); },
          {Select, L"ORDER BY C"}},
         {"select list with a parameter of its own",
          [](TRoomsFX& q) {
@@ -198,7 +214,8 @@ TEST_F(PoolTest, TheSelectIsWrittenFromThePendingValuesAndTheLists) {
              q.Set(L"C", 3), q.Set(L"A", 1);
          },
          {L"SELECT * FROM dbo.T WHERE C = :C", L"WHERE dbo.T.A=:A"}},
-        {"a parameter that only begins with the name", [](TRoomsFX& q) {
+        {"a parameter that only begins with the name",
+         [](TRoomsFX& q) {
              q.SelectSQL()->Add(L"SELECT * FROM dbo.T WHERE C = :AB");
              q.Set(L"A", 1);
          },
@@ -222,7 +239,8 @@ TEST_F(PoolTest, TheSelectIsWrittenFromThePendingValuesAndTheLists) {
     }
 }
 
-TEST_F(PoolTest, TheSQLIsRebuiltOnlyAfterAChange) {
+TEST_F(PoolTest, TheSQLIsRebuiltOnlyAfterAChange)
+{
     TRoomsFX query;
     query.CreateSQL();
     query.SQL()->Add(L"-- mine");
@@ -238,7 +256,8 @@ TEST_F(PoolTest, TheSQLIsRebuiltOnlyAfterAChange) {
     EXPECT_EQ(query.Lines()[0], L"/*TRoomsFX.CreateSQL*/ SELECT * FROM dbo.T WITH (UPDLOCK,ROWLOCK) ");
 }
 
-TEST_F(PoolTest, ValuesAreBoundByTheAttributesType) {
+TEST_F(PoolTest, ValuesAreBoundByTheAttributesType)
+{
     const struct {
         TFieldType type;
         Variant value;
@@ -288,15 +307,18 @@ TEST_F(PoolTest, ValuesAreBoundByTheAttributesType) {
     EXPECT_EQ(insert.ExecSQLMode(), esqlNone);
 }
 
-TEST_F(ExtQueryTest, SingleRowStatementsAreBuiltAndRun) {
+TEST_F(ExtQueryTest, SingleRowStatementsAreBuiltAndRun)
+{
     {
         SCOPED_TRACE("insert");
         TRoomsFX query(State);
         query.Insert();
         query.Set(L"A", 4), query.Set(L"B", L"four"), query.Set(L"C", 40);
         EXPECT_EQ(query.ExecSQL(), 1);
-        EXPECT_EQ(query.Lines(),
-                  TLines{L"/*TRoomsFX.ExecSQLBuild.SQLInsertBuild*/ INSERT INTO dbo.T WITH (ROWLOCK) (C,B,A) VALUES (:C,:B,:A)"});
+        EXPECT_EQ(
+            query.Lines(),
+            TLines{
+                L"/*TRoomsFX.ExecSQLBuild.SQLInsertBuild*/ INSERT INTO dbo.T WITH (ROWLOCK) (C,B,A) VALUES (:C,:B,:A)"});
         EXPECT_EQ(query.ExecSQLMode(), esqlNone);
     }
     {
@@ -306,8 +328,9 @@ TEST_F(ExtQueryTest, SingleRowStatementsAreBuiltAndRun) {
         query.Edit();
         query.Set(L"B", L"TWO"), query.Set(L"C", 22);
         EXPECT_EQ(query.ExecSQL(), 1);
-        EXPECT_EQ(query.Lines(), (TLines{L"/*TRoomsFX.ExecSQLBuild.SQLUpdateBuild*/ UPDATE dbo.T WITH (ROWLOCK) SET B=:B",
-                                         L",C=:C", L"WHERE dbo.T.A=:A"}));
+        EXPECT_EQ(query.Lines(),
+                  (TLines{L"/*TRoomsFX.ExecSQLBuild.SQLUpdateBuild*/ UPDATE dbo.T WITH (ROWLOCK) SET B=:B", L",C=:C",
+                          L"WHERE dbo.T.A=:A"}));
         EXPECT_EQ(Value(query, L"A"), L"2");
     }
     {
@@ -316,7 +339,8 @@ TEST_F(ExtQueryTest, SingleRowStatementsAreBuiltAndRun) {
         query.Set(L"A", 1);
         query.Delete();
         EXPECT_EQ(query.ExecSQL(), 1);
-        EXPECT_EQ(query.Lines(), (TLines{L"/*TRoomsFX.ExecSQLBuild*/ DELETE FROM dbo.T WITH (ROWLOCK)", L"WHERE dbo.T.A=:A"}));
+        EXPECT_EQ(query.Lines(),
+                  (TLines{L"/*TRoomsFX.ExecSQLBuild*/ DELETE FROM dbo.T WITH (ROWLOCK)", L"WHERE dbo.T.A=:A"}));
     }
     EXPECT_EQ(Rows(), (std::vector<String>{L"2|TWO|22", L"3||30", L"4|four|40"}));
 
@@ -338,7 +362,8 @@ TEST_F(ExtQueryTest, SingleRowStatementsAreBuiltAndRun) {
     EXPECT_EQ(Keys(ordered), L"3 5 2 ");  // NULL first, then five and TWO
 }
 
-TEST_F(ExtQueryTest, AHostileValueNeverChangesTheStatement) {
+TEST_F(ExtQueryTest, AHostileValueNeverChangesTheStatement)
+{
     const String hostile = L"x'); DELETE FROM dbo.T; --";
     TRoomsFX insert(State);
     insert.Insert();
@@ -361,7 +386,8 @@ TEST_F(ExtQueryTest, AHostileValueNeverChangesTheStatement) {
     EXPECT_EQ(Rows(), (std::vector<String>{L"1|one|10", L"2|' WHERE 1=1 --|20", L"3||30", L"9|" + hostile + L"|"}));
 }
 
-TEST_F(ExtQueryTest, SelectsRunWithTheirConditionsAndOrder) {
+TEST_F(ExtQueryTest, SelectsRunWithTheirConditionsAndOrder)
+{
     TRoomsFX query(State);
     query.Attr(L"C")->SortNumber = -1;
     EXPECT_EQ(Keys(query), L"3 2 1 ");
@@ -378,7 +404,8 @@ TEST_F(ExtQueryTest, SelectsRunWithTheirConditionsAndOrder) {
     EXPECT_EQ(Keys(query), L"2 1 ");
 }
 
-TEST_F(ExtQueryTest, TheDefaultStateRefusesToExecute) {
+TEST_F(ExtQueryTest, TheDefaultStateRefusesToExecute)
+{
     TRoomsFX query;  // on the default state
     query.Set(L"A", 1);
     query.Delete();
@@ -389,7 +416,8 @@ TEST_F(ExtQueryTest, TheDefaultStateRefusesToExecute) {
     EXPECT_EQ(Keys(query), L"1 2 3 ");  // reading is fine there
 }
 
-TEST_F(ExtQueryTest, WithoutAPendingStatementTheTextRunsAsItStands) {
+TEST_F(ExtQueryTest, WithoutAPendingStatementTheTextRunsAsItStands)
+{
     TRoomsFX query(State);
     query.SQL()->SetText(L"UPDATE dbo.T SET C = C + 1 WHERE A > :Low");
     query.ParamByName(L"Low")->SetAsInteger(1);
@@ -397,7 +425,8 @@ TEST_F(ExtQueryTest, WithoutAPendingStatementTheTextRunsAsItStands) {
     EXPECT_EQ(Rows(), (std::vector<String>{L"1|one|10", L"2|two|21", L"3||31"}));
 }
 
-TEST_F(ExtQueryTest, ALockTimeOutWithRowLocksIsRetriedWithoutThem) {
+TEST_F(ExtQueryTest, ALockTimeOutWithRowLocksIsRetriedWithoutThem)
+{
     TXState* holder = TXState::Get(L"Holder", nullptr, true, true);
     holder->Execute(L"UPDATE dbo.T SET C = 11 WHERE A = 1");
     State->SetLockTimeOut(50);
@@ -417,7 +446,8 @@ TEST_F(ExtQueryTest, ALockTimeOutWithRowLocksIsRetriedWithoutThem) {
 
 // When the retry without row locks meets the lock again, the error holds the session's input
 // buffer: the statement the retry sent.
-TEST_F(ExtQueryTest, AFailedRetryAfterALockTimeOutShowsTheSessionsInputBuffer) {
+TEST_F(ExtQueryTest, AFailedRetryAfterALockTimeOutShowsTheSessionsInputBuffer)
+{
     TXState* holder = TXState::Get(L"Holder", nullptr, true, true);
     holder->Execute(L"UPDATE dbo.T SET C = 11 WHERE A = 1");
     State->SetLockTimeOut(50);
@@ -437,7 +467,8 @@ TEST_F(ExtQueryTest, AFailedRetryAfterALockTimeOutShowsTheSessionsInputBuffer) {
     holder->RollBack();
 }
 
-TEST_F(ExtQueryTest, MappingFieldsAndKeptAttributes) {
+TEST_F(ExtQueryTest, MappingFieldsAndKeptAttributes)
+{
     TRoomsFX query(State);
     query.AddMappingField(L"B");
     const TAttribute* mapping = query.Attr(L"TABLE_MAPPING");
@@ -446,7 +477,8 @@ TEST_F(ExtQueryTest, MappingFieldsAndKeptAttributes) {
     EXPECT_EQ(mapping->FTableName, L"T");
     EXPECT_EQ(mapping->ResultField, L"B");
     EXPECT_TRUE(query.SelectMode().Contains(smAuto));
-    EXPECT_EQ(query.SelectSQL()->Strings(0), L"/*TRoomsFX.AddMappingField*/SELECT *,NULL AS VirtMapping FROM dbo.T WITH (NOLOCK) ");
+    EXPECT_EQ(query.SelectSQL()->Strings(0),
+              L"/*TRoomsFX.AddMappingField*/SELECT *,NULL AS VirtMapping FROM dbo.T WITH (NOLOCK) ");
     query.Set(L"B", L"two");
     EXPECT_EQ(Keys(query), L"2 ");
 
@@ -463,7 +495,8 @@ TEST_F(ExtQueryTest, MappingFieldsAndKeptAttributes) {
     EXPECT_EQ(kept.TableDef()->Exist(L"C"), 1);
 }
 
-TEST_F(ExtQueryTest, GetIdentityAnswersTheLastIdentityOfTheSession) {
+TEST_F(ExtQueryTest, GetIdentityAnswersTheLastIdentityOfTheSession)
+{
     State->Execute(L"CREATE TABLE dbo.Logged (Id int IDENTITY(1,1) PRIMARY KEY, B varchar(10))");
     TRoomsFX query(State, L"Logged");
     query.SetTableDef(nullptr);
@@ -486,7 +519,8 @@ TEST_F(ExtQueryTest, GetIdentityAnswersTheLastIdentityOfTheSession) {
     EXPECT_EQ(identity, 0);
 }
 
-TEST(FieldNames, SplitsAtSemicolonsAndTrims) {
+TEST(FieldNames, SplitsAtSemicolonsAndTrims)
+{
     TFieldNames names;
     names.SetNames(L" A ; BB;C;");
     ASSERT_EQ(names.Count(), 3);

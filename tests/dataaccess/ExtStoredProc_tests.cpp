@@ -16,7 +16,8 @@ public:
     using TExtStoredProc::TExtStoredProc;
 };
 
-String ExecError(TExtStoredProc& proc) {
+String ExecError(TExtStoredProc& proc)
+{
     try {
         proc.ExecProc();
     } catch (const Exception& e) {
@@ -25,7 +26,8 @@ String ExecError(TExtStoredProc& proc) {
     return L"(no error)";
 }
 
-String ComputerName() {
+String ComputerName()
+{
     wchar_t name[MAX_COMPUTERNAME_LENGTH + 1] = {};
     DWORD size = MAX_COMPUTERNAME_LENGTH + 1;
     GetComputerNameW(name, &size);
@@ -36,23 +38,24 @@ String ComputerName() {
 
 class ExtStoredProcTest : public PoolTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         PoolTest::SetUp();
         state_ = TXState::Get(L"Procs", nullptr, false, true);
         state_->Execute(L"CREATE TABLE dbo.Rooms (No int, Nights int)");
         state_->Execute(L"INSERT INTO dbo.Rooms VALUES (1, 2)");
         // Adds nights to a room and tells the new total and the session that ran it.
-        state_->Execute(
-            L"CREATE PROCEDURE dbo.AddNights @Room int, @Nights int OUTPUT, @Spid int OUTPUT AS\n"
-            L"BEGIN\n"
-            L"  UPDATE dbo.Rooms SET Nights = Nights + @Nights WHERE No = @Room\n"
-            L"  SELECT @Nights = Nights FROM dbo.Rooms WHERE No = @Room\n"
-            L"  SELECT @Spid = @@SPID\n"
-            L"END");
+        state_->Execute(L"CREATE PROCEDURE dbo.AddNights @Room int, @Nights int OUTPUT, @Spid int OUTPUT AS\n"
+                        L"BEGIN\n"
+                        L"  UPDATE dbo.Rooms SET Nights = Nights + @Nights WHERE No = @Room\n"
+                        L"  SELECT @Nights = Nights FROM dbo.Rooms WHERE No = @Room\n"
+                        L"  SELECT @Spid = @@SPID\n"
+                        L"END");
     }
 
     // Runs AddNights on the procedure's state; answers the session that ran it.
-    int AddNights(TExtStoredProc& proc, int nights, int expectedTotal) {
+    int AddNights(TExtStoredProc& proc, int nights, int expectedTotal)
+    {
         proc.ParamByName(L"Room")->SetAsInteger(1);
         proc.ParamByName(L"Nights")->SetAsInteger(nights);
         proc.ExecProc();
@@ -62,7 +65,8 @@ protected:
 
     // A session "Holder" that holds the room's row in an open transaction, and a procedure on
     // the state "Waiter" that adds a night to that room and waits at most ALockTimeOut ms.
-    std::unique_ptr<TExtStoredProc> BlockedProcedure(const String& AHolderStatement, int ALockTimeOut) {
+    std::unique_ptr<TExtStoredProc> BlockedProcedure(const String& AHolderStatement, int ALockTimeOut)
+    {
         holder_ = TXState::Get(L"Holder", nullptr, false, true);
         holderSpid_ = holder_->SPID();  // asked first: the holder's last statement stays the one below
         holder_->BeginTrans();
@@ -82,7 +86,8 @@ protected:
     TXState* waiter_ = nullptr;
 };
 
-TEST_F(ExtStoredProcTest, RunsOnItsStateWithInputAndOutputParametersAndRecordsTheTimes) {
+TEST_F(ExtStoredProcTest, RunsOnItsStateWithInputAndOutputParametersAndRecordsTheTimes)
+{
     TExtStoredProc proc(nullptr, L"AddNights", state_, false);
     const IState& asState = proc;
     EXPECT_EQ(asState.State(), state_);
@@ -117,7 +122,8 @@ TEST_F(ExtStoredProcTest, RunsOnItsStateWithInputAndOutputParametersAndRecordsTh
     EXPECT_FALSE(proc.Prepared());
 }
 
-TEST_F(ExtStoredProcTest, StartsOnTheDefaultStateAndTakesTheGivenOnePrepared) {
+TEST_F(ExtStoredProcTest, StartsOnTheDefaultStateAndTakesTheGivenOnePrepared)
+{
     TExtStoredProc plain(nullptr);
     EXPECT_EQ(plain.State(), TXState::GetDefaultState());
     EXPECT_EQ(plain.SQLConnection(), TXState::GetDefaultState()->SQLConnection());
@@ -128,7 +134,8 @@ TEST_F(ExtStoredProcTest, StartsOnTheDefaultStateAndTakesTheGivenOnePrepared) {
     EXPECT_TRUE(prepared.Prepared());
 }
 
-TEST_F(ExtStoredProcTest, AFailureNamesTheClassAndKeepsTheEndOfTheLastSuccess) {
+TEST_F(ExtStoredProcTest, AFailureNamesTheClassAndKeepsTheEndOfTheLastSuccess)
+{
     state_->Execute(L"CREATE PROCEDURE dbo.Refuse AS RAISERROR('Room is closed', 16, 1)");
     TExtStoredProc proc(nullptr, L"AddNights", state_, false);
     AddNights(proc, 1, 3);
@@ -168,7 +175,8 @@ TEST_F(ExtStoredProcTest, AFailureNamesTheClassAndKeepsTheEndOfTheLastSuccess) {
     EXPECT_EQ(ExecError(derived).rfind(L"TBookingProc.ExecProc Exception: ", 0), 0u);
 }
 
-TEST_F(ExtStoredProcTest, WithoutTracingOrAStateOfItsOwnNothingIsRunAgain) {
+TEST_F(ExtStoredProcTest, WithoutTracingOrAStateOfItsOwnNothingIsRunAgain)
+{
     TExtStoredProc untraced(nullptr, L"AddNights", state_, false);
     EXPECT_EQ(untraced.TraceProcessInfo(nullptr, true), 0);
     EXPECT_EQ(untraced.Trace(), nullptr);
@@ -190,7 +198,8 @@ TEST_F(ExtStoredProcTest, WithoutTracingOrAStateOfItsOwnNothingIsRunAgain) {
     EXPECT_EQ(traced.ExecuteStart(), 0.0);
 }
 
-TEST_F(ExtStoredProcTest, ALockTimeOutIsTracedToTheBlockingSessionAndItsInputBuffer) {
+TEST_F(ExtStoredProcTest, ALockTimeOutIsTracedToTheBlockingSessionAndItsInputBuffer)
+{
     const auto blocked = BlockedProcedure(L"/*Holder.Book*/UPDATE dbo.Rooms SET Nights = 9 WHERE No = 1", 500);
     TExtStoredProc& proc = *blocked;
     const int holderSpid = holderSpid_;
@@ -232,7 +241,8 @@ TEST_F(ExtStoredProcTest, ALockTimeOutIsTracedToTheBlockingSessionAndItsInputBuf
 // The diagnosis again and again against a session that really holds the lock: each time the
 // lookup finds that session, and every open of the trace query happens on this thread and on
 // the default state's connection, never on the connection the procedure runs on meanwhile.
-TEST_F(ExtStoredProcTest, RepeatedDiagnosesFindTheBlockerAndKeepOffTheProceduresConnection) {
+TEST_F(ExtStoredProcTest, RepeatedDiagnosesFindTheBlockerAndKeepOffTheProceduresConnection)
+{
     const auto blocked = BlockedProcedure(L"UPDATE dbo.Rooms SET Nights = 9 WHERE No = 1", 600);
     TExtStoredProc& proc = *blocked;
     const int holderSpid = holderSpid_;

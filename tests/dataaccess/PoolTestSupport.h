@@ -18,7 +18,8 @@
 #include "SQLQuery.h"
 
 // The first column of the first row, read over the state's own connection.
-inline int Scalar(TDbState& state, const String& sql) {
+inline int Scalar(TDbState& state, const String& sql)
+{
     TSQLQuery query(nullptr);
     query.SetSQLConnection(state.GetSQLConnection());
     query.SQL()->SetText(sql);
@@ -27,7 +28,8 @@ inline int Scalar(TDbState& state, const String& sql) {
 }
 
 // Each row of a statement run on the state, as its values joined by "|"; NULL as an empty text.
-inline std::vector<String> RowsOf(TXState* state, const String& sql) {
+inline std::vector<String> RowsOf(TXState* state, const String& sql)
+{
     TBaseQuery query(nullptr, state);
     query.SQL()->SetText(sql);
     query.Open();
@@ -40,7 +42,8 @@ inline std::vector<String> RowsOf(TXState* state, const String& sql) {
     return rows;
 }
 
-inline String ErrorOf(const std::function<void()>& action) {
+inline String ErrorOf(const std::function<void()>& action)
+{
     try {
         action();
     } catch (const Exception& e) {
@@ -52,15 +55,17 @@ inline String ErrorOf(const std::function<void()>& action) {
 class PoolTest : public ::testing::Test {
 protected:
     void SetUp() override { StateCollection()->Init(ptCustom, L"", ConnectionString()); }
-    void TearDown() override {
+    void TearDown() override
+    {
         ConnectionPoolComponentCleanup();
         PoolableCleanup();
         QuorvelBroadcasterCleanup();
     }
 
-    String ConnectionString(const String& password = TEmbeddedScratchServer::Password) const {
-        return L"HostName=" + Host() + L";Database=Hotel;User_Name=" + TEmbeddedScratchServer::Login +
-               L";Password=" + password;
+    String ConnectionString(const String& password = TEmbeddedScratchServer::Password) const
+    {
+        return L"HostName=" + Host() + L";Database=Hotel;User_Name=" + TEmbeddedScratchServer::Login + L";Password=" +
+               password;
     }
     String Host() const { return L"embedded:" + server_.Folder; }
 
@@ -71,7 +76,8 @@ protected:
 class TReconnectJudge : public TQuorvelObserver {
 public:
     explicit TReconnectJudge(bool allow) : FAllow(allow) {}
-    void Update(int Msg, void* Data) override {
+    void Update(int Msg, void* Data) override
+    {
         TQuorvelObserver::Update(Msg, Data);
         if (Msg != bmStateReconnect) return;
         auto* state = static_cast<TDbState*>(Data);
@@ -87,12 +93,14 @@ private:
 // Records the broadcaster's messages about states.
 class TStateMessages : public TQuorvelObserver {
 public:
-    void Update(int Msg, void* Data) override {
+    void Update(int Msg, void* Data) override
+    {
         TQuorvelObserver::Update(Msg, Data);
         Received.push_back({Msg, Data});
         if (OnMessage) OnMessage(Msg, Data);
     }
-    int Count(int Msg) const {
+    int Count(int Msg) const
+    {
         int n = 0;
         for (const auto& m : Received) n += m.Msg == Msg;
         return n;

@@ -30,7 +30,8 @@ const String Unsupported = L"Currently only TBaseMX and TBaseQuery or any derive
 
 }  // namespace
 
-TEST_F(PoolTest, PooledComponentsAreFoundByClassNameAndState) {
+TEST_F(PoolTest, PooledComponentsAreFoundByClassNameAndState)
+{
     TComponentCollection* pool = ComponentCollection();
     TXState* readOnly = TXState::GetDefaultState();
     TXState* first = TXState::Get(L"First", nullptr, false, true);
@@ -64,7 +65,8 @@ TEST_F(PoolTest, PooledComponentsAreFoundByClassNameAndState) {
     EXPECT_FALSE(pool->Items(1)->PoolMeta()->InUse());
 }
 
-TEST_F(PoolTest, OnlyQueriesAndModelsArePooled) {
+TEST_F(PoolTest, OnlyQueriesAndModelsArePooled)
+{
     TComponentCollection* pool = ComponentCollection();
     TDataSource source(nullptr);
     EXPECT_EQ(ErrorOf([&] { pool->Put(L"Source", &source, true); }), L"TComponentCollection.Put: " + Unsupported);
@@ -73,7 +75,8 @@ TEST_F(PoolTest, OnlyQueriesAndModelsArePooled) {
     EXPECT_EQ(pool->Count(), 0);
 }
 
-TEST_F(PoolTest, TheFiftyFirstPooledComponentIsRefused) {
+TEST_F(PoolTest, TheFiftyFirstPooledComponentIsRefused)
+{
     TComponentCollection* pool = ComponentCollection();
     TXState* readOnly = TXState::GetDefaultState();
     for (int i = 0; i < 50; ++i) {
@@ -88,7 +91,8 @@ TEST_F(PoolTest, TheFiftyFirstPooledComponentIsRefused) {
     EXPECT_NE(pool->Get<TBaseQuery>(L"Q49", readOnly), nullptr);
 }
 
-TEST_F(PoolTest, AComponentFreedElsewhereLeavesThePool) {
+TEST_F(PoolTest, AComponentFreedElsewhereLeavesThePool)
+{
     TComponentCollection* pool = ComponentCollection();
     TXState* readOnly = TXState::GetDefaultState();
     auto* query = new TBaseQuery(GetPool(), readOnly);
@@ -100,7 +104,8 @@ TEST_F(PoolTest, AComponentFreedElsewhereLeavesThePool) {
     EXPECT_NE(pool->Get<TBaseQuery>(L"Kept", readOnly), nullptr);
 }
 
-TEST_F(PoolTest, ThePoolsCleanUpFreesItemsThenTheOpenComponents) {
+TEST_F(PoolTest, ThePoolsCleanUpFreesItemsThenTheOpenComponents)
+{
     TCountedQuery::Destroyed = 0;
     TXState* readOnly = TXState::GetDefaultState();
     auto* query = new TCountedQuery(GetPool(), readOnly);
@@ -116,13 +121,15 @@ namespace {
 // A shared query over a table of its own; notes, when freed, whether its client was still open.
 class TSharedRoomsFX : public TExtQuery {
 public:
-    TSharedRoomsFX(TComponent* AOwner, TXState* AState) : TExtQuery(AOwner, AState) {
+    TSharedRoomsFX(TComponent* AOwner, TXState* AState) : TExtQuery(AOwner, AState)
+    {
         TTableDef def;
         def.SetTableName(L"Rooms");
         def.Add(L"A", ftInteger, 4, true, true, true, 0, 0, L"", L"", L"", L"");
         SetTableDef(&def);
     }
-    ~TSharedRoomsFX() override {
+    ~TSharedRoomsFX() override
+    {
         ++Destroyed;
         ClientWasOpen = ClientIfCreated() && ClientIfCreated()->Active();
     }
@@ -133,11 +140,13 @@ public:
 // The program's modules started, as at a real start, so that its clean-up ends the pool.
 class ShutDownTest : public PoolTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         RunStartup();
         PoolTest::SetUp();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         RunCleanup();
         PoolTest::TearDown();
     }
@@ -145,7 +154,8 @@ protected:
 
 }  // namespace
 
-TEST_F(ShutDownTest, TheModulesCleanUpFreesAPooledQueryWhoseClientIsOpen) {
+TEST_F(ShutDownTest, TheModulesCleanUpFreesAPooledQueryWhoseClientIsOpen)
+{
     TSharedRoomsFX::Destroyed = 0;
     TXState* setup = TXState::Get(L"Setup", nullptr, false, true);
     setup->Execute(L"CREATE TABLE dbo.Rooms (A int PRIMARY KEY)");

@@ -21,7 +21,8 @@ const wchar_t* const ConfiguredPassword = L"Configured-Default";
 // A folder of its own for each test, removed afterwards.
 struct TempFolder {
     String path;
-    TempFolder() {
+    TempFolder()
+    {
         wchar_t base[MAX_PATH];
         GetTempPathW(MAX_PATH, base);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -29,35 +30,38 @@ struct TempFolder {
                Utf8ToString(info ? info->name() : "x");
         ForceDirectories(path);
     }
-    ~TempFolder() {
+    ~TempFolder()
+    {
         std::error_code ignored;
         std::filesystem::remove_all(std::filesystem::path(path), ignored);
     }
-    String Sub(const String& name) const {
+    String Sub(const String& name) const
+    {
         const String sub = path + L"\\" + name;
         ForceDirectories(sub);
         return sub;
     }
 };
 
-void WriteFile(const String& fileName, const std::string& text) {
+void WriteFile(const String& fileName, const std::string& text)
+{
     std::ofstream out(fileName.c_str(), std::ios::binary);
     out << text;
 }
 
-std::vector<String> Lines(const TStrings& strings) {
-    return strings.ToVector();
-}
+std::vector<String> Lines(const TStrings& strings) { return strings.ToVector(); }
 
 // The default password as these tests expect it, under this program's own key.
-void ConfigureDefaultPassword() {
+void ConfigureDefaultPassword()
+{
     ASSERT_NE(DefaultDbPasswordKeyPath(), DefaultDbPasswordKey);
     StoreDefaultDbPassword(ConfiguredPassword);
 }
 
 }  // namespace
 
-TEST(TDbUserSys, ReadsTheKeysOfEachPoolType) {
+TEST(TDbUserSys, ReadsTheKeysOfEachPoolType)
+{
     ConfigureDefaultPassword();
     const String pw = String(L"Password=") + ConfiguredPassword;
     struct Case {
@@ -68,27 +72,34 @@ TEST(TDbUserSys, ReadsTheKeysOfEachPoolType) {
     };
     const Case cases[] = {
         {"server and database only: login defaults",
-         "[Database]\r\nServerName=srv\r\nDatabaseName=hotel\r\n", ptNormal,
+         "[Database]\r\nServerName=srv\r\nDatabaseName=hotel\r\n",
+         ptNormal,
          {L"HostName=srv", L"Database=hotel", L"User_Name=SYSDBA", pw}},
         {"order of the lines in the file does not matter",
-         "[Database]\r\nPassWord=pw\r\nDatabaseName=hotel\r\nUserName=sa\r\nServerName=srv\r\n", ptNormal,
+         "[Database]\r\nPassWord=pw\r\nDatabaseName=hotel\r\nUserName=sa\r\nServerName=srv\r\n",
+         ptNormal,
          {L"HostName=srv", L"Database=hotel", L"User_Name=sa", L"Password=pw"}},
         {"empty login values leave their lines out",
-         "[Database]\r\nServerName=srv\r\nDatabaseName=hotel\r\nUserName=\r\nPassWord=\r\n", ptNormal,
+         "[Database]\r\nServerName=srv\r\nDatabaseName=hotel\r\nUserName=\r\nPassWord=\r\n",
+         ptNormal,
          {L"HostName=srv", L"Database=hotel"}},
         {"sections and keys without regard to case, values trimmed",
-         "[DATABASE]\r\nservername =  srv\\inst  \r\nDATABASENAME=hotel\r\n", ptNormal,
+         "[DATABASE]\r\nservername =  srv\\inst  \r\nDATABASENAME=hotel\r\n",
+         ptNormal,
          {L"HostName=srv\\inst", L"Database=hotel", L"User_Name=SYSDBA", pw}},
         {"a value keeps what follows its first equals sign",
-         "[Database]\r\nServerName=srv\r\nDatabaseName=hotel\r\nPassWord=a=b;c\r\n", ptNormal,
+         "[Database]\r\nServerName=srv\r\nDatabaseName=hotel\r\nPassWord=a=b;c\r\n",
+         ptNormal,
          {L"HostName=srv", L"Database=hotel", L"User_Name=SYSDBA", L"Password=a=b;c"}},
         {"interface database",
-         "[Database]\r\nServerName=srv\r\nDatabaseName=hotel\r\nIntDatabaseName=iface\r\n", ptInterface,
+         "[Database]\r\nServerName=srv\r\nDatabaseName=hotel\r\nIntDatabaseName=iface\r\n",
+         ptInterface,
          {L"HostName=srv", L"Database=iface", L"User_Name=SYSDBA", pw}},
         {"online booking: server and database from [Online], login from [Database]",
          "[Database]\r\nServerName=srv\r\nDatabaseName=hotel\r\nUserName=sa\r\nPassWord=pw\r\n"
          "[Online]\r\nServerName=web\r\nDatabaseName=booking\r\nUserName=other\r\n",
-         ptQuorvelOnline, {L"HostName=web", L"Database=booking", L"User_Name=sa", L"Password=pw"}},
+         ptQuorvelOnline,
+         {L"HostName=web", L"Database=booking", L"User_Name=sa", L"Password=pw"}},
     };
     TempFolder folder;
     for (const Case& c : cases) {
@@ -105,7 +116,8 @@ TEST(TDbUserSys, ReadsTheKeysOfEachPoolType) {
     }
 }
 
-TEST(TDbUserSys, MissingServerOrDatabaseIsRefusedAndLeavesTheListAsItWas) {
+TEST(TDbUserSys, MissingServerOrDatabaseIsRefusedAndLeavesTheListAsItWas)
+{
     ConfigureDefaultPassword();
     struct Case {
         const char* title;
@@ -141,7 +153,8 @@ TEST(TDbUserSys, MissingServerOrDatabaseIsRefusedAndLeavesTheListAsItWas) {
                 TDbUserSys::Create(&users, file, c.type);
                 ADD_FAILURE() << "accepted";
             } catch (const EQuorvelException& e) {
-                EXPECT_EQ(e.Message(), String(L"TDbUserSys.Create: Required UserId.Sys information is missing!\r") + c.detail);
+                EXPECT_EQ(e.Message(),
+                          String(L"TDbUserSys.Create: Required UserId.Sys information is missing!\r") + c.detail);
             }
             EXPECT_EQ(users.Count(), count);
             EXPECT_EQ(users.Index(), index);
@@ -149,7 +162,8 @@ TEST(TDbUserSys, MissingServerOrDatabaseIsRefusedAndLeavesTheListAsItWas) {
     }
 }
 
-TEST(TDbUserSys, SearchOrderOfTheConnectionFile) {
+TEST(TDbUserSys, SearchOrderOfTheConnectionFile)
+{
     // Folders: the executable's (app\bin), its parent (app), the module's (mod), QUORVEL_HOME (home).
     struct Case {
         const char* title;
@@ -159,7 +173,8 @@ TEST(TDbUserSys, SearchOrderOfTheConnectionFile) {
     };
     const Case cases[] = {
         {"beside the executable wins over QUORVEL_HOME",
-         {{L"app\\bin", L"UserId.Sys"}, {L"home", L"UserId.Sys"}}, L"app\\bin"},
+         {{L"app\\bin", L"UserId.Sys"}, {L"home", L"UserId.Sys"}},
+         L"app\\bin"},
         {"the module's folder before the parent", {{L"mod", L"UserId.Sys"}, {L"app", L"UserId.Sys"}}, L"mod"},
         {"the parent folder before QUORVEL_HOME", {{L"app", L"UserId.Sys"}, {L"home", L"UserId.Sys"}}, L"app"},
         {"QUORVEL_HOME last", {{L"home", L"UserId.Sys"}}, L"home"},
@@ -188,7 +203,8 @@ TEST(TDbUserSys, SearchOrderOfTheConnectionFile) {
     }
 }
 
-TEST(TDbUserSys, NoFileIsAnErrorOnlyWhileTheListIsEmpty) {
+TEST(TDbUserSys, NoFileIsAnErrorOnlyWhileTheListIsEmpty)
+{
     const TDbUserFileSearch nowhere;
     TDbUserCollection users;
     try {
@@ -209,7 +225,8 @@ TEST(TDbUserSys, NoFileIsAnErrorOnlyWhileTheListIsEmpty) {
     EXPECT_EQ(users.Index(), 0);
 }
 
-TEST(TDbUserSys, TheProcessSearchReadsQuorvelHome) {
+TEST(TDbUserSys, TheProcessSearchReadsQuorvelHome)
+{
     const TDbUserFileSearch process = TDbUserFileSearch::FromProcess();
     if (!TDbUserSys::FindDbUserFile({process.ExeFolder, process.ModuleFolder, L""}).empty())
         GTEST_SKIP() << "a connection file lies beside the test program";
@@ -225,7 +242,8 @@ TEST(TDbUserSys, TheProcessSearchReadsQuorvelHome) {
     EXPECT_TRUE(SameText(ExtractFileName(set->IniUserID()->FileName()), L"UserId.Sys"));
 }
 
-TEST(TDbUserCollection, SyncFindsOrAddsASet) {
+TEST(TDbUserCollection, SyncFindsOrAddsASet)
+{
     struct Case {
         const char* title;
         std::vector<String> params;
@@ -257,7 +275,8 @@ TEST(TDbUserCollection, SyncFindsOrAddsASet) {
     }
 }
 
-TEST(TDbUserCollection, ConnectionStringsBecomeLines) {
+TEST(TDbUserCollection, ConnectionStringsBecomeLines)
+{
     struct Case {
         const wchar_t* text;
         std::vector<String> lines;
@@ -277,7 +296,8 @@ TEST(TDbUserCollection, ConnectionStringsBecomeLines) {
     }
 }
 
-TEST(DefaultDbPassword, StoredProtectedAndReadBack) {
+TEST(DefaultDbPassword, StoredProtectedAndReadBack)
+{
     const String key = TOwnDbPasswordKey::Key() + L"\\Explicit";
     String password = L"unchanged";
     EXPECT_FALSE(TryReadDefaultDbPassword(key, password));
@@ -306,7 +326,8 @@ TEST(DefaultDbPassword, StoredProtectedAndReadBack) {
     EXPECT_FALSE(TryReadDefaultDbPassword(key, password));
 }
 
-TEST(DefaultDbPassword, TheKeyIsTheInstallationsUnlessTheVariableNamesAnother) {
+TEST(DefaultDbPassword, TheKeyIsTheInstallationsUnlessTheVariableNamesAnother)
+{
     EXPECT_EQ(DefaultDbPasswordKeyPath(), TOwnDbPasswordKey::Key());
     for (const wchar_t* unset : {static_cast<const wchar_t*>(nullptr), L""}) {
         SetEnvironmentVariableW(DefaultDbPasswordKeyVariable, unset);

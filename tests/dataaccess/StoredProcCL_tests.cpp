@@ -5,13 +5,15 @@
 
 class StoredProcTest : public PoolTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         PoolTest::SetUp();
         state_ = TXState::Get(L"Procs", nullptr, false, true);
         state_->Execute(L"CREATE TABLE dbo.Rooms (No int)");
     }
     // Creates GetNextNumber(@Series, @Value OUTPUT).
-    void CreateProcedure() {
+    void CreateProcedure()
+    {
         state_->Execute(L"CREATE PROCEDURE dbo.GetNextNumber @Series varchar(30), @Value int OUTPUT AS "
                         L"SELECT @Value = 1");
     }
@@ -19,7 +21,8 @@ protected:
     TXState* state_ = nullptr;
 };
 
-TEST_F(StoredProcTest, OnlyProceduresCountAndQuotesInANameStayText) {
+TEST_F(StoredProcTest, OnlyProceduresCountAndQuotesInANameStayText)
+{
     EXPECT_FALSE(TStoredProcCL::StoredProcExists(nullptr, L""));  // the server is not asked
     EXPECT_FALSE(TStoredProcCL::StoredProcExists(state_, L"Rooms"));
     EXPECT_FALSE(TStoredProcCL::StoredProcExists(state_, L"NoSuchProcedure"));
@@ -32,7 +35,8 @@ TEST_F(StoredProcTest, OnlyProceduresCountAndQuotesInANameStayText) {
     EXPECT_TRUE(TStoredProcCL::StoredProcExists(state_, L"getnextnumber"));  // names compare without case
 }
 
-TEST_F(StoredProcTest, AParameterIsNamedWithoutItsAt) {
+TEST_F(StoredProcTest, AParameterIsNamedWithoutItsAt)
+{
     EXPECT_FALSE(TStoredProcCL::CheckIfParameterExists(nullptr, L"", L"Series"));
     EXPECT_FALSE(TStoredProcCL::CheckIfParameterExists(nullptr, L"GetNextNumber", L""));
     CreateProcedure();

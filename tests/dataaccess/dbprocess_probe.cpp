@@ -15,8 +15,8 @@ int wmain()
     wchar_t folder[MAX_PATH] = {};
     if (!GetEnvironmentVariableW(L"QV_PROBE_SERVER", folder, MAX_PATH)) return 100;
     try {
-        StateCollection()->Init(ptCustom, L"",
-                                String(L"HostName=embedded:") + folder + L";Database=Hotel;User_Name=sa;Password=dbx-test");
+        StateCollection()->Init(
+            ptCustom, L"", String(L"HostName=embedded:") + folder + L";Database=Hotel;User_Name=sa;Password=dbx-test");
         TDbProcess process(nullptr);
         process.SelectQuorvelConnections(L"Hotel");
         process.Open();

@@ -16,392 +16,438 @@ namespace fs = std::filesystem;
 
 // What a batch gave: its first result set's rows as "a|b" lines, its messages, its errors.
 struct Outcome {
-  std::vector<std::string> rows, messages, errors;
-  std::vector<std::string> lastRows;  // of the last result set
-  std::vector<std::string> columns;
-  int rowCount = -1;
+    std::vector<std::string> rows, messages, errors;
+    std::vector<std::string> lastRows;  // of the last result set
+    std::vector<std::string> columns;
+    int rowCount = -1;
 };
 
 std::string Render(const Value& v) { return v.IsNull() ? "NULL" : v.AsText(); }
 
-Outcome RunSql(engine::Session& s, const std::string& sql) {
-  Outcome o;
-  auto batch = s.Execute(sql);
-  bool first = true;
-  for (const auto& r : engine::Collect(*batch)) {
-    if (r.item == Batch::Item::Error) o.errors.push_back(std::to_string(r.message.number) + " " + r.message.text);
-    if (r.item == Batch::Item::Message) o.messages.push_back(r.message.text);
-    if (r.item == Batch::Item::ResultSet) {
-      o.lastRows.clear();
-      for (const auto& row : r.rows) o.lastRows.push_back(Render(row[0]));
+Outcome RunSql(engine::Session& s, const std::string& sql)
+{
+    Outcome o;
+    auto batch = s.Execute(sql);
+    bool first = true;
+    for (const auto& r : engine::Collect(*batch)) {
+        if (r.item == Batch::Item::Error) o.errors.push_back(std::to_string(r.message.number) + " " + r.message.text);
+        if (r.item == Batch::Item::Message) o.messages.push_back(r.message.text);
+        if (r.item == Batch::Item::ResultSet) {
+            o.lastRows.clear();
+            for (const auto& row : r.rows) o.lastRows.push_back(Render(row[0]));
+        }
+        if (r.item == Batch::Item::ResultSet && first) {
+            first = false;
+            for (const auto& c : r.columns) o.columns.push_back(c.name);
+            for (const auto& row : r.rows) {
+                std::string line;
+                for (size_t k = 0; k < row.size(); ++k) line += (k ? "|" : "") + Render(row[k]);
+                o.rows.push_back(line);
+            }
+        }
     }
-    if (r.item == Batch::Item::ResultSet && first) {
-      first = false;
-      for (const auto& c : r.columns) o.columns.push_back(c.name);
-      for (const auto& row : r.rows) {
-        std::string line;
-        for (size_t k = 0; k < row.size(); ++k) line += (k ? "|" : "") + Render(row[k]);
-        o.rows.push_back(line);
-      }
-    }
-  }
-  return o;
+    return o;
 }
 
 // Runs a batch that must not fail.
-Outcome Ok(engine::Session& s, const std::string& sql) {
-  Outcome o = RunSql(s, sql);
-  EXPECT_TRUE(o.errors.empty()) << sql << "\n" << (o.errors.empty() ? "" : o.errors[0]);
-  return o;
+Outcome Ok(engine::Session& s, const std::string& sql)
+{
+    Outcome o = RunSql(s, sql);
+    EXPECT_TRUE(o.errors.empty()) << sql << "\n" << (o.errors.empty() ? "" : o.errors[0]);
+    return o;
 }
 
-std::string FirstError(engine::Session& s, const std::string& sql) {
-  Outcome o = RunSql(s, sql);
-  return o.errors.empty() ? "(none)" : o.errors[0];
+std::string FirstError(engine::Session& s, const std::string& sql)
+{
+    Outcome o = RunSql(s, sql);
+    return o.errors.empty() ? "(none)" : o.errors[0];
 }
 
 // A literal of a text, quotes doubled, as the installer writes names and paths.
-std::string Quoted(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) out += c == '\'' ? std::string("''") : std::string(1, c);
-  return out + "'";
+std::string Quoted(const std::string& text)
+{
+    std::string out = "'";
+    for (char c : text) out += c == '\'' ? std::string("''") : std::string(1, c);
+    return out + "'";
 }
 
-std::string Bracketed(const std::string& name) {
-  std::string out = "[";
-  for (char c : name) out += c == ']' ? std::string("]]") : std::string(1, c);
-  return out + "]";
+std::string Bracketed(const std::string& name)
+{
+    std::string out = "[";
+    for (char c : name) out += c == ']' ? std::string("]]") : std::string(1, c);
+    return out + "]";
 }
 
 // A server with database Hotel made as the suite makes its databases, holding a few rows.
 class Backups : public ::testing::Test {
- protected:
-  void SetUp() override {
-    session = t.Connect("master");
-    Ok(*session,
-       "CREATE DATABASE Hotel ON PRIMARY (NAME = Standard_Data, FILENAME = 'C:\\Data\\Hotel.mdf', SIZE = 5MB) "
-       "LOG ON (NAME = Standard_Log, FILENAME = 'C:\\Data\\Hotel_log.ldf')\n"
-       "CREATE TABLE Hotel..HotelSetup (SearchKey varchar(50), KeyValue varchar(250))\n"
-       "INSERT INTO Hotel..HotelSetup VALUES ('HotelName', 'Seaside')");
-  }
-  // The folder as the server names its files, with the platform's separator.
-  std::string Folder() const {
+protected:
+    void SetUp() override
+    {
+        session = t.Connect("master");
+        Ok(*session,
+           "CREATE DATABASE Hotel ON PRIMARY (NAME = Standard_Data, FILENAME = 'C:\\Data\\Hotel.mdf', SIZE = 5MB) "
+           "LOG ON (NAME = Standard_Log, FILENAME = 'C:\\Data\\Hotel_log.ldf')\n"
+           "CREATE TABLE Hotel..HotelSetup (SearchKey varchar(50), KeyValue varchar(250))\n"
+           "INSERT INTO Hotel..HotelSetup VALUES ('HotelName', 'Seaside')");
+    }
+    // The folder as the server names its files, with the platform's separator.
+    std::string Folder() const
+    {
 #ifdef _WIN32
-    return t.server->Folder() + "\\";
+        return t.server->Folder() + "\\";
 #else
-    return t.server->Folder() + "/";
+        return t.server->Folder() + "/";
 #endif
-  }
-  std::string Bak(const std::string& name = "hotel.bak") const { return Folder() + name; }
+    }
+    std::string Bak(const std::string& name = "hotel.bak") const { return Folder() + name; }
 
-  TestServer t;
-  std::unique_ptr<engine::Session> session;
+    TestServer t;
+    std::unique_ptr<engine::Session> session;
 };
 
-TEST_F(Backups, DatabaseFilesKeepTheirLogicalNamesAndLieInTheServerFolder) {
-  // The physical names of the statement name the files; their folder is always the server's.
-  EXPECT_EQ(Ok(*session, "SELECT fileid, name, filename FROM Hotel..sysfiles ORDER BY fileid").rows,
-            (std::vector<std::string>{"1|Standard_Data|" + Folder() + "Hotel.mdf", "2|Standard_Log|" + Folder() + "Hotel_log.ldf"}));
-  EXPECT_EQ(Ok(*session, "SELECT filename FROM master..sysdatabases WHERE name = 'hotel'").rows,
-            (std::vector<std::string>{Folder() + "Hotel.mdf"}));
-  EXPECT_TRUE(fs::exists(Folder() + "Hotel.mdf"));
-  // Without file clauses: SQL Server's default names.
-  Ok(*session, "CREATE DATABASE Plain");
-  EXPECT_EQ(Ok(*session, "SELECT name, filename FROM Plain..sysfiles ORDER BY fileid").rows,
-            (std::vector<std::string>{"Plain|" + Folder() + "Plain.mdf", "Plain_log|" + Folder() + "Plain_log.ldf"}));
-  // A file name another database uses is refused.
-  EXPECT_EQ(FirstError(*session, "CREATE DATABASE Other ON (NAME = x, FILENAME = 'D:\\elsewhere\\hotel.MDF')"),
-            "5170 Cannot create file '" + Folder() + "hotel.MDF' because it already exists. Change the file path or the file name, and retry the operation.");
+TEST_F(Backups, DatabaseFilesKeepTheirLogicalNamesAndLieInTheServerFolder)
+{
+    // The physical names of the statement name the files; their folder is always the server's.
+    EXPECT_EQ(Ok(*session, "SELECT fileid, name, filename FROM Hotel..sysfiles ORDER BY fileid").rows,
+              (std::vector<std::string>{"1|Standard_Data|" + Folder() + "Hotel.mdf",
+                                        "2|Standard_Log|" + Folder() + "Hotel_log.ldf"}));
+    EXPECT_EQ(Ok(*session, "SELECT filename FROM master..sysdatabases WHERE name = 'hotel'").rows,
+              (std::vector<std::string>{Folder() + "Hotel.mdf"}));
+    EXPECT_TRUE(fs::exists(Folder() + "Hotel.mdf"));
+    // Without file clauses: SQL Server's default names.
+    Ok(*session, "CREATE DATABASE Plain");
+    EXPECT_EQ(Ok(*session, "SELECT name, filename FROM Plain..sysfiles ORDER BY fileid").rows,
+              (std::vector<std::string>{"Plain|" + Folder() + "Plain.mdf", "Plain_log|" + Folder() + "Plain_log.ldf"}));
+    // A file name another database uses is refused.
+    EXPECT_EQ(
+        FirstError(*session, "CREATE DATABASE Other ON (NAME = x, FILENAME = 'D:\\elsewhere\\hotel.MDF')"),
+        "5170 Cannot create file '" + Folder() +
+            "hotel.MDF' because it already exists. Change the file path or the file name, and retry the operation.");
 }
 
-TEST_F(Backups, ServerOptionsLastInMaster) {
-  t.server->SetVersionText("Microsoft SQL Server 2008 (SP1) - 10.0.2531.0 (X64)");
-  auto reopened = engine::Server::Open(t.server->Folder());
-  auto other = reopened->Connect({"tester", "pw", "master", "h", "p"});
-  EXPECT_EQ(Ok(*other, "SELECT @@VERSION").rows, (std::vector<std::string>{"Microsoft SQL Server 2008 (SP1) - 10.0.2531.0 (X64)"}));
-  t.server->SetVersionText("");
-  EXPECT_EQ(Ok(*other, "SELECT @@VERSION").rows[0].find("2008"), std::string::npos);
+TEST_F(Backups, ServerOptionsLastInMaster)
+{
+    t.server->SetVersionText("Microsoft SQL Server 2008 (SP1) - 10.0.2531.0 (X64)");
+    auto reopened = engine::Server::Open(t.server->Folder());
+    auto other = reopened->Connect({"tester", "pw", "master", "h", "p"});
+    EXPECT_EQ(Ok(*other, "SELECT @@VERSION").rows,
+              (std::vector<std::string>{"Microsoft SQL Server 2008 (SP1) - 10.0.2531.0 (X64)"}));
+    t.server->SetVersionText("");
+    EXPECT_EQ(Ok(*other, "SELECT @@VERSION").rows[0].find("2008"), std::string::npos);
 
-  // A bare device name goes to the default backup folder.
-  EXPECT_EQ(t.server->BackupDirectory(), Folder() + "Backup");
-  Ok(*session, "BACKUP DATABASE [Hotel] TO DISK = 'DEMO.BAK' WITH INIT, NOUNLOAD, NAME ='Hotel', NOSKIP, STATS = 10, NOFORMAT");
-  EXPECT_TRUE(fs::exists(Folder() + "Backup/DEMO.BAK"));
-  t.server->SetBackupDirectory(Folder() + "Saved");
-  fs::create_directories(Folder() + "Saved");
-  Ok(*session, "BACKUP DATABASE Hotel TO DISK = 'DEMO.BAK'");
-  EXPECT_TRUE(fs::exists(Folder() + "Saved/DEMO.BAK"));
+    // A bare device name goes to the default backup folder.
+    EXPECT_EQ(t.server->BackupDirectory(), Folder() + "Backup");
+    Ok(*session,
+       "BACKUP DATABASE [Hotel] TO DISK = 'DEMO.BAK' WITH INIT, NOUNLOAD, NAME ='Hotel', NOSKIP, STATS = 10, NOFORMAT");
+    EXPECT_TRUE(fs::exists(Folder() + "Backup/DEMO.BAK"));
+    t.server->SetBackupDirectory(Folder() + "Saved");
+    fs::create_directories(Folder() + "Saved");
+    Ok(*session, "BACKUP DATABASE Hotel TO DISK = 'DEMO.BAK'");
+    EXPECT_TRUE(fs::exists(Folder() + "Saved/DEMO.BAK"));
 }
 
-TEST_F(Backups, BackupWithInitHoldsOneSetAndWithoutAppends) {
-  std::string to = " TO DISK = " + Quoted(Bak()) + " WITH ";
-  Outcome first = Ok(*session, "BACKUP DATABASE [Hotel]" + to + "INIT, NOUNLOAD, NAME ='Hotel', NOSKIP, STATS = 10, NOFORMAT");
-  // STATS progress, then the pages of each file, as SQL Server prints them.
-  ASSERT_EQ(first.messages.size(), 13u);
-  for (int k = 0; k < 10; ++k) EXPECT_EQ(first.messages[k], std::to_string(10 * (k + 1)) + " percent processed.");
-  EXPECT_TRUE(first.messages[10].starts_with("Processed ")) << first.messages[10];
-  EXPECT_TRUE(first.messages[10].ends_with(" pages for database 'Hotel', file 'Standard_Data' on file 1."));
-  EXPECT_EQ(first.messages[11], "Processed 0 pages for database 'Hotel', file 'Standard_Log' on file 1.");
-  EXPECT_TRUE(first.messages[12].starts_with("BACKUP DATABASE successfully processed ")) << first.messages[12];
+TEST_F(Backups, BackupWithInitHoldsOneSetAndWithoutAppends)
+{
+    std::string to = " TO DISK = " + Quoted(Bak()) + " WITH ";
+    Outcome first =
+        Ok(*session, "BACKUP DATABASE [Hotel]" + to + "INIT, NOUNLOAD, NAME ='Hotel', NOSKIP, STATS = 10, NOFORMAT");
+    // STATS progress, then the pages of each file, as SQL Server prints them.
+    ASSERT_EQ(first.messages.size(), 13u);
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(first.messages[k], std::to_string(10 * (k + 1)) + " percent processed.");
+    EXPECT_TRUE(first.messages[10].starts_with("Processed ")) << first.messages[10];
+    EXPECT_TRUE(first.messages[10].ends_with(" pages for database 'Hotel', file 'Standard_Data' on file 1."));
+    EXPECT_EQ(first.messages[11], "Processed 0 pages for database 'Hotel', file 'Standard_Log' on file 1.");
+    EXPECT_TRUE(first.messages[12].starts_with("BACKUP DATABASE successfully processed ")) << first.messages[12];
 
-  Ok(*session, "UPDATE Hotel..HotelSetup SET KeyValue = 'Second'");
-  Outcome second = Ok(*session, "BACKUP DATABASE Hotel" + to + "NOINIT, NAME = 'Later'");
-  EXPECT_EQ(second.messages[0].substr(second.messages[0].size() - 10), "on file 2.");
+    Ok(*session, "UPDATE Hotel..HotelSetup SET KeyValue = 'Second'");
+    Outcome second = Ok(*session, "BACKUP DATABASE Hotel" + to + "NOINIT, NAME = 'Later'");
+    EXPECT_EQ(second.messages[0].substr(second.messages[0].size() - 10), "on file 2.");
 
-  Outcome header = Ok(*session, "RESTORE HEADERONLY FROM DISK = " + Quoted(Bak()) + "\nSELECT @@ROWCOUNT");
-  EXPECT_EQ(header.columns[0], "BackupName");
-  ASSERT_EQ(header.rows.size(), 2u);
-  EXPECT_TRUE(header.rows[0].starts_with("Hotel|NULL|1|NULL|0|1|2|tester|"));
-  EXPECT_TRUE(header.rows[1].starts_with("Later|NULL|1|NULL|0|2|2|tester|"));
-  EXPECT_EQ(header.lastRows, (std::vector<std::string>{"2"}));
-  // As the generic restore script counts the sets.
-  EXPECT_EQ(Ok(*session, "DECLARE @f varchar(300) SET @f = " + Quoted(Bak()) +
-                             "\nRESTORE HEADERONLY FROM DISK = @f\nDECLARE @File int\nSET @File = @@ROWCOUNT\nSELECT @File")
-                .lastRows,
-            (std::vector<std::string>{"2"}));
+    Outcome header = Ok(*session, "RESTORE HEADERONLY FROM DISK = " + Quoted(Bak()) + "\nSELECT @@ROWCOUNT");
+    EXPECT_EQ(header.columns[0], "BackupName");
+    ASSERT_EQ(header.rows.size(), 2u);
+    EXPECT_TRUE(header.rows[0].starts_with("Hotel|NULL|1|NULL|0|1|2|tester|"));
+    EXPECT_TRUE(header.rows[1].starts_with("Later|NULL|1|NULL|0|2|2|tester|"));
+    EXPECT_EQ(header.lastRows, (std::vector<std::string>{"2"}));
+    // As the generic restore script counts the sets.
+    EXPECT_EQ(
+        Ok(*session, "DECLARE @f varchar(300) SET @f = " + Quoted(Bak()) +
+                         "\nRESTORE HEADERONLY FROM DISK = @f\nDECLARE @File int\nSET @File = @@ROWCOUNT\nSELECT @File")
+            .lastRows,
+        (std::vector<std::string>{"2"}));
 
-  Ok(*session, "BACKUP DATABASE Hotel" + to + "INIT");
-  EXPECT_EQ(Ok(*session, "RESTORE HEADERONLY FROM DISK = " + Quoted(Bak())).rows.size(), 1u);
-  // A backup never changes the database.
-  EXPECT_EQ(Ok(*session, "SELECT KeyValue FROM Hotel..HotelSetup").rows, (std::vector<std::string>{"Second"}));
+    Ok(*session, "BACKUP DATABASE Hotel" + to + "INIT");
+    EXPECT_EQ(Ok(*session, "RESTORE HEADERONLY FROM DISK = " + Quoted(Bak())).rows.size(), 1u);
+    // A backup never changes the database.
+    EXPECT_EQ(Ok(*session, "SELECT KeyValue FROM Hotel..HotelSetup").rows, (std::vector<std::string>{"Second"}));
 }
 
-TEST_F(Backups, BackupHoldsEveryCommitAlsoWhileAnotherSessionReadsAnOlderView) {
-  auto restoredKeys = [&] {
-    Ok(*session, "RESTORE DATABASE Copy FROM DISK = " + Quoted(Bak()) +
-                     " WITH MOVE 'Standard_Data' TO 'Copy.mdf', MOVE 'Standard_Log' TO 'Copy_log.ldf', REPLACE");
-    return Ok(*session, "SELECT SearchKey FROM Copy..HotelSetup ORDER BY SearchKey").rows;
-  };
-  // A reader keeps its view while a later commit waits in the log: the log cannot be merged
-  // into the file, and the backup still holds that commit.
-  auto reader = t.Connect("Hotel");
-  Ok(*reader, "BEGIN TRAN SELECT COUNT(*) FROM HotelSetup");
-  Ok(*session, "INSERT INTO Hotel..HotelSetup VALUES ('Later', 'x')");
-  Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
-  Ok(*reader, "COMMIT");
-  EXPECT_EQ(restoredKeys(), (std::vector<std::string>{"HotelName", "Later"}));
-  // Without readers the backup reads the data file itself, after merging the log into it.
-  Ok(*session, "INSERT INTO Hotel..HotelSetup VALUES ('Last', 'y')");
-  Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
-  Ok(*session, "INSERT INTO Hotel..HotelSetup VALUES ('AfterTheBackup', 'z')");
-  EXPECT_EQ(restoredKeys(), (std::vector<std::string>{"HotelName", "Last", "Later"}));
-  for (const auto& e : fs::directory_iterator(t.server->Folder()))
-    EXPECT_EQ(e.path().string().find(".qvsnap"), std::string::npos) << e.path();
+TEST_F(Backups, BackupHoldsEveryCommitAlsoWhileAnotherSessionReadsAnOlderView)
+{
+    auto restoredKeys = [&] {
+        Ok(*session, "RESTORE DATABASE Copy FROM DISK = " + Quoted(Bak()) +
+                         " WITH MOVE 'Standard_Data' TO 'Copy.mdf', MOVE 'Standard_Log' TO 'Copy_log.ldf', REPLACE");
+        return Ok(*session, "SELECT SearchKey FROM Copy..HotelSetup ORDER BY SearchKey").rows;
+    };
+    // A reader keeps its view while a later commit waits in the log: the log cannot be merged
+    // into the file, and the backup still holds that commit.
+    auto reader = t.Connect("Hotel");
+    Ok(*reader, "BEGIN TRAN SELECT COUNT(*) FROM HotelSetup");
+    Ok(*session, "INSERT INTO Hotel..HotelSetup VALUES ('Later', 'x')");
+    Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
+    Ok(*reader, "COMMIT");
+    EXPECT_EQ(restoredKeys(), (std::vector<std::string>{"HotelName", "Later"}));
+    // Without readers the backup reads the data file itself, after merging the log into it.
+    Ok(*session, "INSERT INTO Hotel..HotelSetup VALUES ('Last', 'y')");
+    Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
+    Ok(*session, "INSERT INTO Hotel..HotelSetup VALUES ('AfterTheBackup', 'z')");
+    EXPECT_EQ(restoredKeys(), (std::vector<std::string>{"HotelName", "Last", "Later"}));
+    for (const auto& e : fs::directory_iterator(t.server->Folder()))
+        EXPECT_EQ(e.path().string().find(".qvsnap"), std::string::npos) << e.path();
 }
 
-TEST_F(Backups, FileListNamesTheLogicalAndPhysicalFiles) {
-  Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
-  Outcome list = Ok(*session, "RESTORE FILELISTONLY FROM DISK = " + Quoted(Bak()));
-  EXPECT_EQ(list.columns, (std::vector<std::string>{"LogicalName", "PhysicalName", "Type", "FileGroupName", "Size", "MaxSize"}));
-  ASSERT_EQ(list.rows.size(), 2u);
-  EXPECT_TRUE(list.rows[0].starts_with("Standard_Data|" + Folder() + "Hotel.mdf|D|PRIMARY|")) << list.rows[0];
-  EXPECT_EQ(list.rows[1], "Standard_Log|" + Folder() + "Hotel_log.ldf|L|NULL|0|35184372080640");
+TEST_F(Backups, FileListNamesTheLogicalAndPhysicalFiles)
+{
+    Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
+    Outcome list = Ok(*session, "RESTORE FILELISTONLY FROM DISK = " + Quoted(Bak()));
+    EXPECT_EQ(list.columns,
+              (std::vector<std::string>{"LogicalName", "PhysicalName", "Type", "FileGroupName", "Size", "MaxSize"}));
+    ASSERT_EQ(list.rows.size(), 2u);
+    EXPECT_TRUE(list.rows[0].starts_with("Standard_Data|" + Folder() + "Hotel.mdf|D|PRIMARY|")) << list.rows[0];
+    EXPECT_EQ(list.rows[1], "Standard_Log|" + Folder() + "Hotel_log.ldf|L|NULL|0|35184372080640");
 }
 
-TEST_F(Backups, RestoreByTheFixedLogicalNamesUnderADemoNameWithQuotes) {
-  Ok(*session, "BACKUP DATABASE [Hotel] TO DISK = " + Quoted(Bak("DEMO.BAK")) +
-                   " WITH INIT, NOUNLOAD, NAME ='Hotel', NOSKIP, STATS = 10, NOFORMAT");
-  // DatabasePath as the installer finds it: the folder of the connected database's first file.
-  auto hotel = t.Connect("Hotel");
-  std::string first = Ok(*hotel, "Select FileName from SysFiles  WITH (NOLOCK)").rows.at(0);
-  std::string path = first.substr(0, first.find_last_of("/\\") + 1);
-  const std::string demo = "De]mo'Hotel";
-  std::string sql = "USE master\n\nRESTORE DATABASE " + Bracketed(demo) + " FROM  DISK = N" + Quoted(Bak("DEMO.BAK")) +
-                    " WITH  FILE = 1,  MOVE N'Standard_Data' TO N" + Quoted(path + demo + "test.mdf") +
-                    ",  MOVE N'Standard_Log' TO N" + Quoted(path + demo + "_log.ldf") + ", NOUNLOAD, REPLACE,  STATS = 10";
-  for (int run = 0; run < 2; ++run) {  // REPLACE: the second run restores over the first
-    Outcome o = Ok(*session, sql);
-    EXPECT_EQ(o.messages.front(), "Changed database context to 'master'.");
-    EXPECT_EQ(o.messages[1], "10 percent processed.");
-    EXPECT_TRUE(o.messages.back().starts_with("RESTORE DATABASE successfully processed ")) << o.messages.back();
-  }
-  EXPECT_EQ(Ok(*session, "SELECT KeyValue FROM " + Bracketed(demo) + "..HotelSetup").rows, (std::vector<std::string>{"Seaside"}));
-  EXPECT_EQ(Ok(*session, "SELECT name, filename FROM " + Bracketed(demo) + "..sysfiles ORDER BY fileid").rows,
-            (std::vector<std::string>{"Standard_Data|" + path + demo + "test.mdf", "Standard_Log|" + path + demo + "_log.ldf"}));
-  EXPECT_EQ(Ok(*session, "SELECT count(*) FROM master..sysdatabases WHERE name = " + Quoted(demo)).rows, (std::vector<std::string>{"1"}));
-  // The original is untouched, and no restore file is left behind.
-  EXPECT_EQ(Ok(*session, "SELECT KeyValue FROM Hotel..HotelSetup").rows, (std::vector<std::string>{"Seaside"}));
-  for (const auto& e : fs::directory_iterator(t.server->Folder()))
-    EXPECT_EQ(e.path().filename().string().find(".qvrestore"), std::string::npos) << e.path();
+TEST_F(Backups, RestoreByTheFixedLogicalNamesUnderADemoNameWithQuotes)
+{
+    Ok(*session, "BACKUP DATABASE [Hotel] TO DISK = " + Quoted(Bak("DEMO.BAK")) +
+                     " WITH INIT, NOUNLOAD, NAME ='Hotel', NOSKIP, STATS = 10, NOFORMAT");
+    // DatabasePath as the installer finds it: the folder of the connected database's first file.
+    auto hotel = t.Connect("Hotel");
+    std::string first = Ok(*hotel, "Select FileName from SysFiles  WITH (NOLOCK)").rows.at(0);
+    std::string path = first.substr(0, first.find_last_of("/\\") + 1);
+    const std::string demo = "De]mo'Hotel";
+    std::string sql = "USE master\n\nRESTORE DATABASE " + Bracketed(demo) + " FROM  DISK = N" +
+                      Quoted(Bak("DEMO.BAK")) + " WITH  FILE = 1,  MOVE N'Standard_Data' TO N" +
+                      Quoted(path + demo + "test.mdf") + ",  MOVE N'Standard_Log' TO N" +
+                      Quoted(path + demo + "_log.ldf") + ", NOUNLOAD, REPLACE,  STATS = 10";
+    for (int run = 0; run < 2; ++run) {  // REPLACE: the second run restores over the first
+        Outcome o = Ok(*session, sql);
+        EXPECT_EQ(o.messages.front(), "Changed database context to 'master'.");
+        EXPECT_EQ(o.messages[1], "10 percent processed.");
+        EXPECT_TRUE(o.messages.back().starts_with("RESTORE DATABASE successfully processed ")) << o.messages.back();
+    }
+    EXPECT_EQ(Ok(*session, "SELECT KeyValue FROM " + Bracketed(demo) + "..HotelSetup").rows,
+              (std::vector<std::string>{"Seaside"}));
+    EXPECT_EQ(Ok(*session, "SELECT name, filename FROM " + Bracketed(demo) + "..sysfiles ORDER BY fileid").rows,
+              (std::vector<std::string>{"Standard_Data|" + path + demo + "test.mdf",
+                                        "Standard_Log|" + path + demo + "_log.ldf"}));
+    EXPECT_EQ(Ok(*session, "SELECT count(*) FROM master..sysdatabases WHERE name = " + Quoted(demo)).rows,
+              (std::vector<std::string>{"1"}));
+    // The original is untouched, and no restore file is left behind.
+    EXPECT_EQ(Ok(*session, "SELECT KeyValue FROM Hotel..HotelSetup").rows, (std::vector<std::string>{"Seaside"}));
+    for (const auto& e : fs::directory_iterator(t.server->Folder()))
+        EXPECT_EQ(e.path().filename().string().find(".qvrestore"), std::string::npos) << e.path();
 }
 
-TEST_F(Backups, RestoreTakesTheSetThatFileNames) {
-  std::string to = " TO DISK = " + Quoted(Bak()) + " WITH ";
-  Ok(*session, "BACKUP DATABASE Hotel" + to + "INIT");
-  Ok(*session, "UPDATE Hotel..HotelSetup SET KeyValue = 'Newer'");
-  Ok(*session, "BACKUP DATABASE Hotel" + to + "NOINIT");
-  std::string restore = "RESTORE DATABASE Copy FROM DISK = " + Quoted(Bak()) +
-                        " WITH MOVE 'Standard_Data' TO 'Copy.mdf', MOVE 'Standard_Log' TO 'Copy_log.ldf', REPLACE, FILE = ";
-  Ok(*session, restore + "1");
-  EXPECT_EQ(Ok(*session, "SELECT KeyValue FROM Copy..HotelSetup").rows, (std::vector<std::string>{"Seaside"}));
-  Ok(*session, restore + "2");
-  EXPECT_EQ(Ok(*session, "SELECT KeyValue FROM Copy..HotelSetup").rows, (std::vector<std::string>{"Newer"}));
-  // Restoring a database over itself, from its own backup, needs no REPLACE.
-  Ok(*session, "UPDATE Hotel..HotelSetup SET KeyValue = 'Lost'");
-  Ok(*session, "RESTORE DATABASE Hotel FROM DISK = " + Quoted(Bak()) + " WITH FILE = 1");
-  EXPECT_EQ(Ok(*session, "SELECT KeyValue FROM Hotel..HotelSetup").rows, (std::vector<std::string>{"Seaside"}));
+TEST_F(Backups, RestoreTakesTheSetThatFileNames)
+{
+    std::string to = " TO DISK = " + Quoted(Bak()) + " WITH ";
+    Ok(*session, "BACKUP DATABASE Hotel" + to + "INIT");
+    Ok(*session, "UPDATE Hotel..HotelSetup SET KeyValue = 'Newer'");
+    Ok(*session, "BACKUP DATABASE Hotel" + to + "NOINIT");
+    std::string restore =
+        "RESTORE DATABASE Copy FROM DISK = " + Quoted(Bak()) +
+        " WITH MOVE 'Standard_Data' TO 'Copy.mdf', MOVE 'Standard_Log' TO 'Copy_log.ldf', REPLACE, FILE = ";
+    Ok(*session, restore + "1");
+    EXPECT_EQ(Ok(*session, "SELECT KeyValue FROM Copy..HotelSetup").rows, (std::vector<std::string>{"Seaside"}));
+    Ok(*session, restore + "2");
+    EXPECT_EQ(Ok(*session, "SELECT KeyValue FROM Copy..HotelSetup").rows, (std::vector<std::string>{"Newer"}));
+    // Restoring a database over itself, from its own backup, needs no REPLACE.
+    Ok(*session, "UPDATE Hotel..HotelSetup SET KeyValue = 'Lost'");
+    Ok(*session, "RESTORE DATABASE Hotel FROM DISK = " + Quoted(Bak()) + " WITH FILE = 1");
+    EXPECT_EQ(Ok(*session, "SELECT KeyValue FROM Hotel..HotelSetup").rows, (std::vector<std::string>{"Seaside"}));
 }
 
-TEST_F(Backups, RestoreErrorsCarrySqlServerNumbersAndLeaveTheDatabase) {
-  std::string bak = Quoted(Bak());
-  Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + bak + " WITH INIT");
-  Ok(*session, "CREATE DATABASE Other CREATE TABLE Other..T (a int) INSERT INTO Other..T VALUES (7)");
-  std::string missing = Bak("missing.bak");
-  std::ofstream(Bak("text.bak")) << "this is not a backup";
-  struct Case {
-    std::string sql, error;
-  } cases[] = {
-      {"RESTORE DATABASE Hotel FROM DISK = " + Quoted(missing),
-       "3201 Cannot open backup device '" + missing + "'. Operating system error 2(The system cannot find the file specified.)."},
-      {"RESTORE HEADERONLY FROM DISK = " + Quoted(Bak("text.bak")),
-       "3241 The media family on device '" + Bak("text.bak") + "' is incorrectly formed. SQL Server cannot process this media family."},
-      {"RESTORE DATABASE Other FROM DISK = " + bak,
-       "3154 The backup set holds a backup of a database other than the existing 'Other' database."},
-      {"RESTORE DATABASE Hotel FROM DISK = " + bak + " WITH FILE = 2", "4038 Cannot find file ID 2 on device '" + Bak() + "'."},
-      {"RESTORE DATABASE Third FROM DISK = " + bak + " WITH MOVE 'Standard_Data' TO 'Other.mdf', MOVE 'Standard_Log' TO 'x.ldf'",
-       "1834 The file '" + Folder() + "Other.mdf' cannot be overwritten. It is being used by database 'Other'."},
-      {"RESTORE DATABASE Third FROM DISK = " + bak + " WITH MOVE 'Nope' TO 'x.mdf'",
-       "3234 Logical file 'Nope' is not part of database 'Third'. Use RESTORE FILELISTONLY to list the logical file names."},
-      {"RESTORE DATABASE Third FROM DISK = " + bak,
-       "1834 The file '" + Folder() + "Hotel.mdf' cannot be overwritten. It is being used by database 'Hotel'."},
-      {"BEGIN TRAN RESTORE DATABASE Hotel FROM DISK = " + bak,
-       "3021 Cannot perform a backup or restore operation within a transaction."},
-      {"BACKUP DATABASE Nowhere TO DISK = " + bak, "911 Database 'Nowhere' does not exist. Make sure that the name is entered correctly."},
-      {"BACKUP DATABASE Hotel TO DISK = " + Quoted(Folder() + "no/such/folder/x.bak"),
-       "3201 Cannot open backup device '" + Folder() + "no/such/folder/x.bak'. Operating system error 3(The system cannot find the path specified.)."},
-  };
-  for (const auto& c : cases) {
-    Outcome o = RunSql(*session, c.sql);
-    ASSERT_EQ(o.errors.size(), 2u) << c.sql;
-    EXPECT_EQ(o.errors[0], c.error) << c.sql;
-    EXPECT_TRUE(o.errors[1].starts_with("3013 ")) << o.errors[1];
-    EXPECT_TRUE(o.errors[1].ends_with(" is terminating abnormally.")) << o.errors[1];
-    RunSql(*session, "IF @@TRANCOUNT > 0 ROLLBACK");
-  }
-  EXPECT_EQ(Ok(*session, "SELECT a FROM Other..T").rows, (std::vector<std::string>{"7"}));
-  EXPECT_EQ(Ok(*session, "SELECT count(*) FROM master..sysdatabases WHERE name = 'Third'").rows, (std::vector<std::string>{"0"}));
+TEST_F(Backups, RestoreErrorsCarrySqlServerNumbersAndLeaveTheDatabase)
+{
+    std::string bak = Quoted(Bak());
+    Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + bak + " WITH INIT");
+    Ok(*session, "CREATE DATABASE Other CREATE TABLE Other..T (a int) INSERT INTO Other..T VALUES (7)");
+    std::string missing = Bak("missing.bak");
+    std::ofstream(Bak("text.bak")) << "this is not a backup";
+    struct Case {
+        std::string sql, error;
+    } cases[] = {
+        {"RESTORE DATABASE Hotel FROM DISK = " + Quoted(missing),
+         "3201 Cannot open backup device '" + missing +
+             "'. Operating system error 2(The system cannot find the file specified.)."},
+        {"RESTORE HEADERONLY FROM DISK = " + Quoted(Bak("text.bak")),
+         "3241 The media family on device '" + Bak("text.bak") +
+             "' is incorrectly formed. SQL Server cannot process this media family."},
+        {"RESTORE DATABASE Other FROM DISK = " + bak,
+         "3154 The backup set holds a backup of a database other than the existing 'Other' database."},
+        {"RESTORE DATABASE Hotel FROM DISK = " + bak + " WITH FILE = 2",
+         "4038 Cannot find file ID 2 on device '" + Bak() + "'."},
+        {"RESTORE DATABASE Third FROM DISK = " + bak +
+             " WITH MOVE 'Standard_Data' TO 'Other.mdf', MOVE 'Standard_Log' TO 'x.ldf'",
+         "1834 The file '" + Folder() + "Other.mdf' cannot be overwritten. It is being used by database 'Other'."},
+        {"RESTORE DATABASE Third FROM DISK = " + bak + " WITH MOVE 'Nope' TO 'x.mdf'",
+         "3234 Logical file 'Nope' is not part of database 'Third'. Use RESTORE FILELISTONLY to list the logical file names."},
+        {"RESTORE DATABASE Third FROM DISK = " + bak,
+         "1834 The file '" + Folder() + "Hotel.mdf' cannot be overwritten. It is being used by database 'Hotel'."},
+        {"BEGIN TRAN RESTORE DATABASE Hotel FROM DISK = " + bak,
+         "3021 Cannot perform a backup or restore operation within a transaction."},
+        {"BACKUP DATABASE Nowhere TO DISK = " + bak,
+         "911 Database 'Nowhere' does not exist. Make sure that the name is entered correctly."},
+        {"BACKUP DATABASE Hotel TO DISK = " + Quoted(Folder() + "no/such/folder/x.bak"),
+         "3201 Cannot open backup device '" + Folder() +
+             "no/such/folder/x.bak'. Operating system error 3(The system cannot find the path specified.)."},
+    };
+    for (const auto& c : cases) {
+        Outcome o = RunSql(*session, c.sql);
+        ASSERT_EQ(o.errors.size(), 2u) << c.sql;
+        EXPECT_EQ(o.errors[0], c.error) << c.sql;
+        EXPECT_TRUE(o.errors[1].starts_with("3013 ")) << o.errors[1];
+        EXPECT_TRUE(o.errors[1].ends_with(" is terminating abnormally.")) << o.errors[1];
+        RunSql(*session, "IF @@TRANCOUNT > 0 ROLLBACK");
+    }
+    EXPECT_EQ(Ok(*session, "SELECT a FROM Other..T").rows, (std::vector<std::string>{"7"}));
+    EXPECT_EQ(Ok(*session, "SELECT count(*) FROM master..sysdatabases WHERE name = 'Third'").rows,
+              (std::vector<std::string>{"0"}));
 }
 
-TEST_F(Backups, DamagedBackupFailsAndLeavesTheExistingDatabase) {
-  Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
-  Ok(*session, "UPDATE Hotel..HotelSetup SET KeyValue = 'Current'");
-  {
-    // One byte of the image turned.
-    std::fstream f(Bak(), std::ios::in | std::ios::out | std::ios::binary);
-    f.seekg(-100, std::ios::end);
-    char c = 0;
-    f.get(c);
-    f.seekp(-100, std::ios::end);
-    f.put(static_cast<char>(c ^ 0x5A));
-  }
-  EXPECT_EQ(FirstError(*session, "RESTORE DATABASE Hotel FROM DISK = " + Quoted(Bak()) + " WITH REPLACE"),
-            "3183 RESTORE detected an error on page (1:0) in database \"Hotel\" as read from the backup set.");
-  EXPECT_EQ(FirstError(*session, "RESTORE VERIFYONLY FROM DISK = " + Quoted(Bak())), "3189 Damage to the backup set was detected.");
-  EXPECT_EQ(Ok(*session, "SELECT KeyValue FROM Hotel..HotelSetup").rows, (std::vector<std::string>{"Current"}));
+TEST_F(Backups, DamagedBackupFailsAndLeavesTheExistingDatabase)
+{
+    Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
+    Ok(*session, "UPDATE Hotel..HotelSetup SET KeyValue = 'Current'");
+    {
+        // One byte of the image turned.
+        std::fstream f(Bak(), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekg(-100, std::ios::end);
+        char c = 0;
+        f.get(c);
+        f.seekp(-100, std::ios::end);
+        f.put(static_cast<char>(c ^ 0x5A));
+    }
+    EXPECT_EQ(FirstError(*session, "RESTORE DATABASE Hotel FROM DISK = " + Quoted(Bak()) + " WITH REPLACE"),
+              "3183 RESTORE detected an error on page (1:0) in database \"Hotel\" as read from the backup set.");
+    EXPECT_EQ(FirstError(*session, "RESTORE VERIFYONLY FROM DISK = " + Quoted(Bak())),
+              "3189 Damage to the backup set was detected.");
+    EXPECT_EQ(Ok(*session, "SELECT KeyValue FROM Hotel..HotelSetup").rows, (std::vector<std::string>{"Current"}));
 }
 
-TEST_F(Backups, DatabaseInUseByAnotherSessionCannotBeReplaced) {
-  Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
-  std::string restore = "RESTORE DATABASE Hotel FROM DISK = " + Quoted(Bak()) + " WITH REPLACE";
-  auto user = t.Connect("Hotel");
-  EXPECT_EQ(FirstError(*session, restore), "3101 Exclusive access could not be obtained because the database is in use.");
-  // The restoring session's own current database is in use as well.
-  auto self = t.Connect("Hotel");
-  EXPECT_EQ(FirstError(*self, restore), "3101 Exclusive access could not be obtained because the database is in use.");
-  user.reset();
-  self.reset();
-  Ok(*session, restore);
+TEST_F(Backups, DatabaseInUseByAnotherSessionCannotBeReplaced)
+{
+    Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
+    std::string restore = "RESTORE DATABASE Hotel FROM DISK = " + Quoted(Bak()) + " WITH REPLACE";
+    auto user = t.Connect("Hotel");
+    EXPECT_EQ(FirstError(*session, restore),
+              "3101 Exclusive access could not be obtained because the database is in use.");
+    // The restoring session's own current database is in use as well.
+    auto self = t.Connect("Hotel");
+    EXPECT_EQ(FirstError(*self, restore),
+              "3101 Exclusive access could not be obtained because the database is in use.");
+    user.reset();
+    self.reset();
+    Ok(*session, restore);
 }
 
 // A database named in passing (three-part names) is held only while a batch or a transaction
 // runs: afterwards another session may replace or drop it.
-TEST_F(Backups, DatabaseUsedInPassingIsReleasedBetweenBatches) {
-  Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
-  std::string restore = "RESTORE DATABASE Hotel FROM DISK = " + Quoted(Bak()) + " WITH REPLACE";
-  auto passer = t.Connect("master");
-  Ok(*passer, "SELECT KeyValue FROM Hotel..HotelSetup");
-  Ok(*session, restore);
-  Ok(*passer, "BEGIN TRAN; SELECT KeyValue FROM Hotel..HotelSetup");
-  EXPECT_EQ(FirstError(*session, restore), "3101 Exclusive access could not be obtained because the database is in use.");
-  Ok(*passer, "COMMIT");
-  Ok(*session, restore);
-  // The session reaches it again by name after the restore.
-  EXPECT_EQ(Ok(*passer, "SELECT KeyValue FROM Hotel..HotelSetup").rows, (std::vector<std::string>{"Seaside"}));
-  Ok(*session, "DROP DATABASE Hotel");
+TEST_F(Backups, DatabaseUsedInPassingIsReleasedBetweenBatches)
+{
+    Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
+    std::string restore = "RESTORE DATABASE Hotel FROM DISK = " + Quoted(Bak()) + " WITH REPLACE";
+    auto passer = t.Connect("master");
+    Ok(*passer, "SELECT KeyValue FROM Hotel..HotelSetup");
+    Ok(*session, restore);
+    Ok(*passer, "BEGIN TRAN; SELECT KeyValue FROM Hotel..HotelSetup");
+    EXPECT_EQ(FirstError(*session, restore),
+              "3101 Exclusive access could not be obtained because the database is in use.");
+    Ok(*passer, "COMMIT");
+    Ok(*session, restore);
+    // The session reaches it again by name after the restore.
+    EXPECT_EQ(Ok(*passer, "SELECT KeyValue FROM Hotel..HotelSetup").rows, (std::vector<std::string>{"Seaside"}));
+    Ok(*session, "DROP DATABASE Hotel");
 }
 
 // The installer's script for servers of other versions: it finds the logical names in the
 // backup itself and restores the newest set, dropping an existing demo database first.
-std::string GenericRestoreScript(const std::string& demo, const std::string& backupFile, const std::string& path) {
-  std::string lines[] = {
-      "USE master",
-      "DECLARE @BackupFile varchar(2000)",
-      "SET @BackupFile = " + Quoted(backupFile),
-      "DECLARE @TestDB varchar(200)",
-      "SET @TestDB = " + Quoted(Bracketed(demo)),
-      "DECLARE @RestoreFile varchar(2000)",
-      "SET @RestoreFile = " + Quoted(path + demo),
-      "DECLARE @query varchar(2000)",
-      "DECLARE @DataFile varchar(2000)",
-      "SET @DataFile = @RestoreFile + '.mdf'",
-      "DECLARE @LogFile varchar(2000)",
-      "SET @LogFile = @RestoreFile + '.ldf'",
-      "IF EXISTS (SELECT name FROM master..sysdatabases WHERE name = " + Quoted(demo) + ")",
-      "BEGIN",
-      "  SET @query = 'DROP DATABASE ' + @TestDB",
-      "  EXEC (@query)",
-      "END",
-      "RESTORE HEADERONLY FROM DISK = @BackupFile",
-      "DECLARE @File int",
-      "SET @File = @@ROWCOUNT",
-      "DECLARE @Data varchar(500)",
-      "DECLARE @Log varchar(500)",
-      "SET @query = 'RESTORE FILELISTONLY FROM DISK = ' + QUOTENAME(@BackupFile , '''')",
-      "CREATE TABLE #restoretemp",
-      "(",
-      " LogicalName varchar(500),",
-      " PhysicalName varchar(500),",
-      " type varchar(10),",
-      " FilegroupName varchar(200),",
-      " size bigint,",
-      " maxsize bigint",
-      ")",
-      "INSERT #restoretemp EXEC (@query)",
-      "SELECT @Data = LogicalName FROM #restoretemp WHERE type = 'D'",
-      "SELECT @Log = LogicalName FROM #restoretemp WHERE type = 'L'",
-      "PRINT @Data",
-      "PRINT @Log",
-      "TRUNCATE TABLE #restoretemp",
-      "DROP TABLE #restoretemp",
-      "IF @File > 0",
-      "BEGIN",
-      "  SET @query = 'RESTORE DATABASE ' + @TestDB + ' FROM DISK = ' + QUOTENAME(@BackupFile, '''') +",
-      "      ' WITH MOVE ' + QUOTENAME(@Data, '''') + ' TO ' + QUOTENAME(@DataFile, '''') + ', MOVE ' +",
-      "      QUOTENAME(@Log, '''') + ' TO ' + QUOTENAME(@LogFile, '''') + ', FILE = ' + CONVERT(varchar, @File)",
-      "  EXEC (@query)",
-      "END"};
-  std::string script;
-  for (const auto& line : lines) script += line + "\r\n";
-  return script;
+std::string GenericRestoreScript(const std::string& demo, const std::string& backupFile, const std::string& path)
+{
+    std::string lines[] = {
+        "USE master",
+        "DECLARE @BackupFile varchar(2000)",
+        "SET @BackupFile = " + Quoted(backupFile),
+        "DECLARE @TestDB varchar(200)",
+        "SET @TestDB = " + Quoted(Bracketed(demo)),
+        "DECLARE @RestoreFile varchar(2000)",
+        "SET @RestoreFile = " + Quoted(path + demo),
+        "DECLARE @query varchar(2000)",
+        "DECLARE @DataFile varchar(2000)",
+        "SET @DataFile = @RestoreFile + '.mdf'",
+        "DECLARE @LogFile varchar(2000)",
+        "SET @LogFile = @RestoreFile + '.ldf'",
+        "IF EXISTS (SELECT name FROM master..sysdatabases WHERE name = " + Quoted(demo) + ")",
+        "BEGIN",
+        "  SET @query = 'DROP DATABASE ' + @TestDB",
+        "  EXEC (@query)",
+        "END",
+        "RESTORE HEADERONLY FROM DISK = @BackupFile",
+        "DECLARE @File int",
+        "SET @File = @@ROWCOUNT",
+        "DECLARE @Data varchar(500)",
+        "DECLARE @Log varchar(500)",
+        "SET @query = 'RESTORE FILELISTONLY FROM DISK = ' + QUOTENAME(@BackupFile , '''')",
+        "CREATE TABLE #restoretemp",
+        "(",
+        " LogicalName varchar(500),",
+        " PhysicalName varchar(500),",
+        " type varchar(10),",
+        " FilegroupName varchar(200),",
+        " size bigint,",
+        " maxsize bigint",
+        ")",
+        "INSERT #restoretemp EXEC (@query)",
+        "SELECT @Data = LogicalName FROM #restoretemp WHERE type = 'D'",
+        "SELECT @Log = LogicalName FROM #restoretemp WHERE type = 'L'",
+        "PRINT @Data",
+        "PRINT @Log",
+        "TRUNCATE TABLE #restoretemp",
+        "DROP TABLE #restoretemp",
+        "IF @File > 0",
+        "BEGIN",
+        "  SET @query = 'RESTORE DATABASE ' + @TestDB + ' FROM DISK = ' + QUOTENAME(@BackupFile, '''') +",
+        "      ' WITH MOVE ' + QUOTENAME(@Data, '''') + ' TO ' + QUOTENAME(@DataFile, '''') + ', MOVE ' +",
+        "      QUOTENAME(@Log, '''') + ' TO ' + QUOTENAME(@LogFile, '''') + ', FILE = ' + CONVERT(varchar, @File)",
+        "  EXEC (@query)",
+        "END"};
+    std::string script;
+    for (const auto& line : lines) script += line + "\r\n";
+    return script;
 }
 
-TEST_F(Backups, GenericScriptRestoresTheNewestSetUnderItsLogicalNames) {
-  std::string to = " TO DISK = 'DEMO.BAK' WITH ";
-  Ok(*session, "BACKUP DATABASE [Hotel]" + to + "INIT, NOUNLOAD, NAME ='Hotel', NOSKIP, STATS = 10, NOFORMAT");
-  Ok(*session, "UPDATE Hotel..HotelSetup SET KeyValue = 'Newest'");
-  Ok(*session, "BACKUP DATABASE [Hotel]" + to + "NOINIT, NAME ='Hotel'");
-  const std::string demo = "De]mo'Hotel";
-  for (int run = 0; run < 2; ++run) {  // the second run drops the first run's database
-    Outcome o = Ok(*session, GenericRestoreScript(demo, "DEMO.BAK", Folder()));
-    std::vector<std::string> printed;
-    for (const auto& m : o.messages)
-      if (m == "Standard_Data" || m == "Standard_Log") printed.push_back(m);
-    EXPECT_EQ(printed, (std::vector<std::string>{"Standard_Data", "Standard_Log"}));
-    EXPECT_TRUE(o.messages.back().starts_with("RESTORE DATABASE successfully processed ")) << o.messages.back();
-    EXPECT_EQ(o.rows.size(), 2u);  // RESTORE HEADERONLY: one row per set
-  }
-  EXPECT_EQ(Ok(*session, "SELECT KeyValue FROM " + Bracketed(demo) + "..HotelSetup").rows, (std::vector<std::string>{"Newest"}));
-  EXPECT_EQ(Ok(*session, "SELECT name, filename FROM " + Bracketed(demo) + "..sysfiles ORDER BY fileid").rows,
-            (std::vector<std::string>{"Standard_Data|" + Folder() + demo + ".mdf", "Standard_Log|" + Folder() + demo + ".ldf"}));
+TEST_F(Backups, GenericScriptRestoresTheNewestSetUnderItsLogicalNames)
+{
+    std::string to = " TO DISK = 'DEMO.BAK' WITH ";
+    Ok(*session, "BACKUP DATABASE [Hotel]" + to + "INIT, NOUNLOAD, NAME ='Hotel', NOSKIP, STATS = 10, NOFORMAT");
+    Ok(*session, "UPDATE Hotel..HotelSetup SET KeyValue = 'Newest'");
+    Ok(*session, "BACKUP DATABASE [Hotel]" + to + "NOINIT, NAME ='Hotel'");
+    const std::string demo = "De]mo'Hotel";
+    for (int run = 0; run < 2; ++run) {  // the second run drops the first run's database
+        Outcome o = Ok(*session, GenericRestoreScript(demo, "DEMO.BAK", Folder()));
+        std::vector<std::string> printed;
+        for (const auto& m : o.messages)
+            if (m == "Standard_Data" || m == "Standard_Log") printed.push_back(m);
+        EXPECT_EQ(printed, (std::vector<std::string>{"Standard_Data", "Standard_Log"}));
+        EXPECT_TRUE(o.messages.back().starts_with("RESTORE DATABASE successfully processed ")) << o.messages.back();
+        EXPECT_EQ(o.rows.size(), 2u);  // RESTORE HEADERONLY: one row per set
+    }
+    EXPECT_EQ(Ok(*session, "SELECT KeyValue FROM " + Bracketed(demo) + "..HotelSetup").rows,
+              (std::vector<std::string>{"Newest"}));
+    EXPECT_EQ(Ok(*session, "SELECT name, filename FROM " + Bracketed(demo) + "..sysfiles ORDER BY fileid").rows,
+              (std::vector<std::string>{"Standard_Data|" + Folder() + demo + ".mdf",
+                                        "Standard_Log|" + Folder() + demo + ".ldf"}));
 }
 
 }  // namespace
@@ -410,77 +456,82 @@ namespace {
 
 // Names beyond ASCII name the same file whichever way the engine reaches it: SQLite's own
 // opening, the backup file's reading and writing, the restore's rename and the drop's removal.
-TEST_F(Backups, NamesBeyondAsciiNameTheirFilesEverywhere) {
-  for (const std::string name : {"æøå", "Øst", "Δέλτα", "with blank"}) {
-    SCOPED_TRACE(name);
-    const std::string bak = Bak("b" + name + ".bak"), copy = "Prod" + name;
-    Ok(*session, "CREATE DATABASE " + Bracketed(name) + " CREATE TABLE " + Bracketed(name) +
-                     "..T (a int) INSERT INTO " + Bracketed(name) + "..T VALUES (1)");
-    EXPECT_TRUE(fs::exists(fs::u8path(Folder() + name + ".mdf")));
-    Ok(*session, "BACKUP DATABASE " + Bracketed(name) + " TO DISK = " + Quoted(bak) + " WITH INIT");
-    EXPECT_TRUE(fs::exists(fs::u8path(bak)));
-    EXPECT_EQ(Ok(*session, "RESTORE HEADERONLY FROM DISK = " + Quoted(bak)).rows.size(), 1u);
-    EXPECT_EQ(Ok(*session, "RESTORE FILELISTONLY FROM DISK = " + Quoted(bak)).rows[0],
-              name + "|" + Folder() + name + ".mdf|D|PRIMARY|" +
-                  std::to_string(fs::file_size(fs::u8path(Folder() + name + ".mdf"))) + "|35184372080640");
-    Ok(*session, "RESTORE DATABASE " + Bracketed(copy) + " FROM DISK = " + Quoted(bak) + " WITH MOVE " + Quoted(name) +
-                     " TO " + Quoted("C:\\Data\\" + copy + ".mdf") + ", MOVE " + Quoted(name + "_log") + " TO 'x.ldf'");
-    EXPECT_TRUE(fs::exists(fs::u8path(Folder() + copy + ".mdf")));
-    EXPECT_EQ(Ok(*session, "SELECT a FROM " + Bracketed(copy) + "..T").rows, (std::vector<std::string>{"1"}));
-    Ok(*session, "DROP DATABASE " + Bracketed(copy) + " DROP DATABASE " + Bracketed(name));
-    EXPECT_FALSE(fs::exists(fs::u8path(Folder() + copy + ".mdf")));
-    EXPECT_FALSE(fs::exists(fs::u8path(Folder() + name + ".mdf")));
-  }
+TEST_F(Backups, NamesBeyondAsciiNameTheirFilesEverywhere)
+{
+    for (const std::string name : {"æøå", "Øst", "Δέλτα", "with blank"}) {
+        SCOPED_TRACE(name);
+        const std::string bak = Bak("b" + name + ".bak"), copy = "Prod" + name;
+        Ok(*session, "CREATE DATABASE " + Bracketed(name) + " CREATE TABLE " + Bracketed(name) +
+                         "..T (a int) INSERT INTO " + Bracketed(name) + "..T VALUES (1)");
+        EXPECT_TRUE(fs::exists(fs::u8path(Folder() + name + ".mdf")));
+        Ok(*session, "BACKUP DATABASE " + Bracketed(name) + " TO DISK = " + Quoted(bak) + " WITH INIT");
+        EXPECT_TRUE(fs::exists(fs::u8path(bak)));
+        EXPECT_EQ(Ok(*session, "RESTORE HEADERONLY FROM DISK = " + Quoted(bak)).rows.size(), 1u);
+        EXPECT_EQ(Ok(*session, "RESTORE FILELISTONLY FROM DISK = " + Quoted(bak)).rows[0],
+                  name + "|" + Folder() + name + ".mdf|D|PRIMARY|" +
+                      std::to_string(fs::file_size(fs::u8path(Folder() + name + ".mdf"))) + "|35184372080640");
+        Ok(*session, "RESTORE DATABASE " + Bracketed(copy) + " FROM DISK = " + Quoted(bak) + " WITH MOVE " +
+                         Quoted(name) + " TO " + Quoted("C:\\Data\\" + copy + ".mdf") + ", MOVE " +
+                         Quoted(name + "_log") + " TO 'x.ldf'");
+        EXPECT_TRUE(fs::exists(fs::u8path(Folder() + copy + ".mdf")));
+        EXPECT_EQ(Ok(*session, "SELECT a FROM " + Bracketed(copy) + "..T").rows, (std::vector<std::string>{"1"}));
+        Ok(*session, "DROP DATABASE " + Bracketed(copy) + " DROP DATABASE " + Bracketed(name));
+        EXPECT_FALSE(fs::exists(fs::u8path(Folder() + copy + ".mdf")));
+        EXPECT_FALSE(fs::exists(fs::u8path(Folder() + name + ".mdf")));
+    }
 }
 
 // A name is characters, valid UTF-8, at most 128 of them; two names never share a file.
-TEST_F(Backups, DatabaseNamesAreCheckedAsCharacters) {
-  // 128 characters in 198 bytes (a file system may take no more than 255 bytes for a name).
-  std::string longest(58, 'a');
-  for (int k = 0; k < 70; ++k) longest += "ø";
-  Ok(*session, "CREATE DATABASE " + Bracketed(longest));
-  EXPECT_EQ(Ok(*session, "SELECT count(*) FROM master..sysdatabases WHERE name = " + Quoted(longest)).rows,
-            (std::vector<std::string>{"1"}));
-  const std::string tooLong = longest + "ø";
-  EXPECT_EQ(FirstError(*session, "CREATE DATABASE " + Bracketed(tooLong)),
-            "15001 The database name '" + tooLong + "' is not valid.");
-  for (const std::string bad : {"bad\xFFname", "bad\xFEname", "bad\xC3(name", "over\xC0\xAFlong"}) {
-    EXPECT_EQ(FirstError(*session, "CREATE DATABASE " + Bracketed(bad)), "15001 The database name '" + bad + "' is not valid.");
-    Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
-    Outcome o = RunSql(*session, "RESTORE DATABASE " + Bracketed(bad) + " FROM DISK = " + Quoted(Bak()) +
-                                     " WITH MOVE 'Standard_Data' TO 'x.mdf', MOVE 'Standard_Log' TO 'x.ldf'");
+TEST_F(Backups, DatabaseNamesAreCheckedAsCharacters)
+{
+    // 128 characters in 198 bytes (a file system may take no more than 255 bytes for a name).
+    std::string longest(58, 'a');
+    for (int k = 0; k < 70; ++k) longest += "ø";
+    Ok(*session, "CREATE DATABASE " + Bracketed(longest));
+    EXPECT_EQ(Ok(*session, "SELECT count(*) FROM master..sysdatabases WHERE name = " + Quoted(longest)).rows,
+              (std::vector<std::string>{"1"}));
+    const std::string tooLong = longest + "ø";
+    EXPECT_EQ(FirstError(*session, "CREATE DATABASE " + Bracketed(tooLong)),
+              "15001 The database name '" + tooLong + "' is not valid.");
+    for (const std::string bad : {"bad\xFFname", "bad\xFEname", "bad\xC3(name", "over\xC0\xAFlong"}) {
+        EXPECT_EQ(FirstError(*session, "CREATE DATABASE " + Bracketed(bad)),
+                  "15001 The database name '" + bad + "' is not valid.");
+        Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
+        Outcome o = RunSql(*session, "RESTORE DATABASE " + Bracketed(bad) + " FROM DISK = " + Quoted(Bak()) +
+                                         " WITH MOVE 'Standard_Data' TO 'x.mdf', MOVE 'Standard_Log' TO 'x.ldf'");
+        ASSERT_FALSE(o.errors.empty());
+        EXPECT_EQ(o.errors[0], "15001 The database name '" + bad + "' is not valid.");
+    }
+    // A file name that is not UTF-8 is no file name.
+    Outcome o = RunSql(*session, "RESTORE DATABASE Fine FROM DISK = " + Quoted(Bak()) +
+                                     " WITH MOVE 'Standard_Data' TO 'bad\xFF.mdf', MOVE 'Standard_Log' TO 'x.ldf'");
     ASSERT_FALSE(o.errors.empty());
-    EXPECT_EQ(o.errors[0], "15001 The database name '" + bad + "' is not valid.");
-  }
-  // A file name that is not UTF-8 is no file name.
-  Outcome o = RunSql(*session, "RESTORE DATABASE Fine FROM DISK = " + Quoted(Bak()) +
-                                   " WITH MOVE 'Standard_Data' TO 'bad\xFF.mdf', MOVE 'Standard_Log' TO 'x.ldf'");
-  ASSERT_FALSE(o.errors.empty());
-  EXPECT_TRUE(o.errors[0].starts_with("5133 ")) << o.errors[0];
-  EXPECT_EQ(Ok(*session, "SELECT count(*) FROM master..sysdatabases WHERE name LIKE 'bad%' OR name = 'Fine'").rows,
-            (std::vector<std::string>{"0"}));
+    EXPECT_TRUE(o.errors[0].starts_with("5133 ")) << o.errors[0];
+    EXPECT_EQ(Ok(*session, "SELECT count(*) FROM master..sysdatabases WHERE name LIKE 'bad%' OR name = 'Fine'").rows,
+              (std::vector<std::string>{"0"}));
 }
 
-TEST_F(Backups, HeaderNamesTheDatabasesCreationDate) {
-  Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
-  Outcome o = Ok(*session, "RESTORE HEADERONLY FROM DISK = " + Quoted(Bak()));
-  ASSERT_EQ(o.rows.size(), 1u);
-  auto column = [&](const std::string& name) {
-    size_t k = std::find(o.columns.begin(), o.columns.end(), name) - o.columns.begin();
-    std::string row = o.rows[0];
-    for (size_t i = 0; i < k; ++i) row = row.substr(row.find('|') + 1);
-    return row.substr(0, row.find('|'));
-  };
-  const std::string created = column("DatabaseCreationDate"), started = column("BackupStartDate");
-  EXPECT_NE(created, "NULL");
-  EXPECT_EQ(created.size(), started.size()) << created;
-  EXPECT_LE(created, started);
-  // A restored copy keeps the date of the database it copies.
-  Ok(*session, "RESTORE DATABASE Copy FROM DISK = " + Quoted(Bak()) +
-                   " WITH MOVE 'Standard_Data' TO 'c.mdf', MOVE 'Standard_Log' TO 'c.ldf'");
-  Ok(*session, "BACKUP DATABASE Copy TO DISK = " + Quoted(Bak("copy.bak")) + " WITH INIT");
-  o = Ok(*session, "RESTORE HEADERONLY FROM DISK = " + Quoted(Bak("copy.bak")));
-  EXPECT_EQ(column("DatabaseCreationDate"), created);
+TEST_F(Backups, HeaderNamesTheDatabasesCreationDate)
+{
+    Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
+    Outcome o = Ok(*session, "RESTORE HEADERONLY FROM DISK = " + Quoted(Bak()));
+    ASSERT_EQ(o.rows.size(), 1u);
+    auto column = [&](const std::string& name) {
+        size_t k = std::find(o.columns.begin(), o.columns.end(), name) - o.columns.begin();
+        std::string row = o.rows[0];
+        for (size_t i = 0; i < k; ++i) row = row.substr(row.find('|') + 1);
+        return row.substr(0, row.find('|'));
+    };
+    const std::string created = column("DatabaseCreationDate"), started = column("BackupStartDate");
+    EXPECT_NE(created, "NULL");
+    EXPECT_EQ(created.size(), started.size()) << created;
+    EXPECT_LE(created, started);
+    // A restored copy keeps the date of the database it copies.
+    Ok(*session, "RESTORE DATABASE Copy FROM DISK = " + Quoted(Bak()) +
+                     " WITH MOVE 'Standard_Data' TO 'c.mdf', MOVE 'Standard_Log' TO 'c.ldf'");
+    Ok(*session, "BACKUP DATABASE Copy TO DISK = " + Quoted(Bak("copy.bak")) + " WITH INIT");
+    o = Ok(*session, "RESTORE HEADERONLY FROM DISK = " + Quoted(Bak("copy.bak")));
+    EXPECT_EQ(column("DatabaseCreationDate"), created);
 }
 
 }  // namespace

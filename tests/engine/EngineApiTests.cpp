@@ -11,159 +11,177 @@ using engine::Value;
 
 namespace {
 
-std::vector<engine::CollectedResult> RunBatch(engine::Session& s, const std::string& sql, std::vector<Param> params = {}) {
-  auto b = s.Execute(sql, params);
-  return engine::Collect(*b);
+std::vector<engine::CollectedResult> RunBatch(engine::Session& s, const std::string& sql,
+                                              std::vector<Param> params = {})
+{
+    auto b = s.Execute(sql, params);
+    return engine::Collect(*b);
 }
 
-Value Scalar(engine::Session& s, const std::string& sql, std::vector<Param> params = {}) {
-  for (const auto& r : RunBatch(s, sql, params)) {
-    if (r.item == Batch::Item::Error) ADD_FAILURE() << r.message.text;
-    if (r.item == Batch::Item::ResultSet && !r.rows.empty()) return r.rows[0][0];
-  }
-  return Value();
+Value Scalar(engine::Session& s, const std::string& sql, std::vector<Param> params = {})
+{
+    for (const auto& r : RunBatch(s, sql, params)) {
+        if (r.item == Batch::Item::Error) ADD_FAILURE() << r.message.text;
+        if (r.item == Batch::Item::ResultSet && !r.rows.empty()) return r.rows[0][0];
+    }
+    return Value();
 }
 
-const engine::CollectedResult* FirstError(const std::vector<engine::CollectedResult>& rs) {
-  for (const auto& r : rs)
-    if (r.item == Batch::Item::Error) return &r;
-  return nullptr;
+const engine::CollectedResult* FirstError(const std::vector<engine::CollectedResult>& rs)
+{
+    for (const auto& r : rs)
+        if (r.item == Batch::Item::Error) return &r;
+    return nullptr;
 }
 
-TEST(EngineApi, LoginIsCheckedAgainstItsPassword) {
-  TestServer t;
-  try {
-    t.server->Connect({"tester", "wrong", "test", "h", "p"});
-    FAIL();
-  } catch (const engine::SqlError& e) {
-    EXPECT_EQ(e.Number(), 18456);
-    EXPECT_STREQ(e.what(), "Login failed for user 'tester'.");
-  }
-  try {
-    t.server->Connect({"tester", "pw", "nodb", "h", "p"});
-    FAIL();
-  } catch (const engine::SqlError& e) {
-    EXPECT_EQ(e.Number(), 4060);
-  }
+TEST(EngineApi, LoginIsCheckedAgainstItsPassword)
+{
+    TestServer t;
+    try {
+        t.server->Connect({"tester", "wrong", "test", "h", "p"});
+        FAIL();
+    } catch (const engine::SqlError& e) {
+        EXPECT_EQ(e.Number(), 18456);
+        EXPECT_STREQ(e.what(), "Login failed for user 'tester'.");
+    }
+    try {
+        t.server->Connect({"tester", "pw", "nodb", "h", "p"});
+        FAIL();
+    } catch (const engine::SqlError& e) {
+        EXPECT_EQ(e.Number(), 4060);
+    }
 }
 
-TEST(EngineApi, NamedMarkersBindByNameAndPositionalInOrder) {
-  TestServer t;
-  auto s = t.Connect();
-  EXPECT_EQ(Scalar(*s, "SELECT :a + :A * 10 + :b", {{"b", Value::Int(100)}, {"a", Value::Int(2)}}).AsInt(), 122);
-  EXPECT_EQ(Scalar(*s, "SELECT ? - ?", {{"", Value::Int(9)}, {"", Value::Int(4)}}).AsInt(), 5);
-  // Markers inside strings, comments and names are text.
-  EXPECT_EQ(Scalar(*s, "SELECT ':a' /* :a */ -- :a", {{"a", Value::Int(1)}}).AsText(), ":a");
-  EXPECT_TRUE(Scalar(*s, "SELECT :missing").IsNull());
+TEST(EngineApi, NamedMarkersBindByNameAndPositionalInOrder)
+{
+    TestServer t;
+    auto s = t.Connect();
+    EXPECT_EQ(Scalar(*s, "SELECT :a + :A * 10 + :b", {{"b", Value::Int(100)}, {"a", Value::Int(2)}}).AsInt(), 122);
+    EXPECT_EQ(Scalar(*s, "SELECT ? - ?", {{"", Value::Int(9)}, {"", Value::Int(4)}}).AsInt(), 5);
+    // Markers inside strings, comments and names are text.
+    EXPECT_EQ(Scalar(*s, "SELECT ':a' /* :a */ -- :a", {{"a", Value::Int(1)}}).AsText(), ":a");
+    EXPECT_TRUE(Scalar(*s, "SELECT :missing").IsNull());
 }
 
-TEST(EngineApi, RowsStreamAndUnreadRowsAreSkipped) {
-  TestServer t;
-  auto s = t.Connect();
-  RunBatch(*s, "CREATE TABLE n (i int); INSERT INTO n VALUES (1),(2),(3)");
-  auto b = s->Execute("SELECT i FROM n ORDER BY i; SELECT @@ROWCOUNT");
-  ASSERT_EQ(b->Next(), Batch::Item::ResultSet);
-  ASSERT_TRUE(b->Fetch());
-  EXPECT_EQ(b->Get(0).AsInt(), 1);
-  ASSERT_EQ(b->Next(), Batch::Item::ResultSet);  // two rows left unread
-  ASSERT_TRUE(b->Fetch());
-  EXPECT_EQ(b->Get(0).AsInt(), 3);
-  EXPECT_EQ(b->Next(), Batch::Item::End);
+TEST(EngineApi, RowsStreamAndUnreadRowsAreSkipped)
+{
+    TestServer t;
+    auto s = t.Connect();
+    RunBatch(*s, "CREATE TABLE n (i int); INSERT INTO n VALUES (1),(2),(3)");
+    auto b = s->Execute("SELECT i FROM n ORDER BY i; SELECT @@ROWCOUNT");
+    ASSERT_EQ(b->Next(), Batch::Item::ResultSet);
+    ASSERT_TRUE(b->Fetch());
+    EXPECT_EQ(b->Get(0).AsInt(), 1);
+    ASSERT_EQ(b->Next(), Batch::Item::ResultSet);  // two rows left unread
+    ASSERT_TRUE(b->Fetch());
+    EXPECT_EQ(b->Get(0).AsInt(), 3);
+    EXPECT_EQ(b->Next(), Batch::Item::End);
 }
 
-TEST(EngineApi, SessionValuesStayAcrossBatches) {
-  TestServer t;
-  auto a = t.Connect();
-  auto b = t.Connect();
-  EXPECT_NE(Scalar(*a, "SELECT @@SPID").AsInt(), Scalar(*b, "SELECT @@SPID").AsInt());
-  RunBatch(*a, "CREATE TABLE idt (id int IDENTITY(1,1) PRIMARY KEY, v varchar(10)); CREATE TABLE plain (v int)");
-  RunBatch(*a, "INSERT INTO idt (v) VALUES ('x'); INSERT INTO idt (v) VALUES ('y')");
-  EXPECT_EQ(Scalar(*a, "SELECT @@IDENTITY").AsInt(), 2);
-  RunBatch(*a, "INSERT INTO plain VALUES (5)");
-  EXPECT_TRUE(Scalar(*a, "SELECT @@IDENTITY").IsNull());
-  RunBatch(*a, "UPDATE idt SET v = 'z'");
-  EXPECT_EQ(Scalar(*a, "SELECT @@ROWCOUNT").AsInt(), 2);
-  RunBatch(*a, "BEGIN TRAN");
-  EXPECT_EQ(a->TranCount(), 1);
-  EXPECT_EQ(Scalar(*a, "SELECT @@TRANCOUNT").AsInt(), 1);
-  RunBatch(*a, "ROLLBACK");
-  EXPECT_EQ(a->TranCount(), 0);
+TEST(EngineApi, SessionValuesStayAcrossBatches)
+{
+    TestServer t;
+    auto a = t.Connect();
+    auto b = t.Connect();
+    EXPECT_NE(Scalar(*a, "SELECT @@SPID").AsInt(), Scalar(*b, "SELECT @@SPID").AsInt());
+    RunBatch(*a, "CREATE TABLE idt (id int IDENTITY(1,1) PRIMARY KEY, v varchar(10)); CREATE TABLE plain (v int)");
+    RunBatch(*a, "INSERT INTO idt (v) VALUES ('x'); INSERT INTO idt (v) VALUES ('y')");
+    EXPECT_EQ(Scalar(*a, "SELECT @@IDENTITY").AsInt(), 2);
+    RunBatch(*a, "INSERT INTO plain VALUES (5)");
+    EXPECT_TRUE(Scalar(*a, "SELECT @@IDENTITY").IsNull());
+    RunBatch(*a, "UPDATE idt SET v = 'z'");
+    EXPECT_EQ(Scalar(*a, "SELECT @@ROWCOUNT").AsInt(), 2);
+    RunBatch(*a, "BEGIN TRAN");
+    EXPECT_EQ(a->TranCount(), 1);
+    EXPECT_EQ(Scalar(*a, "SELECT @@TRANCOUNT").AsInt(), 1);
+    RunBatch(*a, "ROLLBACK");
+    EXPECT_EQ(a->TranCount(), 0);
 }
 
-TEST(EngineApi, WriterWaitsForLockTimeOutThenFailsWithTransactionOpen) {
-  TestServer t;
-  auto a = t.Connect();
-  auto b = t.Connect();
-  RunBatch(*a, "CREATE TABLE k (id int PRIMARY KEY, v int); INSERT INTO k VALUES (1, 1)");
-  RunBatch(*a, "BEGIN TRAN; UPDATE k SET v = 2 WHERE id = 1");
-  // A dirty read does not block.
-  EXPECT_EQ(Scalar(*b, "SELECT v FROM k WITH (NOLOCK) WHERE id = 1").AsInt(), 1);
-  RunBatch(*b, "SET LOCK_TIMEOUT 50; BEGIN TRAN");
-  auto rs = RunBatch(*b, "UPDATE k SET v = 3 WHERE id = 1");
-  auto* err = FirstError(rs);
-  ASSERT_NE(err, nullptr);
-  EXPECT_EQ(err->message.number, 1222);
-  EXPECT_EQ(err->message.text, "Lock request time out period exceeded.");
-  EXPECT_EQ(b->TranCount(), 1);
-  RunBatch(*a, "COMMIT");
-  RunBatch(*b, "UPDATE k SET v = 3 WHERE id = 1; COMMIT");
-  EXPECT_EQ(Scalar(*a, "SELECT v FROM k").AsInt(), 3);
+TEST(EngineApi, WriterWaitsForLockTimeOutThenFailsWithTransactionOpen)
+{
+    TestServer t;
+    auto a = t.Connect();
+    auto b = t.Connect();
+    RunBatch(*a, "CREATE TABLE k (id int PRIMARY KEY, v int); INSERT INTO k VALUES (1, 1)");
+    RunBatch(*a, "BEGIN TRAN; UPDATE k SET v = 2 WHERE id = 1");
+    // A dirty read does not block.
+    EXPECT_EQ(Scalar(*b, "SELECT v FROM k WITH (NOLOCK) WHERE id = 1").AsInt(), 1);
+    RunBatch(*b, "SET LOCK_TIMEOUT 50; BEGIN TRAN");
+    auto rs = RunBatch(*b, "UPDATE k SET v = 3 WHERE id = 1");
+    auto* err = FirstError(rs);
+    ASSERT_NE(err, nullptr);
+    EXPECT_EQ(err->message.number, 1222);
+    EXPECT_EQ(err->message.text, "Lock request time out period exceeded.");
+    EXPECT_EQ(b->TranCount(), 1);
+    RunBatch(*a, "COMMIT");
+    RunBatch(*b, "UPDATE k SET v = 3 WHERE id = 1; COMMIT");
+    EXPECT_EQ(Scalar(*a, "SELECT v FROM k").AsInt(), 3);
 }
 
-TEST(EngineApi, UpdlockTakesTheWriteLock) {
-  TestServer t;
-  auto a = t.Connect();
-  auto b = t.Connect();
-  RunBatch(*a, "CREATE TABLE u (id int PRIMARY KEY, v int); INSERT INTO u VALUES (1, 1)");
-  RunBatch(*a, "BEGIN TRAN; SELECT v FROM u WITH (UPDLOCK, ROWLOCK) WHERE id = 1");
-  auto blocked = RunBatch(*b, "SET LOCK_TIMEOUT 0; UPDATE u SET v = 5");
-  auto* err = FirstError(blocked);
-  ASSERT_NE(err, nullptr);
-  EXPECT_EQ(err->message.number, 1222);
-  RunBatch(*a, "ROLLBACK");
-  auto after = RunBatch(*b, "UPDATE u SET v = 5");
-  EXPECT_EQ(FirstError(after), nullptr);
+TEST(EngineApi, UpdlockTakesTheWriteLock)
+{
+    TestServer t;
+    auto a = t.Connect();
+    auto b = t.Connect();
+    RunBatch(*a, "CREATE TABLE u (id int PRIMARY KEY, v int); INSERT INTO u VALUES (1, 1)");
+    RunBatch(*a, "BEGIN TRAN; SELECT v FROM u WITH (UPDLOCK, ROWLOCK) WHERE id = 1");
+    auto blocked = RunBatch(*b, "SET LOCK_TIMEOUT 0; UPDATE u SET v = 5");
+    auto* err = FirstError(blocked);
+    ASSERT_NE(err, nullptr);
+    EXPECT_EQ(err->message.number, 1222);
+    RunBatch(*a, "ROLLBACK");
+    auto after = RunBatch(*b, "UPDATE u SET v = 5");
+    EXPECT_EQ(FirstError(after), nullptr);
 }
 
-TEST(EngineApi, TransactionSpansDatabasesOfTheServer) {
-  TestServer t;
-  t.server->CreateDatabase("other");
-  auto s = t.Connect();
-  RunBatch(*s, "CREATE TABLE a (n int); CREATE TABLE other.dbo.b (n int)");
-  RunBatch(*s, "BEGIN TRAN; INSERT INTO a VALUES (1); INSERT INTO other..b VALUES (2); ROLLBACK");
-  EXPECT_EQ(Scalar(*s, "SELECT COUNT(*) FROM a").AsInt() + Scalar(*s, "SELECT COUNT(*) FROM other.dbo.b").AsInt(), 0);
-  RunBatch(*s, "BEGIN TRAN; INSERT INTO a VALUES (1); INSERT INTO other..b VALUES (2); COMMIT");
-  RunBatch(*s, "USE other");
-  EXPECT_EQ(s->CurrentDatabase(), "other");
-  EXPECT_EQ(Scalar(*s, "SELECT db_name() + ':' + CONVERT(varchar, (SELECT COUNT(*) FROM b) + (SELECT COUNT(*) FROM test..a))").AsText(), "other:2");
+TEST(EngineApi, TransactionSpansDatabasesOfTheServer)
+{
+    TestServer t;
+    t.server->CreateDatabase("other");
+    auto s = t.Connect();
+    RunBatch(*s, "CREATE TABLE a (n int); CREATE TABLE other.dbo.b (n int)");
+    RunBatch(*s, "BEGIN TRAN; INSERT INTO a VALUES (1); INSERT INTO other..b VALUES (2); ROLLBACK");
+    EXPECT_EQ(Scalar(*s, "SELECT COUNT(*) FROM a").AsInt() + Scalar(*s, "SELECT COUNT(*) FROM other.dbo.b").AsInt(), 0);
+    RunBatch(*s, "BEGIN TRAN; INSERT INTO a VALUES (1); INSERT INTO other..b VALUES (2); COMMIT");
+    RunBatch(*s, "USE other");
+    EXPECT_EQ(s->CurrentDatabase(), "other");
+    EXPECT_EQ(
+        Scalar(*s,
+               "SELECT db_name() + ':' + CONVERT(varchar, (SELECT COUNT(*) FROM b) + (SELECT COUNT(*) FROM test..a))")
+            .AsText(),
+        "other:2");
 }
 
-TEST(EngineApi, StatementErrorLeavesSessionUsable) {
-  TestServer t;
-  auto s = t.Connect();
-  auto rs = RunBatch(*s, "SELECT * FROM nowhere");
-  auto* err = FirstError(rs);
-  ASSERT_NE(err, nullptr);
-  EXPECT_EQ(err->message.number, 208);
-  EXPECT_EQ(err->message.severity, 16);
-  EXPECT_EQ(err->message.line, 1);
-  EXPECT_EQ(Scalar(*s, "SELECT 1").AsInt(), 1);
+TEST(EngineApi, StatementErrorLeavesSessionUsable)
+{
+    TestServer t;
+    auto s = t.Connect();
+    auto rs = RunBatch(*s, "SELECT * FROM nowhere");
+    auto* err = FirstError(rs);
+    ASSERT_NE(err, nullptr);
+    EXPECT_EQ(err->message.number, 208);
+    EXPECT_EQ(err->message.severity, 16);
+    EXPECT_EQ(err->message.line, 1);
+    EXPECT_EQ(Scalar(*s, "SELECT 1").AsInt(), 1);
 }
 
-TEST(EngineApi, ColumnsDescribeSqlServerTypes) {
-  TestServer t;
-  auto s = t.Connect();
-  RunBatch(*s, "CREATE TABLE c (id int IDENTITY PRIMARY KEY, name varchar(40) NOT NULL, amount money, d datetime, "
-          "price decimal(10,2), flag bit)");
-  auto rs = RunBatch(*s, "SELECT *, CONVERT(varchar, id) AS txt, ISNULL(amount, 0) AS a, COUNT(*) AS n FROM c "
-                    "GROUP BY id, name, amount, d, price, flag");
-  ASSERT_EQ(rs.size(), 1u);
-  ASSERT_EQ(rs[0].item, Batch::Item::ResultSet);
-  std::vector<std::string> got;
-  for (const auto& c : rs[0].columns) got.push_back(c.name + ":" + c.type.Name() + ":" + (c.nullable ? "1" : "0"));
-  std::vector<std::string> want = {"id:int:0", "name:varchar(40):0", "amount:money:1", "d:datetime:1",
-                                   "price:decimal(10,2):1", "flag:bit:1", "txt:varchar(30):1", "a:money:1", "n:int:1"};
-  EXPECT_EQ(got, want);
+TEST(EngineApi, ColumnsDescribeSqlServerTypes)
+{
+    TestServer t;
+    auto s = t.Connect();
+    RunBatch(*s, "CREATE TABLE c (id int IDENTITY PRIMARY KEY, name varchar(40) NOT NULL, amount money, d datetime, "
+                 "price decimal(10,2), flag bit)");
+    auto rs = RunBatch(*s, "SELECT *, CONVERT(varchar, id) AS txt, ISNULL(amount, 0) AS a, COUNT(*) AS n FROM c "
+                           "GROUP BY id, name, amount, d, price, flag");
+    ASSERT_EQ(rs.size(), 1u);
+    ASSERT_EQ(rs[0].item, Batch::Item::ResultSet);
+    std::vector<std::string> got;
+    for (const auto& c : rs[0].columns) got.push_back(c.name + ":" + c.type.Name() + ":" + (c.nullable ? "1" : "0"));
+    std::vector<std::string> want = {
+        "id:int:0",   "name:varchar(40):0", "amount:money:1", "d:datetime:1", "price:decimal(10,2):1",
+        "flag:bit:1", "txt:varchar(30):1",  "a:money:1",      "n:int:1"};
+    EXPECT_EQ(got, want);
 }
 
 }  // namespace
@@ -171,79 +189,84 @@ TEST(EngineApi, ColumnsDescribeSqlServerTypes) {
 namespace {
 
 // The error number a batch ends with, 0 when it runs.
-int ErrorNumber(engine::Session& s, const std::string& sql, std::string* text = nullptr) {
-  const auto results = RunBatch(s, sql);
-  const engine::CollectedResult* e = FirstError(results);
-  if (e && text) *text = e->message.text;
-  return e ? e->message.number : 0;
+int ErrorNumber(engine::Session& s, const std::string& sql, std::string* text = nullptr)
+{
+    const auto results = RunBatch(s, sql);
+    const engine::CollectedResult* e = FirstError(results);
+    if (e && text) *text = e->message.text;
+    return e ? e->message.number : 0;
 }
 
-std::string Nested(int depth, const std::string& open, const std::string& inner, const std::string& close) {
-  std::string text;
-  for (int k = 0; k < depth; ++k) text += open;
-  text += inner;
-  for (int k = 0; k < depth; ++k) text += close;
-  return text;
+std::string Nested(int depth, const std::string& open, const std::string& inner, const std::string& close)
+{
+    std::string text;
+    for (int k = 0; k < depth; ++k) text += open;
+    text += inner;
+    for (int k = 0; k < depth; ++k) text += close;
+    return text;
 }
 
 // Nesting runs up to one limit, then fails with SQL Server's 191, never with a text of the
 // storage engine's own.
-TEST(EngineApi, DeepNestingRunsUpToOneLimitThenGives191) {
-  TestServer t;
-  auto s = t.Connect();
-  const struct {
-    const char* name;
-    std::string open, inner, close;
-    int mustRun;  // the depth that runs
-  } forms[] = {{"CASE", "CASE WHEN 1 = 1 THEN ", "1", " END", 20},
-               {"parentheses", "1+(", "1", ")", 40}};
-  for (const auto& f : forms) {
-    SCOPED_TRACE(f.name);
-    bool refused = false;
-    for (int depth = 1; depth <= 150; ++depth) {
-      std::string text;
-      int number = ErrorNumber(*s, "SELECT " + Nested(depth, f.open, f.inner, f.close), &text);
-      ASSERT_TRUE(number == 0 || number == 191) << depth << ": " << number << " " << text;
-      // Once refused, every deeper form is refused: the limit is one depth, not a gap.
-      ASSERT_FALSE(refused && number == 0) << depth;
-      refused = number == 191;
+TEST(EngineApi, DeepNestingRunsUpToOneLimitThenGives191)
+{
+    TestServer t;
+    auto s = t.Connect();
+    const struct {
+        const char* name;
+        std::string open, inner, close;
+        int mustRun;  // the depth that runs
+    } forms[] = {{"CASE", "CASE WHEN 1 = 1 THEN ", "1", " END", 20}, {"parentheses", "1+(", "1", ")", 40}};
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.name);
+        bool refused = false;
+        for (int depth = 1; depth <= 150; ++depth) {
+            std::string text;
+            int number = ErrorNumber(*s, "SELECT " + Nested(depth, f.open, f.inner, f.close), &text);
+            ASSERT_TRUE(number == 0 || number == 191) << depth << ": " << number << " " << text;
+            // Once refused, every deeper form is refused: the limit is one depth, not a gap.
+            ASSERT_FALSE(refused && number == 0) << depth;
+            refused = number == 191;
 #ifdef _WIN32
-      if (depth <= f.mustRun) EXPECT_EQ(number, 0) << depth;
+            if (depth <= f.mustRun) EXPECT_EQ(number, 0) << depth;
 #endif
+        }
+        EXPECT_TRUE(refused);
     }
-    EXPECT_TRUE(refused);
-  }
 }
 
 // What the storage engine's parser refuses in a translated statement comes as SQL Server's
 // syntax errors, naming the token.
-TEST(EngineApi, StorageEngineSyntaxErrorsComeAsSqlServerErrors) {
-  const struct {
-    const char* sqlite;
-    int number;  // 0: not a syntax error
-    const char* text;
-  } cases[] = {
-      {"near \"max\": syntax error", 102, "Incorrect syntax near 'max'."},
-      {"near \"FROM\": syntax error", 156, "Incorrect syntax near the keyword 'FROM'."},
-      {"unrecognized token: \"#\"", 102, "Incorrect syntax near '#'."},
-      {"parser stack overflow", 191, "Some part of your SQL statement is nested too deeply. Rewrite the query or break it up into smaller queries."},
-      {"Expression tree is too large (maximum depth 1000)", 191, "Some part of your SQL statement is nested too deeply. Rewrite the query or break it up into smaller queries."},
-      {"no such table: main.T", 0, ""},
-  };
-  for (const auto& c : cases) {
-    auto e = engine::SyntaxErrorOfSqlite(c.sqlite);
-    ASSERT_EQ(e.has_value(), c.number != 0) << c.sqlite;
-    if (!e) continue;
-    EXPECT_EQ(e->Number(), c.number) << c.sqlite;
-    EXPECT_EQ(e->Severity(), 15);
-    EXPECT_EQ(std::string(e->what()), c.text);
-  }
-  // Through a batch: a type the translation hands on as it stands.
-  TestServer t;
-  auto s = t.Connect();
-  std::string text;
-  int number = ErrorNumber(*s, "CREATE TABLE T (a varchar(max))", &text);
-  EXPECT_NE(number, 50000) << text;
+TEST(EngineApi, StorageEngineSyntaxErrorsComeAsSqlServerErrors)
+{
+    const struct {
+        const char* sqlite;
+        int number;  // 0: not a syntax error
+        const char* text;
+    } cases[] = {
+        {"near \"max\": syntax error", 102, "Incorrect syntax near 'max'."},
+        {"near \"FROM\": syntax error", 156, "Incorrect syntax near the keyword 'FROM'."},
+        {"unrecognized token: \"#\"", 102, "Incorrect syntax near '#'."},
+        {"parser stack overflow", 191,
+         "Some part of your SQL statement is nested too deeply. Rewrite the query or break it up into smaller queries."},
+        {"Expression tree is too large (maximum depth 1000)", 191,
+         "Some part of your SQL statement is nested too deeply. Rewrite the query or break it up into smaller queries."},
+        {"no such table: main.T", 0, ""},
+    };
+    for (const auto& c : cases) {
+        auto e = engine::SyntaxErrorOfSqlite(c.sqlite);
+        ASSERT_EQ(e.has_value(), c.number != 0) << c.sqlite;
+        if (!e) continue;
+        EXPECT_EQ(e->Number(), c.number) << c.sqlite;
+        EXPECT_EQ(e->Severity(), 15);
+        EXPECT_EQ(std::string(e->what()), c.text);
+    }
+    // Through a batch: a type the translation hands on as it stands.
+    TestServer t;
+    auto s = t.Connect();
+    std::string text;
+    int number = ErrorNumber(*s, "CREATE TABLE T (a varchar(max))", &text);
+    EXPECT_NE(number, 50000) << text;
 }
 
 }  // namespace

@@ -24,136 +24,145 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int64_t Scalar(engine::Session& s, const std::string& sql) {
-  auto b = s.Execute(sql);
-  for (const auto& r : engine::Collect(*b)) {
-    if (r.item == engine::Batch::Item::Error) ADD_FAILURE() << sql << "\n" << r.message.text;
-    if (r.item == engine::Batch::Item::ResultSet && !r.rows.empty()) return r.rows[0][0].AsInt();
-  }
-  return -1;
+int64_t Scalar(engine::Session& s, const std::string& sql)
+{
+    auto b = s.Execute(sql);
+    for (const auto& r : engine::Collect(*b)) {
+        if (r.item == engine::Batch::Item::Error) ADD_FAILURE() << sql << "\n" << r.message.text;
+        if (r.item == engine::Batch::Item::ResultSet && !r.rows.empty()) return r.rows[0][0].AsInt();
+    }
+    return -1;
 }
 
 // The probe program beside this test program.
-fs::path ProbeProgram() {
+fs::path ProbeProgram()
+{
 #ifdef _WIN32
-  wchar_t self[MAX_PATH];
-  GetModuleFileNameW(nullptr, self, MAX_PATH);
-  return fs::path(self).parent_path() / L"engine_probe.exe";
+    wchar_t self[MAX_PATH];
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    return fs::path(self).parent_path() / L"engine_probe.exe";
 #else
-  return fs::read_symlink("/proc/self/exe").parent_path() / "engine_probe";
+    return fs::read_symlink("/proc/self/exe").parent_path() / "engine_probe";
 #endif
 }
 
 // The probe restoring the folder's backup over and over, until killed.
 class Child {
- public:
-  explicit Child(const std::string& folder) {
-    const fs::path probe = ProbeProgram();
+public:
+    explicit Child(const std::string& folder)
+    {
+        const fs::path probe = ProbeProgram();
 #ifdef _WIN32
-    std::string cmd = "\"" + probe.string() + "\" restore-until-killed \"" + folder + "\"";
-    STARTUPINFOA si{};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi{};
-    if (CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
-      process_.Reset(pi.hProcess);
-      TKernelHandle thread(pi.hThread);
-    }
+        std::string cmd = "\"" + probe.string() + "\" restore-until-killed \"" + folder + "\"";
+        STARTUPINFOA si{};
+        si.cb = sizeof si;
+        PROCESS_INFORMATION pi{};
+        if (CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+            process_.Reset(pi.hProcess);
+            TKernelHandle thread(pi.hThread);
+        }
 #else
-    const std::string program = probe.string();
-    pid_ = fork();
-    if (pid_ == 0) {
-      char mode[] = "restore-until-killed";
-      char* args[] = {const_cast<char*>(program.c_str()), mode, const_cast<char*>(folder.c_str()), nullptr};
-      execv(program.c_str(), args);
-      _exit(127);
-    }
+        const std::string program = probe.string();
+        pid_ = fork();
+        if (pid_ == 0) {
+            char mode[] = "restore-until-killed";
+            char* args[] = {const_cast<char*>(program.c_str()), mode, const_cast<char*>(folder.c_str()), nullptr};
+            execv(program.c_str(), args);
+            _exit(127);
+        }
 #endif
-  }
-  ~Child() { Kill(); }
-  bool Started() const {
+    }
+    ~Child() { Kill(); }
+    bool Started() const
+    {
 #ifdef _WIN32
-    return static_cast<bool>(process_);
+        return static_cast<bool>(process_);
 #else
-    return pid_ > 0;
+        return pid_ > 0;
 #endif
-  }
-  // Kills the child; false when it had ended before, which a child restoring forever never does.
-  bool Kill() {
-#ifdef _WIN32
-    if (!process_) return true;
-    const bool running = WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT;
-    TerminateProcess(process_.Get(), 9);
-    WaitForSingleObject(process_.Get(), INFINITE);
-    process_.Reset();
-    return running;
-#else
-    if (pid_ <= 0) return true;
-    const bool running = waitpid(pid_, nullptr, WNOHANG) == 0;
-    if (running) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
     }
-    pid_ = 0;
-    return running;
+    // Kills the child; false when it had ended before, which a child restoring forever never does.
+    bool Kill()
+    {
+#ifdef _WIN32
+        if (!process_) return true;
+        const bool running = WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT;
+        TerminateProcess(process_.Get(), 9);
+        WaitForSingleObject(process_.Get(), INFINITE);
+        process_.Reset();
+        return running;
+#else
+        if (pid_ <= 0) return true;
+        const bool running = waitpid(pid_, nullptr, WNOHANG) == 0;
+        if (running) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        pid_ = 0;
+        return running;
 #endif
-  }
+    }
 
- private:
+private:
 #ifdef _WIN32
-  TKernelHandle process_;
+    TKernelHandle process_;
 #else
-  pid_t pid_ = 0;
+    pid_t pid_ = 0;
 #endif
 };
 
-void RemoveRestoreFiles(const std::string& folder) {
-  std::error_code ec;
-  for (const auto& e : fs::directory_iterator(folder, ec))
-    if (e.path().filename().string().rfind(".qvrestore-", 0) == 0) fs::remove(e.path(), ec);
+void RemoveRestoreFiles(const std::string& folder)
+{
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec))
+        if (e.path().filename().string().rfind(".qvrestore-", 0) == 0) fs::remove(e.path(), ec);
 }
 
-bool RestoreUnderWay(const std::string& folder) {
-  std::error_code ec;
-  for (const auto& e : fs::directory_iterator(folder, ec))
-    if (e.path().filename().string().rfind(".qvrestore-", 0) == 0 && e.file_size(ec) > 0) return true;
-  return false;
+bool RestoreUnderWay(const std::string& folder)
+{
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec))
+        if (e.path().filename().string().rfind(".qvrestore-", 0) == 0 && e.file_size(ec) > 0) return true;
+    return false;
 }
 
-TEST(RestoreKill, RestoreKilledInTheMiddleLeavesNoHalfDatabase) {
-  TestServer t;
-  const std::string folder = t.server->Folder();
-  auto s = t.Connect("master");
-  // The backup holds 3000 rows of about 1 KB; the database as it is holds 10.
-  engine::Collect(*s->Execute(
-      "CREATE DATABASE Demo\n"
-      "CREATE TABLE Demo..T (Id int, Payload varchar(1000))\n"
-      "DECLARE @k int SET @k = 0 BEGIN TRAN WHILE @k < 3000 BEGIN INSERT INTO Demo..T VALUES (@k, REPLICATE('x', 1000)) "
-      "SET @k = @k + 1 END COMMIT"));
-  ASSERT_EQ(Scalar(*s, "SELECT count(*) FROM Demo..T"), 3000);
-  engine::Collect(*s->Execute("BACKUP DATABASE Demo TO DISK = '" + folder + "/demo.bak' WITH INIT"));
-  engine::Collect(*s->Execute("DELETE FROM Demo..T WHERE Id >= 10"));
-  ASSERT_EQ(Scalar(*s, "SELECT count(*) FROM Demo..T"), 10);
-  s.reset();
+TEST(RestoreKill, RestoreKilledInTheMiddleLeavesNoHalfDatabase)
+{
+    TestServer t;
+    const std::string folder = t.server->Folder();
+    auto s = t.Connect("master");
+    // The backup holds 3000 rows of about 1 KB; the database as it is holds 10.
+    engine::Collect(*s->Execute(
+        "CREATE DATABASE Demo\n"
+        "CREATE TABLE Demo..T (Id int, Payload varchar(1000))\n"
+        "DECLARE @k int SET @k = 0 BEGIN TRAN WHILE @k < 3000 BEGIN INSERT INTO Demo..T VALUES (@k, REPLICATE('x', 1000)) "
+        "SET @k = @k + 1 END COMMIT"));
+    ASSERT_EQ(Scalar(*s, "SELECT count(*) FROM Demo..T"), 3000);
+    engine::Collect(*s->Execute("BACKUP DATABASE Demo TO DISK = '" + folder + "/demo.bak' WITH INIT"));
+    engine::Collect(*s->Execute("DELETE FROM Demo..T WHERE Id >= 10"));
+    ASSERT_EQ(Scalar(*s, "SELECT count(*) FROM Demo..T"), 10);
+    s.reset();
 
-  for (int round = 0; round < 3; ++round) {
-    RemoveRestoreFiles(folder);  // what the round before left, so this one waits for its own
-    {
-      Child child(folder);
-      ASSERT_TRUE(child.Started()) << ProbeProgram();
-      for (int k = 0; k < 1000 && !RestoreUnderWay(folder); ++k) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      std::this_thread::sleep_for(std::chrono::milliseconds(2 * round));
-      ASSERT_TRUE(child.Kill()) << "the restoring child had ended by itself";
+    for (int round = 0; round < 3; ++round) {
+        RemoveRestoreFiles(folder);  // what the round before left, so this one waits for its own
+        {
+            Child child(folder);
+            ASSERT_TRUE(child.Started()) << ProbeProgram();
+            for (int k = 0; k < 1000 && !RestoreUnderWay(folder); ++k)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2 * round));
+            ASSERT_TRUE(child.Kill()) << "the restoring child had ended by itself";
+        }
+        auto check = t.Connect("master");
+        int64_t rows = Scalar(*check, "SELECT count(*) FROM Demo..T");
+        EXPECT_TRUE(rows == 10 || rows == 3000) << rows;
+        EXPECT_EQ(Scalar(*check, "SELECT count(*) FROM Demo..T WHERE Payload = REPLICATE('x', 1000)"), rows);
+        EXPECT_EQ(Scalar(*check, "SELECT count(*) FROM master..sysdatabases WHERE name = 'Demo'"), 1);
     }
-    auto check = t.Connect("master");
-    int64_t rows = Scalar(*check, "SELECT count(*) FROM Demo..T");
-    EXPECT_TRUE(rows == 10 || rows == 3000) << rows;
-    EXPECT_EQ(Scalar(*check, "SELECT count(*) FROM Demo..T WHERE Payload = REPLICATE('x', 1000)"), rows);
-    EXPECT_EQ(Scalar(*check, "SELECT count(*) FROM master..sysdatabases WHERE name = 'Demo'"), 1);
-  }
-  // A later restore works.
-  auto last = t.Connect("master");
-  engine::Collect(*last->Execute(RestoreKillSql(folder)));
-  EXPECT_EQ(Scalar(*last, "SELECT count(*) FROM Demo..T"), 3000);
+    // A later restore works.
+    auto last = t.Connect("master");
+    engine::Collect(*last->Execute(RestoreKillSql(folder)));
+    EXPECT_EQ(Scalar(*last, "SELECT count(*) FROM Demo..T"), 3000);
 }
 
 }  // namespace

@@ -7,14 +7,15 @@
 #include "RestoreKillSql.h"
 #include "Server.h"
 
-int main(int argc, char** argv) {
-  const std::string mode = argc > 1 ? argv[1] : "";
-  if (mode == "restore-until-killed" && argc == 3) {
-    const std::string folder = argv[2];
-    auto server = engine::Server::Open(folder);
-    auto session = server->Connect({"tester", "pw", "master", "child", "child"});
-    for (;;) engine::Collect(*session->Execute(RestoreKillSql(folder)));
-  }
-  std::fprintf(stderr, "usage: engine_probe restore-until-killed <server folder>\n");
-  return 2;
+int main(int argc, char** argv)
+{
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "restore-until-killed" && argc == 3) {
+        const std::string folder = argv[2];
+        auto server = engine::Server::Open(folder);
+        auto session = server->Connect({"tester", "pw", "master", "child", "child"});
+        for (;;) engine::Collect(*session->Execute(RestoreKillSql(folder)));
+    }
+    std::fprintf(stderr, "usage: engine_probe restore-until-killed <server folder>\n");
+    return 2;
 }

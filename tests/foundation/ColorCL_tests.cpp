@@ -4,7 +4,12 @@
 
 TEST(ColorCL, RoomPlanStateTables)
 {
-    struct Case { TDot Dot; TColor Background; TColor Text; const wchar_t* Name; };
+    struct Case {
+        TDot Dot;
+        TColor Background;
+        TColor Text;
+        const wchar_t* Name;
+    };
     const Case cases[] = {
         {dotFree, 0x000000, 0x000000, L"dotUnknown!?"},
         {dotDeparture, 0x40C0FF, 0x000000, L"dotDeparture"},
@@ -32,25 +37,22 @@ TEST(ColorCL, RoomPlanStateTables)
 TEST(ColorCL, ReservationStatusTable)
 {
     const std::pair<TReservationStatus, TColor> cases[] = {
-        {rsConfirmed, 0x00FFFF}, {rsProvisional, 0x40FF40}, {rsGuaranteed, 0xC000C0},
-        {rsWaitinglist, 0x848284}, {rsTentative, 0x008000}, {rsInhouse, 0x0000FF},
-        {rsOutOfHouse, 0x40C0FF}, {rsCancelled, 0x000000}, {rsNoShow, 0xFF0000},
+        {rsConfirmed, 0x00FFFF},   {rsProvisional, 0x40FF40}, {rsGuaranteed, 0xC000C0},
+        {rsWaitinglist, 0x848284}, {rsTentative, 0x008000},   {rsInhouse, 0x0000FF},
+        {rsOutOfHouse, 0x40C0FF},  {rsCancelled, 0x000000},   {rsNoShow, 0xFF0000},
     };
-    for (auto [status, color] : cases)
-        EXPECT_EQ(TColorCL::ReservationStatusToColor(status), color) << status;
+    for (auto [status, color] : cases) EXPECT_EQ(TColorCL::ReservationStatusToColor(status), color) << status;
 }
 
 TEST(ColorCL, ContrastingColorSwitchesAtChannelSum384)
 {
     const std::pair<TColor, TColor> cases[] = {
-        {0xFFFFFF, clBlack}, {0x000000, clWhite},
-        {0x7F7F7F, clWhite},  // sum 381
+        {0xFFFFFF, clBlack}, {0x000000, clWhite}, {0x7F7F7F, clWhite},  // sum 381
         {0x808080, clBlack},  // sum 384
         {0x0080FF, clWhite},  // 255 + 128 = 383
         {0x0081FF, clBlack},  // 255 + 129 = 384
     };
-    for (auto [color, contrast] : cases)
-        EXPECT_EQ(TColorCL::GetContrastingColor(color), contrast) << std::hex << color;
+    for (auto [color, contrast] : cases) EXPECT_EQ(TColorCL::GetContrastingColor(color), contrast) << std::hex << color;
 }
 
 TEST(ColorCL, ContrastingColorOfSystemColourUsesItsCurrentValue)
@@ -77,12 +79,11 @@ TEST(ColorCL, HexTextIsRedGreenBlue)
 TEST(ColorCL, HexConvertableOnlyForSixUpperCaseDigits)
 {
     const std::pair<const wchar_t*, bool> cases[] = {
-        {L"FF0000", true}, {L"0123AB", true}, {L"ABCDEF", true},
-        {L"ff0000", false}, {L"FF000a", false}, {L"FF000", false}, {L"FF00000", false},
-        {L"", false}, {L"GG0000", false}, {L" F0000", false}, {L"-10000", false},
+        {L"FF0000", true},  {L"0123AB", true},  {L"ABCDEF", true},   {L"ff0000", false},
+        {L"FF000a", false}, {L"FF000", false},  {L"FF00000", false}, {L"", false},
+        {L"GG0000", false}, {L" F0000", false}, {L"-10000", false},
     };
-    for (auto [text, convertable] : cases)
-        EXPECT_EQ(TColorCL::HexToTColorConvertable(text), convertable) << text;
+    for (auto [text, convertable] : cases) EXPECT_EQ(TColorCL::HexToTColorConvertable(text), convertable) << text;
 }
 
 TEST(ColorCL, HexToColorRejectsTextThatIsNotHexadecimal)
@@ -94,15 +95,18 @@ TEST(ColorCL, HexToColorRejectsTextThatIsNotHexadecimal)
 TEST(ColorCL, LighterAndDarkerRoundToNearest)
 {
     // Channel by channel: c + MulDiv(255 - c, p, 100) and c - MulDiv(c, p, 100); halves round up.
-    struct Case { TColor Color; int Percent; TColor Lighter; TColor Darker; };
+    struct Case {
+        TColor Color;
+        int Percent;
+        TColor Lighter;
+        TColor Darker;
+    };
     const Case cases[] = {
-        {0x000000, 50, 0x808080, 0x000000},   // 127.5 -> 128
-        {0xFFFFFF, 100, 0xFFFFFF, 0x000000},
-        {0x000000, 100, 0xFFFFFF, 0x000000},
-        {0x123456, 0, 0x123456, 0x123456},
-        {0x0000FF, 50, 0x8080FF, 0x00007F},   // 255 - 128
-        {0x030201, 50, 0x818180, 0x010100},   // darker: 1 - 1, 2 - 1, 3 - 2
-        {0x030201, 10, 0x1C1B1A, 0x030201},   // lighter: 1 + 25.4, 2 + 25.3, 3 + 25.2
+        {0x000000, 50, 0x808080, 0x000000},  // 127.5 -> 128
+        {0xFFFFFF, 100, 0xFFFFFF, 0x000000}, {0x000000, 100, 0xFFFFFF, 0x000000},
+        {0x123456, 0, 0x123456, 0x123456},   {0x0000FF, 50, 0x8080FF, 0x00007F},  // 255 - 128
+        {0x030201, 50, 0x818180, 0x010100},  // darker: 1 - 1, 2 - 1, 3 - 2
+        {0x030201, 10, 0x1C1B1A, 0x030201},  // lighter: 1 + 25.4, 2 + 25.3, 3 + 25.2
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.Color << " " << std::dec << c.Percent);
@@ -125,8 +129,7 @@ TEST(ColorCL, CustomerColorComesFromTheRegisteredLookup)
 {
     EXPECT_EQ(TColorCL::GetCustomerColor(7, ccnCustomerNumber), clActiveCaption);
     SetCustomerColorLookup([](int number, TCustomerColorNumber kind) {
-        if (number < 0)
-            throw EConvertError(L"no such customer");
+        if (number < 0) throw EConvertError(L"no such customer");
         return static_cast<TColor>(number * 16 + kind);
     });
     EXPECT_EQ(TColorCL::GetCustomerColor(7, ccnCustomerNumber), 7 * 16 + 1);

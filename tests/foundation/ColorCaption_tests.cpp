@@ -36,8 +36,7 @@ TEST(ColorCaption, PaintsTheCaptionBarAndItsTextInTheContrastingColour)
     // Some pixel of the caption text is white, the contrast of navy.
     bool whiteText = false;
     for (int x = fx + 4; x < fx + 60 && !whiteText; ++x)
-        for (int y = fy + 2; y < fy + cy - 1 && !whiteText; ++y)
-            whiteText = WindowPixel(wnd, x, y) == clWhite;
+        for (int y = fy + 2; y < fy + cy - 1 && !whiteText; ++y) whiteText = WindowPixel(wnd, x, y) == clWhite;
     EXPECT_TRUE(whiteText);
     EXPECT_EQ(form->Canvas()->Handle(), nullptr);  // the canvas is detached again
 }

@@ -58,8 +58,7 @@ private:
         if (find) {
             do {
                 const String name = entry.cFileName;
-                if (name == L"." || name == L"..")
-                    continue;
+                if (name == L"." || name == L"..") continue;
                 const String path = folder + L"\\" + name;
                 if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
                     RemoveTree(path);
@@ -98,8 +97,7 @@ inline std::vector<String> EntriesOf(const String& folder)
 inline String PrivateTrashFolder()
 {
     wchar_t value[MAX_PATH] = {};
-    if (GetEnvironmentVariableW(L"XDG_DATA_HOME", value, MAX_PATH) == 0)
-        return String();
+    if (GetEnvironmentVariableW(L"XDG_DATA_HOME", value, MAX_PATH) == 0) return String();
     String data = L"Z:" + String(value);
     std::replace(data.begin(), data.end(), L'/', L'\\');
     // Wine keeps a trash only where the data folder exists; without one it deletes for good.
@@ -113,8 +111,7 @@ inline String PrivateTrashFolder()
 inline bool RecycleBinHoldsAndEmpty(const String& itemName)
 {
     const String trash = PrivateTrashFolder();
-    if (trash.empty() || !Exists(trash + itemName))
-        return false;
+    if (trash.empty() || !Exists(trash + itemName)) return false;
     std::error_code ignored;
     std::filesystem::remove_all(std::filesystem::path(trash + itemName), ignored);
     std::filesystem::remove(std::filesystem::path(trash + L"..\\info\\" + itemName + L".trashinfo"), ignored);

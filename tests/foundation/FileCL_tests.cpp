@@ -31,8 +31,7 @@ std::vector<String> Lines(const std::string& utf8)
 {
     std::vector<String> lines;
     String text = Utf8ToString(utf8);
-    if (StartsStr(L"\xFEFF", text))
-        text.erase(0, 1);
+    if (StartsStr(L"\xFEFF", text)) text.erase(0, 1);
     size_t start = 0;
     for (size_t end = text.find(L'\n'); end != String::npos; end = text.find(L'\n', start)) {
         lines.push_back(Trim(text.substr(start, end - start)));
@@ -61,8 +60,7 @@ TEST(FileCL, StripDotsResolvesSteps)
         {L"\\..\\x\\file", L""},
         {L"a\\..\\..\\file", L""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(TFileCL::ExtractFilePathStripDots(c.Input), c.Expected) << c.Input;
+    for (const auto& c : cases) EXPECT_EQ(TFileCL::ExtractFilePathStripDots(c.Input), c.Expected) << c.Input;
 }
 
 TEST(FileCL, ProgramPathsAndTempPath)
@@ -319,8 +317,9 @@ TEST(FileCL, DeleteFolderRefusesDangerousNames)
     const String parent = ExtractFileDir(program);
     SetCurrentDir(folder.Path());
     folder.MakeFolder(L"relative");
-    for (const String& name : {String(), String(L"relative"), String(L".\\relative"), String(L"C:\\"), String(L"C:"),
-                               String(L"c:relative"), program, program + L"\\", parent, ExtractFileDrive(program) + L"\\"})
+    for (const String& name :
+         {String(), String(L"relative"), String(L".\\relative"), String(L"C:\\"), String(L"C:"), String(L"c:relative"),
+          program, program + L"\\", parent, ExtractFileDrive(program) + L"\\"})
         EXPECT_FALSE(TFileCL::DeleteFolder(name, false)) << name;
     EXPECT_TRUE(DirectoryExists(folder / L"relative"));
     EXPECT_TRUE(DirectoryExists(program));
@@ -335,9 +334,9 @@ TEST(FileCL, DeleteFolderRefusesTheProgramsFolderUnderEveryName)
     String shortName(MAX_PATH, L'\0');
     shortName.resize(GetShortPathNameW(program.c_str(), shortName.data(), MAX_PATH));
     const String share = L"\\\\localhost\\" + String(1, program[0]) + L"$" + program.substr(2);
-    for (const String& name : {parent + L"\\*", parent + L"\\" + ExtractFileName(program).substr(0, 1) + L"*",
-                               parent + L"\\?" + ExtractFileName(program).substr(1), shortName, L"\\\\?\\" + program,
-                               share})
+    for (const String& name :
+         {parent + L"\\*", parent + L"\\" + ExtractFileName(program).substr(0, 1) + L"*",
+          parent + L"\\?" + ExtractFileName(program).substr(1), shortName, L"\\\\?\\" + program, share})
         EXPECT_FALSE(TFileCL::DeleteFolder(name, false)) << name;
     EXPECT_TRUE(DirectoryExists(program));
 
@@ -370,8 +369,7 @@ TEST(FileCL, FolderIsWithinComparesFoldersByIdentity)
         {root / L"New", false},
         {root.Path(), false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(TFileCL::FolderIsWithin(c.Folder, production), c.Within) << c.Folder;
+    for (const auto& c : cases) EXPECT_EQ(TFileCL::FolderIsWithin(c.Folder, production), c.Within) << c.Folder;
     // and the other way round: a short name of the parent holds the folder.
     String shortRoot(MAX_PATH, L'\0');
     shortRoot.resize(GetShortPathNameW(root.Path().c_str(), shortRoot.data(), MAX_PATH));
@@ -384,8 +382,7 @@ TEST(FileCL, FolderIsWithinComparesFoldersByIdentity)
 
 TEST(FileCL, DeleteFolderToTheRecycleBin)
 {
-    if (!PrivateRecycleBin())
-        GTEST_SKIP() << "no private recycle bin (XDG_DATA_HOME) for this test";
+    if (!PrivateRecycleBin()) GTEST_SKIP() << "no private recycle bin (XDG_DATA_HOME) for this test";
     TTestFolder folder(L"filecl-delete");
     const String victim = folder.MakeFolder(L"filecl-recycled-folder");
     folder.Write(L"filecl-recycled-folder\\file.txt");
@@ -594,8 +591,8 @@ TEST(FileCL, WaitingForAProcessProcessesMessages)
         PostThreadMessageW(waitingThread, WM_APP + 7, 0, 0);
     });
     DWORD code = 1;
-    EXPECT_TRUE(TFileCL::WinExecAndWait32(L"\"" + ProbeProgram() + L"\" waitevent FileCLProbeReleaseByMessage",
-                                          SW_HIDE, code, 30000));
+    EXPECT_TRUE(TFileCL::WinExecAndWait32(L"\"" + ProbeProgram() + L"\" waitevent FileCLProbeReleaseByMessage", SW_HIDE,
+                                          code, 30000));
     poster.join();
     SetProcessMessagesHook(nullptr);
     EXPECT_TRUE(handled);
@@ -650,8 +647,7 @@ BOOL CALLBACK MatchVisibleWindowOfClass(HWND window, LPARAM search)
     auto& wanted = *reinterpret_cast<TWindowSearch*>(search);
     wchar_t name[32] = {};
     GetClassNameW(window, name, 32);
-    if (String(name) != wanted.ClassName || !IsWindowVisible(window))
-        return TRUE;
+    if (String(name) != wanted.ClassName || !IsWindowVisible(window)) return TRUE;
     wanted.Found = window;
     return FALSE;
 }
@@ -662,16 +658,14 @@ String SelectedTreeItemText(HWND dialog)
     TWindowSearch search{WC_TREEVIEWW};
     EnumChildWindows(dialog, MatchVisibleWindowOfClass, reinterpret_cast<LPARAM>(&search));
     const HWND tree = search.Found;
-    if (tree == nullptr)
-        return String();
+    if (tree == nullptr) return String();
     wchar_t text[MAX_PATH] = {};
     TVITEMW item{};
     item.mask = TVIF_TEXT;
     item.hItem = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
     item.pszText = text;
     item.cchTextMax = MAX_PATH;
-    if (item.hItem == nullptr || !SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)))
-        return String();
+    if (item.hItem == nullptr || !SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item))) return String();
     return text;
 }
 
@@ -694,8 +688,7 @@ TEST(FileCL, FolderBrowserConfirmsThePreselectedFolder)
             // The preselection expands the tree step by step: confirm once it has reached the
             // folder, or after a while, so that a preselection that stops short fails the test
             // instead of keeping it waiting.
-            if (dialog != nullptr && shownAt == 0)
-                shownAt = GetTickCount64();
+            if (dialog != nullptr && shownAt == 0) shownAt = GetTickCount64();
             if (dialog != nullptr &&
                 (SameText(SelectedTreeItemText(dialog), L"chosen") || GetTickCount64() - shownAt > 5000)) {
                 PostMessageW(dialog, WM_COMMAND, IDOK, 0);

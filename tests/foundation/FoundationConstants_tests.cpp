@@ -71,13 +71,11 @@ TEST_F(FoundationConstants, CardPrefixTableKeepsSpecificPrefixesFirst)
 {
     auto rowOf = [](std::wstring_view prefix) {
         for (size_t i = 0; i < CreditCardPrefixes.size(); ++i)
-            if (CreditCardPrefixes[i].Prefix == prefix)
-                return static_cast<int>(i) + 1;
+            if (CreditCardPrefixes[i].Prefix == prefix) return static_cast<int>(i) + 1;
         return 0;
     };
     const std::pair<const wchar_t*, const wchar_t*> before[] = {
-        {L"361480", L"36"}, {L"3747", L"37"}, {L"4571", L"4"}, {L"417500", L"4"},
-        {L"5100", L"51"},   {L"541303", L"54"}};
+        {L"361480", L"36"}, {L"3747", L"37"}, {L"4571", L"4"}, {L"417500", L"4"}, {L"5100", L"51"}, {L"541303", L"54"}};
     for (const auto& [specific, shorter] : before) {
         EXPECT_GT(rowOf(specific), 0) << specific;
         EXPECT_LT(rowOf(specific), rowOf(shorter)) << specific;

@@ -13,11 +13,10 @@ inline HWND CreateTestWindow(const wchar_t* caption, DWORD style, DWORD exStyle 
         windowClass.lpszClassName = className;
         RegisterClassW(&windowClass);
     }
-    HWND window = CreateWindowExW(exStyle, className, caption, style | WS_VISIBLE, 20, 20, 200, 120, owner,
-                                  nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND window = CreateWindowExW(exStyle, className, caption, style | WS_VISIBLE, 20, 20, 200, 120, owner, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
     MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-        DispatchMessageW(&message);
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
     return window;
 }
 

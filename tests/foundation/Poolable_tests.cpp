@@ -17,7 +17,8 @@ std::vector<String> Journal;
 class TTestItem : public TPoolableItem {
 public:
     TTestItem(TPoolableCollection* Collection, std::unique_ptr<TPoolMeta> APoolMeta)
-        : TPoolableItem(Collection, std::move(APoolMeta), ClassOf<TTestItem>()) {}
+        : TPoolableItem(Collection, std::move(APoolMeta), ClassOf<TTestItem>())
+    {}
     ~TTestItem() override { Journal.push_back(L"item " + PoolMeta()->InstanceName()); }
 };
 
@@ -42,7 +43,8 @@ public:
 class TLastCollection : public TPoolableCollection {
 public:
     explicit TLastCollection(TPoolableItemClass ItemClass) : TPoolableCollection(ItemClass) { SetCapacity(3); }
-    ~TLastCollection() override {
+    ~TLastCollection() override
+    {
         Journal.push_back(L"collection TLastCollection");
         GetBroadcaster()->Notify(bmStatePoolDestroying, this);
     }
@@ -58,19 +60,22 @@ private:
 };
 
 struct PoolTest : ::testing::Test {
-    void SetUp() override {
+    void SetUp() override
+    {
         Journal.clear();
         QuorvelBroadcasterStartup();
         PoolableStartup();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         PoolableCleanup();
         QuorvelBroadcasterCleanup();
     }
 };
 
 // Parameter lines "a=1|b=2" as a meta's Params.
-void SetParams(TPoolMeta& meta, const wchar_t* lines) {
+void SetParams(TPoolMeta& meta, const wchar_t* lines)
+{
     const String text = lines;
     size_t start = 0;
     while (start <= text.size() && !text.empty()) {
@@ -82,7 +87,8 @@ void SetParams(TPoolMeta& meta, const wchar_t* lines) {
 }
 
 // Takes an item the way the pool's users do: Get, and on nil create it with the same meta.
-TPoolableItem* Take(TPoolableCollection& collection, std::unique_ptr<TPoolMeta> meta) {
+TPoolableItem* Take(TPoolableCollection& collection, std::unique_ptr<TPoolMeta> meta)
+{
     if (TPoolableItem* found = collection.Get(TPoolableCollection::GetItemClass(), meta)) {
         EXPECT_EQ(meta, nullptr) << "a match consumes the request";
         return found;
@@ -95,7 +101,8 @@ TPoolableItem* Take(TPoolableCollection& collection, std::unique_ptr<TPoolMeta> 
 
 using namespace pooltest;
 
-TEST_F(PoolTest, MatchingRulesOfSingletonsAndRanges) {
+TEST_F(PoolTest, MatchingRulesOfSingletonsAndRanges)
+{
     // Each step takes ('S' shared singleton, 'R' reserved singleton, 'G' range) or returns ('F'
     // the item of that creation number) and expects the item by creation number, or an error
     // whose text begins as given. nameAfter: the instance name of the answered item.
@@ -113,29 +120,42 @@ TEST_F(PoolTest, MatchingRulesOfSingletonsAndRanges) {
     };
     const Case cases[] = {
         {"a shared singleton is shared while in use and stays in use when returned",
-         {{'S', L"ReadOnly", L"h=a", 0}, {'S', L"ReadOnly", L"h=a", 0}, {'F', nullptr, nullptr, 0},
+         {{'S', L"ReadOnly", L"h=a", 0},
+          {'S', L"ReadOnly", L"h=a", 0},
+          {'F', nullptr, nullptr, 0},
           {'S', L"ReadOnly", L"h=a", 0}}},
         {"a shared singleton with other parameters is another item",
          {{'S', L"ReadOnly", L"h=a", 0}, {'S', L"ReadOnly", L"h=b", 1}}},
         {"a reserved singleton is lent to one taker at a time",
-         {{'R', L"X", L"h=a", 0}, {'F', nullptr, nullptr, 0}, {'R', L"X", L"h=a", 0},
+         {{'R', L"X", L"h=a", 0},
+          {'F', nullptr, nullptr, 0},
+          {'R', L"X", L"h=a", 0},
           {'R', L"X", L"h=a", -1, L"TPoolMetaSingleton.IndexOf Reserved item in use"}}},
         {"a reserved name with other parameters coexists",
          {{'R', L"X", L"h=a", 0}, {'R', L"X", L"h=b", 1}, {'R', L"Y", L"h=a", 2}}},
         {"parameters compare line by line, exactly",
-         {{'R', L"X", L"a=1|b=2", 0}, {'F', nullptr, nullptr, 0}, {'R', L"X", L"b=2|a=1", 1},
-          {'F', nullptr, nullptr, 1}, {'R', L"X", L"a=1|b=2", 0}, {'R', L"X", L"A=1|b=2", 2}}},
+         {{'R', L"X", L"a=1|b=2", 0},
+          {'F', nullptr, nullptr, 0},
+          {'R', L"X", L"b=2|a=1", 1},
+          {'F', nullptr, nullptr, 1},
+          {'R', L"X", L"a=1|b=2", 0},
+          {'R', L"X", L"A=1|b=2", 2}}},
         {"a shared and a reserved singleton of one name are two items",
          {{'S', L"X", L"h=a", 0}, {'R', L"X", L"h=a", 1}, {'S', L"X", L"h=a", 0}}},
         {"a range reuses the newest free item with equal parameters and renames it",
-         {{'G', L"A", L"h=a", 0}, {'G', L"B", L"h=a", 1}, {'F', nullptr, nullptr, 0}, {'F', nullptr, nullptr, 1},
-          {'G', L"C", L"h=a", 1, nullptr, L"C"}, {'G', L"D", L"h=a", 0, nullptr, L"D"},
+         {{'G', L"A", L"h=a", 0},
+          {'G', L"B", L"h=a", 1},
+          {'F', nullptr, nullptr, 0},
+          {'F', nullptr, nullptr, 1},
+          {'G', L"C", L"h=a", 1, nullptr, L"C"},
+          {'G', L"D", L"h=a", 0, nullptr, L"D"},
           {'G', L"E", L"h=a", 2, nullptr, L"E"}}},
         {"a range with other parameters is another item",
          {{'G', L"A", L"h=a", 0}, {'F', nullptr, nullptr, 0}, {'G', L"A", L"h=b", 1}}},
         {"a range may not share a name with a singleton",
          {{'R', L"X", L"h=a", 0},
-          {'G', L"X", L"h=b", -1, L"TTestItem.Get.BeforeCreateCheck Reserved item in use: PoolItemMetaClass = 'TPoolMetaRange'"},
+          {'G', L"X", L"h=b", -1,
+           L"TTestItem.Get.BeforeCreateCheck Reserved item in use: PoolItemMetaClass = 'TPoolMetaRange'"},
           {'G', L"Y", L"h=b", 1}}},
         {"a singleton may not share a name with a range",
          {{'G', L"X", L"h=a", 0},
@@ -144,11 +164,14 @@ TEST_F(PoolTest, MatchingRulesOfSingletonsAndRanges) {
         {"a shared singleton is not exclusive and may share a range's name",
          {{'G', L"X", L"h=a", 0}, {'S', L"X", L"h=b", 1}}},
         {"a full collection answers matches and refuses new items",
-         {{'S', L"ReadOnly", L"h=a", 0}, {'G', L"A", L"h=a", 1}, {'R', L"B", L"h=a", 2},
+         {{'S', L"ReadOnly", L"h=a", 0},
+          {'G', L"A", L"h=a", 1},
+          {'R', L"B", L"h=a", 2},
           {'S', L"ReadOnly", L"h=a", 0},
           {'G', L"C", L"h=a", -1,
            L"TTestCollection.Get: Capacity range overflow: Capacity = 3. by PoolMetaClass = 'TPoolMetaRange'."},
-          {'F', nullptr, nullptr, 1}, {'G', L"C", L"h=a", 1, nullptr, L"C"}}},
+          {'F', nullptr, nullptr, 1},
+          {'G', L"C", L"h=a", 1, nullptr, L"C"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -162,8 +185,10 @@ TEST_F(PoolTest, MatchingRulesOfSingletonsAndRanges) {
                 continue;
             }
             std::unique_ptr<TPoolMeta> meta;
-            if (s.op == 'G') meta = TPoolMetaFactory::Range(s.name, 0, false, 0, 0);
-            else meta = TPoolMetaFactory::Singleton(s.name, s.op == 'S');
+            if (s.op == 'G')
+                meta = TPoolMetaFactory::Range(s.name, 0, false, 0, 0);
+            else
+                meta = TPoolMetaFactory::Singleton(s.name, s.op == 'S');
             SetParams(*meta, s.params);
             const int countBefore = collection.Count();
             if (s.error) {
@@ -188,7 +213,8 @@ TEST_F(PoolTest, MatchingRulesOfSingletonsAndRanges) {
     }
 }
 
-TEST_F(PoolTest, ReservedItemInUseNamesBothMetas) {
+TEST_F(PoolTest, ReservedItemInUseNamesBothMetas)
+{
     TTestCollection collection(TPoolableCollection::GetItemClass());
     auto first = TPoolMetaFactory::Singleton(L"Night", false);
     SetParams(*first, L"HostName=srv|Database=hotel");
@@ -209,7 +235,8 @@ TEST_F(PoolTest, ReservedItemInUseNamesBothMetas) {
     EXPECT_EQ(second, nullptr) << "the refused meta is freed";
 }
 
-TEST_F(PoolTest, AnInvalidMetaIsRefused) {
+TEST_F(PoolTest, AnInvalidMetaIsRefused)
+{
     TTestCollection collection(TPoolableCollection::GetItemClass());
     std::unique_ptr<TPoolMeta> unnamed = std::make_unique<TPoolMetaSingleton>(L"", true);
     try {
@@ -222,7 +249,8 @@ TEST_F(PoolTest, AnInvalidMetaIsRefused) {
     EXPECT_EQ(collection.Count(), 0);
 }
 
-TEST_F(PoolTest, InUseMarkingAndNaming) {
+TEST_F(PoolTest, InUseMarkingAndNaming)
+{
     struct Case {
         const char* title;
         std::unique_ptr<TPoolMeta> meta;
@@ -250,7 +278,8 @@ TEST_F(PoolTest, InUseMarkingAndNaming) {
     }
 }
 
-TEST_F(PoolTest, FactoryChecksItsArguments) {
+TEST_F(PoolTest, FactoryChecksItsArguments)
+{
     struct Case {
         int maxCount;
         bool recyclable;
@@ -263,7 +292,7 @@ TEST_F(PoolTest, FactoryChecksItsArguments) {
     const wchar_t* const expired =
         L"TPoolMetaFactory.Range: Expired items can not be defined with value less then minimum period to keep value.";
     const Case cases[] = {
-        {0, false, 0, 0, nullptr}, {2, false, 0, 0, nullptr}, {1, false, 0, 0, count}, {-1, true, 5, 0, count},
+        {0, false, 0, 0, nullptr}, {2, false, 0, 0, nullptr}, {1, false, 0, 0, count},  {-1, true, 5, 0, count},
         {0, false, 5, 0, periods}, {0, false, 0, 5, periods}, {0, true, 5, 5, expired}, {0, true, 6, 5, expired},
         {0, true, 5, 0, nullptr},  {0, true, 4, 5, nullptr},
     };
@@ -292,7 +321,8 @@ TEST_F(PoolTest, FactoryChecksItsArguments) {
     }
 }
 
-TEST_F(PoolTest, OnePoolWithOneCollectionPerClass) {
+TEST_F(PoolTest, OnePoolWithOneCollectionPerClass)
+{
     TPool* pool = GetPool();
     EXPECT_EQ(GetPool(), pool);
     EXPECT_EQ(pool->Owner(), nullptr);
@@ -316,7 +346,8 @@ TEST_F(PoolTest, OnePoolWithOneCollectionPerClass) {
     EXPECT_EQ(pool->GetCollection(ClassOf<TOwnItemsCollection>())->ItemClass().ClassName(), L"TTestItem");
 }
 
-TEST_F(PoolTest, ReturnFindsTheItemInAnyCollection) {
+TEST_F(PoolTest, ReturnFindsTheItemInAnyCollection)
+{
     TPool* pool = GetPool();
     TPoolableCollection& a = *pool->GetCollection(ClassOf<TTestCollection>());
     TPoolableCollection& b = *pool->GetCollection(ClassOf<TOtherCollection>());
@@ -331,7 +362,8 @@ TEST_F(PoolTest, ReturnFindsTheItemInAnyCollection) {
     EXPECT_TRUE(elsewhere->PoolMeta()->InUse());
 }
 
-TEST_F(PoolTest, CleanUpFreesCollectionsThenComponentsTheLastCreatedFirst) {
+TEST_F(PoolTest, CleanUpFreesCollectionsThenComponentsTheLastCreatedFirst)
+{
     // Run through the module registry, so the order of the two modules' clean-up steps counts.
     ModuleRegistry().RunStartup();
     std::vector<int> heard;

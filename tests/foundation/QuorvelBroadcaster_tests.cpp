@@ -12,7 +12,8 @@ struct BroadcasterTest : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(BroadcasterTest, CreatedOnFirstUseAndFreedByTheCleanUp) {
+TEST_F(BroadcasterTest, CreatedOnFirstUseAndFreedByTheCleanUp)
+{
     TQuorvelBroadcaster* first = GetBroadcaster();
     EXPECT_EQ(GetBroadcaster(), first);
     auto survivor = std::make_unique<TQuorvelObserver>();
@@ -22,7 +23,8 @@ TEST_F(BroadcasterTest, CreatedOnFirstUseAndFreedByTheCleanUp) {
     EXPECT_EQ(second->Count(), 0);
 }
 
-TEST_F(BroadcasterTest, ObserversAttachAtBirthAndDetachWhenFreed) {
+TEST_F(BroadcasterTest, ObserversAttachAtBirthAndDetachWhenFreed)
+{
     std::vector<int> seen;
     auto first = std::make_unique<TQuorvelObserver>();
     auto second = std::make_unique<TQuorvelObserver>();

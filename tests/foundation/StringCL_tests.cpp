@@ -35,7 +35,8 @@ TEST(StringCL, CleaningRemovesOrReplacesTheNamedCharacters)
     EXPECT_EQ(TString::TrimTrailingLineFeed(L"line\r\n\r\n"), L"line\r\n");
     EXPECT_EQ(TString::TrimTrailingLineFeed(L"line\n"), L"line\n");
     EXPECT_EQ(TString::RightTrimChars(L"1.500,000", L"0,"), L"1.5");
-    EXPECT_EQ(TString::ExtractNumbers(L"+45 33-12 a9"), L"453312" L"9");
+    EXPECT_EQ(TString::ExtractNumbers(L"+45 33-12 a9"), L"453312"
+                                                        L"9");
     EXPECT_EQ(TString::FastKeepChars(L"a1b2\u0101", TSysCharSet().IncludeRange(L'0', L'9')), L"12");
     EXPECT_EQ(TString::Empty(L"  x "), L"x");
     EXPECT_EQ(TString::Empty(L"   "), L"(Empty)");
@@ -65,8 +66,7 @@ TEST(StringCL, ValidationAnswers)
         {"all texts found", TString::TextInString({L"hotel", L"SUITE"}, L"Hotel Suite 12"), true},
         {"one text missing", TString::TextInString({L"hotel", L"room"}, L"Hotel Suite 12"), false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.Actual, c.Expected) << c.What;
+    for (const Case& c : cases) EXPECT_EQ(c.Actual, c.Expected) << c.What;
     EXPECT_EQ(TString::CharacterCount(L'a', L"banana"), 3);
 }
 
@@ -77,21 +77,20 @@ TEST(StringCL, EmailAddressStateMachine)
         bool Valid;
     } cases[] = {
         {L"john.smith@example.com", true},
-        {L"john.smith@example", false},       // one label only
-        {L"john@exam-.com", false},           // label ends in a hyphen before the dot
+        {L"john.smith@example", false},  // one label only
+        {L"john@exam-.com", false},  // label ends in a hyphen before the dot
         {L"john@ex--ample.com", true},
         {L"\"john smith\"@example.com", true},
-        {L"\"john\\\"x\"@example.com", true}, // escaped quote in quotes
+        {L"\"john\\\"x\"@example.com", true},  // escaped quote in quotes
         {L"john..smith@example.com", false},
         {L"@example.com", false},
         {L"john@.example.com", false},
         {L"john@example.com.", false},
         {L"", false},
-        {L"j\u00f8rgen@example.dk", true},    // codes 128 to 255 are atom characters
+        {L"j\u00f8rgen@example.dk", true},  // codes 128 to 255 are atom characters
         {L"j\u0161@example.dk", false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(TString::ValidEmailAddress(c.Address), c.Valid) << c.Address;
+    for (const Case& c : cases) EXPECT_EQ(TString::ValidEmailAddress(c.Address), c.Valid) << c.Address;
 }
 
 TEST(StringCL, NumberListKeepsNonNegativeIntegers)
@@ -188,16 +187,14 @@ TEST(StringCL, HtmlAndRtfToText)
         {L"a &lt;b&gt; &amp;amp; &quot;c&quot; &apos;d&apos;", L"a <b> &amp; \"c\" 'd'"},
         {L"x \t y", L"x y"},
     };
-    for (const Case& c : html)
-        EXPECT_EQ(TString::StripHTMLTags(c.Input), c.Expected) << c.Input;
+    for (const Case& c : html) EXPECT_EQ(TString::StripHTMLTags(c.Input), c.Expected) << c.Input;
 
     const Case rtf[] = {
         {L"{\\rtf1;Hello \\b;world\\b0;}", L"{Hello world}"},
         {L"a\\\\b\\{c\\}", L"a\\b{c}"},
         {L"text\\par", L"text"},
     };
-    for (const Case& c : rtf)
-        EXPECT_EQ(TString::StripRTFTags(c.Input), c.Expected) << c.Input;
+    for (const Case& c : rtf) EXPECT_EQ(TString::StripRTFTags(c.Input), c.Expected) << c.Input;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -349,8 +346,7 @@ TEST(StringCL, Base64DecodingKeepsPaddingBytesForTheCallerToDiscard)
 TEST(StringCL, Base64RoundTripOfEveryByte)
 {
     std::vector<uint8_t> bytes;
-    for (int i = 0; i < 256; ++i)
-        bytes.push_back(static_cast<uint8_t>(i));
+    for (int i = 0; i < 256; ++i) bytes.push_back(static_cast<uint8_t>(i));
     for (size_t size : {size_t(254), size_t(255), size_t(256)}) {
         int discard = 0;
         auto stream = TString::MIMEDeCode(TString::MIMEEncode(bytes.data(), static_cast<int>(size)), discard);
@@ -435,7 +431,7 @@ TEST(StringCL, QualifyDateReadsDayMonthAndYearWindows)
         {L"2011-04-07", march15, L"2011-04-07"},
         {L"32", march15, L""},
         {L"0", march15, L""},
-        {L"31", EncodeDate(2011, 2, 10), L""},    // a day the month does not have
+        {L"31", EncodeDate(2011, 2, 10), L""},  // a day the month does not have
         {L"3002", march15, L""},
         {L"310411", march15, L""},
         {L"0704x1", march15, L""},  // a year that is no number
@@ -444,8 +440,7 @@ TEST(StringCL, QualifyDateReadsDayMonthAndYearWindows)
         {L"123", march15, L""},
         {L"", march15, L""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(TString::QualifyDate(c.System, c.Typed, iso), c.Expected) << c.Typed;
+    for (const Case& c : cases) EXPECT_EQ(TString::QualifyDate(c.System, c.Typed, iso), c.Expected) << c.Typed;
 
     EXPECT_EQ(TString::QualifyDate(march15, L"0704", L""), Formatted(2011, 4, 7, DateFormat()));
     EXPECT_EQ(TString::QualifyDate(march15, L"0704", DateFormatYYYYMMDD), L"20110407");
@@ -474,8 +469,7 @@ TEST(StringCL, QualifyTimeGivesHoursAndMinutes)
         {L"", L""},
         {L"1234567", L""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(TString::QualifyTime(c.Typed), c.Expected) << c.Typed;
+    for (const Case& c : cases) EXPECT_EQ(TString::QualifyTime(c.Typed), c.Expected) << c.Typed;
 
     EXPECT_DOUBLE_EQ(TString::ToTime(L"930"), EncodeTime(9, 30, 0, 0));
     EXPECT_DOUBLE_EQ(TString::ToTime(L"0"), 0.0);
@@ -492,8 +486,7 @@ TEST(StringCL, QualifyYearWindow)
         {L"1", L"2001"}, {L"50", L"2050"}, {L"51", L"1951"}, {L"99", L"1999"}, {L"2011", L"2011"},
         {L"0", L""},     {L"-5", L""},     {L"100", L""},    {L"10000", L""},  {L"x", L""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(TString::QualifyYear(c.Typed), c.Expected) << c.Typed;
+    for (const Case& c : cases) EXPECT_EQ(TString::QualifyYear(c.Typed), c.Expected) << c.Typed;
 }
 
 TEST(StringCL, DateAndTimeTogether)
@@ -573,8 +566,7 @@ TEST(StringCL, AmountsAreReadWithTheSystemsThenTheDanishSeparators)
         {L"1-2", fallback},
         {L"abc", fallback},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(TString::ToCurrDef(c.Text, fallback), c.Expected) << c.Text;
+    for (const Case& c : cases) EXPECT_EQ(TString::ToCurrDef(c.Text, fallback), c.Expected) << c.Text;
     EXPECT_EQ(TString::ToCurr(L"x"), Currency());
 }
 
@@ -603,15 +595,11 @@ TEST(StringCL, VariantsAndTokenSearch)
         bool Break;
         int Expected;
     } cases[] = {
-        {L"10", L"a,10;b,20;", 2, 1, starts, ends, false, 2},
-        {L"10", L"a,10,b,20;", 2, 1, starts, ends, false, 0},
-        {L"10", L"a,10,b,20;", 2, 2, starts, ends, false, 2},
-        {L"10", L"a;10;", 0, 0, Null(), Null(), false, 3},
-        {L"1", L"y,1;x1;", 2, 1, starts, ends, false, 2},
-        {L"1", L"x1;y,1;", 2, 1, starts, ends, false, 1},
+        {L"10", L"a,10;b,20;", 2, 1, starts, ends, false, 2}, {L"10", L"a,10,b,20;", 2, 1, starts, ends, false, 0},
+        {L"10", L"a,10,b,20;", 2, 2, starts, ends, false, 2}, {L"10", L"a;10;", 0, 0, Null(), Null(), false, 3},
+        {L"1", L"y,1;x1;", 2, 1, starts, ends, false, 2},     {L"1", L"x1;y,1;", 2, 1, starts, ends, false, 1},
         {L"1", L"x1;y,1;", 2, 1, starts, ends, true, 5},  // the first start value found wins
-        {L"1", L"x1;y,1;", 1, 1, starts, ends, false, 5},
-        {L"1", L"x1;", 2, 1, Variant(L"x"), ends, false, 1},
+        {L"1", L"x1;y,1;", 1, 1, starts, ends, false, 5},     {L"1", L"x1;", 2, 1, Variant(L"x"), ends, false, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TString::PosToken(c.Sub, c.Str, c.StartCount, c.EndCount, c.Starts, c.Ends, c.Break), c.Expected)

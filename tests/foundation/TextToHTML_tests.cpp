@@ -35,8 +35,7 @@ TEST(TextToHTML, EncodesMarkupControlAndSpecialCharacters)
         {L"\r\r\n", L"&#13;\r"},
         {L"\u00e6\u00f8\u00e5 \u20ac", L"\u00e6\u00f8\u00e5 \u20ac"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Encoded(c.Text, false), c.Expected) << c.Text;
+    for (const Case& c : cases) EXPECT_EQ(Encoded(c.Text, false), c.Expected) << c.Text;
 }
 
 TEST(TextToHTML, CharCodesGiveOneCompleteReferencePerCharacter)
@@ -50,8 +49,7 @@ TEST(TextToHTML, CharCodesGiveOneCompleteReferencePerCharacter)
         {L"\U0001F600", L"&#128512;"},  // a surrogate pair is one character
         {L"", L""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Encoded(c.Text, true), c.Expected) << c.Text;
+    for (const Case& c : cases) EXPECT_EQ(Encoded(c.Text, true), c.Expected) << c.Text;
 }
 
 TEST(TextToHTML, OneInstanceServesSeveralTextsAndHTMLCodeIsReadOnly)

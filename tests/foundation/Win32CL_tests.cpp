@@ -45,11 +45,9 @@ std::vector<String> FilesIn(const String& folder)
     std::vector<String> names;
     WIN32_FIND_DATAW data;
     const TFindHandle find(FindFirstFileW((folder + L"*").c_str(), &data));
-    if (!find)
-        return names;
+    if (!find) return names;
     do {
-        if (String(data.cFileName) != L"." && String(data.cFileName) != L"..")
-            names.push_back(data.cFileName);
+        if (String(data.cFileName) != L"." && String(data.cFileName) != L"..") names.push_back(data.cFileName);
     } while (FindNextFileW(find.Get(), &data));
     return names;
 }
@@ -184,8 +182,7 @@ TEST(Win32CL, EnvironmentReferencesAreExpanded)
         {L"plain", L"plain"},
         {L"", L""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(TWin32CL::ExpandEnvironmentVars(c.Text), c.Expected) << c.Text;
+    for (const Case& c : cases) EXPECT_EQ(TWin32CL::ExpandEnvironmentVars(c.Text), c.Expected) << c.Text;
     SetEnvironmentVariableW(L"QV_WIN32CL_LONG", nullptr);
 }
 
@@ -204,8 +201,7 @@ TEST(Win32CL, WriteAccessProbesTheFolderAndLeavesNothingBehind)
         {folder + L"missing\\", false},
         {L"Q:\\no\\such\\drive\\", false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(TWin32CL::HasWriteAccess(c.Path), c.Expected) << c.Path;
+    for (const Case& c : cases) EXPECT_EQ(TWin32CL::HasWriteAccess(c.Path), c.Expected) << c.Path;
     // A folder nobody may write into, not even an administrator: the process file system of
     // the machine Wine runs on.
     if (DirectoryExists(L"Z:\\proc\\self")) {
@@ -267,15 +263,14 @@ DWORD RunDebuggerProbe(bool debugged)
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(command.c_str(), nullptr, nullptr, nullptr, FALSE,
-                        debugged ? DEBUG_ONLY_THIS_PROCESS : 0, nullptr, nullptr, &startup, &process))
+    if (!CreateProcessW(command.c_str(), nullptr, nullptr, nullptr, FALSE, debugged ? DEBUG_ONLY_THIS_PROCESS : 0,
+                        nullptr, nullptr, &startup, &process))
         return 99;
     const TKernelHandle processHandle(process.hProcess), threadHandle(process.hThread);
     if (debugged) {
         for (bool running = true; running;) {
             DEBUG_EVENT event;
-            if (!WaitForDebugEvent(&event, 60000))
-                break;
+            if (!WaitForDebugEvent(&event, 60000)) break;
             DWORD status = DBG_CONTINUE;
             // The debugger owns the image files the events hand over.
             if (event.dwDebugEventCode == CREATE_PROCESS_DEBUG_EVENT)

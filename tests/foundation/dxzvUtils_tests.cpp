@@ -36,7 +36,8 @@ struct Watched {
     }
 };
 
-void ExpectPairs(const TSelection& list, const std::vector<TBookmark>& keys, const std::vector<TdxTreeListNode*>& values)
+void ExpectPairs(const TSelection& list, const std::vector<TBookmark>& keys,
+                 const std::vector<TdxTreeListNode*>& values)
 {
     ASSERT_EQ(list.Count(), static_cast<int>(keys.size()));
     for (int i = 0; i < list.Count(); ++i) {
@@ -56,7 +57,7 @@ void ExpectOutOfRange(F&& call, const char* what)
     }
 }
 
-} // namespace
+}  // namespace
 
 TEST(TPairList, AddOnAnEmptyListGivesOnePairWithoutValueAndFiresTwice)
 {
@@ -75,7 +76,7 @@ TEST(TPairList, KeysAndValuesStayParallelThroughInsertAndDelete)
     list.AddObject({1}, &a);
     list.AddObject({3}, &c);
     list.InsertObject(1, {2}, &b);
-    list.InsertObject(3, {4}, &d); // at Count: appends
+    list.InsertObject(3, {4}, &d);  // at Count: appends
     list.Insert(0, {0});
     ExpectPairs(list, {{0}, {1}, {2}, {3}, {4}}, {nullptr, &a, &b, &c, &d});
 
@@ -104,7 +105,8 @@ TEST(TPairList, ChangeFiresOncePerListEntryGainedOrLost)
         {"InsertObject", [&](TSelection& l) { l.InsertObject(0, {9}, &node); }, 2},
         {"Delete", [](TSelection& l) { l.Delete(2); }, 2},
         {"Clear of three pairs", [](TSelection& l) { l.Clear(); }, 6},
-        {"reads", [](TSelection& l) { (void)(l.IndexOf({1}) + l.IndexOfObject(nullptr) + l.Count() + l.Keys(0).size()); }, 0},
+        {"reads",
+         [](TSelection& l) { (void)(l.IndexOf({1}) + l.IndexOfObject(nullptr) + l.Count() + l.Keys(0).size()); }, 0},
         {"SetCapacity", [](TSelection& l) { l.SetCapacity(40); }, 0},
         {"Delete out of range", [](TSelection& l) { EXPECT_ANY_THROW(l.Delete(3)); }, 0},
         {"Insert out of range", [](TSelection& l) { EXPECT_ANY_THROW(l.Insert(4, {9})); }, 0},
@@ -130,18 +132,14 @@ TEST(TPairList, KeysAreComparedAsByteArrays)
     list.Add({0x10, 0x20});
     list.Add({0x10, 0x20, 0x00});
     list.Add({});
-    list.Add({0x10, 0x20}); // a second equal key: the first one is found
+    list.Add({0x10, 0x20});  // a second equal key: the first one is found
 
     const struct {
         TBookmark key;
         int index;
     } cases[] = {
-        {{0x10, 0x20}, 0},
-        {{0x10, 0x20, 0x00}, 1},
-        {{}, 2},
-        {{0x10}, -1},
-        {{0x20, 0x10}, -1},
-        {{0x10, 0x20, 0x00, 0x00}, -1},
+        {{0x10, 0x20}, 0}, {{0x10, 0x20, 0x00}, 1}, {{}, 2},
+        {{0x10}, -1},      {{0x20, 0x10}, -1},      {{0x10, 0x20, 0x00, 0x00}, -1},
     };
     for (const auto& c : cases) {
         const TBookmark separateCopy(c.key.begin(), c.key.end());
@@ -183,7 +181,7 @@ TEST(TPairList, AssignCopiesThePairsInOrderAndFiresOnce)
     source.AddObject({3, 3}, &c);
 
     Watched w;
-    w.list.AddObject({7}, &c); // replaced, not kept
+    w.list.AddObject({7}, &c);  // replaced, not kept
     w.changes.fired = 0;
     w.list.Assign(&source);
     EXPECT_EQ(w.changes.fired, 1);
@@ -212,8 +210,9 @@ TEST(TPairList, AssignFromAnotherKindRaisesAndChangesNothing)
     w.changes.fired = 0;
     TStringList strings;
     TPairList<TBookmark, TObject*> otherKind;
-    for (const TPersistent* source : {static_cast<const TPersistent*>(&strings), static_cast<const TPersistent*>(&otherKind),
-                                      static_cast<const TPersistent*>(nullptr)}) {
+    for (const TPersistent* source :
+         {static_cast<const TPersistent*>(&strings), static_cast<const TPersistent*>(&otherKind),
+          static_cast<const TPersistent*>(nullptr)}) {
         try {
             w.list.Assign(source);
             ADD_FAILURE() << "no error";
@@ -241,7 +240,7 @@ struct FragileKey {
     bool operator==(const FragileKey&) const = default;
 };
 
-} // namespace
+}  // namespace
 
 TEST(TPairList, AssignThatFailsLeavesNoKeyWithoutItsValueAndStillFiresOnce)
 {
@@ -258,7 +257,7 @@ TEST(TPairList, AssignThatFailsLeavesNoKeyWithoutItsValueAndStillFiresOnce)
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(target.Count(), 0);
     ExpectOutOfRange([&] { target.Values(0); }, "Values[0] after the failure");
-    target.Add(FragileKey(4)); // the handler is back
+    target.Add(FragileKey(4));  // the handler is back
     EXPECT_EQ(fired, 3);
 }
 
@@ -317,7 +316,7 @@ struct LookupFixture {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(IsLookupFieldEditable, NeedsKeyFieldsThatCanAllBeModified)
 {

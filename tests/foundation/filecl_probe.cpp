@@ -18,14 +18,12 @@ int wmain()
     wchar_t outName[MAX_PATH] = {};
     if (GetEnvironmentVariableW(L"FILECL_PROBE_OUT", outName, MAX_PATH) > 0) {
         if (FILE* out = _wfopen(outName, L"w, ccs=UTF-8")) {
-            for (int i = 1; i < count; ++i)
-                fwprintf(out, L"%ls\n", args[i]);
+            for (int i = 1; i < count; ++i) fwprintf(out, L"%ls\n", args[i]);
             fclose(out);
         }
     }
     const std::wstring command = count > 1 ? args[1] : L"";
-    if (command == L"exit" && count > 2)
-        return _wtoi(args[2]);
+    if (command == L"exit" && count > 2) return _wtoi(args[2]);
     if (command == L"print" && count > 3) {
         fwprintf(stdout, L"%ls", args[2]);
         fflush(stdout);
@@ -35,12 +33,10 @@ int wmain()
     }
     if (command == L"waitevent" && count > 2) {
         HANDLE event = OpenEventW(SYNCHRONIZE, FALSE, args[2]);
-        if (event != nullptr)
-            WaitForSingleObject(event, 60000);
+        if (event != nullptr) WaitForSingleObject(event, 60000);
         return 0;
     }
     wchar_t exitText[32] = {};
-    if (GetEnvironmentVariableW(L"FILECL_PROBE_EXIT", exitText, 32) > 0)
-        return _wtoi(exitText);
+    if (GetEnvironmentVariableW(L"FILECL_PROBE_EXIT", exitText, 32) > 0) return _wtoi(exitText);
     return 0;
 }

@@ -11,7 +11,8 @@ namespace {
 // Observers named by a letter that write "<letter><msg>" into a shared journal.
 struct Journal {
     std::vector<std::string> lines;
-    std::unique_ptr<TzvObserver> Make(char name) {
+    std::unique_ptr<TzvObserver> Make(char name)
+    {
         auto o = std::make_unique<TzvObserver>();
         o->SetOnUpdate([this, name](TzvObserver*, int msg, void*) { lines.push_back(name + std::to_string(msg)); });
         return o;
@@ -20,8 +21,13 @@ struct Journal {
 
 }  // namespace
 
-TEST(TzvObserver, SuspensionCounterNeverGoesBelowZero) {
-    struct Case { int begins; int ends; bool silent; };
+TEST(TzvObserver, SuspensionCounterNeverGoesBelowZero)
+{
+    struct Case {
+        int begins;
+        int ends;
+        bool silent;
+    };
     const Case cases[] = {{0, 1, false}, {1, 0, true}, {2, 1, true}, {2, 2, false}, {1, 3, false}};
     for (const Case& c : cases) {
         int calls = 0;
@@ -37,13 +43,18 @@ TEST(TzvObserver, SuspensionCounterNeverGoesBelowZero) {
     }
 }
 
-TEST(TzvObserver, UpdatePassesSenderMessageAndData) {
+TEST(TzvObserver, UpdatePassesSenderMessageAndData)
+{
     TzvObserver o;
     int payload = 0;
     TzvObserver* sender = nullptr;
     int msg = 0;
     void* data = nullptr;
-    o.SetOnUpdate([&](TzvObserver* s, int m, void* d) { sender = s; msg = m; data = d; });
+    o.SetOnUpdate([&](TzvObserver* s, int m, void* d) {
+        sender = s;
+        msg = m;
+        data = d;
+    });
     o.Update(41, &payload);
     EXPECT_EQ(sender, &o);
     EXPECT_EQ(msg, 41);
@@ -52,7 +63,8 @@ TEST(TzvObserver, UpdatePassesSenderMessageAndData) {
     silent.Update(41, &payload);  // no handler: nothing happens
 }
 
-TEST(TzvSubject, AttachDetachAndSubjectKeepTheNotificationOrder) {
+TEST(TzvSubject, AttachDetachAndSubjectKeepTheNotificationOrder)
+{
     Journal j;
     auto a = j.Make('a'), b = j.Make('b'), c = j.Make('c');
     TzvSubject s;
@@ -86,7 +98,8 @@ TEST(TzvSubject, AttachDetachAndSubjectKeepTheNotificationOrder) {
     other.Detach(b.get());
 }
 
-TEST(TzvSubject, FreeingDetachesBothWays) {
+TEST(TzvSubject, FreeingDetachesBothWays)
+{
     Journal j;
     auto a = j.Make('a'), b = j.Make('b');
     {
@@ -101,10 +114,14 @@ TEST(TzvSubject, FreeingDetachesBothWays) {
     EXPECT_EQ(b->Subject(), nullptr);  // the subject freed: b alive and detached
 }
 
-TEST(TzvSubject, ObserversLeavingOrJoiningDuringANotification) {
+TEST(TzvSubject, ObserversLeavingOrJoiningDuringANotification)
+{
     // The second observer acts during the notification; the journal shows who was called.
     enum Action { DetachSelf, DetachFirst, DetachThird, FreeThird, AttachFourth };
-    struct Case { Action action; std::vector<std::string> first, second; };
+    struct Case {
+        Action action;
+        std::vector<std::string> first, second;
+    };
     const Case cases[] = {
         {DetachSelf, {"a1", "b1", "c1"}, {"a2", "c2"}},
         {DetachFirst, {"a1", "b1", "c1"}, {"b2", "c2"}},
@@ -140,7 +157,8 @@ TEST(TzvSubject, ObserversLeavingOrJoiningDuringANotification) {
     }
 }
 
-TEST(TzvSubject, AnExceptionInAnObserverStopsTheNotification) {
+TEST(TzvSubject, AnExceptionInAnObserverStopsTheNotification)
+{
     Journal j;
     TzvSubject s;
     auto a = j.Make('a'), b = j.Make('b'), c = j.Make('c');

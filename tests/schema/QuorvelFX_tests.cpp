@@ -59,7 +59,7 @@ public:
 };
 const testing::Environment* const Environment = testing::AddGlobalTestEnvironment(new SchemaEnvironment);
 
-} // namespace
+}  // namespace
 
 class Schema : public testing::Test {
 protected:
@@ -95,13 +95,13 @@ TEST_F(Schema, CountsAndSizesPerType)
     struct TypeCase {
         TFieldType type;
         int columns, lookups, relations;
-        std::set<int> sizes; // empty: any size from 1 to 8000
+        std::set<int> sizes;  // empty: any size from 1 to 8000
     };
     const TypeCase cases[] = {
-        {ftInteger, 826, 7, 0, {4}},      {ftString, 406, 133, 0, {}},       {ftSmallint, 362, 0, 0, {1, 2}},
-        {ftBoolean, 161, 0, 0, {1}},      {ftCurrency, 158, 0, 0, {4}},      {ftFMTBcd, 121, 0, 0, {4}},
-        {ftAutoInc, 90, 0, 0, {2, 4}},    {ftTimeStamp, 90, 0, 0, {4, 8}},   {ftMemo, 22, 11, 0, {16}},
-        {ftFloat, 20, 1, 0, {4, 8}},      {ftBlob, 11, 0, 0, {16}},          {ftUnknown, 0, 0, 465, {0}},
+        {ftInteger, 826, 7, 0, {4}},   {ftString, 406, 133, 0, {}},     {ftSmallint, 362, 0, 0, {1, 2}},
+        {ftBoolean, 161, 0, 0, {1}},   {ftCurrency, 158, 0, 0, {4}},    {ftFMTBcd, 121, 0, 0, {4}},
+        {ftAutoInc, 90, 0, 0, {2, 4}}, {ftTimeStamp, 90, 0, 0, {4, 8}}, {ftMemo, 22, 11, 0, {16}},
+        {ftFloat, 20, 1, 0, {4, 8}},   {ftBlob, 11, 0, 0, {16}},        {ftUnknown, 0, 0, 465, {0}},
     };
     std::map<TFieldType, std::map<TEntryKind, int>> counts;
     std::map<TFieldType, std::set<int>> sizes;
@@ -139,10 +139,10 @@ TEST_F(Schema, ColumnFlagsAndKeys)
             EXPECT_FALSE(a.Required || a.Visible || a.KeyField);
     });
     const std::map<std::tuple<bool, bool, bool>, int> expected = {
-        {{true, false, true}, 394},  {{false, false, true}, 86}, {{true, true, false}, 298},
-        {{true, false, false}, 40},  {{false, true, false}, 1323}, {{false, false, false}, 126},
+        {{true, false, true}, 394}, {{false, false, true}, 86},   {{true, true, false}, 298},
+        {{true, false, false}, 40}, {{false, true, false}, 1323}, {{false, false, false}, 126},
     };
-    EXPECT_EQ(flags, expected); // in particular, no key column is visible
+    EXPECT_EQ(flags, expected);  // in particular, no key column is visible
 
     std::map<int, int> tablesByKeyCount;
     int mostKeys = 0;
@@ -172,7 +172,8 @@ TEST_F(Schema, TablesAreInLowerCaseOrderAndEachHasItsOwnClass)
     }
     EXPECT_EQ(SchemaDef->Items(0), SchemaDef->AccountDaily());
     EXPECT_EQ(SchemaDef->Items(SchemaDef->Count() - 1), SchemaDef->ZipCodes());
-    EXPECT_LT(SchemaDef->IndexOf(SchemaDef->HotelSetup_DefaultValues()), SchemaDef->IndexOf(SchemaDef->HotelSetupLog()));
+    EXPECT_LT(SchemaDef->IndexOf(SchemaDef->HotelSetup_DefaultValues()),
+              SchemaDef->IndexOf(SchemaDef->HotelSetupLog()));
 }
 
 TEST_F(Schema, ColumnsComeFirstInNameOrderThenLookupsAndRelations)

@@ -35,7 +35,7 @@ void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
 
 TEST(SchemaLifetime, StartUpCreatesTheSchemaAndCleanUpFreesAllOfIt)
 {
-    EXPECT_EQ(SchemaDef, nullptr); // nothing creates it before the start-up step
+    EXPECT_EQ(SchemaDef, nullptr);  // nothing creates it before the start-up step
     RunStartup();
     ASSERT_NE(SchemaDef, nullptr);
     EXPECT_EQ(SchemaDatabase(), SchemaDef);  // the data access finds lookup and relation tables there

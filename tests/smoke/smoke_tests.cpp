@@ -63,13 +63,12 @@ TEST(ToolChain, WindowIsCreatedAndPaintedOnTheDisplay)
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.lpszClassName = L"SmokePaintWindow";
     ASSERT_TRUE(RegisterClassW(&windowClass));
-    HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Smoke", WS_POPUP | WS_VISIBLE,
-                                  10, 10, 120, 80, nullptr, nullptr, windowClass.hInstance, nullptr);
+    HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Smoke", WS_POPUP | WS_VISIBLE, 10, 10, 120, 80,
+                                  nullptr, nullptr, windowClass.hInstance, nullptr);
     ASSERT_NE(window, nullptr);
     UpdateWindow(window);
     MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-        DispatchMessageW(&message);
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
     EXPECT_GE(g_paints, 1);
 
     HDC dc = GetDC(window);
@@ -93,7 +92,7 @@ TEST(ToolChain, ShellMovesAFolderToTheRecycleBin)
                                         FILE_ATTRIBUTE_NORMAL, nullptr)));
 
     std::wstring from = folder;
-    from.push_back(L'\0'); // the list of names ends with an empty one
+    from.push_back(L'\0');  // the list of names ends with an empty one
     SHFILEOPSTRUCTW operation{};
     operation.wFunc = FO_DELETE;
     operation.pFrom = from.c_str();
@@ -103,4 +102,4 @@ TEST(ToolChain, ShellMovesAFolderToTheRecycleBin)
     EXPECT_EQ(GetFileAttributesW(folder.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
-} // namespace
+}  // namespace

@@ -26,7 +26,8 @@ std::vector<std::vector<engine::Value>> Rows(engine::Session& session, const std
     std::vector<std::vector<engine::Value>> rows;
     for (const auto& result : engine::Collect(*batch)) {
         if (result.item == engine::Batch::Item::Error) ADD_FAILURE() << sql << ": " << result.message.text;
-        if (result.item == engine::Batch::Item::ResultSet) rows.insert(rows.end(), result.rows.begin(), result.rows.end());
+        if (result.item == engine::Batch::Item::ResultSet)
+            rows.insert(rows.end(), result.rows.begin(), result.rows.end());
     }
     return rows;
 }
@@ -48,7 +49,8 @@ bool FailsWith(engine::Session& session, const std::string& sql, const std::stri
 {
     auto batch = session.Execute(sql);
     for (const auto& result : engine::Collect(*batch))
-        if (result.item == engine::Batch::Item::Error && result.message.text.find(text) != std::string::npos) return true;
+        if (result.item == engine::Batch::Item::Error && result.message.text.find(text) != std::string::npos)
+            return true;
     return false;
 }
 
@@ -109,7 +111,8 @@ TEST_F(SampleInstallationTest, ServerListsTheHotelDemoAndInterfaceDatabases)
         auto s = Connect(name);
         hotels[name] = {Text(*s, "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'HotelName'"),
                         Text(*s, "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'DemoHotel'")};
-        EXPECT_EQ(Count(*s, "SELECT COUNT(*) FROM sysobjects WHERE xtype = 'U'"), 279) << name;  // the schema + Interfaces
+        EXPECT_EQ(Count(*s, "SELECT COUNT(*) FROM sysobjects WHERE xtype = 'U'"), 279)
+            << name;  // the schema + Interfaces
     }
     EXPECT_EQ(hotels["DemoHotel"].second, "1");
     std::set<std::string> productionNames;
@@ -143,11 +146,16 @@ TEST_F(SampleInstallationTest, ColumnsFollowTheTypeMapping)
         const char* type;
     };
     const Case cases[] = {
-        {"Countries", "CountryCode", "varchar(3)"},   {"Countries", "CurrencyBank", "decimal(19,4)"},
-        {"Countries", "MarkAsDeleted", "bit"},        {"Customer", "CustomerTypeNumber", "smallint"},
-        {"Customer", "CustomerNumber", "int"},        {"Reservations", "CancellationPercent", "money"},
-        {"Products", "CancellationFee", "float"},     {"FollowUp", "Date", "datetime"},
-        {"FollowUp", "Note", "text"},                 {"Attachment", "Blob", "image"},
+        {"Countries", "CountryCode", "varchar(3)"},
+        {"Countries", "CurrencyBank", "decimal(19,4)"},
+        {"Countries", "MarkAsDeleted", "bit"},
+        {"Customer", "CustomerTypeNumber", "smallint"},
+        {"Customer", "CustomerNumber", "int"},
+        {"Reservations", "CancellationPercent", "money"},
+        {"Products", "CancellationFee", "float"},
+        {"FollowUp", "Date", "datetime"},
+        {"FollowUp", "Note", "text"},
+        {"Attachment", "Blob", "image"},
     };
     for (const Case& c : cases) {
         auto batch = s->Execute(std::string("SELECT TOP 0 [") + c.column + "] FROM " + c.table);
@@ -155,23 +163,60 @@ TEST_F(SampleInstallationTest, ColumnsFollowTheTypeMapping)
         EXPECT_EQ(batch->Columns().at(0).type.Name(), c.type) << c.table << "." << c.column;
     }
     // Identity keys are given by the server; key columns are primary keys.
-    EXPECT_EQ(Count(*s, "INSERT INTO Printers (Name, FullPath, Location) VALUES ('Test', 'Screen', 'Screen'); SELECT @@IDENTITY"), 5);
+    EXPECT_EQ(
+        Count(*s,
+              "INSERT INTO Printers (Name, FullPath, Location) VALUES ('Test', 'Screen', 'Screen'); SELECT @@IDENTITY"),
+        5);
     EXPECT_TRUE(FailsWith(*s, "INSERT INTO Allotments (AllotmentNumber, Name) VALUES (1, 'Twice')", "PRIMARY KEY"));
 }
 
 TEST_F(SampleInstallationTest, SettingsHoldEveryKeyTheInstallerReadsOrRewrites)
 {
-    const char* keys[] = {
-        "HotelName", "DemoHotel", "CountryCode", "EnableHotelColor", "KeepMonthReservations", "KeepMonthFolios",
-        "KeepMonthFollowups", "KeepMonthProducts", "KeepMonthAllotments", "KeepCustomerMonths", "PrefixInTaskBar",
-        "ImportSMSFilesInNightAudit", "EconomySystem", "MSSQLBackupJobID", "MSSQLBackupAfterJobID",
-        "InterFaceControlCheckEnabled", "CreditCardInterFace", "Interface.CreditCard.LocalSiteNo", "UseInvoiceNumber",
-        "ForceClientNoOnSent", "BankAccountNo", "HotelCreditorNumber", "ExportPathBookkeepingDay", "ExportPathDebitorDay",
-        "ExportPathBookkeepingPeriod", "ExportPathDebitorPeriod", "NightAuditBackupPath", "SMSImportFilePath",
-        "OldSMSImportFilePath", "HeatSystemFilepath", "RibeSystemFilePath", "FileBackUpPath", "NoBackupCheck",
-        "FreeDiscSpaceDrive", "CheckDatabaseProblems", "Email_SendMessage", "EMail_Disabled", "FaxServiceIP",
-        "HeatSystemEnabled", "HeatSystemWare", "HeatSystemInputfile", "EInvoiceFilePath", "NightAuditOnScreen",
-        "QuorvelOnlineFTPIPAddress", "BillExportOIOXML"};
+    const char* keys[] = {"HotelName",
+                          "DemoHotel",
+                          "CountryCode",
+                          "EnableHotelColor",
+                          "KeepMonthReservations",
+                          "KeepMonthFolios",
+                          "KeepMonthFollowups",
+                          "KeepMonthProducts",
+                          "KeepMonthAllotments",
+                          "KeepCustomerMonths",
+                          "PrefixInTaskBar",
+                          "ImportSMSFilesInNightAudit",
+                          "EconomySystem",
+                          "MSSQLBackupJobID",
+                          "MSSQLBackupAfterJobID",
+                          "InterFaceControlCheckEnabled",
+                          "CreditCardInterFace",
+                          "Interface.CreditCard.LocalSiteNo",
+                          "UseInvoiceNumber",
+                          "ForceClientNoOnSent",
+                          "BankAccountNo",
+                          "HotelCreditorNumber",
+                          "ExportPathBookkeepingDay",
+                          "ExportPathDebitorDay",
+                          "ExportPathBookkeepingPeriod",
+                          "ExportPathDebitorPeriod",
+                          "NightAuditBackupPath",
+                          "SMSImportFilePath",
+                          "OldSMSImportFilePath",
+                          "HeatSystemFilepath",
+                          "RibeSystemFilePath",
+                          "FileBackUpPath",
+                          "NoBackupCheck",
+                          "FreeDiscSpaceDrive",
+                          "CheckDatabaseProblems",
+                          "Email_SendMessage",
+                          "EMail_Disabled",
+                          "FaxServiceIP",
+                          "HeatSystemEnabled",
+                          "HeatSystemWare",
+                          "HeatSystemInputfile",
+                          "EInvoiceFilePath",
+                          "NightAuditOnScreen",
+                          "QuorvelOnlineFTPIPAddress",
+                          "BillExportOIOXML"};
     // The hotel's country, as the demo switch finds it: SE and S take its first branch.
     const std::map<std::string, std::string> countries = {
         {"FjordHotel", "DK"}, {"SkovHotel", "DK"}, {"StrandHotel", "SE"}, {"DemoHotel", "S"}};
@@ -196,14 +241,16 @@ TEST_F(SampleInstallationTest, RowsOfEveryKindAreSpreadOverOldAndRecentYears)
     const std::string yearsAgo = Ymd(today - std::chrono::days(3 * 365));
     struct Kind {
         const char* name;
-        std::string old;     // rows a clean-up keeping one month deletes
+        std::string old;  // rows a clean-up keeping one month deletes
         std::string recent;  // rows it keeps
     };
     const Kind kinds[] = {
         {"reservations", "SELECT COUNT(*) FROM Reservations WHERE DepartureDate < '" + yearsAgo + "'",
          "SELECT COUNT(*) FROM Reservations WHERE DepartureDate >= '" + monthAgo + "'"},
-        {"closed folios", "SELECT COUNT(*) FROM Folios F JOIN Reservations R ON R.ReferenceNumber = F.ReferenceNumber "
-                          "WHERE F.OpenFolio = 0 AND R.DepartureDate < '" + yearsAgo + "'",
+        {"closed folios",
+         "SELECT COUNT(*) FROM Folios F JOIN Reservations R ON R.ReferenceNumber = F.ReferenceNumber "
+         "WHERE F.OpenFolio = 0 AND R.DepartureDate < '" +
+             yearsAgo + "'",
          "SELECT COUNT(*) FROM Folios WHERE OpenFolio = 1"},
         {"follow-ups", "SELECT COUNT(*) FROM FollowUp WHERE [Date] < '" + yearsAgo.substr(0, 4) + "-01-01'",
          "SELECT COUNT(*) FROM FollowUp WHERE [Date] > GETDATE()"},
@@ -211,7 +258,8 @@ TEST_F(SampleInstallationTest, RowsOfEveryKindAreSpreadOverOldAndRecentYears)
          "SELECT COUNT(*) FROM Products WHERE ProductEndDate = '' OR ProductEndDate >= '" + monthAgo + "'"},
         {"allotments", "SELECT COUNT(*) FROM Allotments WHERE EndDate < '" + yearsAgo + "'",
          "SELECT COUNT(*) FROM Allotments WHERE EndDate >= '" + monthAgo + "'"},
-        {"deleted customers", "SELECT COUNT(*) FROM Customer WHERE MARKASDELETED = 1 AND DeletedDate < '" + yearsAgo + "'",
+        {"deleted customers",
+         "SELECT COUNT(*) FROM Customer WHERE MARKASDELETED = 1 AND DeletedDate < '" + yearsAgo + "'",
          "SELECT COUNT(*) FROM Customer WHERE MARKASDELETED = 0"},
     };
     for (const Kind& k : kinds) {
@@ -236,8 +284,9 @@ TEST_F(SampleInstallationTest, HotelDatabasesHoldTheCleanupProceduresButOne)
         auto s = Connect(db);
         for (const char* proc : CleanupProcedureNames) {
             const bool expected = !(std::string(db) == "SkovHotel" && std::string(proc) == "DeleteOldProducts");
-            EXPECT_EQ(Count(*s, std::string("SELECT COUNT(*) FROM sysobjects WHERE name = '") + proc + "' AND xtype = 'P'"),
-                      expected ? 1 : 0)
+            EXPECT_EQ(
+                Count(*s, std::string("SELECT COUNT(*) FROM sysobjects WHERE name = '") + proc + "' AND xtype = 'P'"),
+                expected ? 1 : 0)
                 << db << ": " << proc;
         }
     }
@@ -262,9 +311,10 @@ TEST_F(SampleInstallationTest, CleanupProceduresDeleteOnlyRowsOlderThanTheirSett
     const int64_t recentBefore = Count(*s, recentReservations);
     const int64_t countersBefore = Count(*s, "SELECT COUNT(*) FROM Folios WHERE ReferenceNumber = 0");
     const int64_t openBefore = Count(*s, "SELECT COUNT(*) FROM Folios WHERE OpenFolio = 1");
-    const char* steps[][2] = {{"KeepMonthReservations", "DeleteOldReservations"}, {"KeepMonthFolios", "DeleteOldFolios"},
-                              {"KeepMonthFollowups", "DeleteOldFollowup"},        {"KeepMonthProducts", "DeleteOldProducts"},
-                              {"KeepMonthAllotments", "DeleteOldAllotments"},     {"KeepCustomerMonths", "DeleteOldCustomers"}};
+    const char* steps[][2] = {
+        {"KeepMonthReservations", "DeleteOldReservations"}, {"KeepMonthFolios", "DeleteOldFolios"},
+        {"KeepMonthFollowups", "DeleteOldFollowup"},        {"KeepMonthProducts", "DeleteOldProducts"},
+        {"KeepMonthAllotments", "DeleteOldAllotments"},     {"KeepCustomerMonths", "DeleteOldCustomers"}};
     for (auto& [setting, proc] : steps) RunCleanup(*s, setting, proc);
 
     const std::string cutoff = Ymd(today - std::chrono::days(40));
@@ -277,10 +327,12 @@ TEST_F(SampleInstallationTest, CleanupProceduresDeleteOnlyRowsOlderThanTheirSett
     EXPECT_EQ(Count(*s, "SELECT COUNT(*) FROM Folios WHERE OpenFolio = 1"), openBefore);
     EXPECT_EQ(Count(*s, "SELECT COUNT(*) FROM FollowUp WHERE [Date] < DATEADD(day, -40, GETDATE())"), 0);
     EXPECT_GT(Count(*s, "SELECT COUNT(*) FROM FollowUp WHERE [Date] > GETDATE()"), 0);
-    EXPECT_EQ(Count(*s, "SELECT COUNT(*) FROM Products WHERE ProductEndDate <> '' AND ProductEndDate < '" + cutoff + "'"), 0);
+    EXPECT_EQ(
+        Count(*s, "SELECT COUNT(*) FROM Products WHERE ProductEndDate <> '' AND ProductEndDate < '" + cutoff + "'"), 0);
     EXPECT_GT(Count(*s, "SELECT COUNT(*) FROM Products WHERE ProductEndDate = ''"), 0);
     EXPECT_EQ(Count(*s, "SELECT COUNT(*) FROM Allotments WHERE EndDate < '" + cutoff + "'"), 0);
-    EXPECT_EQ(Count(*s, "SELECT COUNT(*) FROM Customer WHERE MARKASDELETED <> 0 AND DeletedDate < '" + cutoff + "'"), 0);
+    EXPECT_EQ(Count(*s, "SELECT COUNT(*) FROM Customer WHERE MARKASDELETED <> 0 AND DeletedDate < '" + cutoff + "'"),
+              0);
     EXPECT_GT(Count(*s, "SELECT COUNT(*) FROM Customer WHERE MARKASDELETED = 0"), 0);
 }
 
@@ -308,14 +360,19 @@ TEST_F(SampleInstallationTest, ProgramFolderHoldsTheSuiteTheInstallerAndItsConne
 
     // The file's login with the stored password opens the production database it names.
     EXPECT_NO_THROW(Server->Connect({sample::SampleLogin, Password, "FjordHotel", "TEST", "SampleTest"}));
-    EXPECT_THROW(Server->Connect({sample::SampleLogin, Password + "x", "FjordHotel", "TEST", "SampleTest"}), engine::SqlError);
+    EXPECT_THROW(Server->Connect({sample::SampleLogin, Password + "x", "FjordHotel", "TEST", "SampleTest"}),
+                 engine::SqlError);
 }
 
 TEST_F(SampleInstallationTest, BuildingAgainKeepsTheServerAndItsPassword)
 {
     {
         auto s = Connect("SkovHotel");
-        ASSERT_EQ(Count(*s, "INSERT INTO Printers (Name, FullPath, Location) VALUES ('Kept', 'Screen', 'Screen'); SELECT COUNT(*) FROM Printers WHERE Name = 'Kept'"), 1);
+        ASSERT_EQ(
+            Count(
+                *s,
+                "INSERT INTO Printers (Name, FullPath, Location) VALUES ('Kept', 'Screen', 'Screen'); SELECT COUNT(*) FROM Printers WHERE Name = 'Kept'"),
+            1);
     }
     fs::remove(fs::path(Layout.programFolder) / L"Selector.exe");
     sample::BuildSampleInstallation(Options);

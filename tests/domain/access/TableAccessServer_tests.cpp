@@ -36,13 +36,20 @@ std::string BlobBytes(int Index)
 template <TFieldType DataType>
 typename TColumnAccess<DataType>::Type ValueOf(int Index, int Size)
 {
-    if constexpr (DataType == ftString) return HostileText(Index, Size);
-    else if constexpr (DataType == ftMemo) return LongHostileText(Index);
-    else if constexpr (TColumnAccess<DataType>::Kind == akInteger) return 100 + Index;
-    else if constexpr (DataType == ftBoolean) return Index % 2 == 1;
-    else if constexpr (DataType == ftTimeStamp) return EncodeDate(2024, 2, 29) + Index + EncodeTime(13, 5, 7, 0);
-    else if constexpr (DataType == ftFMTBcd) return Currency(1234) + Currency::FromScaled(5678 + Index);
-    else return nullptr;
+    if constexpr (DataType == ftString)
+        return HostileText(Index, Size);
+    else if constexpr (DataType == ftMemo)
+        return LongHostileText(Index);
+    else if constexpr (TColumnAccess<DataType>::Kind == akInteger)
+        return 100 + Index;
+    else if constexpr (DataType == ftBoolean)
+        return Index % 2 == 1;
+    else if constexpr (DataType == ftTimeStamp)
+        return EncodeDate(2024, 2, 29) + Index + EncodeTime(13, 5, 7, 0);
+    else if constexpr (DataType == ftFMTBcd)
+        return Currency(1234) + Currency::FromScaled(5678 + Index);
+    else
+        return nullptr;
 }
 
 // One column of the table under test: how its property is written in the closed protocol and
@@ -104,7 +111,8 @@ protected:
             TQuery insert(nullptr, State);
             insert.Insert();
             for (const TProbeColumn& c : AColumns)
-                if (c.DataType != ftBlob && c.Write) c.Write(*insert.Properties());
+                if (c.DataType != ftBlob && c.Write)
+                    c.Write(*insert.Properties());
                 else if (c.DataType == ftBlob && insert.TableDef()->GetItem(c.Name)->Required)
                     insert.SetAttributeValue(c.Name, Variant(String()));
             ASSERT_EQ(insert.ExecSQL(), 1);
@@ -122,8 +130,10 @@ protected:
         for (const bool client : {false, true}) {
             SCOPED_TRACE(client ? "open client" : "open query");
             TQuery read(nullptr, State);
-            if (client) read.Client()->Open();
-            else read.Open();
+            if (client)
+                read.Client()->Open();
+            else
+                read.Open();
             ASSERT_EQ(read.ActiveDataset()->RecordCount(), 1);
             for (const TProbeColumn& c : AColumns) {
                 SCOPED_TRACE(c.Name);
@@ -135,17 +145,17 @@ protected:
     TXState* State = nullptr;
 };
 
-#define QV_PROBE_COLUMN(Column, DataType, Size, Flags)                                                    \
-    columns.push_back(Probe<TAccess, DataType>(QV_WIDE_NAME(Column), static_cast<int>(columns.size()), Size, \
+#define QV_PROBE_COLUMN(Column, DataType, Size, Flags)                                                                 \
+    columns.push_back(Probe<TAccess, DataType>(QV_WIDE_NAME(Column), static_cast<int>(columns.size()), Size,           \
                                                &TAccess::Column, &TAccess::Set##Column));
-#define QV_PROBE_TABLE(Table)                                                        \
-    TEST_F(TableAccessServerTest, Table)                                             \
-    {                                                                                \
-        using TAccess = T##Table##Access;                                            \
-        std::vector<TProbeColumn> columns;                                           \
-        QV_TABLE_##Table(QV_PROBE_COLUMN, QV_ACCESS_NO_COLUMN, QV_ACCESS_NO_COLUMN) \
-        RoundTrip<TBase##Table##FX>(columns);                                        \
+#define QV_PROBE_TABLE(Table)                                                                                          \
+    TEST_F(TableAccessServerTest, Table)                                                                               \
+    {                                                                                                                  \
+        using TAccess = T##Table##Access;                                                                              \
+        std::vector<TProbeColumn> columns;                                                                             \
+        QV_TABLE_##Table(QV_PROBE_COLUMN, QV_ACCESS_NO_COLUMN, QV_ACCESS_NO_COLUMN)                                    \
+            RoundTrip<TBase##Table##FX>(columns);                                                                      \
     }
 QV_ACCESS_TABLES(QV_PROBE_TABLE)
 
-} // namespace
+}  // namespace

@@ -12,8 +12,8 @@
 static_assert(std::is_same_v<decltype(std::declval<TCustomerAccess>().CREDITMAX()), Currency>);
 static_assert(std::is_same_v<decltype(std::declval<TAttachmentAccess>().Blob()), TBlobField*>);
 static_assert(std::is_same_v<decltype(std::declval<TErrorLogAccess>().Note()), String>);
-static_assert(std::is_same_v<decltype(std::declval<TTerminalsAccess>().CreditCardTerminalLastSuccessfulNightAudit()),
-                             TDateTime>);
+static_assert(
+    std::is_same_v<decltype(std::declval<TTerminalsAccess>().CreditCardTerminalLastSuccessfulNightAudit()), TDateTime>);
 
 namespace {
 
@@ -58,13 +58,13 @@ TKindCounts CountKinds(std::span<const TAccessColumn> AColumns)
     TKindCounts counts{};
     for (const TAccessColumn& c : AColumns) {
         switch (c.Kind) {
-        case akInteger: ++counts.Integer; break;
-        case akString: ++counts.String; break;
-        case akBoolean: ++counts.Boolean; break;
-        case akDateTime: ++counts.DateTime; break;
-        case akCurrency: ++counts.Currency; break;
-        case akBlob: ++counts.Blob; break;
-        case akNone: ADD_FAILURE() << "a column without typed access: " << c.Name; break;
+            case akInteger: ++counts.Integer; break;
+            case akString: ++counts.String; break;
+            case akBoolean: ++counts.Boolean; break;
+            case akDateTime: ++counts.DateTime; break;
+            case akCurrency: ++counts.Currency; break;
+            case akBlob: ++counts.Blob; break;
+            case akNone: ADD_FAILURE() << "a column without typed access: " << c.Name; break;
         }
     }
     return counts;
@@ -174,4 +174,4 @@ TEST_F(BaseQueryTest, BlobsAreNilWhileClosedAndTheirWritesChangeNothing)
     EXPECT_EQ(log.Properties()->ScreenDump(), nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -62,12 +62,10 @@ TEST(DomainConstantsNames, ProgramPartsAndSeriesByMember)
         {idtProjectCode, L"PROJECTCODEIDENTITY"},
         {idtNotes, L"NOTESIDENTITY"},
     };
-    for (const auto& [type, name] : series)
-        EXPECT_EQ(IdentityNames[type], name) << type;
+    for (const auto& [type, name] : series) EXPECT_EQ(IdentityNames[type], name) << type;
 
     // Series names are unique, and all but the credit-card sequence end in IDENTITY.
-    EXPECT_EQ(std::set<std::wstring_view>(IdentityNames.begin(), IdentityNames.end()).size(),
-              IdentityNames.size());
+    EXPECT_EQ(std::set<std::wstring_view>(IdentityNames.begin(), IdentityNames.end()).size(), IdentityNames.size());
     for (size_t i = 0; i < IdentityNames.size(); ++i)
         EXPECT_EQ(IdentityNames[i].ends_with(L"IDENTITY"), i != idtCreditCard) << i;
 }
@@ -86,11 +84,10 @@ TEST(DomainConstantsNames, DataKindsAndFileGroups)
 TEST(DomainConstantsColour, SoftBlueGivesWayToTheSystemColourOnPaletteScreens)
 {
     const std::pair<int, TColor> cases[] = {
-        {0, cl3DLight}, {1, cl3DLight}, {4, cl3DLight}, {8, cl3DLight},
+        {0, cl3DLight},    {1, cl3DLight},    {4, cl3DLight},    {8, cl3DLight},
         {15, SoftBlueRGB}, {16, SoftBlueRGB}, {24, SoftBlueRGB}, {32, SoftBlueRGB},
     };
-    for (const auto& [depth, colour] : cases)
-        EXPECT_EQ(SoftBlueColorFor(depth), colour) << depth;
+    for (const auto& [depth, colour] : cases) EXPECT_EQ(SoftBlueColorFor(depth), colour) << depth;
     EXPECT_EQ(SoftBlueRGB & 0xFF, 189);
     EXPECT_EQ((SoftBlueRGB >> 8) & 0xFF, 195);
     EXPECT_EQ((SoftBlueRGB >> 16) & 0xFF, 247);
@@ -160,8 +157,7 @@ TEST_F(DomainConstants, PersonnelGridTakesItsFieldNamesFromTheSchema)
     EXPECT_EQ(columns[23].FieldName, personel.WorkDayEnd());
     EXPECT_EQ(columns[2].Caption, L"Last name");
     EXPECT_EQ(columns[2].Width, 128);
-    for (const TColumnProperty& column : columns)
-        EXPECT_TRUE(column.Field.empty());
+    for (const TColumnProperty& column : columns) EXPECT_TRUE(column.Field.empty());
     EXPECT_EQ(SortedRows(columns), std::set<size_t>{2});
 }
 
@@ -195,8 +191,7 @@ TEST_F(DomainConstants, BillSearchGridHasNoSortOrderAndSomeRowsWithoutSource)
     std::set<size_t> withoutSource;
     for (size_t i = 0; i < columns.size(); ++i) {
         EXPECT_EQ(columns[i].Width, -1) << i;
-        if (columns[i].Field.empty())
-            withoutSource.insert(i);
+        if (columns[i].Field.empty()) withoutSource.insert(i);
     }
     EXPECT_EQ(withoutSource, (std::set<size_t>{3, 4, 5, 6, 15, 16}));
     EXPECT_TRUE(SortedRows(columns).empty());
@@ -207,8 +202,7 @@ TEST_F(DomainConstants, FolioMessagesAreReadByNumber)
     const auto& messages = FolioMessages();
     std::set<size_t> empty;
     for (size_t i = 0; i < messages.size(); ++i)
-        if (messages[i].empty())
-            empty.insert(i);
+        if (messages[i].empty()) empty.insert(i);
     EXPECT_EQ(empty, (std::set<size_t>{6, 15, 16, 24, 28, 45, 46, 48, 49, 52, 57, 58}));
 
     // Line breaks are carriage returns; the quotes inside message 62 belong to it.

@@ -144,18 +144,18 @@ TEST_F(NotificationTest, ChangingTheListWhileNotifying)
         Log Expected;
     };
     const std::vector<Case> cases = {
-        {"C removes itself", [](auto list, auto, auto, auto c, auto) { list->Remove(c); },
-         {L"C:0", L"B:0", L"A:0"}},
-        {"C removes A, not yet called", [](auto list, auto a, auto, auto, auto) { list->Remove(a); },
-         {L"C:0", L"B:0"}},
+        {"C removes itself", [](auto list, auto, auto, auto c, auto) { list->Remove(c); }, {L"C:0", L"B:0", L"A:0"}},
+        {"C removes A, not yet called", [](auto list, auto a, auto, auto, auto) { list->Remove(a); }, {L"C:0", L"B:0"}},
         {"C removes all", [](auto list, auto, auto, auto, auto) { list->Clear(); }, {L"C:0"}},
-        {"C removes itself and A, then adds D", [](auto list, auto a, auto, auto c, auto d) {
+        {"C removes itself and A, then adds D",
+         [](auto list, auto a, auto, auto c, auto d) {
              list->Remove(c);
              list->Remove(a);
              list->Add(d, {ntLogin});
          },
          {L"C:0", L"B:0"}},
-        {"C moves A to the end", [](auto list, auto a, auto, auto, auto) { list->Add(a, {ntLogin}); },
+        {"C moves A to the end",
+         [](auto list, auto a, auto, auto, auto) { list->Add(a, {ntLogin}); },
          {L"C:0", L"B:0", L"A:0"}},
     };
     for (const Case& test : cases) {

@@ -28,10 +28,19 @@ struct Property {
 String Text(int64_t value) { return std::to_wstring(value); }
 String Text(double value) { return std::to_wstring(value); }
 
-#define QV_INT_PROPERTY(P, base) \
-    {#P, true, [](TLoginInfoClass& r, int step) { r.Set##P(base + step); }, [](const TLoginInfoClass& r) { return Text(int64_t{r.P()}); }}
-#define QV_TEXT_PROPERTY(P) \
-    {#P, true, [](TLoginInfoClass& r, int step) { r.Set##P(String(L## #P) + Text(int64_t{step})); }, [](const TLoginInfoClass& r) { return r.P(); }}
+#define QV_INT_PROPERTY(P, base)                                                                                       \
+    {                                                                                                                  \
+#P, true,                                                                                                      \
+            [](TLoginInfoClass & r,                                                                                    \
+               int step) { r.Set##P(base + step); }, [](const TLoginInfoClass& r) { return Text(int64_t{r.P()}); }     \
+    }
+#define QV_TEXT_PROPERTY(P)                                                                                            \
+    {                                                                                                                  \
+#P, true,                                                                                                      \
+            [](TLoginInfoClass & r,                                                                                    \
+               int step) { r.Set##P(String(L## #P) + Text(int64_t{step})); }, [](const TLoginInfoClass&                \
+                                                                                     r) { return r.P(); }              \
+    }
 
 const std::vector<Property>& Properties()
 {

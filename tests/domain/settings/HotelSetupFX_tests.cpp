@@ -81,7 +81,8 @@ TEST_F(HotelSetupFX, KeysDifferingOnlyInCaseAreReportedOnceAndTheFirstRowWins)
 {
     State->Execute(L"INSERT INTO dbo.HotelSetup (SEARCHKEY, KeyValue) VALUES ('ABC', 'first'), ('abc', 'second')");
     std::vector<String> reports;
-    SetHotelSetupSilentReport([&](const Exception& e, const String& extra) { reports.push_back(extra + L"|" + e.Message()); });
+    SetHotelSetupSilentReport(
+        [&](const Exception& e, const String& extra) { reports.push_back(extra + L"|" + e.Message()); });
     auto fx = Opened();
     EXPECT_EQ(fx->Setting(L"abc", L""), L"first");
     EXPECT_EQ(fx->Setting(L"Other", L""), L"x");
@@ -244,8 +245,7 @@ TEST_F(HotelSetupFX, TheSettingsListGetsPagesAndLosesTheRowsOfDroppedPagesOnlyIn
     std::vector<String> shown;
     for (list.First(); !list.Eof(); list.Next())
         shown.push_back(list.FieldByName(L"SEARCHKEY")->AsString() + L"|" + list.FieldByName(L"PageName")->AsString());
-    for (const String& row : shown)
-        EXPECT_EQ(row.find(L"EnableHotelColor"), String::npos) << row;
+    for (const String& row : shown) EXPECT_EQ(row.find(L"EnableHotelColor"), String::npos) << row;
     EXPECT_EQ(shown.size(), 6u);
     EXPECT_NE(std::find(shown.begin(), shown.end(), L"EMail_Host|" + TabPageCaptions[tpnNotShown]), shown.end());
     // Nothing of this reaches the database, also when the list is applied later.
@@ -340,7 +340,8 @@ TEST_F(HotelSetupFX, WithoutAReadableSystemDateTheWorkstationsDayCounts)
     for (const wchar_t* stored : {L"", L"abc"}) {
         SCOPED_TRACE(stored);
         State->Execute(L"DELETE FROM dbo.System");
-        if (*stored) State->Execute(L"INSERT INTO dbo.System (NUMBER, SYSTEMDATE) VALUES (1, '" + String(stored) + L"')");
+        if (*stored)
+            State->Execute(L"INSERT INTO dbo.System (NUMBER, SYSTEMDATE) VALUES (1, '" + String(stored) + L"')");
         THotelSetupFX fx(nullptr);
         const TDateTime before = Now();
         const TDateTime date = fx.SystemDate();
@@ -374,4 +375,4 @@ TEST_F(HotelSetupFX, TheSystemDateTimeIsTheSystemDayAtTheServersTime)
     EXPECT_EQ(fx.SQL()->Text().find(L"/*THotelSetupFX.GetSystemDateTime*/ SELECT getdate()"), 0u);
 }
 
-} // namespace
+}  // namespace

@@ -40,10 +40,8 @@ protected:
         TScopedDialogService dialogs;
         CheckAndCompleteSettingTable(std::span<TSettingRecord, SettingCount>(table.data(), SettingCount));
         std::vector<String> texts;
-        for (const auto& box : dialogs->Boxes)
-            texts.push_back(box.Text);
-        if (AResult != nullptr)
-            *AResult = std::move(table);
+        for (const auto& box : dialogs->Boxes) texts.push_back(box.Text);
+        if (AResult != nullptr) *AResult = std::move(table);
         return texts;
     }
 };
@@ -84,8 +82,7 @@ TEST_F(HotelSetupKL, SearchKeys)
         {hsEmailRecipient, L"Email_Recipient"},
         {hsBookingLookupProductsWithColors, L"BookingLookupProductsWithColors"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Setting[c.Member].SearchKey, c.Key) << SettingName(c.Member);
+    for (const auto& c : cases) EXPECT_EQ(Setting[c.Member].SearchKey, c.Key) << SettingName(c.Member);
 }
 
 TEST_F(HotelSetupKL, EntriesByKind)
@@ -157,10 +154,14 @@ TEST_F(HotelSetupKL, StartupFillsTheTranslatableAndMachineDefaults)
         TSetting Member;
         const wchar_t* Default;
     } headers[] = {
-        {hsHeaderDepartments, L"Departments"},      {hsHeaderSegments, L"Segment"},
-        {hsHeaderPOS, L"P.O.S"},                    {hsHeaderCancellation, L"Cancellation Codes"},
-        {hsHeaderGuestType, L"Guest Type"},         {hsHeaderPurposeCodes, L"Purpose Code"},
-        {hsHeaderNotesHeadline, L"Notes Headline"}, {hsHeaderNotesCategory, L"Notes Category"},
+        {hsHeaderDepartments, L"Departments"},
+        {hsHeaderSegments, L"Segment"},
+        {hsHeaderPOS, L"P.O.S"},
+        {hsHeaderCancellation, L"Cancellation Codes"},
+        {hsHeaderGuestType, L"Guest Type"},
+        {hsHeaderPurposeCodes, L"Purpose Code"},
+        {hsHeaderNotesHeadline, L"Notes Headline"},
+        {hsHeaderNotesCategory, L"Notes Category"},
     };
     for (const auto& h : headers) {
         EXPECT_EQ(BuiltIn[h.Member].Default, L"") << SettingName(h.Member);
@@ -176,8 +177,7 @@ TEST_F(HotelSetupKL, StartupFillsTheTranslatableAndMachineDefaults)
     EXPECT_EQ(Setting[hsInterface_ISP_DB_PWD_EncryptorPath].Default, programFiles + L"\\FirstSpot\\Dispatcher");
 
     const String owners[] = {L"Unknown", L"Only house owner", L"Not house owner", L"All"};
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(OwnerFilterCaptions[i], owners[i]);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(OwnerFilterCaptions[i], owners[i]);
 }
 
 TEST_F(HotelSetupKL, CaptionsAndKindNames)
@@ -196,11 +196,13 @@ TEST_F(HotelSetupKL, CaptionsAndKindNames)
 TEST_F(HotelSetupKL, EntriesOutOfOrderAreReportedOneBoxEach)
 {
     TTable result;
-    const auto boxes = BoxesFor([](TTable& t) {
-        t[5].SettingType = TSetting(6);
-        t[6].SettingType = TSetting(5);
-        t[20].Loaded = 7;
-    }, &result);
+    const auto boxes = BoxesFor(
+        [](TTable& t) {
+            t[5].SettingType = TSetting(6);
+            t[6].SettingType = TSetting(5);
+            t[20].Loaded = 7;
+        },
+        &result);
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0], L"HotelSetupKL (hsArrangementPriorityEnabled) <> HotelSetupTL (hsUseDepTimeInArrangement)");
     EXPECT_EQ(boxes[1], L"HotelSetupKL (hsUseDepTimeInArrangement) <> HotelSetupTL (hsArrangementPriorityEnabled)");
@@ -242,8 +244,7 @@ TEST_F(HotelSetupKL, RepeatedEntries)
          {L"HotelSetupKL (hsHallWareText5) <> HotelSetupTL (hsIncludeTentativeInArrReports)",
           PresentTwice + L"IncludeTentativeInArrReports = "}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(BoxesFor(c.Break), c.Boxes) << c.Case;
+    for (const auto& c : cases) EXPECT_EQ(BoxesFor(c.Break), c.Boxes) << c.Case;
 }
 
 TEST_F(HotelSetupKL, DuplicateDialogIsAnErrorWithOK)
@@ -257,4 +258,4 @@ TEST_F(HotelSetupKL, DuplicateDialogIsAnErrorWithOK)
     EXPECT_EQ(dialogs->Boxes[0].Buttons, TMsgDlgButtons{mbOK});
 }
 
-} // namespace
+}  // namespace

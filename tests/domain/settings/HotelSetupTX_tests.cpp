@@ -15,8 +15,7 @@ protected:
     {
         SettingsTest::SetUp();
         Scratch = Setting[0];
-        for (TSettingRecord& entry : Setting)
-            entry.Loaded = -1;
+        for (TSettingRecord& entry : Setting) entry.Loaded = -1;
         State->Execute(L"INSERT INTO dbo.HotelSetup (SEARCHKEY, KeyValue) VALUES ('EnableHotelColor', '1'), "
                        L"('CentralBookingType', '0'), ('Interface.CreditCard.LocalSiteNo', '4711'), "
                        L"('VATValue1', '25,00'), ('TimeOfArrivalForRes', '18:00'), ('HotelName', 'Fjord Hotel')");
@@ -65,11 +64,13 @@ TEST_F(HotelSetupTX, TypedAccessNeedsTheEntrysKind)
     EXPECT_EQ(ErrorOf([] { THotelSetupTX::SettingInt(hsEnableHotelColor, 0); }),
               L"HotelSetupTX.SettingInteger: SettingKind is not correct for HotelSetupKL.Setting.SearchKey: "
               L"EnableHotelColor or developer is using wrong Setting function!");
-    EXPECT_EQ(ErrorOf([] { THotelSetupTX::SettingDateTimeYYYYMMDD(hsEnableHotelColor, 0); }).find(
-                  L"HotelSetupTX.SettingDateTimeYYYMMDD: SettingKind is not correct"),
+    EXPECT_EQ(ErrorOf([] {
+                  THotelSetupTX::SettingDateTimeYYYYMMDD(hsEnableHotelColor, 0);
+              }).find(L"HotelSetupTX.SettingDateTimeYYYMMDD: SettingKind is not correct"),
               0u);
-    EXPECT_NE(ErrorOf([] { THotelSetupTX::SetSettingBool(hsCentralBookingType, true, 0, L"", L""); }).find(
-                  L"HotelSetupTX.SettingBoolean: "),
+    EXPECT_NE(ErrorOf([] {
+                  THotelSetupTX::SetSettingBool(hsCentralBookingType, true, 0, L"", L"");
+              }).find(L"HotelSetupTX.SettingBoolean: "),
               String::npos);
     EXPECT_EQ(Stored(L"CentralBookingType"), L"0");
 }
@@ -81,8 +82,8 @@ TEST_F(HotelSetupTX, PerHotelValuesCountOnlyUnderTheCentralBookingTypeMPMS)
         int Customer;
         const wchar_t* Expected;
     } cases[] = {
-        {L"0", 5, L"4711"},   {L"0", -1, L"4711"}, {L"7", 5, L"815"}, {L"7", 6, L"4711"},  // no value of its own
-        {L"7", -1, L"4711"},  {L"263", 5, L"4711"},  // not 7 in its low bits: no type at all
+        {L"0", 5, L"4711"},  {L"0", -1, L"4711"},  {L"7", 5, L"815"}, {L"7", 6, L"4711"},  // no value of its own
+        {L"7", -1, L"4711"}, {L"263", 5, L"4711"},  // not 7 in its low bits: no type at all
         {L"x", 5, L"4711"},
     };
     for (const TCase& c : cases) {
@@ -150,10 +151,11 @@ TEST_F(HotelSetupTX, WritesStoreTheKindsTextsAndLogThem)
                            L"ORDER BY l.LogNumber");
     ASSERT_EQ(logs.size(), 4u);
     EXPECT_EQ(logs[0], L"Hotel-setting \"EnableHotelColor\" changed value from \"1\" to \"0\"|-1|1|1|12");
-    const String newRow = Rows(L"SELECT HotelSetUpNumber FROM dbo.HotelSetup WHERE SEARCHKEY = 'FinancialYearStart'").at(0);
+    const String newRow =
+        Rows(L"SELECT HotelSetUpNumber FROM dbo.HotelSetup WHERE SEARCHKEY = 'FinancialYearStart'").at(0);
     // A key without a row had no value before.
-    EXPECT_EQ(logs[2], L"Hotel-setting \"FinancialYearStart\" changed value from \"N/A\" to \"20120115\"|-1|" +
-                           newRow + L"|N/A|12");
+    EXPECT_EQ(logs[2], L"Hotel-setting \"FinancialYearStart\" changed value from \"N/A\" to \"20120115\"|-1|" + newRow +
+                           L"|N/A|12");
 }
 
 TEST_F(HotelSetupTX, AHotelsFirstValueLogsNotAvailableAndLeavesTheOthersAlone)
@@ -264,4 +266,4 @@ TEST_F(HotelSetupTX, TheEditorsSearchListsRowsThenMirroredKeys)
     EXPECT_EQ(log.Filter(), L"HotelSetUpNumber=6");
 }
 
-} // namespace
+}  // namespace

@@ -31,13 +31,10 @@ TEST_F(HotelSetupValues, AHotelsValueOrTheInstallationsValueIsRead)
         const wchar_t* Value;
         bool NumberFound;
     } cases[] = {
-        {1, 5, true, L"at hotel 5", true},
-        {1, 0, true, L"everywhere", false},  // the row's own value
-        {1, -1, true, L"everywhere", false},
-        {2, 0, true, L"", false},
-        {1, 6, false, L"kept", false},       // a hotel without a value of its own
-        {2, 5, false, L"kept", false},
-        {99, 0, false, L"kept", false},
+        {1, 5, true, L"at hotel 5", true},   {1, 0, true, L"everywhere", false},  // the row's own value
+        {1, -1, true, L"everywhere", false}, {2, 0, true, L"", false},
+        {1, 6, false, L"kept", false},  // a hotel without a value of its own
+        {2, 5, false, L"kept", false},       {99, 0, false, L"kept", false},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(IntToStr(c.Row) + L"/" + IntToStr(c.Customer));
@@ -99,10 +96,13 @@ TEST_F(HotelSetupValues, ChangesAreLoggedWithTheOldValue)
 
 TEST_F(HotelSetupValues, WritesOnTheDefaultStateAreRefused)
 {
-    const auto refused = [](const String& className) { return className + L".ExecSQL: Do not use ReadOnly connection!"; };
+    const auto refused = [](const String& className) {
+        return className + L".ExecSQL: Do not use ReadOnly connection!";
+    };
     EXPECT_EQ(ErrorOf([] { THotelSetupValueFX::AppendValue(nullptr, L"v"); }), refused(L"THotelSetupValueFX"));
     EXPECT_EQ(ErrorOf([] { THotelSetupValueFX::EditValue(nullptr, 1, L"v"); }), refused(L"THotelSetupValueFX"));
-    EXPECT_EQ(ErrorOf([] { THotelSetupValueXTabFX::AppendValue(nullptr, 1, 6, 1); }), refused(L"THotelSetupValueXTabFX"));
+    EXPECT_EQ(ErrorOf([] { THotelSetupValueXTabFX::AppendValue(nullptr, 1, 6, 1); }),
+              refused(L"THotelSetupValueXTabFX"));
     EXPECT_EQ(ErrorOf([] { THotelSetupLogFX::Log(nullptr, 1, 5, 1, L""); }), refused(L"THotelSetupLogFX"));
     EXPECT_EQ(ErrorOf([] { TLogQuorvelFX::Log(nullptr, 0, 1, L""); }), refused(L"TLogQuorvelFX"));
     EXPECT_EQ(Count(L"dbo.HotelSetupValue") + Count(L"dbo.HotelSetupLog") + Count(L"dbo.LogQuorvel"), 1);
@@ -173,11 +173,12 @@ protected:
     String FirstNumberRead() { return Rows(L"SELECT TOP 1 Number FROM dbo.HotelSetup_DefaultValues").at(0); }
     void ExpectBuiltIn()
     {
-        const auto rows = Rows(L"SELECT Number, SearchKey, DefaultValue FROM dbo.HotelSetup_DefaultValues ORDER BY Number");
+        const auto rows =
+            Rows(L"SELECT Number, SearchKey, DefaultValue FROM dbo.HotelSetup_DefaultValues ORDER BY Number");
         ASSERT_EQ(rows.size(), 1212u);
         for (int member = 1; member < SettingCount; ++member)
-            ASSERT_EQ(rows[member - 1], IntToStr(member) + L"|" + SettingName(member).substr(2) + L"|" +
-                                            Setting[member].Default);
+            ASSERT_EQ(rows[member - 1],
+                      IntToStr(member) + L"|" + SettingName(member).substr(2) + L"|" + Setting[member].Default);
     }
 };
 
@@ -224,4 +225,4 @@ TEST_F(DefaultValuesMirror, AFailureRollsBackAndIsRaised)
     EXPECT_EQ(Rows(L"SELECT * FROM dbo.HotelSetup_DefaultValues"), std::vector<String>{L"1|Old|kept"});
 }
 
-} // namespace
+}  // namespace

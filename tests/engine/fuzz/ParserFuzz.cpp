@@ -7,11 +7,12 @@
 #include "Parser.h"
 #include "SqlError.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string text(reinterpret_cast<const char*>(data), size);
-  try {
-    engine::ParseBatch(text);
-  } catch (const engine::SqlError&) {
-  }
-  return 0;
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    std::string text(reinterpret_cast<const char*>(data), size);
+    try {
+        engine::ParseBatch(text);
+    } catch (const engine::SqlError&) {
+    }
+    return 0;
 }

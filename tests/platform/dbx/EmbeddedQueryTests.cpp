@@ -7,158 +7,173 @@
 namespace {
 
 class EmbeddedQuery : public ::testing::Test {
- protected:
-  void SetUp() override { connection_ = server_.Connect(); }
-  std::unique_ptr<TSQLQuery> Query(const String& sql, TSQLConnection* connection = nullptr) {
-    auto query = std::make_unique<TSQLQuery>(nullptr);
-    query->SetSQLConnection(connection ? connection : connection_.get());
-    query->SQL()->SetText(sql);
-    return query;
-  }
-  String Error(const std::function<void()>& action) {
-    try {
-      action();
-    } catch (const EDatabaseError& e) {
-      return e.Message();
+protected:
+    void SetUp() override { connection_ = server_.Connect(); }
+    std::unique_ptr<TSQLQuery> Query(const String& sql, TSQLConnection* connection = nullptr)
+    {
+        auto query = std::make_unique<TSQLQuery>(nullptr);
+        query->SetSQLConnection(connection ? connection : connection_.get());
+        query->SQL()->SetText(sql);
+        return query;
     }
-    return L"(no error)";
-  }
+    String Error(const std::function<void()>& action)
+    {
+        try {
+            action();
+        } catch (const EDatabaseError& e) {
+            return e.Message();
+        }
+        return L"(no error)";
+    }
 
-  TEmbeddedScratchServer server_{L"dbx-embedded"};
-  std::unique_ptr<TSQLConnection> connection_;
+    TEmbeddedScratchServer server_{L"dbx-embedded"};
+    std::unique_ptr<TSQLConnection> connection_;
 };
 
 }  // namespace
 
-TEST_F(EmbeddedQuery, ServerTypesMapToTheirFieldClasses) {
-  connection_->ExecuteDirect(
-      L"CREATE TABLE dbo.Types (I int, S smallint, T tinyint, B bigint, Bt bit, F float, R real, M money, "
-      L"SM smallmoney, D decimal(18,2), C char(5), V varchar(30), NC nchar(5), NV nvarchar(40), Tx text, "
-      L"NT ntext, DT datetime, SD smalldatetime, Im image, VB varbinary(16), G uniqueidentifier)");
-  connection_->ExecuteDirect(
-      L"INSERT INTO dbo.Types VALUES (1, 2, 3, 4000000000, 1, 1.5, 2.5, 12.3456, 1.25, 123.45, 'ab', 'Blåbær', "
-      L"N'xy', N'Ærø', 'memo', N'wide memo', '2024-02-29 13:14:15.120', '2024-01-01 10:00', NULL, NULL, NULL)");
-  auto q = Query(L"SELECT * FROM dbo.Types");
-  q->Open();
-  const struct { const wchar_t* column; const wchar_t* fieldClass; TFieldType type; int size; String text; } cases[] = {
-      {L"I", L"TIntegerField", ftInteger, 0, L"1"},
-      {L"S", L"TSmallintField", ftSmallint, 0, L"2"},
-      {L"T", L"TWordField", ftWord, 0, L"3"},
-      {L"B", L"TLargeintField", ftLargeint, 0, L"4000000000"},
-      {L"Bt", L"TBooleanField", ftBoolean, 0, L"True"},
-      {L"F", L"TFloatField", ftFloat, 0, FloatToStr(1.5)},
-      {L"R", L"TFloatField", ftFloat, 0, FloatToStr(2.5)},
-      {L"M", L"TBCDField", ftBCD, 4, CurrToStr(Currency::FromScaled(123456))},
-      {L"SM", L"TBCDField", ftBCD, 4, CurrToStr(Currency::FromScaled(12500))},
-      {L"D", L"TFMTBCDField", ftFMTBcd, 2, CurrToStr(Currency::FromScaled(1234500))},
-      {L"C", L"TStringField", ftString, 5, L"ab   "},
-      {L"V", L"TStringField", ftString, 30, L"Blåbær"},
-      {L"NC", L"TWideStringField", ftWideString, 5, L"xy   "},
-      {L"NV", L"TWideStringField", ftWideString, 40, L"Ærø"},
-      {L"Tx", L"TMemoField", ftMemo, 0, L"memo"},
-      {L"NT", L"TMemoField", ftMemo, 0, L"wide memo"},
-      {L"DT", L"TSQLTimeStampField", ftTimeStamp, 16, DateTimeToStr(EncodeDateTime(2024, 2, 29, 13, 14, 15, 120))},
-      {L"SD", L"TSQLTimeStampField", ftTimeStamp, 16, DateTimeToStr(EncodeDateTime(2024, 1, 1, 10, 0, 0, 0))},
-      {L"Im", L"TBlobField", ftBlob, 0, L""},
-      {L"VB", L"TBlobField", ftBlob, 0, L""},
-      {L"G", L"TStringField", ftString, 38, L""},
-  };
-  for (const auto& c : cases) {
-    TField* field = q->FieldByName(c.column);
-    EXPECT_EQ(field->ClassName(), c.fieldClass) << c.column;
-    EXPECT_EQ(field->DataType(), c.type) << c.column;
-    EXPECT_EQ(field->AsString(), c.text) << c.column;
-    EXPECT_EQ(field->Size(), c.size) << c.column;
-  }
-  EXPECT_EQ(q->FieldByName(L"DT")->AsSQLTimeStamp().Fractions, 120u);
-  EXPECT_EQ(q->FieldByName(L"M")->AsCurrency(), Currency::FromScaled(123456));
+TEST_F(EmbeddedQuery, ServerTypesMapToTheirFieldClasses)
+{
+    connection_->ExecuteDirect(
+        L"CREATE TABLE dbo.Types (I int, S smallint, T tinyint, B bigint, Bt bit, F float, R real, M money, "
+        L"SM smallmoney, D decimal(18,2), C char(5), V varchar(30), NC nchar(5), NV nvarchar(40), Tx text, "
+        L"NT ntext, DT datetime, SD smalldatetime, Im image, VB varbinary(16), G uniqueidentifier)");
+    connection_->ExecuteDirect(
+        L"INSERT INTO dbo.Types VALUES (1, 2, 3, 4000000000, 1, 1.5, 2.5, 12.3456, 1.25, 123.45, 'ab', 'Blåbær', "
+        L"N'xy', N'Ærø', 'memo', N'wide memo', '2024-02-29 13:14:15.120', '2024-01-01 10:00', NULL, NULL, NULL)");
+    auto q = Query(L"SELECT * FROM dbo.Types");
+    q->Open();
+    const struct {
+        const wchar_t* column;
+        const wchar_t* fieldClass;
+        TFieldType type;
+        int size;
+        String text;
+    } cases[] = {
+        {L"I", L"TIntegerField", ftInteger, 0, L"1"},
+        {L"S", L"TSmallintField", ftSmallint, 0, L"2"},
+        {L"T", L"TWordField", ftWord, 0, L"3"},
+        {L"B", L"TLargeintField", ftLargeint, 0, L"4000000000"},
+        {L"Bt", L"TBooleanField", ftBoolean, 0, L"True"},
+        {L"F", L"TFloatField", ftFloat, 0, FloatToStr(1.5)},
+        {L"R", L"TFloatField", ftFloat, 0, FloatToStr(2.5)},
+        {L"M", L"TBCDField", ftBCD, 4, CurrToStr(Currency::FromScaled(123456))},
+        {L"SM", L"TBCDField", ftBCD, 4, CurrToStr(Currency::FromScaled(12500))},
+        {L"D", L"TFMTBCDField", ftFMTBcd, 2, CurrToStr(Currency::FromScaled(1234500))},
+        {L"C", L"TStringField", ftString, 5, L"ab   "},
+        {L"V", L"TStringField", ftString, 30, L"Blåbær"},
+        {L"NC", L"TWideStringField", ftWideString, 5, L"xy   "},
+        {L"NV", L"TWideStringField", ftWideString, 40, L"Ærø"},
+        {L"Tx", L"TMemoField", ftMemo, 0, L"memo"},
+        {L"NT", L"TMemoField", ftMemo, 0, L"wide memo"},
+        {L"DT", L"TSQLTimeStampField", ftTimeStamp, 16, DateTimeToStr(EncodeDateTime(2024, 2, 29, 13, 14, 15, 120))},
+        {L"SD", L"TSQLTimeStampField", ftTimeStamp, 16, DateTimeToStr(EncodeDateTime(2024, 1, 1, 10, 0, 0, 0))},
+        {L"Im", L"TBlobField", ftBlob, 0, L""},
+        {L"VB", L"TBlobField", ftBlob, 0, L""},
+        {L"G", L"TStringField", ftString, 38, L""},
+    };
+    for (const auto& c : cases) {
+        TField* field = q->FieldByName(c.column);
+        EXPECT_EQ(field->ClassName(), c.fieldClass) << c.column;
+        EXPECT_EQ(field->DataType(), c.type) << c.column;
+        EXPECT_EQ(field->AsString(), c.text) << c.column;
+        EXPECT_EQ(field->Size(), c.size) << c.column;
+    }
+    EXPECT_EQ(q->FieldByName(L"DT")->AsSQLTimeStamp().Fractions, 120u);
+    EXPECT_EQ(q->FieldByName(L"M")->AsCurrency(), Currency::FromScaled(123456));
 }
 
-TEST_F(EmbeddedQuery, ParametersOfEveryBoundTypeRoundTrip) {
-  connection_->ExecuteDirect(
-      L"CREATE TABLE dbo.P (S nvarchar(40), I int, SI smallint, B bit, F float, M money, D decimal(18,4), "
-      L"DA datetime, TI datetime, DT datetime, TS datetime, Me ntext, Bl image, N int)");
-  auto insert = Query(L"INSERT INTO dbo.P VALUES (:S, :I, :SI, :B, :F, :M, :D, :DA, :TI, :DT, :TS, :Me, :Bl, :N)");
-  const TDateTime moment = EncodeDateTime(2023, 12, 24, 18, 30, 5, 250);
-  insert->ParamByName(L"S")->SetAsString(L"it's :S");
-  insert->ParamByName(L"I")->SetAsInteger(-7);
-  insert->ParamByName(L"SI")->SetAsSmallInt(300);
-  insert->ParamByName(L"B")->SetAsBoolean(true);
-  insert->ParamByName(L"F")->SetAsFloat(0.125);
-  insert->ParamByName(L"M")->SetAsCurrency(Currency::FromScaled(-12345));
-  insert->ParamByName(L"D")->SetAsFMTBCD(Currency::FromScaled(98765432));
-  insert->ParamByName(L"DA")->SetAsDate(EncodeDate(2023, 12, 24));
-  insert->ParamByName(L"TI")->SetAsTime(EncodeTime(18, 30, 5, 0));
-  insert->ParamByName(L"DT")->SetAsDateTime(moment);
-  insert->ParamByName(L"TS")->SetAsSQLTimeStamp(DateTimeToSQLTimeStamp(moment));
-  insert->ParamByName(L"Me")->SetAsMemo(String(5000, L'x'));
-  insert->ParamByName(L"Bl")->SetAsBlob(std::string("\x00\x01\xfe", 3));
-  insert->ParamByName(L"N")->SetDataType(ftInteger);
-  insert->ParamByName(L"N")->Clear();
-  EXPECT_EQ(insert->ExecSQL(), 1);
+TEST_F(EmbeddedQuery, ParametersOfEveryBoundTypeRoundTrip)
+{
+    connection_->ExecuteDirect(
+        L"CREATE TABLE dbo.P (S nvarchar(40), I int, SI smallint, B bit, F float, M money, D decimal(18,4), "
+        L"DA datetime, TI datetime, DT datetime, TS datetime, Me ntext, Bl image, N int)");
+    auto insert = Query(L"INSERT INTO dbo.P VALUES (:S, :I, :SI, :B, :F, :M, :D, :DA, :TI, :DT, :TS, :Me, :Bl, :N)");
+    const TDateTime moment = EncodeDateTime(2023, 12, 24, 18, 30, 5, 250);
+    insert->ParamByName(L"S")->SetAsString(L"it's :S");
+    insert->ParamByName(L"I")->SetAsInteger(-7);
+    insert->ParamByName(L"SI")->SetAsSmallInt(300);
+    insert->ParamByName(L"B")->SetAsBoolean(true);
+    insert->ParamByName(L"F")->SetAsFloat(0.125);
+    insert->ParamByName(L"M")->SetAsCurrency(Currency::FromScaled(-12345));
+    insert->ParamByName(L"D")->SetAsFMTBCD(Currency::FromScaled(98765432));
+    insert->ParamByName(L"DA")->SetAsDate(EncodeDate(2023, 12, 24));
+    insert->ParamByName(L"TI")->SetAsTime(EncodeTime(18, 30, 5, 0));
+    insert->ParamByName(L"DT")->SetAsDateTime(moment);
+    insert->ParamByName(L"TS")->SetAsSQLTimeStamp(DateTimeToSQLTimeStamp(moment));
+    insert->ParamByName(L"Me")->SetAsMemo(String(5000, L'x'));
+    insert->ParamByName(L"Bl")->SetAsBlob(std::string("\x00\x01\xfe", 3));
+    insert->ParamByName(L"N")->SetDataType(ftInteger);
+    insert->ParamByName(L"N")->Clear();
+    EXPECT_EQ(insert->ExecSQL(), 1);
 
-  auto q = Query(L"SELECT * FROM dbo.P");
-  q->Open();
-  EXPECT_EQ(q->FieldByName(L"S")->AsString(), L"it's :S");
-  EXPECT_EQ(q->FieldByName(L"I")->AsInteger(), -7);
-  EXPECT_EQ(q->FieldByName(L"SI")->AsInteger(), 300);
-  EXPECT_TRUE(q->FieldByName(L"B")->AsBoolean());
-  EXPECT_DOUBLE_EQ(q->FieldByName(L"F")->AsFloat(), 0.125);
-  EXPECT_EQ(q->FieldByName(L"M")->AsCurrency(), Currency::FromScaled(-12345));
-  EXPECT_EQ(q->FieldByName(L"D")->AsCurrency(), Currency::FromScaled(98765432));
-  EXPECT_DOUBLE_EQ(q->FieldByName(L"DA")->AsDateTime(), EncodeDate(2023, 12, 24));
-  EXPECT_NEAR(q->FieldByName(L"TI")->AsDateTime(), EncodeTime(18, 30, 5, 0), 1e-9);
-  EXPECT_NEAR(q->FieldByName(L"DT")->AsDateTime(), moment, 1e-9);
-  EXPECT_NEAR(q->FieldByName(L"TS")->AsDateTime(), moment, 1e-9);
-  EXPECT_EQ(q->FieldByName(L"Me")->AsString().size(), 5000u);
-  EXPECT_EQ(q->FieldByName(L"Bl")->AsBytes(), std::string("\x00\x01\xfe", 3));
-  EXPECT_TRUE(q->FieldByName(L"N")->IsNull());
+    auto q = Query(L"SELECT * FROM dbo.P");
+    q->Open();
+    EXPECT_EQ(q->FieldByName(L"S")->AsString(), L"it's :S");
+    EXPECT_EQ(q->FieldByName(L"I")->AsInteger(), -7);
+    EXPECT_EQ(q->FieldByName(L"SI")->AsInteger(), 300);
+    EXPECT_TRUE(q->FieldByName(L"B")->AsBoolean());
+    EXPECT_DOUBLE_EQ(q->FieldByName(L"F")->AsFloat(), 0.125);
+    EXPECT_EQ(q->FieldByName(L"M")->AsCurrency(), Currency::FromScaled(-12345));
+    EXPECT_EQ(q->FieldByName(L"D")->AsCurrency(), Currency::FromScaled(98765432));
+    EXPECT_DOUBLE_EQ(q->FieldByName(L"DA")->AsDateTime(), EncodeDate(2023, 12, 24));
+    EXPECT_NEAR(q->FieldByName(L"TI")->AsDateTime(), EncodeTime(18, 30, 5, 0), 1e-9);
+    EXPECT_NEAR(q->FieldByName(L"DT")->AsDateTime(), moment, 1e-9);
+    EXPECT_NEAR(q->FieldByName(L"TS")->AsDateTime(), moment, 1e-9);
+    EXPECT_EQ(q->FieldByName(L"Me")->AsString().size(), 5000u);
+    EXPECT_EQ(q->FieldByName(L"Bl")->AsBytes(), std::string("\x00\x01\xfe", 3));
+    EXPECT_TRUE(q->FieldByName(L"N")->IsNull());
 }
 
 // A reader with dirty-read isolation is never blocked by another connection's open
 // transaction; what that transaction commits or rolls back is what the reader sees next.
-TEST_F(EmbeddedQuery, DirtyReadsAreNotBlockedByAnotherConnectionsTransaction) {
-  connection_->ExecuteDirect(L"CREATE TABLE dbo.Room (No int)");
-  connection_->ExecuteDirect(L"SET LOCK_TIMEOUT 1000");
-  auto writer = server_.Connect();
-  auto q = Query(L"SELECT COUNT(*) AS N FROM dbo.Room WITH (NOLOCK)");
-  for (const bool commit : {false, true}) {
-    TDBXTransaction* writing = writer->BeginTransaction(xilDIRTYREAD);
-    EXPECT_EQ(writing->IsolationLevel(), xilDIRTYREAD);
-    writer->ExecuteDirect(L"INSERT INTO dbo.Room VALUES (101)");
+TEST_F(EmbeddedQuery, DirtyReadsAreNotBlockedByAnotherConnectionsTransaction)
+{
+    connection_->ExecuteDirect(L"CREATE TABLE dbo.Room (No int)");
+    connection_->ExecuteDirect(L"SET LOCK_TIMEOUT 1000");
+    auto writer = server_.Connect();
+    auto q = Query(L"SELECT COUNT(*) AS N FROM dbo.Room WITH (NOLOCK)");
+    for (const bool commit : {false, true}) {
+        TDBXTransaction* writing = writer->BeginTransaction(xilDIRTYREAD);
+        EXPECT_EQ(writing->IsolationLevel(), xilDIRTYREAD);
+        writer->ExecuteDirect(L"INSERT INTO dbo.Room VALUES (101)");
 
-    TDBXTransaction* reading = connection_->BeginTransaction(xilDIRTYREAD);
-    EXPECT_NO_THROW(q->Open());
-    q->Close();
-    connection_->CommitFreeAndNil(reading);
+        TDBXTransaction* reading = connection_->BeginTransaction(xilDIRTYREAD);
+        EXPECT_NO_THROW(q->Open());
+        q->Close();
+        connection_->CommitFreeAndNil(reading);
 
-    if (commit) writer->CommitFreeAndNil(writing);
-    else writer->RollbackFreeAndNil(writing);
-    EXPECT_EQ(writing, nullptr);
-    EXPECT_FALSE(writer->InTransaction());
-    q->Open();
-    EXPECT_EQ(q->FieldByName(L"N")->AsInteger(), commit ? 1 : 0);
-    q->Close();
-  }
+        if (commit)
+            writer->CommitFreeAndNil(writing);
+        else
+            writer->RollbackFreeAndNil(writing);
+        EXPECT_EQ(writing, nullptr);
+        EXPECT_FALSE(writer->InTransaction());
+        q->Open();
+        EXPECT_EQ(q->FieldByName(L"N")->AsInteger(), commit ? 1 : 0);
+        q->Close();
+    }
 }
 
-TEST_F(EmbeddedQuery, ARefusedLoginAndAMissingServerCarryTheRecognisedTexts) {
-  const String refused = Error([&] { server_.Connect(L"Hotel", L"wrong password"); });
-  EXPECT_NE(refused.find(L"Login failed for user"), String::npos) << refused;
+TEST_F(EmbeddedQuery, ARefusedLoginAndAMissingServerCarryTheRecognisedTexts)
+{
+    const String refused = Error([&] { server_.Connect(L"Hotel", L"wrong password"); });
+    EXPECT_NE(refused.find(L"Login failed for user"), String::npos) << refused;
 
-  TEmbeddedScratchServer missing{L"dbx-gone"};
-  missing.Folder += L"\\not-there";
-  const String absent = Error([&] { missing.Connect(); });
-  EXPECT_NE(absent.find(L"SQL Server does not exist or access denied"), String::npos) << absent;
+    TEmbeddedScratchServer missing{L"dbx-gone"};
+    missing.Folder += L"\\not-there";
+    const String absent = Error([&] { missing.Connect(); });
+    EXPECT_NE(absent.find(L"SQL Server does not exist or access denied"), String::npos) << absent;
 }
 
-TEST_F(EmbeddedQuery, ServerErrorsMessagesAndRowCounts) {
-  connection_->ExecuteDirect(L"CREATE TABLE dbo.T (Id int)");
-  EXPECT_EQ(connection_->ExecuteDirect(L"INSERT INTO dbo.T VALUES (1)\nINSERT INTO dbo.T VALUES (2)"), 1);
-  EXPECT_EQ(connection_->ExecuteDirect(L"UPDATE dbo.T SET Id = Id + 10"), 2);
-  connection_->ExecuteDirect(L"PRINT 'hello'");
-  ASSERT_EQ(connection_->Messages().size(), 1u);
-  EXPECT_EQ(connection_->Messages()[0], L"hello");
-  const String missing = Error([&] { Query(L"SELECT * FROM dbo.Nothing")->Open(); });
-  EXPECT_NE(missing.find(L"Invalid object name"), String::npos) << missing;
+TEST_F(EmbeddedQuery, ServerErrorsMessagesAndRowCounts)
+{
+    connection_->ExecuteDirect(L"CREATE TABLE dbo.T (Id int)");
+    EXPECT_EQ(connection_->ExecuteDirect(L"INSERT INTO dbo.T VALUES (1)\nINSERT INTO dbo.T VALUES (2)"), 1);
+    EXPECT_EQ(connection_->ExecuteDirect(L"UPDATE dbo.T SET Id = Id + 10"), 2);
+    connection_->ExecuteDirect(L"PRINT 'hello'");
+    ASSERT_EQ(connection_->Messages().size(), 1u);
+    EXPECT_EQ(connection_->Messages()[0], L"hello");
+    const String missing = Error([&] { Query(L"SELECT * FROM dbo.Nothing")->Open(); });
+    EXPECT_NE(missing.find(L"Invalid object name"), String::npos) << missing;
 }

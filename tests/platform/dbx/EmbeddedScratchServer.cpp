@@ -3,20 +3,22 @@
 #include "DbxTestSupport.h"
 #include "Server.h"
 
-TEmbeddedScratchServer::TEmbeddedScratchServer(const std::wstring& tag) {
-  wchar_t temp[MAX_PATH];
-  GetTempPathW(MAX_PATH, temp);
-  static int serial = 0;
-  // Process ids repeat under Wine, so the clock makes the name unique.
-  Folder = std::wstring(temp) + L"qv-" + tag + L"-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-           std::to_wstring(GetTickCount64()) + L"-" + std::to_wstring(++serial);
-  CreateDirectoryW(Folder.c_str(), nullptr);
-  auto server = engine::Server::Open(StringToUtf8(Folder));
-  server->CreateLogin(StringToUtf8(Login), StringToUtf8(Password));
-  server->CreateDatabase("Hotel");
+TEmbeddedScratchServer::TEmbeddedScratchServer(const std::wstring& tag)
+{
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    static int serial = 0;
+    // Process ids repeat under Wine, so the clock makes the name unique.
+    Folder = std::wstring(temp) + L"qv-" + tag + L"-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+             std::to_wstring(GetTickCount64()) + L"-" + std::to_wstring(++serial);
+    CreateDirectoryW(Folder.c_str(), nullptr);
+    auto server = engine::Server::Open(StringToUtf8(Folder));
+    server->CreateLogin(StringToUtf8(Login), StringToUtf8(Password));
+    server->CreateDatabase("Hotel");
 }
 
-TEmbeddedScratchServer::~TEmbeddedScratchServer() {
-  std::error_code ignored;
-  std::filesystem::remove_all(Folder, ignored);
+TEmbeddedScratchServer::~TEmbeddedScratchServer()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(Folder, ignored);
 }

@@ -77,8 +77,7 @@ TEST(Report, TheWindowPreviewShowsTheTextUntilClosed)
         TCustomForm* preview = Screen->ActiveForm();
         ASSERT_NE(preview, nullptr);
         for (int i = 0; i < preview->ControlCount(); ++i)
-            if (auto* memo = dynamic_cast<TMemo*>(preview->Controls(i)))
-                shown = memo->Lines()->Text();
+            if (auto* memo = dynamic_cast<TMemo*>(preview->Controls(i))) shown = memo->Lines()->Text();
         preview->SetModalResult(mrOk);
     });
     report.Print();

@@ -48,7 +48,7 @@ TEST(ClassRef, CreatesTheMostDerivedClass)
     EXPECT_EQ(q->Owner(), &owner);
 
     TState state;
-    TQueryBase* onState = cls.Create(nullptr, &state); // the second virtual constructor
+    TQueryBase* onState = cls.Create(nullptr, &state);  // the second virtual constructor
     std::unique_ptr<TQueryBase> holder(onState);
     EXPECT_EQ(onState->Kind(), L"customer");
     EXPECT_EQ(onState->State(), &state);
@@ -83,10 +83,7 @@ using TLog = std::vector<String>;
 
 class TLoggedComponent : public TComponent {
 public:
-    TLoggedComponent(TComponent* owner, const String& name, TLog& log) : TComponent(owner), FLog(log)
-    {
-        SetName(name);
-    }
+    TLoggedComponent(TComponent* owner, const String& name, TLog& log) : TComponent(owner), FLog(log) { SetName(name); }
     ~TLoggedComponent() override
     {
         DestroyComponents();
@@ -151,7 +148,7 @@ TEST(Component, NamesAreIdentifiersUniqueWithinTheOwner)
     } catch (const EComponentError& e) {
         EXPECT_EQ(e.Message(), L"'1st' is not a valid component name");
     }
-    a->SetName(L"QUERY1"); // its own name in another case
+    a->SetName(L"QUERY1");  // its own name in another case
     b->SetName(L"");
     EXPECT_EQ(a->Name(), L"QUERY1");
 }
@@ -161,11 +158,11 @@ TEST(Component, FreeNotificationReachesTheOtherSide)
     TLog log;
     auto* pool = new TLoggedComponent(nullptr, L"Pool", log);
     auto* state = new TLoggedComponent(nullptr, L"State", log);
-    state->FreeNotification(pool); // both ways
+    state->FreeNotification(pool);  // both ways
     delete pool;
     EXPECT_EQ(log, (TLog{L"free Pool", L"State hears Pool"}));
     log.clear();
-    delete state; // must not reach the freed pool
+    delete state;  // must not reach the freed pool
     EXPECT_EQ(log, (TLog{L"free State"}));
 
     // Siblings hear of each other through their owner.
@@ -223,15 +220,16 @@ TEST(List, NotifiesAddDeleteAndExtract)
     list.Add(b);
     list.Insert(0, c);
     EXPECT_EQ(list.IndexOf(a), 1);
-    EXPECT_EQ(list.Extract(b), b); // extracted, not freed
+    EXPECT_EQ(list.Extract(b), b);  // extracted, not freed
     EXPECT_EQ(alive, 3);
-    list.Remove(a); // owned: freed
+    list.Remove(a);  // owned: freed
     EXPECT_EQ(alive, 2);
     EXPECT_EQ(list.Extract(b), nullptr);
     delete b;
     list.Delete(0);
     EXPECT_EQ(alive, 0);
-    EXPECT_EQ(list.Events, (std::vector<TListNotification>{lnAdded, lnAdded, lnAdded, lnExtracted, lnDeleted, lnDeleted}));
+    EXPECT_EQ(list.Events,
+              (std::vector<TListNotification>{lnAdded, lnAdded, lnAdded, lnExtracted, lnDeleted, lnDeleted}));
     try {
         list.Delete(0);
         ADD_FAILURE();
@@ -286,7 +284,7 @@ TEST(StringList, ValuesAndNames)
     EXPECT_EQ(list.Strings(4), L"Password=pw");
     list.SetValues(L"Database", L"other");
     EXPECT_EQ(list.Strings(1), L"Database=other");
-    list.SetValues(L"HostName", L""); // an empty value removes the line
+    list.SetValues(L"HostName", L"");  // an empty value removes the line
     EXPECT_EQ(list.IndexOfName(L"HostName"), -1);
     list.SetValues(L"Nothing", L"");
     EXPECT_EQ(list.Count(), 4);
@@ -364,7 +362,7 @@ TEST(StringList, SortedDuplicatesAndCase)
     TStringList list;
     list.SetSorted(true);
     for (const wchar_t* s : {L"b", L"A", L"c", L"a"}) list.Add(s);
-    EXPECT_EQ(list.ToVector(), (std::vector<String>{L"A", L"b", L"c"})); // "a" ignored as a duplicate of "A"
+    EXPECT_EQ(list.ToVector(), (std::vector<String>{L"A", L"b", L"c"}));  // "a" ignored as a duplicate of "A"
     EXPECT_EQ(list.IndexOf(L"B"), 1);
     EXPECT_THROW(list.Insert(0, L"x"), EStringListError);
 
@@ -387,7 +385,7 @@ TEST(StringList, SortedDuplicatesAndCase)
     TStringList unsorted;
     unsorted.Add(L"x");
     unsorted.Add(L"X");
-    EXPECT_EQ(unsorted.IndexOf(L"X"), 0); // case ignored by default
+    EXPECT_EQ(unsorted.IndexOf(L"X"), 0);  // case ignored by default
 }
 
 TEST(StringList, ObjectsAndOwnership)
@@ -471,7 +469,7 @@ TEST(Collection, CreatesItemsOfItsItemClassWithIdsAndIndexes)
 
     users.Delete(1);
     EXPECT_EQ(third->Index(), 1);
-    EXPECT_EQ(users.Add()->ID(), 3); // IDs are not reused
+    EXPECT_EQ(users.Add()->ID(), 3);  // IDs are not reused
     EXPECT_EQ(users.FindItemID(2), third);
     EXPECT_EQ(users.FindItemID(1), nullptr);
 
@@ -479,7 +477,7 @@ TEST(Collection, CreatesItemsOfItsItemClassWithIdsAndIndexes)
     EXPECT_EQ(users.Items(0), third);
     EXPECT_EQ(first->Index(), 1);
 
-    auto* direct = new TUserItem(&users); // an item constructed on the collection joins it
+    auto* direct = new TUserItem(&users);  // an item constructed on the collection joins it
     EXPECT_EQ(direct->Index(), 3);
     delete direct;
     EXPECT_EQ(users.Count(), 3);
@@ -490,4 +488,4 @@ TEST(Collection, CreatesItemsOfItsItemClassWithIdsAndIndexes)
     EXPECT_EQ(users.Count(), 0);
 }
 
-} // namespace
+}  // namespace

@@ -50,13 +50,10 @@ TEST(DateTime, EncodesDaysSince18991230AndDecodesThemBack)
         double value;
     };
     const Case cases[] = {
-        {1899, 12, 30, 0, 0, 0, 0, 0.0},
-        {1900, 1, 1, 0, 0, 0, 0, 2.0},
-        {2011, 3, 15, 18, 0, 0, 0, 40617.75},
-        {2000, 1, 1, 6, 0, 0, 0, 36526.25},
-        {1899, 12, 29, 6, 0, 0, 0, -1.25}, // before the epoch the fraction still counts forward
-        {1, 1, 1, 0, 0, 0, 0, -693593.0},
-        {9999, 12, 31, 23, 59, 59, 999, 2958465.0 + 86399999.0 / 86400000.0},
+        {1899, 12, 30, 0, 0, 0, 0, 0.0},      {1900, 1, 1, 0, 0, 0, 0, 2.0},
+        {2011, 3, 15, 18, 0, 0, 0, 40617.75}, {2000, 1, 1, 6, 0, 0, 0, 36526.25},
+        {1899, 12, 29, 6, 0, 0, 0, -1.25},  // before the epoch the fraction still counts forward
+        {1, 1, 1, 0, 0, 0, 0, -693593.0},     {9999, 12, 31, 23, 59, 59, 999, 2958465.0 + 86399999.0 / 86400000.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -120,7 +117,7 @@ TEST(DateTime, CalendarArithmetic)
     }
 
     const TDateTime moment = EncodeDateTime(2011, 3, 15, 13, 45, 30, 250);
-    EXPECT_EQ(DayOfWeek(0), 7); // 1899-12-30 was a Saturday
+    EXPECT_EQ(DayOfWeek(0), 7);  // 1899-12-30 was a Saturday
     EXPECT_EQ(DayOfWeek(moment), 3);
     EXPECT_EQ(DayOfWeek(-1), 6);
     EXPECT_DOUBLE_EQ(StartOfTheDay(moment), EncodeDate(2011, 3, 15));
@@ -150,7 +147,7 @@ TEST(DateTime, FormatsWithTheSpecifiersAndSeparatorsOfTheSettings)
         {L"yyyy-mm-dd hh:nn:ss.zzz", L"2011-04-07 13:05:09.045"},
         {L"d/m/yy", L"7/4/11"},
         {L"ddd dddd mmm mmmm", L"Thu Thursday Apr April"},
-        {L"hh:mm", L"13:05"},           // m right after an hour means minutes
+        {L"hh:mm", L"13:05"},  // m right after an hour means minutes
         {L"h:m:s z", L"13:5:9 45"},
         {L"h:mm am/pm", L"1:05 pm"},
         {L"hh:mm AM/PM", L"01:05 PM"},
@@ -166,7 +163,7 @@ TEST(DateTime, FormatsWithTheSpecifiersAndSeparatorsOfTheSettings)
     for (const Case& c : cases) {
         EXPECT_EQ(FormatDateTime(c.format, moment, en), c.expected) << StringToUtf8(c.format);
     }
-    EXPECT_EQ(DateTimeToStr(EncodeDate(2011, 4, 7), en), L"4/7/2011"); // no time at midnight
+    EXPECT_EQ(DateTimeToStr(EncodeDate(2011, 4, 7), en), L"4/7/2011");  // no time at midnight
     EXPECT_EQ(FormatDateTime(L"h:nn am/pm", EncodeTime(0, 30, 0, 0), en), L"12:30 am");
 
     en.DateSeparator = L'-';
@@ -186,7 +183,7 @@ TEST(DateTime, ReadsDatesAndTimesInTheOrderAndSeparatorsOfTheSettings)
     struct Case {
         const wchar_t* text;
         const TFormatSettings* settings;
-        TDateTime expected; // -1: not a date
+        TDateTime expected;  // -1: not a date
     };
     const Case cases[] = {
         {L"4/7/2011", &en, EncodeDate(2011, 4, 7)},
@@ -257,7 +254,7 @@ TEST(LocaleSettings, DanishSettingsAreWhatWindowsAnswersForTheLocale)
     EXPECT_EQ(da.CurrencyString, LocaleAnswer(LOCALE_SCURRENCY));
     EXPECT_EQ(da.LongMonthNames[0], LocaleAnswer(LOCALE_SMONTHNAME1));
     EXPECT_EQ(da.ShortMonthNames[11], LocaleAnswer(LOCALE_SABBREVMONTHNAME12));
-    EXPECT_EQ(da.LongDayNames[0], LocaleAnswer(LOCALE_SDAYNAME7)); // Sunday first
+    EXPECT_EQ(da.LongDayNames[0], LocaleAnswer(LOCALE_SDAYNAME7));  // Sunday first
     EXPECT_EQ(da.LongDayNames[1], LocaleAnswer(LOCALE_SDAYNAME1));
     EXPECT_NE(da.LongMonthNames[0], L"January");
 }
@@ -317,4 +314,4 @@ TEST(SQLTimeStamp, ConvertsToAndFromDateTime)
     EXPECT_THROW(SQLTimeStampToDateTime(TSQLTimeStamp{2011, 2, 3, 0, 0, 0, 1000}), EConvertError);
 }
 
-} // namespace
+}  // namespace

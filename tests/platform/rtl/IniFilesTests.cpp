@@ -16,14 +16,13 @@ void WriteTextFile(const String& fileName, const std::string& content)
 TEST(IniFile, SectionsKeysAndTheFileNameAreMatchedWithoutRegardToCase)
 {
     TTestFolder folder;
-    WriteTextFile(folder.Path() + L"\\UserId.Sys",
-                  "[Database]\r\n"
-                  "ServerName = embedded:C:\\Data \r\n"
-                  "DatabaseName=Hotel\r\n"
-                  "Connection=a=b;c=d\r\n"
-                  "UserName=\r\n"
-                  "[Online]\r\n"
-                  "ServerName=online\r\n");
+    WriteTextFile(folder.Path() + L"\\UserId.Sys", "[Database]\r\n"
+                                                   "ServerName = embedded:C:\\Data \r\n"
+                                                   "DatabaseName=Hotel\r\n"
+                                                   "Connection=a=b;c=d\r\n"
+                                                   "UserName=\r\n"
+                                                   "[Online]\r\n"
+                                                   "ServerName=online\r\n");
     TIniFile ini(folder.Path() + L"\\USERID.SYS");
     struct Case {
         const wchar_t* section;
@@ -31,10 +30,10 @@ TEST(IniFile, SectionsKeysAndTheFileNameAreMatchedWithoutRegardToCase)
         const wchar_t* expected;
     };
     const Case cases[] = {
-        {L"Database", L"ServerName", L"embedded:C:\\Data"}, // blanks around the value go
+        {L"Database", L"ServerName", L"embedded:C:\\Data"},  // blanks around the value go
         {L"DATABASE", L"servername", L"embedded:C:\\Data"},
         {L"database", L"DATABASENAME", L"Hotel"},
-        {L"Database", L"Connection", L"a=b;c=d"},           // the value starts after the first "="
+        {L"Database", L"Connection", L"a=b;c=d"},  // the value starts after the first "="
         {L"Database", L"UserName", L""},
         {L"online", L"ServerName", L"online"},
         {L"Database", L"PassWord", L"(default)"},
@@ -133,7 +132,7 @@ TEST(RegistryIniFile, SectionsAreSubkeysAndNamesAreValues)
         ini.WriteString(L"Shell Folders", L"Desktop", L"C:\\Desk");
         ini.WriteInteger(L"Numbers", L"Count", 5);
         ini.WriteString(L"Numbers", L"AsText", L"6");
-        ini.WriteInteger(L"Numbers", L"AsText", 7); // a text value stays text
+        ini.WriteInteger(L"Numbers", L"AsText", 7);  // a text value stays text
         ini.WriteBool(L"Numbers", L"Flag", true);
     }
     TRegistry reg;
@@ -169,4 +168,4 @@ TEST(RegistryIniFile, ReadsTheShellFoldersOfTheCurrentUser)
     EXPECT_NE(ini.ReadString(L"Shell Folders", L"Desktop", L""), L"");
 }
 
-} // namespace
+}  // namespace

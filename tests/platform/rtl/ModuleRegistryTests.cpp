@@ -9,9 +9,15 @@ namespace {
 std::vector<String> Log;
 
 template <int N>
-void Start() { Log.push_back(L"start " + IntToStr(N)); }
+void Start()
+{
+    Log.push_back(L"start " + IntToStr(N));
+}
 template <int N>
-void Stop() { Log.push_back(L"stop " + IntToStr(N)); }
+void Stop()
+{
+    Log.push_back(L"stop " + IntToStr(N));
+}
 void Fail() { throw EAbort(L"start failed"); }
 void FailCleanup() { throw EAbort(L"stop failed"); }
 
@@ -25,7 +31,7 @@ TEST(ModuleRegistry, RunsStartupInPlaceOrderAndCleanupInReverse)
     registry.RunStartup();
     EXPECT_TRUE(registry.Started(TModulePlace::QuorvelFX));
     EXPECT_FALSE(registry.Started(TModulePlace::Poolable));
-    registry.RunStartup(); // nothing runs twice
+    registry.RunStartup();  // nothing runs twice
     registry.RunCleanup();
     EXPECT_EQ(Log, (std::vector<String>{L"start 1", L"start 3", L"stop 3", L"stop 2", L"stop 1"}));
     EXPECT_FALSE(registry.Started(TModulePlace::QuorvelFX));
@@ -82,7 +88,7 @@ TEST(ModuleRegistry, PlaceNamesFollowTheOrder)
 
 TEST(ProcessMessages, CallsTheHookOnceSet)
 {
-    ProcessMessages(); // no hook: nothing happens
+    ProcessMessages();  // no hook: nothing happens
     int calls = 0;
     SetProcessMessagesHook([&] { ++calls; });
     ProcessMessages();
@@ -92,4 +98,4 @@ TEST(ProcessMessages, CallsTheHookOnceSet)
     EXPECT_EQ(calls, 2);
 }
 
-} // namespace
+}  // namespace

@@ -12,12 +12,11 @@ public:
     TRegistryTestKey()
         : FPath(L"Software\\QvRtlTests\\" + std::to_wstring(GetCurrentProcessId()) + L"_" +
                 std::to_wstring(++Counter()))
-    {
-    }
+    {}
     ~TRegistryTestKey()
     {
         RegDeleteTreeW(HKEY_CURRENT_USER, FPath.c_str());
-        RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\QvRtlTests"); // only once it is empty
+        RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\QvRtlTests");  // only once it is empty
     }
     TRegistryTestKey(const TRegistryTestKey&) = delete;
     TRegistryTestKey& operator=(const TRegistryTestKey&) = delete;

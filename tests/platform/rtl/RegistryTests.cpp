@@ -35,9 +35,8 @@ TEST(Registry, ValuesRoundTripWithTheirTypes)
         int size;
     };
     const Case cases[] = {
-        {L"Text", rdString, 10},        {L"Empty", rdString, 2}, {L"Expand", rdExpandString, 18},
-        {L"Number", rdInteger, 4},      {L"Flag", rdInteger, 4}, {L"Blob", rdBinary, 5},
-        {L"Missing", rdUnknown, -1},
+        {L"Text", rdString, 10}, {L"Empty", rdString, 2}, {L"Expand", rdExpandString, 18}, {L"Number", rdInteger, 4},
+        {L"Flag", rdInteger, 4}, {L"Blob", rdBinary, 5},  {L"Missing", rdUnknown, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(StringToUtf8(c.name));
@@ -47,7 +46,7 @@ TEST(Registry, ValuesRoundTripWithTheirTypes)
     }
     EXPECT_EQ(reg.ReadString(L"Text"), L"K\u00f8ge");
     EXPECT_EQ(reg.ReadString(L"Empty"), L"");
-    EXPECT_EQ(reg.ReadString(L"Expand"), L"%TEMP%\\x"); // not expanded
+    EXPECT_EQ(reg.ReadString(L"Expand"), L"%TEMP%\\x");  // not expanded
     EXPECT_EQ(reg.ReadString(L"Missing"), L"");
     EXPECT_EQ(reg.ReadInteger(L"Number"), -42);
     EXPECT_TRUE(reg.ReadBool(L"Flag"));
@@ -116,13 +115,13 @@ TEST(Registry, KeysOpenRelativeOrFromTheRootAndDeleteWithTheirSubkeys)
     names.SetSorted(true);
     EXPECT_EQ(names.CommaText(), L"A,D");
 
-    EXPECT_TRUE(reg.DeleteKey(L"A")); // with B, C and the value below them
+    EXPECT_TRUE(reg.DeleteKey(L"A"));  // with B, C and the value below them
     EXPECT_FALSE(reg.KeyExists(L"A"));
     EXPECT_FALSE(reg.DeleteKey(L"A"));
     reg.CloseKey();
     EXPECT_EQ(reg.CurrentKey(), nullptr);
     EXPECT_EQ(reg.CurrentPath(), L"");
-    EXPECT_THROW(reg.WriteString(L"x", L"y"), ERegistryException); // no key open
+    EXPECT_THROW(reg.WriteString(L"x", L"y"), ERegistryException);  // no key open
 }
 
 TEST(Registry, AKeyOpenedReadOnlyRefusesWrites)
@@ -144,4 +143,4 @@ TEST(Registry, AKeyOpenedReadOnlyRefusesWrites)
     EXPECT_FALSE(reader.ValueExists(L"Other"));
 }
 
-} // namespace
+}  // namespace

@@ -11,10 +11,7 @@
 
 namespace {
 
-std::vector<std::uint8_t> BytesOf(const std::string& text)
-{
-    return {text.begin(), text.end()};
-}
+std::vector<std::uint8_t> BytesOf(const std::string& text) { return {text.begin(), text.end()}; }
 
 std::vector<std::uint8_t> ReadAll(TStream& stream)
 {
@@ -192,8 +189,8 @@ TEST(ZLibStreams, RoundTripAsOneStandardZlibStreamAtTheDefaultLevel)
         const std::vector<std::uint8_t> data = Sample(size);
         const std::vector<std::uint8_t> packed = Compressed(data);
         ASSERT_GE(packed.size(), 2u);
-        EXPECT_EQ(packed[0], 0x78); // deflate, 32 KiB window
-        EXPECT_EQ(packed[1], 0x9C); // default level
+        EXPECT_EQ(packed[0], 0x78);  // deflate, 32 KiB window
+        EXPECT_EQ(packed[1], 0x9C);  // default level
         EXPECT_EQ(Decompressed(packed), data);
 
         // Any zlib reads it back.
@@ -251,4 +248,4 @@ TEST(ZLibStreams, DamagedOrIncompleteDataRaisesACompressionErrorWithZlibsMessage
     }
 }
 
-} // namespace
+}  // namespace

@@ -109,7 +109,8 @@ TEST(Exception, CarriesMessageClassNameAndUtf8What)
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), L"Wert 5 für Größe");
         EXPECT_EQ(e.ClassName(), L"EArgumentOutOfRangeException");
-        EXPECT_STREQ(e.what(), "Wert 5 f\xC3\xBCr Gr\xC3\xB6\xC3\x9F" "e");
+        EXPECT_STREQ(e.what(), "Wert 5 f\xC3\xBCr Gr\xC3\xB6\xC3\x9F"
+                               "e");
     }
     EConvertError e(L"a");
     e.SetMessage(L"b");
@@ -134,7 +135,9 @@ TEST(Utf8, RoundTripsAndReplacesInvalidBytes)
 {
     const String text = L"Kr\u00F8ll \u20AC \U0001F600";
     EXPECT_EQ(Utf8ToString(StringToUtf8(text)), text);
-    EXPECT_EQ(Utf8ToString("a\xFF" "b"), L"a\uFFFDb");
+    EXPECT_EQ(Utf8ToString("a\xFF"
+                           "b"),
+              L"a\uFFFDb");
     EXPECT_EQ(Utf8ToString(""), L"");
 }
 
@@ -194,11 +197,20 @@ TEST(Numbers, IntegerReaders)
         int value;
     };
     const std::vector<Case> cases = {
-        {L"42", true, 42},        {L"  -42", true, -42},        {L"+7", true, 7},
-        {L"$FF", true, 255},      {L"0x1f", true, 31},          {L"$FFFFFFFF", true, -1},
-        {L"2147483647", true, INT_MAX}, {L"-2147483648", true, INT_MIN},
-        {L"2147483648", false, 0}, {L"", false, 0},             {L"12 ", false, 0},
-        {L"1.5", false, 0},       {L"abc", false, 0},           {L"-", false, 0},
+        {L"42", true, 42},
+        {L"  -42", true, -42},
+        {L"+7", true, 7},
+        {L"$FF", true, 255},
+        {L"0x1f", true, 31},
+        {L"$FFFFFFFF", true, -1},
+        {L"2147483647", true, INT_MAX},
+        {L"-2147483648", true, INT_MIN},
+        {L"2147483648", false, 0},
+        {L"", false, 0},
+        {L"12 ", false, 0},
+        {L"1.5", false, 0},
+        {L"abc", false, 0},
+        {L"-", false, 0},
         {L"$", false, 0},
     };
     for (const Case& c : cases) {
@@ -230,9 +242,16 @@ TEST(Numbers, FloatTexts)
         const wchar_t* text;
     };
     const std::vector<Case> cases = {
-        {0, L"0"},           {1.5, L"1.5"},          {-2, L"-2"},        {0.1, L"0.1"},
-        {1.0 / 3, L"0.333333333333333"}, {123456789012345.0, L"123456789012345"},
-        {1e15, L"1E15"},     {0.0001, L"0.0001"},    {0.00001, L"1E-5"}, {2.5e-10, L"2.5E-10"},
+        {0, L"0"},
+        {1.5, L"1.5"},
+        {-2, L"-2"},
+        {0.1, L"0.1"},
+        {1.0 / 3, L"0.333333333333333"},
+        {123456789012345.0, L"123456789012345"},
+        {1e15, L"1E15"},
+        {0.0001, L"0.0001"},
+        {0.00001, L"1E-5"},
+        {2.5e-10, L"2.5E-10"},
     };
     for (const Case& c : cases) EXPECT_EQ(FloatToStr(c.value), c.text) << c.value;
 
@@ -347,7 +366,7 @@ TEST(Paths, FoldersAndFiles)
     ASSERT_TRUE(ForceDirectories(deep));
     EXPECT_TRUE(DirectoryExists(base + L"\\one\\two"));
     EXPECT_FALSE(FileExists(base + L"\\one"));
-    EXPECT_TRUE(ForceDirectories(deep)); // already there
+    EXPECT_TRUE(ForceDirectories(deep));  // already there
 
     const String file = base + L"\\one\\f.txt";
     ASSERT_TRUE(TFileHandle(CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr)));
@@ -401,4 +420,4 @@ TEST(Sets, HoldMembers)
     EXPECT_TRUE((flags - TReplaceFlags{rfReplaceAll}).Empty());
 }
 
-} // namespace
+}  // namespace

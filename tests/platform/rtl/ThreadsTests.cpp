@@ -51,7 +51,12 @@ TEST(Thread, WaitForAnswersTheReturnValueAndKeepsTheExceptionOfExecute)
     };
     const Case cases[] = {
         {"returns", [](TFunctionThread& t) { t.SetReturnValue(7); }, 7, L""},
-        {"raises", [](TFunctionThread& t) { t.SetReturnValue(3); throw EConvertError(L"boom"); }, 3, L"boom"},
+        {"raises",
+         [](TFunctionThread& t) {
+             t.SetReturnValue(3);
+             throw EConvertError(L"boom");
+         },
+         3, L"boom"},
         {"raises std", [](TFunctionThread&) { throw std::runtime_error("plain"); }, 0, L"plain"},
     };
     for (const Case& c : cases) {
@@ -115,7 +120,7 @@ TEST(Thread, StartThreadRunsAtOnceAndFreeOnTerminateFreesTheObject)
     selfFreeing->OnDestroy = [&destroyed] { destroyed.Set(); };
     selfFreeing->SetFreeOnTerminate(true);
     selfFreeing->Start();
-    destroyed.Wait(); // the thread deleted its own object
+    destroyed.Wait();  // the thread deleted its own object
 }
 
 TEST(CriticalSection, IsReentrantForItsOwnerAndClosedToOthers)
@@ -138,7 +143,7 @@ TEST(CriticalSection, IsReentrantForItsOwnerAndClosedToOthers)
     EXPECT_FALSE(otherThreadCanEnter());
     section.Leave();
     section.Release();
-    EXPECT_FALSE(otherThreadCanEnter()); // still held once
+    EXPECT_FALSE(otherThreadCanEnter());  // still held once
     section.Leave();
     EXPECT_TRUE(otherThreadCanEnter());
 
@@ -152,4 +157,4 @@ TEST(CriticalSection, IsReentrantForItsOwnerAndClosedToOthers)
     EXPECT_TRUE(otherThreadCanEnter());
 }
 
-} // namespace
+}  // namespace

@@ -18,7 +18,7 @@ TEST(CurrencyAmount, SumsAreExactAndProductsRoundHalfToEven)
     };
     const Case cases[] = {
         {L"1.2345", L"1.5", L'*', L"1.8518"},  // 1.85175: the odd last digit rounds up
-        {L"0.0001", L"0.5", L'*', L"0"},       // 0.00005: stays at the even 0
+        {L"0.0001", L"0.5", L'*', L"0"},  // 0.00005: stays at the even 0
         {L"0.0003", L"0.5", L'*', L"0.0002"},  // 0.00015
         {L"-0.0003", L"0.5", L'*', L"-0.0002"},
         {L"1", L"3", L'/', L"0.3333"},
@@ -53,10 +53,17 @@ TEST(CurrencyAmount, ReadsAndWritesWithTheDecimalSeparatorOfTheSettings)
         std::int64_t scaled;
     };
     const Case cases[] = {
-        {L"1234,5", true, 12345000},     {L" -0,25 ", true, -2500},     {L"1234,56785", true, 12345678},
-        {L"1234,56775", true, 12345678}, {L"1,5E2", true, 1500000},     {L"12", true, 120000},
-        {L"1.234,5", false, 0},          {L"1234.5", false, 0},         {L"", false, 0},
-        {L"abc", false, 0},              {L"1e30", false, 0},
+        {L"1234,5", true, 12345000},
+        {L" -0,25 ", true, -2500},
+        {L"1234,56785", true, 12345678},
+        {L"1234,56775", true, 12345678},
+        {L"1,5E2", true, 1500000},
+        {L"12", true, 120000},
+        {L"1.234,5", false, 0},
+        {L"1234.5", false, 0},
+        {L"", false, 0},
+        {L"abc", false, 0},
+        {L"1e30", false, 0},
     };
     for (const Case& c : cases) {
         Currency value;
@@ -83,16 +90,11 @@ TEST(VariantValue, TypesAndTests)
         const wchar_t* typeText;
     };
     const Case cases[] = {
-        {Unassigned(), varEmpty, L"Empty"},
-        {Null(), varNull, L"Null"},
-        {Variant(5), varInteger, L"Integer"},
-        {Variant(5LL), varInt64, L"Int64"},
-        {Variant(2.5), varDouble, L"Double"},
-        {Variant(Currency(2.5)), varCurrency, L"Currency"},
-        {Variant(true), varBoolean, L"Boolean"},
-        {Variant(L"x"), varUString, L"UnicodeString"},
-        {VarFromDateTime(40640.5), varDate, L"Date"},
-        {VarArrayOf({1, L"a"}), varArray | varVariant, L"Array Variant"},
+        {Unassigned(), varEmpty, L"Empty"},           {Null(), varNull, L"Null"},
+        {Variant(5), varInteger, L"Integer"},         {Variant(5LL), varInt64, L"Int64"},
+        {Variant(2.5), varDouble, L"Double"},         {Variant(Currency(2.5)), varCurrency, L"Currency"},
+        {Variant(true), varBoolean, L"Boolean"},      {Variant(L"x"), varUString, L"UnicodeString"},
+        {VarFromDateTime(40640.5), varDate, L"Date"}, {VarArrayOf({1, L"a"}), varArray | varVariant, L"Array Variant"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(VarType(c.value), c.type) << StringToUtf8(c.typeText);
@@ -140,7 +142,7 @@ TEST(VariantValue, ConvertsLikeTheClassLibrary)
     EXPECT_TRUE(Variant(L"TRUE").ToBoolean());
     EXPECT_FALSE(Variant(L"false").ToBoolean());
     EXPECT_DOUBLE_EQ(Variant(L"2.25").ToDouble(), 2.25);
-    EXPECT_EQ(Variant(L"2.00005").ToCurrency(), Currency::FromScaled(20000)); // exact half to even
+    EXPECT_EQ(Variant(L"2.00005").ToCurrency(), Currency::FromScaled(20000));  // exact half to even
     EXPECT_EQ(Variant(2.5).ToCurrency(), Currency(2.5));
     EXPECT_DOUBLE_EQ(Variant(DateTimeToStr(moment)).ToDateTime(), moment);
     EXPECT_EQ(VarAsType(Variant(L"300"), varSmallint).ToInteger(), 300);
@@ -150,7 +152,7 @@ TEST(VariantValue, ImpossibleConversionsRaiseWithTheTypesNamed)
 {
     struct Case {
         Variant value;
-        int target; // 0 integer, 1 text, 2 double, 3 Boolean, 4 date
+        int target;  // 0 integer, 1 text, 2 double, 3 Boolean, 4 date
         const wchar_t* message;
     };
     const Case cases[] = {
@@ -165,11 +167,11 @@ TEST(VariantValue, ImpossibleConversionsRaiseWithTheTypesNamed)
     for (const Case& c : cases) {
         try {
             switch (c.target) {
-            case 0: c.value.ToInteger(); break;
-            case 1: c.value.ToString(); break;
-            case 2: c.value.ToDouble(); break;
-            case 3: c.value.ToBoolean(); break;
-            default: c.value.ToDateTime(); break;
+                case 0: c.value.ToInteger(); break;
+                case 1: c.value.ToString(); break;
+                case 2: c.value.ToDouble(); break;
+                case 3: c.value.ToBoolean(); break;
+                default: c.value.ToDateTime(); break;
             }
             FAIL() << StringToUtf8(c.message);
         } catch (const EVariantTypeCastError& e) {
@@ -201,7 +203,7 @@ TEST(VariantValue, ArraysAndComparison)
     EXPECT_THROW(VarArrayHighBound(Variant(1)), EVariantError);
     const Variant copy = list;
     list[0] = 11;
-    EXPECT_EQ(copy[0].ToInteger(), 10); // copies do not share their elements
+    EXPECT_EQ(copy[0].ToInteger(), 10);  // copies do not share their elements
 
     struct Case {
         Variant a;
@@ -209,10 +211,10 @@ TEST(VariantValue, ArraysAndComparison)
         bool equal;
     };
     const Case cases[] = {
-        {Null(), Null(), true},     {Null(), Variant(0), false},   {Null(), Unassigned(), false},
-        {Unassigned(), 0, true},    {Unassigned(), L"", true},     {Variant(1), Variant(1.0), true},
-        {Variant(L"1"), 1, true},   {Variant(L"a"), L"A", false},  {Variant(L"a"), 1, false},
-        {Variant(true), -1, true},  {Currency(1.5), 1.5, true},    {VarArrayOf({1, 2}), VarArrayOf({1, 2}), true},
+        {Null(), Null(), true},    {Null(), Variant(0), false},  {Null(), Unassigned(), false},
+        {Unassigned(), 0, true},   {Unassigned(), L"", true},    {Variant(1), Variant(1.0), true},
+        {Variant(L"1"), 1, true},  {Variant(L"a"), L"A", false}, {Variant(L"a"), 1, false},
+        {Variant(true), -1, true}, {Currency(1.5), 1.5, true},   {VarArrayOf({1, 2}), VarArrayOf({1, 2}), true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.a == c.b, c.equal) << StringToUtf8(VarTypeAsText(c.a.VarType())) << " vs "
@@ -220,4 +222,4 @@ TEST(VariantValue, ArraysAndComparison)
     }
 }
 
-} // namespace
+}  // namespace

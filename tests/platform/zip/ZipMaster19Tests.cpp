@@ -132,8 +132,7 @@ TEST_F(ZipMaster19Test, ClearErrorsForMissingAndDamagedZips)
     WriteZip(Folder / L"X.zip", {{"X.bak", std::string(5000, 'z') + "tail"}});
     std::string bytes = ReadAll(Folder / L"X.zip");
     const std::size_t data = 30 + 5;  // local header plus the name "X.bak"
-    for (std::size_t i = data; i < data + 8; ++i)
-        bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
+    for (std::size_t i = data; i < data + 8; ++i) bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
     Folder.Write(L"X.zip", bytes);
     Folder.Write(L"X.bak", "old");
     EXPECT_EQ(ExtractError(Zip), L"The entry X.bak of " + Folder / L"X.zip" + L" is damaged");
@@ -155,4 +154,4 @@ TEST_F(ZipMaster19Test, EntriesLeadingOutOfTheBaseFolderRefuseTheWholeZip)
     }
 }
 
-} // namespace
+}  // namespace
