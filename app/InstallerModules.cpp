@@ -17,6 +17,7 @@
 #include "HotelSetupTX.h"
 #include "NotificationSMX.h"
 #include "PersonelKL.h"
+#include "PersonnelFX.h"
 #include "Poolable.h"
 #include "QuorvelBroadcaster.h"
 #include "QuorvelFX.h"
@@ -47,6 +48,7 @@ void LinkInstallerModules()
         reinterpret_cast<const void*>(&HotelSetupKLStartup),
         reinterpret_cast<const void*>(&HotelSetupFXStartup),
         reinterpret_cast<const void*>(&HotelSetupTXStartup),
+        reinterpret_cast<const void*>(&PersonnelFXStartup),
         reinterpret_cast<const void*>(&SetCustomerColorLookup),
         reinterpret_cast<const void*>(&NotificationSMXStartup),
         reinterpret_cast<const void*>(&ConnectionPoolComponentStartup),
@@ -79,6 +81,7 @@ const std::vector<TModulePlace>& InstallerModulePlaces()
         TModulePlace::HotelSetupKL,
         TModulePlace::HotelSetupFX,
         TModulePlace::HotelSetupTX,
+        TModulePlace::PersonnelFX,
         TModulePlace::ColorCL,
         TModulePlace::NotificationSMX,
         TModulePlace::ConnectionPoolComponent,
