@@ -15,6 +15,7 @@
 #include "HotelSetupFX.h"
 #include "HotelSetupKL.h"
 #include "HotelSetupTX.h"
+#include "LoginSMX.h"
 #include "NotificationSMX.h"
 #include "PersonelKL.h"
 #include "PersonnelFX.h"
@@ -51,6 +52,7 @@ void LinkInstallerModules()
         reinterpret_cast<const void*>(&PersonnelFXStartup),
         reinterpret_cast<const void*>(&SetCustomerColorLookup),
         reinterpret_cast<const void*>(&NotificationSMXStartup),
+        reinterpret_cast<const void*>(&LoginSMXStartup),
         reinterpret_cast<const void*>(&ConnectionPoolComponentStartup),
         reinterpret_cast<const void*>(&FormQuorvelUnitStartup),
     };
@@ -84,6 +86,7 @@ const std::vector<TModulePlace>& InstallerModulePlaces()
         TModulePlace::PersonnelFX,
         TModulePlace::ColorCL,
         TModulePlace::NotificationSMX,
+        TModulePlace::LoginSMX,
         TModulePlace::ConnectionPoolComponent,
         TModulePlace::FormQuorvelUnit,
     };

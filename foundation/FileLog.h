@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 using TLogLevel = uint8_t;
 
@@ -29,6 +31,16 @@ private:
     int FUserId = 0;
 };
 
+// One line as a logger hands it on: its level, the source it names (empty when none) and its
+// text, with the values of a value list appended as "Name=value" pairs.
+struct TFileLogLine {
+    TLogLevel Level = llNone;
+    String Source;
+    String Text;
+};
+// Where a logger sends its lines; a logger without one writes nothing.
+using TFileLogSink = std::function<void(const TFileLogLine&)>;
+
 class TFileLog {
 public:
     void Log(TLogLevel Level, const String& Msg);
@@ -42,12 +54,38 @@ public:
     void SetUserId(int UserId);
 
     TFileLogWriter& Writer() { return FWriter; }
+    void SetSink(TFileLogSink Sink) { FSink = std::move(Sink); }
 
 private:
+    void Write(TLogLevel Level, const String& Source, const String& Text);
+
     TFileLogWriter FWriter;
+    TFileLogSink FSink;
+    std::vector<String> FMethods;  // the traced sections entered and not yet left
 };
 
 // The process-wide logger; unset for the whole run of this program.
 extern TFileLog* FileLogger;
 
 void FileLogStartup();
+
+// Keeps every line of a logger of its own, which is FileLogger while the capture lives; the
+// logger set before comes back afterwards. For tests: the program itself never sets a logger.
+class TFileLogCapture {
+public:
+    TFileLogCapture();
+    ~TFileLogCapture();
+    TFileLogCapture(const TFileLogCapture&) = delete;
+    TFileLogCapture& operator=(const TFileLogCapture&) = delete;
+
+    const std::vector<TFileLogLine>& Lines() const { return FLines; }
+    // Each line as its level's prefix, the source and ": " when it has one, and its text; one line
+    // of text per log line.
+    String Text() const;
+    void Clear() { FLines.clear(); }
+
+private:
+    TFileLog FLog;
+    TFileLog* FPrevious;
+    std::vector<TFileLogLine> FLines;
+};

@@ -5,6 +5,8 @@
 #include "DemoFolderSteps.h"
 #include "DesktopTestSupport.h"
 #include "IniFiles.h"
+#include "LoginSMX.h"
+#include "NotificationSMX.h"
 #include "Screenshot.h"
 #include "SplashRecorder.h"
 
@@ -203,6 +205,36 @@ TEST_F(DemoInstallerRunTest, CleanupSkipsAMissingProcedureAndRunsTheOthers)
     // Each step committed its own transaction: the settings stay set and old rows are gone.
     EXPECT_EQ(Text("DemoHotel", "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'KeepMonthReservations'"), "1");
     EXPECT_LT(Count("DemoHotel", "SELECT COUNT(*) FROM Reservations"), reservationsBefore);
+}
+
+// With the session's module started, as in the program: the run's first named state (a clean-up
+// step) creates the session, which stays not logged in and records no connection.
+TEST_F(DemoInstallerRunTest, ARunCreatesTheSessionAndRecordsNoConnection)
+{
+    class TLogouts : public TObject, public INotificationSubscriber {
+    public:
+        TNotificationSet GetNotifications() override { return FMask; }
+        void SetNotifications(TNotificationSet Value) override { FMask = Value; }
+        void Notify(TObject*, TNotificationType, void*, bool&) override { ++Count; }
+        int Count = 0;
+
+    private:
+        TNotificationSet FMask;
+    } logouts;
+    NotificationSMXStartup();
+    LoginSMXStartup();
+    GetNotificationSMX()->Add(&logouts, TNotificationSet{ntLogout});
+    OpenCleanupOfDemoHotel();
+    Click(form->btnDoIt);
+    EXPECT_EQ(TakeBoxes(), std::vector<String>{L"Finish."});
+    EXPECT_EQ(logouts.Count, 1) << "the session was not created once";
+    EXPECT_EQ(GetLoginSMX()->LoginState(), lsNotLoggedIn);
+    for (const char* database : {"FjordHotel", "DemoHotel"})
+        EXPECT_EQ(Count(database, "SELECT COUNT(*) FROM PersonnelLogInfo"), 0) << database;
+    form.reset();
+    GetNotificationSMX()->Remove(&logouts);
+    LoginSMXCleanup();
+    NotificationSMXCleanup();
 }
 
 // A clean-up procedure that fails stops the run with its message; its splash goes with the step

@@ -17,3 +17,22 @@ TEST(FileLog, TheWriterKeepsTheUserId)
     log.SetUserId(-1);
     EXPECT_EQ(log.Writer().UserId(), -1);
 }
+
+TEST(FileLog, ACaptureKeepsEveryLineWhileItIsTheLogger)
+{
+    ASSERT_EQ(FileLogger, nullptr);
+    {
+        TFileLogCapture capture;
+        ASSERT_NE(FileLogger, nullptr);
+        FileLogger->LogSourceValues(llInfo, L"TLoginSMX.Login", L"Login completed", L"UserID;Department",
+                                    {L"ANNA", 12, true}, true);
+        FileLogger->EnterMethod(L"TLoginSMX.CanLogin");
+        FileLogger->Log(llError, L"Username or department is empty");
+        FileLogger->ExitMethod();
+        EXPECT_EQ(capture.Text(), L"Info.: TLoginSMX.Login: Login completed UserID=ANNA; Department=12; True\n"
+                                  L"Debug: TLoginSMX.CanLogin: Enter\n"
+                                  L"Error: Username or department is empty\n"
+                                  L"Debug: TLoginSMX.CanLogin: Exit\n");
+    }
+    EXPECT_EQ(FileLogger, nullptr);
+}

@@ -1,0 +1,219 @@
+// The session singleton: its life, the guarded reads and the lock, the logout, and the records of
+// the connections of the process in table PersonnelLogInfo.
+#include "SessionTestSupport.h"
+
+#include "FileLog.h"
+#include "Win32CL.h"
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <stdexcept>
+
+namespace {
+
+// Hears the events of its mask and runs OnNotify on each.
+class TSubscriber : public TObject, public INotificationSubscriber {
+public:
+    explicit TSubscriber(TNotificationSet mask) { GetNotificationSMX()->Add(this, mask); }
+    ~TSubscriber() override { GetNotificationSMX()->Remove(this); }
+    TNotificationSet GetNotifications() override { return FMask; }
+    void SetNotifications(TNotificationSet Value) override { FMask = Value; }
+    void Notify(TObject* Sender, TNotificationType NotifyEvent, void*, bool&) override
+    {
+        Events.push_back(NotifyEvent);
+        Senders.push_back(Sender);
+        if (OnNotify) OnNotify();
+    }
+    std::vector<TNotificationType> Events;
+    std::vector<TObject*> Senders;
+    std::function<void()> OnNotify;
+
+private:
+    TNotificationSet FMask;
+};
+
+const TNotificationSet AllEvents{ntLogin, ntLogout, ntUserChange, ntLoginFailed};
+
+int ProcessId() { return static_cast<int>(GetCurrentProcessId()); }
+
+class LoginSessionTest : public SessionTest {};
+
+TEST_F(LoginSessionTest, OneInstanceThatOnlyTheCleanUpFrees)
+{
+    TLoginSMX* session = GetLoginSMX();
+    EXPECT_EQ(TLoginSMX::Create(), session);
+    EXPECT_EQ(ErrorOf([&] { session->Free(); }),
+              L"TLoginSMX: Don't Free the TLoginSMX Singleton. It'll be Freed automatically!");
+    EXPECT_EQ(GetLoginSMX(), session);
+    EXPECT_EQ(session->LoginState(), lsNotLoggedIn);
+    EXPECT_EQ(session->Terminal(), TWin32CL::GetTerminal(L""));
+}
+
+// The creation resets the login once; a subscriber asking for the session then gets it.
+TEST_F(LoginSessionTest, TheCreationNotifiesALogoutWithTheSessionInPlace)
+{
+    TSubscriber subscriber(AllEvents);
+    TLoginSMX* seen = nullptr;
+    subscriber.OnNotify = [&] { seen = GetLoginSMX(); };
+    TLoginSMX* session = GetLoginSMX();
+    EXPECT_EQ(subscriber.Events, std::vector<TNotificationType>{ntLogout});
+    EXPECT_EQ(subscriber.Senders.at(0), session);
+    EXPECT_EQ(seen, session);
+}
+
+TEST_F(LoginSessionTest, GuardedReadsRaiseWhileNotLoggedIn)
+{
+    TLoginSMX* s = GetLoginSMX();
+    const struct {
+        std::function<void()> Read;
+        const wchar_t* Message;
+    } cases[] = {
+        {[&] { s->UserIDNumber(); }, L"TLoginSMX.GetUserIDNumber: Trying to read UserID number while not logged in."},
+        {[&] { s->UserName(); }, L"TLoginSMX.GetUserName: Trying to read username while not logged in."},
+        {[&] { s->CashDesk(); }, L"TLoginSMX.GetCashDesk: Trying to read CashDesk number while not logged in."},
+        {[&] { s->Password(); }, L"TLoginSMX.GetPassword: Trying to read user password while not logged in."},
+        {[&] { s->UserGroup(); }, L"TLoginSMX.GetUserGroup: Trying to read user group while not logged in."},
+        {[&] { s->UserType(); }, L"Trying to read user type while not logged in."},
+        {[&] { s->Firstname(); }, L"Trying to read user firstname while not logged in."},
+        {[&] { s->Lastname(); }, L"TLoginSMX.GetLastName: Trying to read user lastname while not logged in."},
+        {[&] { s->FullName(); }, L"Trying to read user fullname while not logged in."},
+        {[&] { s->DepartmentName(); }, L"Trying to read department name while not logged in."},
+        {[&] { s->PK_Department(); }, L"TLoginSMX.GetPK_Department: Trying to read PK_Department while not logged in."},
+        {[&] { s->HotelNumber(); }, L"Trying to read hotel number while not logged in."},
+        {[&] { s->HotelCustomerNumber(); }, L"Trying to read hotel customer number while not logged in."},
+        {[&] { s->HotelName(); }, L"Trying to read hotel name while not logged in."},
+        {[&] { s->Expires(); }, L"Trying to read password expiry date while not logged in."},
+        {[&] { s->ExpiresIn(); }, L"Trying to read password expiry in days while not logged in."},
+        {[&] { s->PreferredLanguageID(); },
+         L"TLoginSMX.GetPreferredLanguageID: Trying to read PreferredLanguageID while not logged in."},
+        {[&] { s->Area(); }, L"TLoginSMX.GetArea: Trying to read Area while not logged in."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.Read), c.Message);
+    EXPECT_FALSE(s->IsLumivaskLogin());
+}
+
+// A logout that keeps the login (a change of user on its way) leaves the cleared values readable.
+TEST_F(LoginSessionTest, ALogoutForAChangeOfUserKeepsTheSessionLoggedIn)
+{
+    TLoginSMX* s = GetLoginSMX();
+    s->UpdateCashDeskId(4);
+    s->Logout(true);
+    EXPECT_EQ(s->LoginState(), lsLoggedIn);
+    EXPECT_EQ(s->UserIDNumber(), -1);
+    EXPECT_EQ(s->CashDesk(), -1);
+    EXPECT_EQ(s->UserName(), L"");
+    EXPECT_EQ(s->FullName(), L" ");
+    EXPECT_EQ(s->UserGroup(), ugNone);
+    EXPECT_EQ(s->UserType(), utNotDefined);
+    EXPECT_EQ(s->PK_Department(), -1);
+    EXPECT_EQ(s->HotelNumber(), -1);
+    EXPECT_EQ(s->HotelCustomerNumber(), -1);
+    EXPECT_EQ(s->Expires(), 0);
+    EXPECT_EQ(s->ExpiresIn(), 999);
+    EXPECT_EQ(s->PreferredLanguageID(), 9);
+    s->Logout(false);
+    EXPECT_EQ(s->LoginState(), lsNotLoggedIn);
+}
+
+// The logout notification runs inside the session's lock: a subscriber may read the session
+// then, and when it raises the lock is released all the same.
+TEST_F(LoginSessionTest, TheLockIsReEntrantForSubscribersAndReleasedWhenOneRaises)
+{
+    TLoginSMX* s = GetLoginSMX();
+    TSubscriber subscriber(TNotificationSet{ntLogout});
+    int read = 0;
+    subscriber.OnNotify = [&] { read = s->UserIDNumber(); };
+    s->Logout(true);
+    EXPECT_EQ(read, -1);
+
+    subscriber.OnNotify = [] { throw std::runtime_error("subscriber failed"); };
+    EXPECT_THROW(s->Logout(false), std::runtime_error);
+    auto other = std::async(std::launch::async, [s] { return ErrorOf([s] { s->UserName(); }); });
+    ASSERT_EQ(other.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "the lock was kept";
+    EXPECT_EQ(other.get(), L"TLoginSMX.GetUserName: Trying to read username while not logged in.");
+}
+
+TEST(LoginSMX, ProgramPartsMapToSelectorAreas)
+{
+    const struct {
+        TProgramPart Part;
+        TSelectorAreaFunctions Area;
+    } cases[] = {
+        {ppMarketing, afExecMarketing},   {ppReception, afExecBooking},     {ppCashier, afExecCashier},
+        {ppHotelSetup, afExecHotelSetUp}, {ppManagement, afExecManagement}, {ppReports, afExecReports},
+        {ppWebUpdate, afExecNewVersion},  {ppNightAudit, afExecNightAudit}, {ppNightAuditStub, afExecNightAudit},
+        {ppSelector, afExecDummy},        {ppImport, afExecDummy},          {ppUnknown, afExecDummy}};
+    for (const auto& c : cases) EXPECT_EQ(TLoginSMX::ProgramPartToSelectorArea(c.Part), c.Area) << int(c.Part);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Connection records
+
+class LogInfoTest : public SessionTest {
+protected:
+    void SetUp() override
+    {
+        SessionTest::SetUp();
+        CreateTables({L"PersonnelLogInfo"});
+    }
+    void AddRow(int pid, const String& computer, int user = 5)
+    {
+        Tables()->Execute(L"INSERT INTO PersonnelLogInfo (spid, pid, FK_UserIdNumber, FK_CashBox, ProgramPart, "
+                          L"TerminalName, CreateDate) VALUES (1, " +
+                          IntToStr(pid) + L", " + IntToStr(user) + L", -1, 10, " + QuotedStr(computer) +
+                          L", getdate())");
+    }
+    std::vector<String> LogRows() { return Rows(L"SELECT pid, TerminalName FROM PersonnelLogInfo ORDER BY Id"); }
+};
+
+TEST_F(LogInfoTest, ANewStateWithNobodyLoggedInCreatesTheSessionAndNoRow)
+{
+    TSubscriber subscriber(AllEvents);
+    TXState* state = TXState::Get(L"Work", nullptr, false, false);
+    EXPECT_EQ(subscriber.Events, std::vector<TNotificationType>{ntLogout}) << "the session was not created";
+    TXState::Drop(state, false, false);
+    EXPECT_FALSE(GetLoginSMX()->CreatePersonnelLogInfo(ProcessId(), 1, L"PC"));
+    EXPECT_TRUE(LogRows().empty());
+}
+
+TEST_F(LogInfoTest, DeleteMatchesProcessAndComputerNameWithAQuote)
+{
+    AddRow(ProcessId(), L"O'BRIEN-PC");
+    AddRow(ProcessId(), L"OTHER-PC");
+    AddRow(ProcessId() + 1, L"O'BRIEN-PC");
+    EXPECT_TRUE(GetLoginSMX()->DeletePersonnelLogInfo(ProcessId(), L"O'BRIEN-PC"));
+    EXPECT_EQ(LogRows(),
+              (std::vector<String>{IntToStr(ProcessId()) + L"|OTHER-PC", IntToStr(ProcessId() + 1) + L"|O'BRIEN-PC"}));
+}
+
+// The pool of states going deletes the process's rows over one of its own connections, and
+// builds no new pool for it.
+TEST_F(LogInfoTest, FreeingThePoolDeletesTheRowsOfTheProcess)
+{
+    AddRow(ProcessId(), TWin32CL::GetCompName());
+    AddRow(ProcessId() + 1, TWin32CL::GetCompName());
+    PoolableCleanup();
+    EXPECT_NO_THROW({ TPool pool(nullptr); }) << "a pool was built while the old one went";
+
+    StateCollection()->Init(ptCustom, L"", ConnectionString());
+    EXPECT_EQ(RowsOf(TXState::Get(L"Check", nullptr, false, true), L"SELECT pid FROM PersonnelLogInfo"),
+              std::vector<String>{IntToStr(ProcessId() + 1)});
+}
+
+TEST_F(LogInfoTest, AFailedDeleteAtTheEndOfThePoolIsLoggedNotRaised)
+{
+    Tables()->Execute(L"DROP TABLE PersonnelLogInfo");
+    TFileLogCapture log;
+    EXPECT_NO_THROW(PoolableCleanup());
+    const auto& lines = log.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const TFileLogLine& line) {
+                                return line.Level == llError && line.Source == L"TStateObserver.Update";
+                            }),
+              1)
+        << log.Text();
+}
+
+}  // namespace
