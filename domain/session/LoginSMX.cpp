@@ -4,9 +4,11 @@
 #include "DataComponents.h"
 #include "FileLog.h"
 #include "HotelSetupMX.h"
+#include "HotelSetupTX.h"
 #include "LoginParams.h"
 #include "ModuleRegistry.h"
 #include "NotificationSMX.h"
+#include "PersonnelFX.h"
 #include "PersonnelLogInfoFX.h"
 #include "PoolableState.h"
 #include "QuorvelBroadcaster.h"
@@ -300,6 +302,25 @@ TSelectorAreaFunctions TLoginSMX::ProgramPartToSelectorArea(TProgramPart AModule
         case ppNightAuditStub: return afExecNightAudit;
         default: return afExecDummy;
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Passwords
+
+bool TLoginSMX::ChangePassword(TXState* AState, int AUserIDNumber, const String& ANewPassword)
+{
+    if (static_cast<int>(ANewPassword.size()) < THotelSetupTX::SettingInt(hsMinimumPasswordLength, 0)) return false;
+    TPersonnelFX users(nullptr, AState);
+    TBasicClient* rows = users.Client();
+    rows->Open();
+    if (!rows->Locate(L"UserIDNumber", Variant(AUserIDNumber), TLocateOptions{})) return false;
+    rows->Edit();
+    users.Properties()->SetPASSWD(ANewPassword);
+    users.Properties()->SetDateOfPassword(THotelSetupTX::SystemDateGet());
+    rows->Post();
+    // A change the database did not take is counted, not raised, and makes the answer false.
+    rows->SetReRaiseReconcileError(false);
+    return rows->ApplyUpdates(-1) == 0;
 }
 
 // ---------------------------------------------------------------------------------------------

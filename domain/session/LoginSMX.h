@@ -71,6 +71,10 @@ public:
     bool DeletePersonnelLogInfo(int Apid, const String& AComputerName);
 
     static TSelectorAreaFunctions ProgramPartToSelectorArea(TProgramPart AModule);
+    // Stores a new password, dated the system date, for the user; false for a password shorter
+    // than the installation's minimum, a user that does not exist or a change the database did
+    // not take.
+    static bool ChangePassword(TXState* AState, int AUserIDNumber, const String& ANewPassword);
 
     // --- Start parameters and the last login of this database and terminal
 

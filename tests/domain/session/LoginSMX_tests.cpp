@@ -3,6 +3,8 @@
 #include "SessionTestSupport.h"
 
 #include "FileLog.h"
+#include "HotelSetupMX.h"
+#include "HotelSetupTX.h"
 #include "Win32CL.h"
 
 #include <algorithm>
@@ -153,11 +155,6 @@ TEST(LoginSMX, ProgramPartsMapToSelectorAreas)
 
 class LogInfoTest : public SessionTest {
 protected:
-    void SetUp() override
-    {
-        SessionTest::SetUp();
-        CreateTables({L"PersonnelLogInfo"});
-    }
     void AddRow(int pid, const String& computer, int user = 5)
     {
         Tables()->Execute(L"INSERT INTO PersonnelLogInfo (spid, pid, FK_UserIdNumber, FK_CashBox, ProgramPart, "
@@ -217,3 +214,69 @@ TEST_F(LogInfoTest, AFailedDeleteAtTheEndOfThePoolIsLoggedNotRaised)
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Users of two departments of hotel 1, on the system date 15.1.2026.
+
+class UsersTest : public SessionTest {
+protected:
+    void SetUp() override
+    {
+        SessionTest::SetUp();
+        State->Execute(L"INSERT INTO dbo.System (NUMBER, SYSTEMDATE) VALUES (1, '20260115')");
+        THotelSetupTX::SystemDateReload();
+        State->Execute(L"SET IDENTITY_INSERT dbo.Departments ON");
+        State->Execute(
+            L"INSERT INTO dbo.Departments (PK_Department, DepartmentNumber, Name, HotelNumber, MarkAsDeleted) "
+            L"VALUES (1, 'A', 'Front', 1, 0), (2, 'B', 'Bar', 1, 0)");
+        State->Execute(L"SET IDENTITY_INSERT dbo.Departments OFF");
+        State->Execute(
+            L"INSERT INTO dbo.Personel (UserIDNumber, UserIDCode, FirstName, LastName, PASSWD, UserTypeNumber, "
+            L"UserGroup, ActivePerson, MarkAsDeleted, DateOfPassword, PasswordExpireAfter, LanguageIDPrefered) "
+            L"VALUES (1, 'anna', 'Anna', 'Berg', 'Sesam', 1, 4, 1, 0, '2025-12-16', 0, 1), "
+            L"(2, 'bo', 'Bo', 'Lund', 'Bo-2', 1, 3, 1, 0, '2026-01-10', 0, 2), "
+            L"(9, 'sys', 'Sys', 'Tem', 'System', 2, 2, 1, 0, '2020-01-01', 0, 9)");
+        State->Execute(L"INSERT INTO dbo.PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES "
+                       L"(1, 1), (2, 1), (2, 2), (9, 1)");
+    }
+    void SetSetting(TSetting ASetting, const String& AValue)
+    {
+        State->Execute(L"INSERT INTO dbo.HotelSetup (SEARCHKEY, KeyValue) VALUES ('" + Setting[ASetting].SearchKey +
+                       L"', " + QuotedStr(AValue) + L")");
+        ForgetSettings();
+        THotelSetupMX::ReloadShared();
+    }
+    String Stored(int AUser)
+    {
+        return Rows(L"SELECT PASSWD, CONVERT(varchar(8), DateOfPassword, 112) FROM Personel WHERE UserIDNumber = " +
+                    IntToStr(AUser))
+            .at(0);
+    }
+};
+
+TEST_F(UsersTest, ChangePasswordStoresThePasswordDatedTheSystemDate)
+{
+    SetSetting(hsMinimumPasswordLength, L"4");
+    TXState* state = TXState::Get(L"Passwords", nullptr, true, false);
+    EXPECT_FALSE(TLoginSMX::ChangePassword(state, 1, L"abc")) << "shorter than the minimum";
+    EXPECT_FALSE(TLoginSMX::ChangePassword(state, 77, L"abcd")) << "no such user";
+    EXPECT_TRUE(TLoginSMX::ChangePassword(state, 1, L"abcd"));
+    TXState::Drop(state, true, false);
+    EXPECT_EQ(Stored(1), L"abcd|20260115");
+    EXPECT_EQ(Stored(2), L"Bo-2|20260110");
+}
+
+// A change the database refuses (here the row is locked by another connection until the
+// change's lock time-out) answers false.
+TEST_F(UsersTest, ChangePasswordThatTheDatabaseRefusesIsFalse)
+{
+    State->StartTransaction(L"");
+    State->Execute(L"UPDATE Personel SET FirstName = 'Anne' WHERE UserIDNumber = 1");
+    TXState* state = TXState::Get(L"Passwords", nullptr, true, false);
+    bool changed = true;
+    const String error = ErrorOf([&] { changed = TLoginSMX::ChangePassword(state, 1, L"abcd"); });
+    TXState::Drop(state, false, false);
+    State->RollBack();
+    EXPECT_FALSE(changed) << error.c_str();
+    EXPECT_EQ(Stored(1), L"Sesam|20251216");
+}

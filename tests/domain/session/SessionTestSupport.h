@@ -1,45 +1,19 @@
 #pragma once
-// The session against an embedded server of the test's own. The schema object lives for the
-// whole test program; each test starts the notification list and the session's module (whose
-// observer hears the pool); the tables it names are made from the schema on a state "Tables",
-// taken before the session's observer listens, so that the session exists only once a test
-// asks for it.
-#include "PoolTestSupport.h"
+// The session against an embedded server of the test's own, with the settings and personnel
+// tables (the settings' state "Settings" is taken before the session's observer listens, so
+// that the session exists only once a test asks for it). Each test starts the notification list
+// and the session's module, and adds the tables the session writes.
+#include "PersonnelTestSupport.h"
 
-#include <initializer_list>
-#include <vector>
-
-#include "DataComponents.h"
-#include "DateTimeKL.h"
 #include "LoginSMX.h"
 #include "NotificationSMX.h"
-#include "QuorvelFX.h"
-#include "SampleSchema.h"
 
-class TSessionEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        SchemaDef = new TQuorvelDef();
-        SetSchemaDatabase(SchemaDef);
-        DateTimeKLStartup();
-    }
-    void TearDown() override
-    {
-        DateTimeKLCleanup();
-        SetSchemaDatabase(nullptr);
-        FreeAndNil(SchemaDef);
-    }
-};
-
-inline const auto* const SessionEnvironment = ::testing::AddGlobalTestEnvironment(new TSessionEnvironment);
-
-class SessionTest : public PoolTest {
+class SessionTest : public PersonnelTest {
 protected:
     void SetUp() override
     {
-        PoolTest::SetUp();
-        FTables = TXState::Get(L"Tables", nullptr, false, true);
+        PersonnelTest::SetUp();
+        CreateTables({L"PersonnelLogInfo"});
         NotificationSMXStartup();
         LoginSMXStartup();
     }
@@ -47,18 +21,14 @@ protected:
     {
         LoginSMXCleanup();
         NotificationSMXCleanup();
-        PoolTest::TearDown();
+        PersonnelTest::TearDown();
     }
 
     void CreateTables(std::initializer_list<const wchar_t*> tables)
     {
         for (const wchar_t* table : tables)
-            Tables()->Execute(Utf8ToString(sample::CreateTableStatement(*SchemaDef->FindTableDef(table))));
+            State->Execute(Utf8ToString(sample::CreateTableStatement(*SchemaDef->FindTableDef(table))));
     }
     // The state the test makes and reads its rows on.
-    TXState* Tables() const { return FTables; }
-    std::vector<String> Rows(const String& sql) { return RowsOf(Tables(), sql); }
-
-private:
-    TXState* FTables = nullptr;
+    TXState* Tables() const { return State; }
 };
