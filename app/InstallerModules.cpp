@@ -1,5 +1,6 @@
 #include "InstallerModules.h"
 
+#include "CashBoxFX.h"
 #include "ColorCL.h"
 #include "ComTaskMemory.h"
 #include "ConnectionPoolComponent.h"
@@ -18,12 +19,14 @@
 #include "LoginSMX.h"
 #include "NotificationSMX.h"
 #include "PersonelKL.h"
+#include "PersonelAccessFX.h"
 #include "PersonnelFX.h"
 #include "Poolable.h"
 #include "QuorvelBroadcaster.h"
 #include "QuorvelFX.h"
 #include "ReportAutomationKL.h"
 #include "SystemKL.h"
+#include "TerminalFX.h"
 #include "WareTL.h"
 
 void LinkInstallerModules()
@@ -50,6 +53,9 @@ void LinkInstallerModules()
         reinterpret_cast<const void*>(&HotelSetupFXStartup),
         reinterpret_cast<const void*>(&HotelSetupTXStartup),
         reinterpret_cast<const void*>(&PersonnelFXStartup),
+        reinterpret_cast<const void*>(&PersonelAccessFXStartup),
+        reinterpret_cast<const void*>(&CashBoxFXStartup),
+        reinterpret_cast<const void*>(&TerminalFXStartup),
         reinterpret_cast<const void*>(&SetCustomerColorLookup),
         reinterpret_cast<const void*>(&NotificationSMXStartup),
         reinterpret_cast<const void*>(&LoginSMXStartup),
@@ -84,6 +90,9 @@ const std::vector<TModulePlace>& InstallerModulePlaces()
         TModulePlace::HotelSetupFX,
         TModulePlace::HotelSetupTX,
         TModulePlace::PersonnelFX,
+        TModulePlace::PersonelAccessFX,
+        TModulePlace::CashBoxFX,
+        TModulePlace::TerminalFX,
         TModulePlace::ColorCL,
         TModulePlace::NotificationSMX,
         TModulePlace::LoginSMX,

@@ -66,6 +66,9 @@ enum TCentralOfficeType {
     cotMPMS
 };
 
+// The level of a user's access to a function; the value of PersonelAccess.Access.
+enum TAccessLevel { alReadOnly, alReadWrite, alNoAccess };
+
 // The number series of the suite, each with its series name in SystemKL's IdentityNames.
 enum TIdentityType {
     idtAllotment,

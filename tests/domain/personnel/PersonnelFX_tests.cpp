@@ -265,7 +265,8 @@ TEST_F(PersonnelFX, TheReportAutomationUsersShowTheirSettingsNames)
 
 TEST_F(PersonnelFX, ClassFunctionsAroundOneUser)
 {
-    State->Execute(L"INSERT INTO dbo.ConferenceRooms (ConferenceRoomNumber, Number, ConferenceRoomTypeNumber) VALUES (10, 1, 3)");
+    State->Execute(
+        L"INSERT INTO dbo.ConferenceRooms (ConferenceRoomNumber, Number, ConferenceRoomTypeNumber) VALUES (10, 1, 3)");
     EXPECT_EQ(TPersonnelFX::GetDefaultUISettingUserId(0, 1), 4);
     EXPECT_EQ(TPersonnelFX::GetDefaultUISettingUserId(0, 2), 1);  // hotel 2 has none
     EXPECT_EQ(TPersonnelFX::GetPersonnelFullname(10), L"Sys Tem");

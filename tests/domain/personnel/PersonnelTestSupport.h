@@ -3,7 +3,10 @@
 // test leaves the settings cache and the modules' shared instances as it found them.
 #include "SettingsTestSupport.h"
 
+#include "CashBoxFX.h"
 #include "HotelSetupTL.h"
+#include "PersonelAccessFX.h"
+#include "TerminalFX.h"
 
 class PersonnelTest : public SettingsTest {
 protected:
@@ -22,6 +25,10 @@ protected:
     }
     void TearDown() override
     {
+        // The shared instances run on states of the pool, which goes next.
+        TerminalFXCleanup();
+        CashBoxFXCleanup();
+        PersonelAccessFXCleanup();
         ForgetSettings();
         SettingsTest::TearDown();
     }
