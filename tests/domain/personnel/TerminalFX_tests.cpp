@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "FileLog.h"
 #include "SQLConnection.h"
 
 namespace {
@@ -43,6 +44,7 @@ TEST_F(TerminalFX, TheReconnectPermissionThroughTheBroadcaster)
         TXState* Asking;
         bool Allowed;
         std::function<void()> After;
+        const wchar_t* Logged = L"";  // the refusal's reason
     } cases[] = {
         {L"killed: no night-audit query",
          [&] {
@@ -52,24 +54,36 @@ TEST_F(TerminalFX, TheReconnectPermissionThroughTheBroadcaster)
          victim, false, [&] { EXPECT_EQ(StateCollection()->Count(), states); }},
         {L"idle", nullptr, asking, true,
          [&] { EXPECT_EQ(StateCollection()->Count(), states + 1); }},  // the night-audit question's state
-        {L"in a transaction", [&] { asking->BeginTrans(); }, asking, false, [&] { asking->RollBack(); }},
+        {L"in a transaction", [&] { asking->BeginTrans(); }, asking, false, [&] { asking->RollBack(); },
+         L"SQLConnection not reconnected. Connection In Transaction!"},
         {L"a terminal in night audit",
          [&] { other->Execute(L"UPDATE dbo.Terminals SET NightAuditRunning = 1 WHERE Name = 'desk3'"); }, asking, false,
-         [&] { other->Execute(L"UPDATE dbo.Terminals SET NightAuditRunning = 0"); }},
+         [&] { other->Execute(L"UPDATE dbo.Terminals SET NightAuditRunning = 0"); },
+         L"SQLConnection not reconnected. Night Is Running!"},
         {L"idle again", nullptr, asking, true, nullptr},
         {L"no state for the night-audit question",
          [&] {
              TXState::Get(L"Holder", nullptr, false, false);  // takes the free state
              StateCollection()->SetCapacity(StateCollection()->Count());
          },
-         asking, false, [&] { StateCollection()->SetCapacity(10); }},
+         asking, false, [&] { StateCollection()->SetCapacity(10); },
+         L"SQLConnection not reconnected. TStateCollection.Get: Capacity range overflow"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         if (c.Before) c.Before();
         c.Asking->SetReconnectAllowed(!c.Allowed);
-        EXPECT_NO_THROW(GetBroadcaster()->Notify(bmStateReconnect, c.Asking));
+        String logged;
+        {
+            TFileLogCapture log;
+            EXPECT_NO_THROW(GetBroadcaster()->Notify(bmStateReconnect, c.Asking));
+            for (const TFileLogLine& line : log.Lines())
+                if (line.Source == L"TPSQLConnection.DoStateReconnectAllowedCheck" && line.Level == llDebug)
+                    logged += line.Text;
+        }
         EXPECT_EQ(c.Asking->ReconnectAllowed(), c.Allowed);
+        EXPECT_EQ(logged.substr(0, wcslen(c.Logged)), c.Logged);
+        EXPECT_EQ(logged.empty(), *c.Logged == L'\0') << logged;
         if (c.After) c.After();
     }
     // Anything but a state is left alone.
