@@ -1,6 +1,8 @@
 #include "LoginSMX.h"
 
 #include "BaseX.h"
+#include "CashBoxFX.h"
+#include "CashBoxPersonelXTabFX.h"
 #include "DataComponents.h"
 #include "FileLog.h"
 #include "HotelSetupMX.h"
@@ -8,10 +10,12 @@
 #include "LoginParams.h"
 #include "ModuleRegistry.h"
 #include "NotificationSMX.h"
+#include "PersonelAccessFX.h"
 #include "PersonnelFX.h"
 #include "PersonnelLogInfoFX.h"
 #include "PoolableState.h"
 #include "QuorvelBroadcaster.h"
+#include "TerminalFX.h"
 #include "Win32CL.h"
 
 #include <windows.h>
@@ -30,6 +34,10 @@ public:
 };
 
 TStateObserver* StateObserver = nullptr;
+
+// The session's cash-box queries, made by the first cashier login that needs them.
+TCashBoxFX* TerminalCashBox = nullptr;
+TCashBoxPersonelXTabFX* UserCashBoxes = nullptr;
 
 // 0 while nobody is logged in.
 int LoggedInUserNumber()
@@ -305,6 +313,71 @@ TSelectorAreaFunctions TLoginSMX::ProgramPartToSelectorArea(TProgramPart AModule
 }
 
 // ---------------------------------------------------------------------------------------------
+// Access rights and the cash box
+
+TAccessLevel TLoginSMX::HasAccess(TSelectorAreaFunctions AArea, int AFunction)
+{
+    if (FLoginState != lsLoggedIn) return alNoAccess;
+    TPersonelAccessFX* access = TPersonelAccessFX::Shared();
+    access->LoadAccessForUser(FLoginInfo->UserId());
+    return access->HasAccess(AFunction, AArea);
+}
+
+String TLoginSMX::CashDeskName()
+{
+    TCriticalSectionGuard guard(*FCriticalSection);
+    if (FLoginState != lsLoggedIn)
+        throw Exception(L"TLoginSMX.GetCashDeskName: Trying to read CashDesk name while not logged in.");
+    if (FLoginInfo->CashDeskId() < 0) return {};
+    TBasicClient* boxes = TCashBoxFX::Shared()->Client();
+    if (!boxes->Locate(L"PK_CashBox", Variant(FLoginInfo->CashDeskId()), TLocateOptions{})) return {};
+    return boxes->FieldByName(L"Name")->AsString();
+}
+
+int TLoginSMX::GetCashBox(int AUserIdNumber, const String& ATerminal)
+{
+    if (!THotelSetupTX::SettingBool(hsFiscalPrinterSweden, 0)) return -1;
+    TTerminalFX* terminals = TTerminalFX::Shared();
+    if (terminals->FindName(ATerminal)) {
+        const int box = terminals->Properties()->FK_CashBox();
+        TBasicClient* boxes = TCashBoxFX::Shared()->Client();
+        if (box >= 0 && boxes->Locate(L"PK_CashBox", Variant(box), TLocateOptions{}) &&
+            boxes->FieldByName(L"MarkAsDeleted")->AsFloat() == 0) {
+            if (!TerminalCashBox) {
+                TerminalCashBox = new TCashBoxFX(nullptr);
+                TerminalCashBox->SelectForEditList();
+                TerminalCashBox->Properties()->SetPK_CashBox(box);
+                TerminalCashBox->SetPrepared(true);
+            }
+            TerminalCashBox->Client()->Close();
+            TerminalCashBox->Properties()->SetPK_CashBox(box);
+            TerminalCashBox->Client()->Open();
+            return box;
+        }
+    }
+    if (!UserCashBoxes) {
+        UserCashBoxes = new TCashBoxPersonelXTabFX(nullptr);
+        UserCashBoxes->SelectWithCashboxInfo();
+        UserCashBoxes->Properties()->SetFK_Personel(AUserIdNumber);
+        UserCashBoxes->SetAsInteger(L"FK_Department", FLoginInfo->DepartmentId());
+        UserCashBoxes->SetPrepared(true);
+    }
+    UserCashBoxes->Client()->Close();
+    UserCashBoxes->Properties()->SetFK_Personel(AUserIdNumber);
+    UserCashBoxes->SetAsInteger(L"FK_Department", FLoginInfo->DepartmentId());
+    UserCashBoxes->Client()->Open();
+    if (UserCashBoxes->Client()->RecordCount() != 1) return -1;
+    return UserCashBoxes->Properties()->FK_CashBox();
+}
+
+TBasicClient* TLoginSMX::CashBoxCD() const
+{
+    if (TerminalCashBox) return TerminalCashBox->Client();
+    if (UserCashBoxes) return UserCashBoxes->Client();
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Passwords
 
 bool TLoginSMX::ChangePassword(TXState* AState, int AUserIDNumber, const String& ANewPassword)
@@ -435,6 +508,10 @@ void LoginSMXCleanup()
     // No message of the pool reaches the session once the observer is gone.
     delete StateObserver;
     StateObserver = nullptr;
+    delete TerminalCashBox;
+    TerminalCashBox = nullptr;
+    delete UserCashBoxes;
+    UserCashBoxes = nullptr;
     Finalizing = true;
     if (Singleton) Singleton->Free();
     Singleton = nullptr;

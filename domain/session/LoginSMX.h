@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class TBasicClient;
 class TXState;
 
 // One instance per process, created by the first GetLoginSMX (or Create) and freed by the
@@ -55,11 +56,20 @@ public:
     TColor LoggedInProjectColor() const { return FLoggedInProjectColor; }
     void SetLoggedInProjectColor(TColor Value) { FLoggedInProjectColor = Value; }
     int LoggedInProjectNumberPK() const { return FLoggedProjectNumberPK; }
+    // Guarded; empty without a cash box or when the shared list has no such box.
+    String CashDeskName();
+    // The client of the terminal's cash-box query, else of the user's, else nil.
+    TBasicClient* CashBoxCD() const;
 
     // Resets the login; with isChangingUser the session stays logged in, so that the next login
     // counts as a change of user.
     void Logout(bool isChangingUser);
     void UpdateCashDeskId(int ACashDeskId);
+    // alNoAccess while nobody is logged in; else the logged-in user's level of the function.
+    TAccessLevel HasAccess(TSelectorAreaFunctions AArea, int AFunction);
+    // The cash box of a cashier login: the terminal's when it is in use, else the user's only
+    // one in the login department; -1 without one or while the fiscal printer setting is off.
+    int GetCashBox(int AUserIdNumber, const String& ATerminal);
     void SetDepartmentIDForLogin(int aDepartmentID) { FDepartmentIDForLogin = aDepartmentID; }
 
     // The connection records of table PersonnelLogInfo, each written on the state

@@ -280,3 +280,50 @@ TEST_F(UsersTest, ChangePasswordThatTheDatabaseRefusesIsFalse)
     EXPECT_FALSE(changed) << error.c_str();
     EXPECT_EQ(Stored(1), L"Sesam|20251216");
 }
+
+// ---------------------------------------------------------------------------------------------
+// The cash box of a cashier: box 5 at the terminal KASSE, boxes 6 and 7 for user 2.
+
+class CashBoxTest : public UsersTest {
+protected:
+    void Boxes(bool TerminalBoxDeleted)
+    {
+        State->Execute(L"SET IDENTITY_INSERT dbo.CashBox ON");
+        State->Execute(L"INSERT INTO dbo.CashBox (PK_CashBox, Name, Amount, FK_Department, MarkAsDeleted) VALUES "
+                       L"(5, 'Terminal box', 0, 1, " +
+                       String(TerminalBoxDeleted ? L"'2026-01-01'" : L"NULL") +
+                       L"), (6, 'Front one', 0, 1, NULL), (7, 'Front two', 0, 1, NULL)");
+        State->Execute(L"SET IDENTITY_INSERT dbo.CashBox OFF");
+        State->Execute(L"INSERT INTO dbo.Terminals (Name, FK_CashBox, NightAuditRunning) VALUES ('KASSE', 5, 0)");
+        State->Execute(L"INSERT INTO dbo.CashBoxPersonelXTab (FK_CashBox, FK_Personel) VALUES (6, 2), (7, 2)");
+    }
+};
+
+TEST_F(CashBoxTest, NoCashBoxWhileTheFiscalPrinterSettingIsOff)
+{
+    Boxes(false);
+    EXPECT_EQ(GetLoginSMX()->GetCashBox(2, L"KASSE"), -1);
+    EXPECT_EQ(GetLoginSMX()->CashBoxCD(), nullptr);
+}
+
+TEST_F(CashBoxTest, TheTerminalsBoxInUse)
+{
+    SetSetting(hsFiscalPrinterSweden, L"1");
+    Boxes(false);
+    TLoginSMX* s = GetLoginSMX();
+    EXPECT_EQ(s->GetCashBox(2, L"KASSE"), 5);
+    ASSERT_NE(s->CashBoxCD(), nullptr);
+    EXPECT_EQ(s->CashBoxCD()->RecordCount(), 1);
+    EXPECT_EQ(s->CashBoxCD()->FieldByName(L"Name")->AsString(), L"Terminal box");
+    EXPECT_EQ(s->GetCashBox(2, L"kasse"), -1) << "the terminal's name is matched exactly";
+
+    EXPECT_EQ(ErrorOf([s] { s->CashDeskName(); }),
+              L"TLoginSMX.GetCashDeskName: Trying to read CashDesk name while not logged in.");
+    s->Logout(true);
+    s->UpdateCashDeskId(5);
+    EXPECT_EQ(s->CashDeskName(), L"Terminal box");
+    s->UpdateCashDeskId(-1);
+    EXPECT_EQ(s->CashDeskName(), L"");
+}
+
+TEST_F(UsersTest, NoAccessWhileNotLoggedIn) { EXPECT_EQ(GetLoginSMX()->HasAccess(afExecBooking, 0), alNoAccess); }
