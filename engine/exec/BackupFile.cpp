@@ -3,6 +3,7 @@
 #include "ServerPaths.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace engine {
@@ -13,12 +14,21 @@ const uint32_t kMaxHeader = 16u << 20;
 constexpr uint64_t kPrime1 = 0x9E3779B185EBCA87ull, kPrime2 = 0xC2B2AE3D27D4EB4Full;
 
 uint64_t Rotl(uint64_t x, int r) { return (x << r) | (x >> (64 - r)); }
+// The little-endian number at p; one load where the processor is little-endian (the compiler
+// does not merge the byte loop into one).
 uint64_t Load64(const unsigned char* p)
 {
+    if constexpr (std::endian::native == std::endian::little) {
+        uint64_t v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
     uint64_t v = 0;
     for (int k = 7; k >= 0; --k) v = (v << 8) | p[k];
     return v;
 }
+// One lane's step over the next 8 bytes of a 32-byte block.
+uint64_t Lane(uint64_t lane, const unsigned char* p) { return Rotl(lane + Load64(p) * kPrime2, 31) * kPrime1; }
 void Put32(std::string& out, uint32_t v)
 {
     for (int k = 0; k < 4; ++k) out += static_cast<char>((v >> (8 * k)) & 0xFF);
@@ -88,11 +98,6 @@ int64_t ToInt(const std::string& s)
 }
 }  // namespace
 
-void BackupChecksum::Block(const unsigned char* p)
-{
-    for (int k = 0; k < 4; ++k) lanes_[k] = Rotl(lanes_[k] + Load64(p + 8 * k) * kPrime2, 31) * kPrime1;
-}
-
 void BackupChecksum::Add(const char* data, size_t n)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(data);
@@ -104,10 +109,22 @@ void BackupChecksum::Add(const char* data, size_t n)
         p += take;
         n -= take;
         if (tailSize_ < sizeof tail_) return;
-        Block(tail_);
+        for (int k = 0; k < 4; ++k) lanes_[k] = Lane(lanes_[k], tail_ + 8 * k);
         tailSize_ = 0;
     }
-    for (; n >= 32; p += 32, n -= 32) Block(p);
+    // The lanes stay in locals while the bytes pass: the bytes may alias the members, so a loop
+    // over the members would store and load them again for every block.
+    uint64_t a = lanes_[0], b = lanes_[1], c = lanes_[2], d = lanes_[3];
+    for (; n >= 32; p += 32, n -= 32) {
+        a = Lane(a, p);
+        b = Lane(b, p + 8);
+        c = Lane(c, p + 16);
+        d = Lane(d, p + 24);
+    }
+    lanes_[0] = a;
+    lanes_[1] = b;
+    lanes_[2] = c;
+    lanes_[3] = d;
     std::memcpy(tail_, p, n);
     tailSize_ = n;
 }

@@ -47,7 +47,6 @@ private:
     unsigned char tail_[32];
     size_t tailSize_ = 0;
     uint64_t total_ = 0;
-    void Block(const unsigned char* p);
 };
 
 // An open file, closed on every path.

@@ -217,7 +217,9 @@ private:
         sqlite3_busy_timeout(reader, 10000);
         // A file that cannot be written cannot be checkpointed either: then only the copy is left.
         SqliteDb merger = OpenDb(db.file, SQLITE_OPEN_READWRITE);
-        bool canMerge = merger && ExecQuietly(merger.get(), "SELECT count(*) FROM sqlite_master");  // opens the log
+        // Reading the header opens the log; the merger never needs the schema, which takes
+        // milliseconds to read for a database of a few hundred tables.
+        bool canMerge = merger && ExecQuietly(merger.get(), "PRAGMA schema_version");
         if (merger) sqlite3_busy_timeout(merger.get(), 10000);
         auto begin = [&] {
             if (!ExecQuietly(reader, "BEGIN") || !ExecQuietly(reader, "SELECT count(*) FROM sqlite_master"))
@@ -505,19 +507,26 @@ private:
                 Fail(3234, "Logical file '" + logical + "' is not part of database '" + target +
                                "'. Use RESTORE FILELISTONLY to list the logical file names.");
         }
-        DatabaseFiles files;
+        std::vector<std::string> paths, fileNames;
         for (const auto& f : set.files) {
             std::string path = f.physicalName;
             for (const auto& [logical, physical] : o.moves)
                 if (EqualsNoCase(f.logicalName, logical)) path = physical;
-            std::string file = DatabaseFileName(path);
+            paths.push_back(path);
+            fileNames.push_back(DatabaseFileName(path));
+        }
+        // One look through the server's databases for all the files.
+        std::vector<std::string> owners = server_.DatabasesOwningFiles(fileNames);
+        DatabaseFiles files;
+        for (size_t k = 0; k < set.files.size(); ++k) {
+            const BackupFileEntry& f = set.files[k];
+            const std::string& file = fileNames[k];
             if (file.empty())
                 Fail(5133,
-                     "Directory lookup for the file \"" + path +
+                     "Directory lookup for the file \"" + paths[k] +
                          "\" failed with the operating system error 3(The system cannot find the path specified.).");
-            std::string owner = EqualsNoCase(file, "master.mdf") || EqualsNoCase(file, "mastlog.ldf")
-                                    ? "master"
-                                    : server_.DatabaseOwningFile(file);
+            std::string owner =
+                EqualsNoCase(file, "master.mdf") || EqualsNoCase(file, "mastlog.ldf") ? "master" : owners[k];
             if (!owner.empty() && !EqualsNoCase(owner, target))
                 Fail(1834, "The file '" + server_.PhysicalPath(file) +
                                "' cannot be overwritten. It is being used by database '" + owner + "'.");

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 
@@ -134,14 +135,15 @@ void ServerCore::CreateDatabase(const std::string& name, const DatabaseFiles& gi
             throw ExecutionError(1801, 16, "Database '" + name + "' already exists. Choose a different database name.",
                                  0, true);
     }
-    for (const std::string* file : {&files.dataFile, &files.logFile}) {
-        std::string owner = DatabaseOwningFile(*file);
+    const std::vector<std::string> owners = DatabasesOwningFiles({files.dataFile, files.logFile});
+    for (size_t k = 0; k < owners.size(); ++k) {
+        const std::string& file = k == 0 ? files.dataFile : files.logFile;
         std::error_code ec;
-        if (!owner.empty() || EqualsNoCase(*file, "master.mdf") ||
-            std::filesystem::exists(FsPath(PhysicalPath(*file)), ec))
+        if (!owners[k].empty() || EqualsNoCase(file, "master.mdf") ||
+            std::filesystem::exists(FsPath(PhysicalPath(file)), ec))
             throw ExecutionError(
                 5170, 16,
-                "Cannot create file '" + PhysicalPath(*file) +
+                "Cannot create file '" + PhysicalPath(file) +
                     "' because it already exists. Change the file path or the file name, and retry the operation.",
                 0, true);
     }
@@ -180,20 +182,33 @@ std::string ServerCore::PhysicalPath(const std::string& fileName) const
     return IsAbsolutePath(fileName) ? fileName : JoinPath(folder_, fileName);
 }
 
-std::string ServerCore::DatabaseOwningFile(const std::string& fileName)
+std::vector<std::string> ServerCore::DatabasesOwningFiles(const std::vector<std::string>& fileNames)
 {
-    std::string lower = ToLowerAscii(fileName);
+    std::vector<std::string> owners(fileNames.size());
+    std::vector<std::string> lower;
+    for (const auto& name : fileNames) lower.push_back(ToLowerAscii(name));
+    auto settled = [&] {
+        return std::none_of(owners.begin(), owners.end(), [](const std::string& o) { return o.empty(); });
+    };
     for (const auto& d : Databases()) {
-        if (ToLowerAscii(BaseName(d.file)) == lower) return d.name;
-        // The log file's name is kept in the database's own file list.
-        if (d.id == 1) continue;
+        if (settled()) break;
+        const std::string data = ToLowerAscii(BaseName(d.file));
+        for (size_t k = 0; k < lower.size(); ++k)
+            if (owners[k].empty() && lower[k] == data) owners[k] = d.name;
+        // The log file's name is kept in the database's own file list: opening the file reads its
+        // whole schema, so each is opened once for all the names.
+        if (d.id == 1 || settled()) continue;
         SqliteDb db = OpenDb(d.file, SQLITE_OPEN_READONLY);
         SqliteStmt st = db ? PrepareStmt(db.get(), "SELECT 1 FROM qv_files WHERE lower(filename) = ?1") : nullptr;
         if (!st) continue;
-        BindText(st.get(), 1, lower);
-        if (sqlite3_step(st.get()) == SQLITE_ROW) return d.name;
+        for (size_t k = 0; k < lower.size(); ++k) {
+            if (!owners[k].empty()) continue;
+            sqlite3_reset(st.get());
+            BindText(st.get(), 1, lower[k]);
+            if (sqlite3_step(st.get()) == SQLITE_ROW) owners[k] = d.name;
+        }
     }
-    return "";
+    return owners;
 }
 
 bool ServerCore::DropDatabase(const std::string& name)

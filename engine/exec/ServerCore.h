@@ -64,8 +64,8 @@ public:
     std::vector<DatabaseEntry> Databases();
     // The full path of a file the catalog names (file names are kept relative to the folder).
     std::string PhysicalPath(const std::string& fileName) const;
-    // The database whose data or log file has this name, or empty.
-    std::string DatabaseOwningFile(const std::string& fileName);
+    // For each file name, the database whose data or log file has that name, or empty.
+    std::vector<std::string> DatabasesOwningFiles(const std::vector<std::string>& fileNames);
 
     std::string Option(const std::string& name);  // empty when not set
     void SetOption(const std::string& name, const std::string& value);

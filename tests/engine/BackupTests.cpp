@@ -1,9 +1,11 @@
 // Database files, server options, BACKUP and the RESTORE forms against real server folders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "BackupFile.h"
 #include "Server.h"
 #include "TestServer.h"
 
@@ -532,6 +534,32 @@ TEST_F(Backups, HeaderNamesTheDatabasesCreationDate)
     Ok(*session, "BACKUP DATABASE Copy TO DISK = " + Quoted(Bak("copy.bak")) + " WITH INIT");
     o = Ok(*session, "RESTORE HEADERONLY FROM DISK = " + Quoted(Bak("copy.bak")));
     EXPECT_EQ(column("DatabaseCreationDate"), created);
+}
+
+// The checksum that backup sets store: backup files written before keep their values, and the
+// bytes may come in pieces of any size (the tail of one piece completes a block with the next).
+TEST(BackupChecksum, KeepsItsValuesWhateverThePieces)
+{
+    std::string data;
+    for (int i = 0; i < 1000; ++i) data += static_cast<char>((i * 7 + 3) & 0xFF);
+    const struct {
+        size_t length;
+        uint64_t value;
+    } known[] = {{0, 0x5844c47a2dea47ecull},
+                 {5, 0x0424ddcd15667354ull},
+                 {32, 0xf7e772bceb5fecc8ull},
+                 {1000, 0x3e6f961e7ddfe9d4ull}};
+    for (const auto& k : known) {
+        engine::BackupChecksum whole;
+        whole.Add(data.data(), k.length);
+        EXPECT_EQ(whole.Value(), k.value) << k.length << " bytes";
+    }
+    for (size_t piece : {1u, 3u, 31u, 33u, 64u, 257u}) {
+        engine::BackupChecksum pieces;
+        for (size_t at = 0; at < data.size(); at += piece)
+            pieces.Add(data.data() + at, std::min(piece, data.size() - at));
+        EXPECT_EQ(pieces.Value(), 0x3e6f961e7ddfe9d4ull) << "pieces of " << piece;
+    }
 }
 
 }  // namespace
