@@ -1,7 +1,8 @@
 // A whole demo run through the installer's window, on a sample installation built at each
-// scale asked for (default 25 and 100), beside the system's copy (CopyFileW) of what the run
-// has to move at the least: the production data file twice (backup and restore) and the
-// program folder once. Prints the times, their ratio, the time per MB and each step's share.
+// scale asked for (default 25, 100 and 1300: about 11 MB, 40 MB and 500 MB, a hotel's size),
+// beside the system's copy (CopyFileW) of what the run has to move at the least: the
+// production data file twice (backup and restore) and the program folder once. Prints the
+// times, their ratio, the time per MB and each step's share.
 //   bench_demo_run [scale ...]
 #include <windows.h>
 
@@ -38,6 +39,9 @@ void CopyFolder(const fs::path& from, const fs::path& to)
     }
 }
 
+// The demo folder the installer's window proposes, under drive C.
+const wchar_t* const DemoFolder = L"Hotel\\Demo\\ExeFiles";
+
 struct Step {
     std::wstring line;
     double at;
@@ -65,6 +69,9 @@ bool RunOnce(int scale)
     CopyFolder(layout.programFolder, copies / "Program");
     const double copy = Now() - start;
     fs::remove_all(copies);
+    // The run moves an earlier demo folder to the user's recycle bin, outside the build: each
+    // run starts without one, so that nothing piles up there.
+    fs::remove_all(fs::path(options.driveC) / DemoFolder);
 
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -103,7 +110,7 @@ int wmain(int argc, wchar_t** argv)
 {
     std::vector<int> scales;
     for (int i = 1; i < argc; ++i) scales.push_back(int(std::wcstol(argv[i], nullptr, 10)));
-    if (scales.empty()) scales = {25, 100};
+    if (scales.empty()) scales = {25, 100, 1300};
     try {
         for (int scale : scales)
             if (scale < 1 || !RunOnce(scale)) return 1;

@@ -105,13 +105,27 @@ inline bool Check(HWND form, const std::wstring& caption)
     return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-// The memo's lines (the installer writes one as each step of a run starts).
-inline std::vector<std::wstring> MemoLines(HWND form)
+// A window's text by one message: the installer answers a message only between its steps, so
+// asking for the length first would see the text one step late.
+inline std::wstring TextInOneMessage(HWND window)
+{
+    std::wstring text(size_t(1) << 16, L'\0');
+    for (;;) {
+        const LRESULT copied = SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+        if (static_cast<size_t>(copied) + 1 < text.size()) {
+            text.resize(static_cast<size_t>(copied));
+            return text;
+        }
+        text.assign(text.size() * 2, L'\0');
+    }
+}
+
+// The lines of the memo (the installer writes one as each step of a run starts).
+inline std::vector<std::wstring> LinesOfMemo(HWND memo)
 {
     std::vector<std::wstring> lines;
-    HWND memo = Memo(form);
     if (!memo) return lines;
-    const std::wstring text = TextOf(memo);
+    const std::wstring text = TextInOneMessage(memo);
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find(L"\r\n", start);
@@ -121,6 +135,8 @@ inline std::vector<std::wstring> MemoLines(HWND form)
     }
     return lines;
 }
+
+inline std::vector<std::wstring> MemoLines(HWND form) { return LinesOfMemo(Memo(form)); }
 
 struct RunResult {
     bool finished = false;  // the run ended with the box "Finish."
@@ -154,6 +170,7 @@ inline RunResult RunThroughWindow(DWORD timeoutMs, const std::function<void(doub
             result.problem = std::wstring(L"the window has no \"") + control + L"\"";
             return result;
         }
+    HWND memo = Memo(form);
     LARGE_INTEGER frequency, start, now;
     QueryPerformanceFrequency(&frequency);
     QueryPerformanceCounter(&start);
@@ -167,7 +184,7 @@ inline RunResult RunThroughWindow(DWORD timeoutMs, const std::function<void(doub
     const DWORD pause = onLine ? 10 : 250;
     for (DWORD waited = 0; waited < timeoutMs; waited += pause) {
         if (onLine) {
-            const std::vector<std::wstring> lines = MemoLines(form);
+            const std::vector<std::wstring> lines = LinesOfMemo(memo);
             for (const double at = elapsed(); seen < lines.size(); ++seen) onLine(at, lines[seen]);
         }
         if (HWND box = BoxOf(process)) {
