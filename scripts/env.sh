@@ -67,11 +67,23 @@ qv_wine_up() {
   # Start Wine's own services now, detached from our output: started by a test, they would
   # inherit its pipes and keep CTest waiting for an end of output that never comes.
   wine cmd /c exit </dev/null >/dev/null 2>&1
+  # The same holds for the desktop window's process (explorer /desktop): Wine starts it for the
+  # first program that asks for the desktop window, and every Wine process inherits its starter's
+  # stderr. It ends a second after the last program has left the desktop, so a test that started
+  # it while window tests kept following each other stayed "running" after it had passed, until
+  # CTest's timeout. Start the desktop here, detached, and keep it open until qv_wine_down with
+  # a console program that waits on a pipe nobody writes to.
+  local holder="$BUILD_ROOT/wine-desktop.fifo"
+  rm -f "$holder"
+  mkfifo "$holder"
+  wine cmd /c pause 0<>"$holder" >/dev/null 2>&1 &
+  wine rundll32 user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1
   echo "wine: prefix $WINEPREFIX, display $DISPLAY"
 }
 
 qv_wine_down() {
   wineserver -k 2>/dev/null || true
+  rm -f "$BUILD_ROOT/wine-desktop.fifo"
   if [ -n "${QV_XVFB_PID:-}" ]; then kill "$QV_XVFB_PID" 2>/dev/null || true; wait "$QV_XVFB_PID" 2>/dev/null || true; fi
   QV_XVFB_PID=
 }
