@@ -5,6 +5,7 @@
 #include "DateUtils.h"
 #include "DemoFolderSteps.h"
 #include "DemoStatements.h"
+#include "HotelSetupTX.h"
 #include "IniFiles.h"
 #include "QuorvelSplashUnit.h"
 #include "Registry.h"
@@ -309,6 +310,10 @@ void TDemoInstallerForm::FormCreate(TObject*)
 
     CreateConnectionPool();
     FillDatabaseLists();
+    // The splashes read the hotel's caption colouring through the settings query on the shared
+    // connection, which a restore moves to master. Read it now, on the production database; the
+    // splashes then find it cached.
+    THotelSetupTX::SettingBool(hsEnableHotelColor, 0);
 
     TIniFile connectionFile(FProgramFolder + L"UserID.sys");
     const String connected = connectionFile.ReadString(L"Database", L"DatabaseName", L"");

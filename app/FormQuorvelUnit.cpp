@@ -2,6 +2,7 @@
 
 #include "ColorCL.h"
 #include "FormCL.h"
+#include "HotelSetupTX.h"
 #include "ModuleRegistry.h"
 
 namespace {
@@ -138,9 +139,14 @@ void TFormQuorvel::WMSize(TMessage& Message)
     if (HandleAllocated()) Perform(WM_NCACTIVATE, Active() ? TRUE : FALSE, 0);
 }
 
-void FormQuorvelUnitStartup() { ProgramPartValue = ppMarketing; }
+void FormQuorvelUnitStartup()
+{
+    ProgramPartValue = ppMarketing;
+    // The installation-wide value; the settings facade reads the row once and caches it.
+    SetCaptionColorSetting([] { return THotelSetupTX::SettingBool(hsEnableHotelColor, 0); });
+}
 
-void FormQuorvelUnitCleanup() {}
+void FormQuorvelUnitCleanup() { SetCaptionColorSetting(nullptr); }
 
 namespace {
 const TModuleRegistration registration(TModulePlace::FormQuorvelUnit, &FormQuorvelUnitStartup, &FormQuorvelUnitCleanup);

@@ -31,8 +31,9 @@ int SuiteFormLeft(const std::vector<TMonitorArea>& monitors);
 // for a second form of the same design.
 String UniqueFormName(const TComponent* owner, const String& name);
 
-// Whether the hotel wants coloured caption bars. The settings module answers it once started;
-// until then no form colours its caption.
+// Whether the hotel wants coloured caption bars. The module's start-up makes it the settings
+// facade's hsEnableHotelColor of the installation; its clean-up, or a caller that sets none,
+// leaves it empty, and then no form colours its caption.
 using TCaptionColorSetting = std::function<bool()>;
 void SetCaptionColorSetting(TCaptionColorSetting setting);
 
@@ -77,6 +78,6 @@ private:
 };
 
 // Start-up and clean-up steps, registered at their place in the module order: the program part
-// starts as ppMarketing.
+// starts as ppMarketing and the caption colouring follows the hotel's setting.
 void FormQuorvelUnitStartup();
 void FormQuorvelUnitCleanup();

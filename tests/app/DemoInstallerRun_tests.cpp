@@ -4,6 +4,7 @@
 
 #include "DemoFolderSteps.h"
 #include "DesktopTestSupport.h"
+#include "HotelSetupTX.h"
 #include "IniFiles.h"
 #include "LoginSMX.h"
 #include "NotificationSMX.h"
@@ -255,6 +256,56 @@ TEST_F(DemoInstallerRunTest, AFailingCleanUpProcedureLeavesNoSplash)
               (std::vector<String>{L"Deleting Reservations old data...", L"Deleting Folios old data..."}));
     EXPECT_FALSE(splashes.AnyLeft());
     EXPECT_EQ(Screen->Cursor(), crDefault);
+}
+
+// The settings come from the production database the connection file names, through one shared
+// query: a row changed behind it stays unseen until the cache is cleared, and a hotel's own value
+// counts only under the central booking type 7. The base form's caption colouring is that
+// setting. After such reads the program's clean-up runs through (the shared query goes after
+// the schema and the connection pool).
+TEST_F(DemoInstallerRunTest, SettingsAreReadFromTheProductionDatabaseAndTheCleanUpRunsAfterThem)
+{
+    Open();
+    const auto colouredCaption = [] {
+        const TFormPtr<TQuorvelSplash> splash(NewForm<TQuorvelSplash>(nullptr));
+        return splash->CaptionColorActive();
+    };
+    EXPECT_FALSE(colouredCaption());  // the sample's EnableHotelColor is 0
+    Sql("FjordHotel", "UPDATE HotelSetup SET KeyValue = '1' WHERE SEARCHKEY = 'EnableHotelColor'");
+    EXPECT_FALSE(colouredCaption());
+    EXPECT_FALSE(THotelSetupTX::SettingBool(hsEnableHotelColor, 0));
+    THotelSetupTX::CacheClear();
+    EXPECT_TRUE(colouredCaption());
+
+    // Hotel 5 has a value of its own for the credit-card site number, which the sample sets to 4711.
+    Sql("FjordHotel", "INSERT INTO HotelSetup (SEARCHKEY, KeyValue) VALUES ('CentralBookingType', '0'); "
+                      "INSERT INTO HotelSetupValue (KeyValue) VALUES ('815'); "
+                      "INSERT INTO HotelSetupValueXTab (CustomerNumber, FK_ValueNumber, HotelSetupNumber) "
+                      "SELECT 5, (SELECT MAX(PK_ValueNumber) FROM HotelSetupValue), HotelSetUpNumber "
+                      "FROM HotelSetup WHERE SEARCHKEY = 'Interface.CreditCard.LocalSiteNo'");
+    const struct {
+        const char* Type;
+        int Customer;
+        int Expected;
+    } cases[] = {{"0", 5, 4711}, {"0", -1, 4711}, {"263", 5, 4711}, {"7", 6, 4711}, {"7", -1, 4711}, {"7", 5, 815}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Type) + "/" + std::to_string(c.Customer));
+        Sql("FjordHotel",
+            std::string("UPDATE HotelSetup SET KeyValue = '") + c.Type + "' WHERE SEARCHKEY = 'CentralBookingType'");
+        THotelSetupTX::CacheClear();
+        EXPECT_EQ(THotelSetupTX::SettingInt(hsCCILocalSiteNo, c.Customer), c.Expected);
+    }
+    try {
+        THotelSetupTX::SettingBool(hsEnableHotelColor, 5);
+        ADD_FAILURE() << "a setting that is not per hotel was read for a hotel";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), L"THotelSetupMX.GetSetting: Setting is called per hotel, but is not marked as a per "
+                               L"hotel setting in HotelSetupKL.Setting.SearchKey: EnableHotelColor");
+    }
+
+    form.reset();
+    RunCleanup();
+    EXPECT_TRUE(ModuleRegistry().StartOrder().empty());
 }
 
 // The window's start-up on a working installation: the slider spans the icons of Shell32.dll

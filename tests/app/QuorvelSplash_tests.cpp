@@ -9,6 +9,14 @@
 
 namespace {
 
+// These tests have no settings database: once the start-up has tied the caption-colour setting
+// to the settings facade, they answer it themselves (off unless a test says otherwise).
+class TNoSettingsDatabase : public ::testing::Environment {
+public:
+    void SetUp() override { SetCaptionColorSetting(nullptr); }
+};
+const auto* const NoSettingsDatabase = ::testing::AddGlobalTestEnvironment(new TNoSettingsDatabase);
+
 // The caption-colour setting as the settings module would answer it, for one test.
 class TCaptionColoring {
 public:
