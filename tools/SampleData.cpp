@@ -254,20 +254,25 @@ private:
         TableWriter w(FSession, *FSchema.Customer(),
                       {"CustomerNumber", "CustomerTypeNumber", "HotelNumber", "FIRSTNAME", "LASTNAME", "ADDRESS1",
                        "EMAIL", "PHONENUMBER", "CountryNumber", "MARKASDELETED", "DeletedDate", "ESTABLISHDATE",
-                       "LocalHotel"});
-        // Customer 1 is the hotel itself (type 7, hotel number 0); then guests and companies, every
-        // ninth of type 7, every sixth without a hotel, every twelfth marked deleted.
+                       "LocalHotel", "ColourSetting"});
+        // Customer 1 is the hotel itself (type 7, hotel number 0, the local hotel); then guests and
+        // companies (hotel number 0), every ninth a hotel of type 7 numbered from 1 with a colour of
+        // its own, every twelfth marked deleted.
         w.Row({Int(1), Int(7), Int(0), Text(""), Text(FHotel.hotelName), Text("Strandvejen 1"),
                Text("info@hotel.invalid"), Text("+45 70 10 20 30"), Int(CountryNumber(FHotel.countryCode)), Int(0),
-               Text(""), Ymd(FToday - days(3650)), Bit(true)});
+               Text(""), Ymd(FToday - days(3650)), Bit(true), Int(0)});
+        int hotels = 0;
         for (int i = 2; i <= CustomersPerScale; ++i) {
             const bool deleted = i % 12 == 0;
+            const bool hotel = i % 9 == 0;
+            const int hotelNumber = hotel ? ++hotels : 0;
             const std::string first = Any(FirstNames), last = Any(LastNames);
-            w.Row({Int(i), Int(i % 9 == 0 ? 7 : 1 + i % 5), Int(i % 6 == 0 ? 0 : 1), Text(first), Text(last),
+            w.Row({Int(i), Int(hotel ? 7 : 1 + i % 5), Int(hotelNumber), Text(first), Text(last),
                    Text(Any(Streets) + " " + std::to_string(Pick(1, 120))),
                    Text("guest" + std::to_string(i) + "@mail.invalid"),
                    Text("+45 " + std::to_string(Pick(20000000, 99999999))), Int(Pick(1, 3)), Int(deleted ? 1 : 0),
-                   deleted ? Ymd(SpreadDay()) : Text(""), Ymd(SpreadDay()), Bit(false)});
+                   deleted ? Ymd(SpreadDay()) : Text(""), Ymd(SpreadDay()), Bit(false),
+                   Int(hotel ? 0x102030 * hotelNumber % 0x1000000 : 0)});
         }
         w.Flush();
     }

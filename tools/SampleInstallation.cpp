@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "CleanupProceduresSql.h"
+#include "CustomerRoutinesSql.h"
 #include "DefaultDbPassword.h"
 #include "QuorvelFX.h"
 #include "SampleData.h"
@@ -25,7 +26,7 @@ const std::vector<SampleDatabase>& SampleDatabases()
     static const std::vector<SampleDatabase> databases = {
         {"FjordHotel", "Hotel Fjordblik", "DK", false, ""},
         {"SkovHotel", "Skovly Badehotel", "DK", false, "DeleteOldProducts"},
-        {"StrandHotel", "Strandhotellet Ystad", "SE", false, ""},
+        {"StrandHotel", "Strandhotellet Ystad", "SE", false, "DeleteInvalidCustomers"},
         {"DemoHotel", "DemoHotel", "S", true, ""},
         {"QuorvelInterface", "", "", false, ""},
     };
@@ -35,7 +36,7 @@ const std::vector<SampleDatabase>& SampleDatabases()
 namespace {
 
 // Raised into the marker file when the shape of the sample changes, so older servers are rebuilt.
-constexpr int SampleFormat = 1;
+constexpr int SampleFormat = 2;
 constexpr char MarkerFile[] = "SampleInstallation.txt";
 
 constexpr const wchar_t* PlaceholderPrograms[] = {
@@ -196,18 +197,19 @@ private:
         }
     }
 
-    // Creates the clean-up procedures a hotel database lacks (but for its missing one), also in a
-    // complete server built before they were part of the sample.
+    // Creates the clean-up procedures and customer routines a hotel database lacks (but for its
+    // missing one), also in a complete server built before they were part of the sample.
     void Procedures(engine::Server& server)
     {
-        const std::vector<CleanupProcedure> procedures = CleanupProcedures();
+        std::vector<CleanupProcedure> procedures = CleanupProcedures();
+        for (CleanupProcedure& routine : CustomerRoutines()) procedures.push_back(std::move(routine));
         for (const SampleDatabase& db : SampleDatabases()) {
             if (*db.hotelName == 0) continue;
             auto session = Connect(server, db.name);
             for (const auto& [name, text] : procedures) {
                 if (name == db.missingProcedure) continue;
-                if (QueryInt(*session,
-                             "SELECT COUNT(*) FROM sysobjects WHERE name = " + Quoted(name) + " AND xtype = 'P'") > 0)
+                if (QueryInt(*session, "SELECT COUNT(*) FROM sysobjects WHERE name = " + Quoted(name) +
+                                           " AND xtype IN ('P', 'FN')") > 0)
                     continue;
                 Run(*session, text);
             }
@@ -245,18 +247,24 @@ private:
 
 }  // namespace
 
-std::vector<CleanupProcedure> CleanupProcedures()
+namespace {
+
+// The routines of a script, one per batch ended by "GO": each batch's CREATE PROCEDURE or
+// CREATE FUNCTION, named without its schema.
+std::vector<CleanupProcedure> ScriptRoutines(const char* text)
 {
     std::vector<CleanupProcedure> procedures;
-    std::istringstream script(CleanupProceduresSql);
+    std::istringstream script(text);
     std::string line, current;
     auto finish = [&] {
-        const std::string create = "CREATE PROCEDURE ";
-        const size_t at = current.find(create);
-        if (at != std::string::npos) {
-            const size_t start = at + create.size();
+        for (const std::string create : {"CREATE PROCEDURE ", "CREATE FUNCTION "}) {
+            const size_t at = current.find(create);
+            if (at == std::string::npos) continue;
+            size_t start = at + create.size();
+            if (current.compare(start, 4, "dbo.") == 0) start += 4;
             procedures.push_back(
-                {current.substr(start, current.find_first_of(" \n", start) - start), current.substr(at)});
+                {current.substr(start, current.find_first_of(" (\n", start) - start), current.substr(at)});
+            break;
         }
         current.clear();
     };
@@ -270,6 +278,12 @@ std::vector<CleanupProcedure> CleanupProcedures()
     finish();
     return procedures;
 }
+
+}  // namespace
+
+std::vector<CleanupProcedure> CleanupProcedures() { return ScriptRoutines(CleanupProceduresSql); }
+
+std::vector<CleanupProcedure> CustomerRoutines() { return ScriptRoutines(CustomerRoutinesSql); }
 
 SampleLayout LayoutOf(const SampleOptions& options)
 {

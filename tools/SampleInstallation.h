@@ -36,6 +36,9 @@ struct CleanupProcedure {
 };
 // The procedures of the compiled-in T-SQL script, in its order.
 std::vector<CleanupProcedure> CleanupProcedures();
+// The customer module's routines (CustomerRoutines.sql): DeleteInvalidCustomers and the server
+// functions dbo.IsHotelInHotelList and dbo.CustomerGeographics, named without "dbo.".
+std::vector<CleanupProcedure> CustomerRoutines();
 
 inline constexpr char SampleLogin[] = "QuorvelSuite";
 

@@ -269,6 +269,11 @@ TEST_F(SampleInstallationTest, RowsOfEveryKindAreSpreadOverOldAndRecentYears)
     // What the demo switch rewrites is there to rewrite.
     EXPECT_GT(Count(*s, "SELECT COUNT(*) FROM Customer WHERE CustomerTypeNumber = 7 AND HotelNumber = 0"), 0);
     EXPECT_GT(Count(*s, "SELECT COUNT(*) FROM Customer WHERE CustomerTypeNumber = 7 AND HotelNumber > 0"), 0);
+    // The hotels are numbered 1..n, each with a colour; no other customer has a hotel number.
+    EXPECT_EQ(Count(*s, "SELECT MAX(HotelNumber) - COUNT(*) FROM Customer WHERE HotelNumber > 0"), 0);
+    EXPECT_EQ(Count(*s, "SELECT COUNT(*) FROM Customer WHERE HotelNumber > 0 AND (CustomerTypeNumber <> 7 OR "
+                        "ISNULL(ColourSetting, 0) = 0)"),
+              0);
     EXPECT_GT(Count(*s, "SELECT COUNT(*) FROM Terminals WHERE NightAuditRunning = 1"), 0);
     EXPECT_GT(Count(*s, "SELECT COUNT(*) FROM Terminals WHERE NightAuditRunning = 0"), 0);
     EXPECT_GT(Count(*s, "SELECT COUNT(*) FROM Printers WHERE Name <> 'Screen'"), 0);
@@ -289,6 +294,13 @@ TEST_F(SampleInstallationTest, HotelDatabasesHoldTheCleanupProceduresButOne)
                 expected ? 1 : 0)
                 << db << ": " << proc;
         }
+        // The customer routines; StrandHotel has no DeleteInvalidCustomers.
+        for (const auto& [name, xtype] :
+             {std::pair{"DeleteInvalidCustomers", "P"}, {"CustomerGeographics", "FN"}, {"IsHotelInHotelList", "FN"}})
+            EXPECT_EQ(Count(*s, std::string("SELECT COUNT(*) FROM sysobjects WHERE name = '") + name +
+                                    "' AND xtype = '" + xtype + "'"),
+                      std::string(db) == "StrandHotel" && std::string(name) == "DeleteInvalidCustomers" ? 0 : 1)
+                << db << ": " << name;
     }
 }
 
