@@ -5,6 +5,7 @@
 #include "ComTaskMemory.h"
 #include "ConnectionPoolComponent.h"
 #include "CrashReporter.h"
+#include "CustomerFX.h"
 #include "CustomerKL.h"
 #include "DataComponents.h"
 #include "DateTimeKL.h"
@@ -50,6 +51,7 @@ void LinkInstallerModules()
         reinterpret_cast<const void*>(&CustomerKLStartup),
         reinterpret_cast<const void*>(&FolioKLStartup),
         reinterpret_cast<const void*>(&HotelSetupKLStartup),
+        reinterpret_cast<const void*>(&CustomerFXStartup),
         reinterpret_cast<const void*>(&HotelSetupFXStartup),
         reinterpret_cast<const void*>(&HotelSetupTXStartup),
         reinterpret_cast<const void*>(&PersonnelFXStartup),
@@ -87,6 +89,7 @@ const std::vector<TModulePlace>& InstallerModulePlaces()
         TModulePlace::CustomerKL,
         TModulePlace::FolioKL,
         TModulePlace::HotelSetupKL,
+        TModulePlace::CustomerFX,
         TModulePlace::HotelSetupFX,
         TModulePlace::HotelSetupTX,
         TModulePlace::PersonnelFX,

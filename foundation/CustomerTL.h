@@ -1,6 +1,7 @@
 #pragma once
 // Types of the customer module. Enumerations are stored as their ordinal, starting at 0.
 
+#include "DateUtils.h"
 #include "SysUtils.h"
 
 enum TChosenType {
@@ -43,4 +44,12 @@ enum TCustomerColorNumber { ccnHotelNumber, ccnCustomerNumber };
 struct TCustomerPhoneNumbers {
     String Phone;
     String Cell;
+};
+
+// What a clean-up procedure reports: the customers deleted, every row it deleted, and the time
+// it took (a date-time counted from 0).
+struct TDeleteInfo {
+    int Deleted = 0;
+    int TotalRowsAffected = 0;
+    TDateTime TimeSpent = 0;
 };
