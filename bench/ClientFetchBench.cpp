@@ -10,28 +10,14 @@
 #include <filesystem>
 #include <string>
 
-#include "DataComponents.h"
-#include "DefaultDbPassword.h"
-#include "Poolable.h"
-#include "PoolableState.h"
-#include "QuorvelBroadcaster.h"
-#include "QuorvelFX.h"
-#include "SampleInstallation.h"
+#include "SampleBenchSupport.h"
 
 namespace {
 
 const wchar_t* const Columns[] = {L"CustomerNumber", L"CustomerTypeNumber", L"HotelNumber",
                                   L"FIRSTNAME",      L"LASTNAME",           L"ADDRESS1"};
-const wchar_t PasswordKey[] = L"Software\\Quorvel\\ClientFetchBench";
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-String ProgramFolder()
-{
-    wchar_t path[MAX_PATH];
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    return std::filesystem::path(path).parent_path().wstring();
-}
 
 // The customers through the client dataset, every column read by its name.
 double ClientRead(TXState* state, size_t& checksum, int& rows)
@@ -74,28 +60,9 @@ double QueryRead(TXState* state, size_t& checksum, int& rows)
 int wmain(int argc, wchar_t** argv)
 {
     const int scale = argc > 1 ? std::max(1, _wtoi(argv[1])) : 25;
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    const String driveC = String(temp) + L"qv-bench-client-" + std::to_wstring(GetCurrentProcessId());
-    CreateDirectoryW(driveC.c_str(), nullptr);
-    int status = 0;
     try {
-        sample::SampleOptions options;
-        options.driveC = driveC;
-        options.binariesFolder = ProgramFolder();
-        options.passwordKey = PasswordKey;
-        options.scale = scale;
-        sample::BuildSampleInstallation(options);
-        String password;
-        TryReadDefaultDbPassword(PasswordKey, password);
-
-        SchemaDef = new TQuorvelDef();
-        SetSchemaDatabase(SchemaDef);
-        StateCollection()->Init(ptCustom, L"",
-                                L"HostName=embedded:" + sample::LayoutOf(options).serverFolder +
-                                    L";Database=FjordHotel;User_Name=QuorvelSuite;Password=" + password);
+        bench::TScaledSample sample(L"ClientFetch", scale);
         TXState* state = TXState::Get(L"Bench", nullptr, false, true);
-
         // Alternating runs; the best of each side counts, so that a busy machine matters less.
         double client = 1e9, plain = 1e9;
         size_t clientSum = 0, plainSum = 0;
@@ -112,14 +79,7 @@ int wmain(int argc, wchar_t** argv)
         TXState::Drop(state, true, false);
     } catch (const Exception& e) {
         std::fwprintf(stderr, L"client_fetch_bench: %ls\n", e.Message().c_str());
-        status = 1;
+        return 1;
     }
-    PoolableCleanup();
-    QuorvelBroadcasterCleanup();
-    SetSchemaDatabase(nullptr);
-    FreeAndNil(SchemaDef);
-    ClearDefaultDbPassword(PasswordKey);
-    std::error_code ignored;
-    std::filesystem::remove_all(driveC, ignored);
-    return status;
+    return 0;
 }
