@@ -591,11 +591,7 @@ void BatchRunner::RunDdl(const Stmt& s)
         case StmtIndex<DropTableStmt>: {
             const DropTableStmt& drop = s.As<DropTableStmt>();
             for (const auto& n : drop.names) {
-                if (drop.ifExists) {
-                    const TableMeta* m = nullptr;
-                    t.TableSql(n, &m);
-                    if (!m) continue;
-                }
+                if (drop.ifExists && !BindTable(s_, n).meta) continue;
                 steps.push_back(t.DropTable(n));
             }
             break;
@@ -657,8 +653,7 @@ void BatchRunner::RunSetOption(const Stmt& s)
         ExecQuietly(s_.Db(), v == "READ UNCOMMITTED" ? "PRAGMA read_uncommitted = 1" : "PRAGMA read_uncommitted = 0");
     } else if (o == "IDENTITY_INSERT") {
         if (v != "ON" && v != "OFF") throw SyntaxError(102, 15, "Incorrect syntax near '" + v + "'.", s.pos.line);
-        const TableMeta* m = nullptr;
-        Translator(s_).TableSql(set.table, &m);
+        const TableMeta* m = BindTable(s_, set.table).meta;
         if (!m)
             throw ExecutionError(1088, 16,
                                  "Cannot find the object \"" + set.table.Written() +

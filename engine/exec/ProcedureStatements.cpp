@@ -517,8 +517,7 @@ void BatchRunner::RunInsertExec(const Stmt& s)
     const InsertStmt& into = s.As<InsertStmt>();
     // The target with one parameter per column, translated once; every row of every result set
     // of the called batch is inserted through it.
-    const TableMeta* meta = nullptr;
-    Translator(s_).TableSql(into.target->name, &meta);
+    const TableMeta* meta = BindTable(s_, into.target->name).meta;
     if (!meta) throw BindError(208, 16, "Invalid object name '" + into.target->name.Written() + "'.", line);
     size_t n = into.columns.size();
     if (n == 0)

@@ -80,12 +80,12 @@ struct SessionValues {
     int nestLevel = 0;  // @@NESTLEVEL: procedures and functions running
 };
 
-class SessionCore : public TranslationHost {
+class SessionCore : public BindingHost {
 public:
     SessionCore(ServerCore& server, const LoginInfo& info);
     ~SessionCore() override;
 
-    // TranslationHost
+    // BindingHost
     std::string SchemaFor(const std::string& database) override;
     Catalog& GetCatalog() override { return *catalog_; }
     const SqlType* VariableType(const std::string& name) override;

@@ -11,47 +11,16 @@ namespace {
 {
     throw BindError(208, 16, "Invalid object name '" + n.Written() + "'.", n.pos.line);
 }
-
-bool IsDefault(const Expr& e) { return e.kind == ExprKind::Function && e.names.size() == 1 && e.names[0] == "DEFAULT"; }
 }  // namespace
 
 TranslatedWrite Translator::Insert(const Stmt& statement)
 {
     const InsertStmt& s = statement.As<InsertStmt>();
-    int line = statement.pos.line;
+    InsertTarget target = binder_.Insert(s, statement.pos.line);
+    const std::string& table = target.table.sql;
+    const std::vector<const ColumnMeta*>& cols = target.columns;
     TranslatedWrite w;
-    const TableMeta* meta = nullptr;
-    std::string table = TableSql(s.target->name, &meta);
-    if (!meta) InvalidObject(s.target->name);
-    w.table = meta;
-    std::vector<const ColumnMeta*> cols;
-    if (s.columns.empty()) {
-        for (const auto& c : meta->columns)
-            if (!c.identity) cols.push_back(&c);
-    } else {
-        for (const auto& name : s.columns) {
-            const ColumnMeta* c = meta->Find(name);
-            if (!c) throw BindError(207, 16, "Invalid column name '" + name + "'.", line);
-            cols.push_back(c);
-        }
-    }
-    // An identity value comes from the server, unless SET IDENTITY_INSERT lets the batch give it.
-    if (meta->identityColumn >= 0) {
-        bool given = false;
-        for (const ColumnMeta* c : cols) given = given || c->identity;
-        bool allowed = host_.IdentityInsert(*meta);
-        if (given && !allowed)
-            throw ExecutionError(544, 16,
-                                 "Cannot insert explicit value for identity column in table '" + meta->name +
-                                     "' when IDENTITY_INSERT is set to OFF.",
-                                 line);
-        if (!given && allowed)
-            throw ExecutionError(
-                545, 16,
-                "Explicit value must be specified for identity column in table '" + meta->name +
-                    "' either when IDENTITY_INSERT is set to ON or when a replication user is inserting into a NOT FOR REPLICATION identity column.",
-                line);
-    }
+    w.table = target.table.meta;
     if (s.defaultValues) {
         w.text = Finish("INSERT INTO " + table + " DEFAULT VALUES");
         return w;
@@ -66,14 +35,7 @@ TranslatedWrite Translator::Insert(const Stmt& statement)
     };
     if (s.select) {
         std::vector<ColumnInfo> selCols;
-        std::string sel = SelectSql(*s.select, nullptr, &selCols, nullptr);
-        if (selCols.size() != cols.size())
-            throw BindError(
-                120, 15,
-                "The select list for the INSERT statement contains " +
-                    std::string(selCols.size() < cols.size() ? "fewer" : "more") +
-                    " items than the insert list. The number of SELECT values must match the number of INSERT columns.",
-                line);
+        std::string sel = SelectSql(*s.select, &selCols);
         std::string list, names, converted;
         bool converts = false;
         for (size_t k = 0; k < cols.size(); ++k) {
@@ -89,31 +51,18 @@ TranslatedWrite Translator::Insert(const Stmt& statement)
                                  : "INSERT INTO " + table + " (" + list + ") " + sel);
         return w;
     }
-    // VALUES: a column given DEFAULT in every row is left out, so SQLite applies its default.
-    std::vector<bool> keep(cols.size(), true);
-    for (size_t k = 0; k < cols.size(); ++k) {
-        bool allDefault = !s.rows.empty();
-        for (const auto& row : s.rows) allDefault = allDefault && k < row.size() && IsDefault(*row[k]);
-        keep[k] = !allDefault;
-    }
+    const std::vector<bool>& keep = target.written;
     std::string list, values;
     for (size_t k = 0; k < cols.size(); ++k)
         if (keep[k]) list += (list.empty() ? "" : ", ") + QuoteName(cols[k]->name);
     for (size_t r = 0; r < s.rows.size(); ++r) {
         const auto& row = s.rows[r];
-        if (row.size() != cols.size())
-            throw BindError(
-                110, 15,
-                "There are " + std::string(row.size() < cols.size() ? "fewer" : "more") +
-                    " columns in the INSERT statement than values specified in the VALUES clause. The number of values in the VALUES clause must match the number of columns specified in the INSERT statement.",
-                line);
         std::string v;
         for (size_t k = 0; k < cols.size(); ++k) {
             if (!keep[k]) continue;
-            if (IsDefault(*row[k])) throw NotImplementedError("DEFAULT in some rows of VALUES", line);
             bool isNull = row[k]->kind == ExprKind::Literal && row[k]->literal.IsNull();
-            std::string one = ExprSql(*row[k], nullptr);
-            v += (v.empty() ? "" : ", ") + (isNull ? one : stored(one, TypeOf(*row[k], nullptr), cols[k]->type));
+            std::string one = ExprSql(*row[k]);
+            v += (v.empty() ? "" : ", ") + (isNull ? one : stored(one, tree_.Type(*row[k]), cols[k]->type));
         }
         values += (r ? ", (" : "(") + v + ")";
     }
@@ -128,24 +77,20 @@ TranslatedWrite Translator::Insert(const Stmt& statement)
 TranslatedWrite Translator::Update(const Stmt& statement)
 {
     const UpdateStmt& s = statement.As<UpdateStmt>();
-    int line = statement.pos.line;
+    WriteTarget t = binder_.Update(s, statement.pos.line);
     TranslatedWrite w;
-    Scope scope;
-    WriteTarget t = ResolveTarget(s, line, scope);
-    const TableMeta* meta = t.meta;
-    w.table = meta;
+    w.table = t.meta;
+    std::string from = TargetFrom(s);
     std::string sets;
-    for (const auto& a : s.assignments) {
-        if (!a.variable.empty()) throw NotImplementedError("UPDATE ... SET @variable", line);
-        const ColumnMeta* c = meta->Find(a.column.back());
-        if (!c) throw BindError(207, 16, "Invalid column name '" + a.column.back() + "'.", line);
-        if (c->identity) throw ExecutionError(8102, 16, "Cannot update identity column '" + c->name + "'.", line, true);
+    for (size_t k = 0; k < s.assignments.size(); ++k) {
+        const Assignment& a = s.assignments[k];
+        const ColumnMeta* c = t.assigned[k];
         std::string value;
-        if (IsDefault(*a.value)) {
+        if (IsDefaultKeyword(*a.value)) {
             value = "NULL";
         } else {
-            value = ExprSql(*a.value, &scope);
-            SqlType from = TypeOf(*a.value, &scope);
+            value = ExprSql(*a.value);
+            SqlType from = tree_.Type(*a.value);
             if (a.compound) {
                 std::string cur = QuoteName(c->name);
                 std::string op = OperatorText(*a.compound);
@@ -159,62 +104,37 @@ TranslatedWrite Translator::Update(const Stmt& statement)
         }
         sets += (sets.empty() ? "" : ", ") + QuoteName(c->name) + " = " + value;
     }
-    w.text = Finish("UPDATE " + t.target + " AS " + QuoteName(t.exposed) + " SET " + sets + RowsWhere(s, scope, t));
+    w.text = Finish("UPDATE " + t.target + " AS " + QuoteName(t.exposed) + " SET " + sets + RowsWhere(s, t, from));
     return w;
 }
 
 TranslatedWrite Translator::Delete(const Stmt& statement)
 {
     const DeleteStmt& s = statement.As<DeleteStmt>();
+    WriteTarget t = binder_.Delete(s, statement.pos.line);
     TranslatedWrite w;
-    Scope scope;
-    WriteTarget t = ResolveTarget(s, statement.pos.line, scope);
     w.table = t.meta;
-    w.text = Finish("DELETE FROM " + t.target + " AS " + QuoteName(t.exposed) + RowsWhere(s, scope, t));
+    std::string from = TargetFrom(s);
+    w.text = Finish("DELETE FROM " + t.target + " AS " + QuoteName(t.exposed) + RowsWhere(s, t, from));
     return w;
 }
 
-// The table an UPDATE or DELETE writes: its own, or the one of its FROM clause that it names
-// by alias or by name.
-Translator::WriteTarget Translator::ResolveTarget(const RowsClause& s, int line, Scope& scope)
+// The FROM clause of an UPDATE or DELETE, empty without one.
+std::string Translator::TargetFrom(const RowsClause& s)
 {
-    WriteTarget t;
-    if (s.from.empty()) {
-        t.target = TableSql(s.target->name, &t.meta);
-        if (!t.meta) InvalidObject(s.target->name);
-        Scope::Entry e;
-        e.exposed = s.target->name.Table();
-        e.table = t.meta;
-        scope.entries.push_back(e);
-        t.exposed = e.exposed;
-        return t;
-    }
-    for (size_t k = 0; k < s.from.size(); ++k) t.from += (k ? ", " : "") + FromSql(*s.from[k], scope);
-    for (const auto& e : scope.entries)
-        if (e.table && s.target->name.parts.size() == 1 && EqualsNoCase(e.exposed, s.target->name.Table())) {
-            t.meta = e.table;
-            t.exposed = e.exposed;
-        }
-    if (!t.meta)
-        for (const auto& e : scope.entries)
-            if (e.table && EqualsNoCase(e.table->name, s.target->name.Table())) {
-                t.meta = e.table;
-                t.exposed = e.exposed;
-                break;
-            }
-    if (!t.meta) throw NotImplementedError("a write to a table that is not in its FROM clause", line);
-    t.target = QuoteName(t.meta->schema) + "." + QuoteName(t.meta->name);
-    return t;
+    std::string from;
+    for (size_t k = 0; k < s.from.size(); ++k) from += (k ? ", " : "") + FromSql(*s.from[k]);
+    return from;
 }
 
 // " WHERE ..." choosing the rows; with a FROM clause or TOP, the rows are picked by row id.
-std::string Translator::RowsWhere(const RowsClause& s, Scope& scope, const WriteTarget& t)
+std::string Translator::RowsWhere(const RowsClause& s, const WriteTarget& t, const std::string& from)
 {
-    std::string where = s.where ? ExprSql(*s.where, &scope) : "";
-    if (t.from.empty() && !s.top) return where.empty() ? "" : " WHERE " + where;
-    std::string source = t.from.empty() ? t.target + " AS " + QuoteName(t.exposed) : t.from;
+    std::string where = s.where ? ExprSql(*s.where) : "";
+    if (from.empty() && !s.top) return where.empty() ? "" : " WHERE " + where;
+    std::string source = from.empty() ? t.target + " AS " + QuoteName(t.exposed) : from;
     return " WHERE rowid IN (SELECT " + QuoteName(t.exposed) + ".rowid FROM " + source +
-           (where.empty() ? "" : " WHERE " + where) + (s.top ? " LIMIT " + ExprSql(*s.top, nullptr) : "") + ")";
+           (where.empty() ? "" : " WHERE " + where) + (s.top ? " LIMIT " + ExprSql(*s.top) : "") + ")";
 }
 
 std::vector<SqlText> Translator::CreateTable(const Stmt& s)
@@ -264,7 +184,8 @@ std::vector<SqlText> Translator::CreateTable(const Stmt& s)
         if (c.primaryKey) body += " PRIMARY KEY";
         if (c.unique) body += " UNIQUE";
         if (c.defaultValue) {
-            std::string d = ExprSql(*c.defaultValue, nullptr);
+            binder_.Scalar(*c.defaultValue);
+            std::string d = ExprSql(*c.defaultValue);
             if (!bindings_.empty()) throw NotImplementedError("a default that is not a constant", c.pos.line);
             body += " DEFAULT (" + d + ")";
         }
@@ -299,28 +220,27 @@ std::vector<SqlText> Translator::CreateTable(const Stmt& s)
 
 SqlText Translator::DropTable(const TableName& name)
 {
-    const TableMeta* meta = nullptr;
-    std::string table = TableSql(name, &meta);
-    if (!meta)
+    BoundTable table = BindTable(host_, name);
+    if (!table.meta)
         throw ExecutionError(3701, 11,
                              "Cannot drop the table '" + name.Written() +
                                  "', because it does not exist or you do not have permission.",
                              name.pos.line);
-    return Finish("DROP TABLE " + table);
+    return Finish("DROP TABLE " + table.sql);
 }
 
 std::vector<SqlText> Translator::Truncate(const Stmt& s)
 {
     const TableName& name = s.As<TruncateTableStmt>().name;
-    const TableMeta* meta = nullptr;
-    std::string table = TableSql(name, &meta);
+    BoundTable table = BindTable(host_, name);
+    const TableMeta* meta = table.meta;
     if (!meta)
         throw ExecutionError(4701, 16,
                              "Cannot find the object \"" + name.Table() +
                                  "\" because it does not exist or you do not have permissions.",
                              s.pos.line);
     std::vector<SqlText> out;
-    out.push_back(Finish("DELETE FROM " + table));
+    out.push_back(Finish("DELETE FROM " + table.sql));
     // Starts the identity again at its seed, as TRUNCATE does: a row id key counts in
     // sqlite_sequence (made with the database's first such key); other identity columns start
     // again once the table is empty.
@@ -334,8 +254,7 @@ std::vector<SqlText> Translator::Truncate(const Stmt& s)
 SqlText Translator::CreateIndex(const Stmt& s)
 {
     const CreateIndexStmt& index = s.As<CreateIndexStmt>();
-    const TableMeta* meta = nullptr;
-    TableSql(index.table, &meta);
+    const TableMeta* meta = BindTable(host_, index.table).meta;
     if (!meta) InvalidObject(index.table);
     std::string cols;
     for (const auto& c : index.columns) {
@@ -351,8 +270,7 @@ SqlText Translator::CreateIndex(const Stmt& s)
 SqlText Translator::DropIndex(const Stmt& s)
 {
     const DropIndexStmt& index = s.As<DropIndexStmt>();
-    const TableMeta* meta = nullptr;
-    TableSql(index.table, &meta);
+    const TableMeta* meta = BindTable(host_, index.table).meta;
     if (!meta) InvalidObject(index.table);
     return Finish("DROP INDEX " + QuoteName(meta->schema) + "." + QuoteName(meta->name + "." + index.name));
 }

@@ -1,0 +1,602 @@
+#include "Binder.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "Functions.h"
+#include "SqlError.h"
+#include "TextRules.h"
+#include "TypeRules.h"
+
+namespace engine {
+
+// The tables a query's names may reach: its own FROM clause, then those of the queries
+// around it.
+struct Binder::Scope {
+    struct Entry {
+        std::string exposed;  // alias, or the table's name as written
+        const TableMeta* table = nullptr;
+        std::vector<ColumnMeta> derived;  // columns of a derived table
+        bool isDerived = false;
+        const std::vector<ColumnMeta>& Columns() const { return isDerived ? derived : table->columns; }
+    };
+    std::vector<Entry> entries;
+    Scope* parent = nullptr;
+    const SelectStmt* owner = nullptr;  // the query whose FROM clause this is (none for UPDATE, DELETE)
+    std::vector<std::string> aliases;  // select-list aliases, visible to ORDER BY
+    bool inOrderBy = false;
+};
+
+namespace {
+
+// An operand of decimal arithmetic as precision and scale: an integer constant counts its
+// digits, an integer type the digits of its range.
+bool DecimalOperand(const Expr& e, const SqlType& t, int& p, int& s)
+{
+    s = 0;
+    if (e.kind == ExprKind::Literal && e.literal.kind == Value::Kind::Integer) {
+        p = static_cast<int>(std::to_string(e.literal.integer < 0 ? -e.literal.integer : e.literal.integer).size());
+        return true;
+    }
+    switch (t.id) {
+        case TypeId::Decimal:
+        case TypeId::Numeric:
+            p = t.precision;
+            s = t.scale;
+            return true;
+        case TypeId::Bit: p = 1; return true;
+        case TypeId::TinyInt: p = 3; return true;
+        case TypeId::SmallInt: p = 5; return true;
+        case TypeId::Int: p = 10; return true;
+        case TypeId::BigInt: p = 19; return true;
+        default: return false;
+    }
+}
+
+// The type of l op r when one side is decimal (or numeric) and neither is approximate or
+// money: SQL Server's precision and scale for + - * /, at most 38 digits (the scale then
+// gives way, down to 6).
+std::optional<SqlType> DecimalResult(Operator op, const Expr& le, const SqlType& l, const Expr& re, const SqlType& r)
+{
+    bool decimal =
+        l.id == TypeId::Decimal || l.id == TypeId::Numeric || r.id == TypeId::Decimal || r.id == TypeId::Numeric;
+    int p1, s1, p2, s2;
+    if (!decimal || !DecimalOperand(le, l, p1, s1) || !DecimalOperand(re, r, p2, s2)) return std::nullopt;
+    int p, s;
+    if (op == Operator::Add || op == Operator::Subtract) {
+        s = std::max(s1, s2);
+        p = s + std::max(p1 - s1, p2 - s2) + 1;
+    } else if (op == Operator::Multiply) {
+        p = p1 + p2 + 1;
+        s = s1 + s2;
+    } else if (op == Operator::Divide) {
+        s = std::max(6, s1 + p2 + 1);
+        p = p1 - s1 + s2 + s;
+    } else {
+        return std::nullopt;
+    }
+    if (p > 38) {
+        s = std::max(std::min(s, 6), s - (p - 38));
+        p = 38;
+    }
+    return SqlType::Of(TypeId::Numeric, 0, p, s);
+}
+
+SqlType LiteralType(const Expr& e)
+{
+    switch (e.literalKind) {
+        case LiteralKind::Null: return {};  // NULL takes the type of what it meets
+        case LiteralKind::Integer:
+            return SqlType::Of(e.literal.integer >= INT32_MIN && e.literal.integer <= INT32_MAX ? TypeId::Int
+                                                                                                : TypeId::BigInt);
+        case LiteralKind::Float: return SqlType::Of(TypeId::Float);
+        case LiteralKind::Decimal: {
+            size_t dot = e.digits.find('.');
+            int scale = dot == std::string::npos ? 0 : static_cast<int>(e.digits.size() - dot - 1);
+            int precision = 0;
+            for (char c : e.digits) precision += (c >= '0' && c <= '9');
+            return SqlType::Of(TypeId::Numeric, 0, std::max(precision, 1), scale);
+        }
+        case LiteralKind::String:
+        case LiteralKind::UnicodeString:
+            return VarcharType(std::max<int>(1, static_cast<int>(CharCount(e.literal.bytes))),
+                               e.literalKind == LiteralKind::UnicodeString);
+        case LiteralKind::Binary:
+            return SqlType::Of(TypeId::VarBinary, std::max<int>(1, static_cast<int>(e.literal.bytes.size())));
+    }
+    return {};
+}
+
+SqlType SystemVariableType(const std::string& n)
+{
+    if (n == "IDENTITY") return SqlType::Of(TypeId::Numeric, 0, 38, 0);
+    if (n == "VERSION") return VarcharType(300, true);
+    if (n == "SERVERNAME" || n == "SERVICENAME" || n == "LANGUAGE") return VarcharType(128, true);
+    return SqlType::Of(TypeId::Int);
+}
+
+std::string WrittenName(const std::vector<std::string>& names)
+{
+    std::string written;
+    for (const auto& n : names) written += (written.empty() ? "" : ".") + n;
+    return written;
+}
+
+[[noreturn]] void InvalidColumn(const std::string& name, int line)
+{
+    throw BindError(207, 16, "Invalid column name '" + name + "'.", line);
+}
+
+[[noreturn]] void InvalidObject(const TableName& n)
+{
+    throw BindError(208, 16, "Invalid object name '" + n.Written() + "'.", n.pos.line);
+}
+
+}  // namespace
+
+bool IsDefaultKeyword(const Expr& e)
+{
+    return e.kind == ExprKind::Function && e.names.size() == 1 && e.names[0] == "DEFAULT";
+}
+
+bool OwnedByDbo(const TableName& name)
+{
+    return name.parts.size() < 2 || name.parts[name.parts.size() - 2].empty() ||
+           EqualsNoCase(name.parts[name.parts.size() - 2], "dbo");
+}
+
+BoundTable BindTable(BindingHost& host, const TableName& name)
+{
+    BoundTable t;
+    std::string schema = name.IsTemp() ? "temp" : host.SchemaFor(name.Database());
+    if (!name.IsTemp() && EqualsNoCase(name.Table(), "syscolumns")) {
+        std::string view = host.ColumnsView(schema);
+        if (!view.empty()) {
+            t.meta = host.GetCatalog().Find("temp", view);
+            t.sql = QuoteName("temp") + "." + QuoteName(view);
+            return t;
+        }
+    }
+    // Every object belongs to dbo: a table named with another schema does not exist.
+    t.meta = OwnedByDbo(name) ? host.GetCatalog().Find(schema, name.Table()) : nullptr;
+    t.sql = QuoteName(schema) + "." + QuoteName(t.meta ? t.meta->name : name.Table());
+    return t;
+}
+
+const BoundExpr& BoundTree::Of(const Expr& e) const
+{
+    auto it = exprs_.find(&e);
+    if (it == exprs_.end()) throw InternalError("an expression was not bound");
+    return it->second;
+}
+
+// ---- Queries ---------------------------------------------------------------------------
+
+std::vector<std::string> Binder::Query(const SelectStmt& select)
+{
+    const std::vector<ColumnInfo>& columns = Select(select, nullptr);
+    std::vector<std::string> assign;
+    for (const auto& item : select.items)
+        if (item.expr->kind != ExprKind::Star) assign.push_back(ToLowerAscii(item.assignTo));
+    bool anyAssign = std::any_of(assign.begin(), assign.end(), [](const std::string& a) { return !a.empty(); });
+    bool allAssign = std::all_of(assign.begin(), assign.end(), [](const std::string& a) { return !a.empty(); });
+    if (!anyAssign) return {};
+    if (!allAssign || assign.size() != columns.size())
+        throw SyntaxError(
+            141, 15,
+            "A SELECT statement that assigns a value to a variable must not be combined with data-retrieval operations.",
+            select.pos.line);
+    for (const auto& a : assign)
+        if (!host_.VariableType(a))
+            throw BindError(137, 15, "Must declare the scalar variable \"@" + a + "\".", select.pos.line);
+    return assign;
+}
+
+void Binder::From(const TableRef& ref, Scope& scope)
+{
+    switch (ref.kind) {
+        case TableRefKind::Named: {
+            BoundTable table = BindTable(host_, ref.name);
+            if (!table.meta) InvalidObject(ref.name);
+            Scope::Entry e;
+            e.exposed = ref.alias.empty() ? ref.name.Table() : ref.alias;
+            e.table = table.meta;
+            scope.entries.push_back(e);
+            tree_.tables_[&ref] = std::move(table);
+            return;
+        }
+        case TableRefKind::Derived: {
+            Scope::Entry e;
+            e.exposed = ref.alias;
+            e.isDerived = true;
+            for (const auto& c : Select(*ref.derived, scope.parent))
+                e.derived.push_back(ColumnMeta{c.name, c.type, c.nullable, false});
+            scope.entries.push_back(e);
+            return;
+        }
+        case TableRefKind::Join:
+            From(*ref.left, scope);
+            From(*ref.right, scope);
+            if (ref.joinKind == JoinKind::Right || ref.joinKind == JoinKind::Full)
+                throw NotImplementedError(
+                    std::string(ref.joinKind == JoinKind::Right ? "RIGHT" : "FULL") + " OUTER JOIN", ref.pos.line);
+            if (ref.on) Bind(*ref.on, &scope);
+            return;
+    }
+}
+
+const std::vector<ColumnInfo>& Binder::Select(const SelectStmt& s, Scope* parent)
+{
+    Scope scope;
+    scope.parent = parent;
+    scope.owner = &s;
+    for (const auto& ref : s.from) From(*ref, scope);
+    std::vector<ColumnInfo> cols;
+    for (const SelectItem& item : s.items) {
+        const Expr& e = *item.expr;
+        if (e.kind == ExprKind::Star) {
+            BoundExpr& bound = tree_.exprs_[&e];
+            if (e.names.empty()) {
+                if (scope.entries.empty()) throw SyntaxError(263, 16, "Must specify table to select from.", e.pos.line);
+                for (const auto& entry : scope.entries)
+                    for (const auto& c : entry.Columns()) cols.push_back(ColumnInfo{c.name, c.type, c.nullable});
+            } else {
+                const Scope::Entry* found = nullptr;
+                for (const auto& entry : scope.entries)
+                    if (EqualsNoCase(entry.exposed, e.names.back())) found = &entry;
+                if (!found)
+                    throw BindError(4104, 16,
+                                    "The multi-part identifier \"" + WrittenName(e.names) + "\" could not be bound.",
+                                    e.pos.line);
+                bound.qualifier = found->exposed;
+                for (const auto& c : found->Columns()) cols.push_back(ColumnInfo{c.name, c.type, c.nullable});
+            }
+            if (!item.assignTo.empty()) throw SyntaxError(102, 15, "Incorrect syntax near '*'.", e.pos.line);
+            continue;
+        }
+        ColumnInfo info;
+        info.type = Bind(e, &scope);
+        if (e.kind == ExprKind::Column) {
+            const BoundExpr& bound = tree_.Of(e);
+            info.name = bound.column;
+            info.nullable = bound.nullable;
+        } else {
+            info.nullable = !(e.kind == ExprKind::Literal && !e.literal.IsNull());
+        }
+        if (!item.alias.empty()) {
+            info.name = item.alias;
+            scope.aliases.push_back(item.alias);
+        }
+        cols.push_back(info);
+    }
+    if (s.where) Bind(*s.where, &scope);
+    for (const auto& g : s.groupBy) Bind(*g, &scope);
+    if (s.having) Bind(*s.having, &scope);
+    if (s.next) {
+        const std::vector<ColumnInfo>& nextCols = Select(*s.next, parent);
+        for (size_t k = 0; k < cols.size() && k < nextCols.size(); ++k) {
+            cols[k].type = HigherType(cols[k].type, nextCols[k].type);
+            cols[k].nullable = cols[k].nullable || nextCols[k].nullable;
+        }
+    }
+    scope.inOrderBy = !s.orderBy.empty();
+    for (const auto& o : s.orderBy)
+        if (!(s.next && o.expr->kind == ExprKind::Column))
+            Bind(*o.expr, &scope);  // a union orders by its result columns
+    if (s.top) {
+        if (s.topPercent) throw NotImplementedError("TOP ... PERCENT", s.pos.line);
+        Bind(*s.top, &scope);
+    }
+    return tree_.columns_[&s] = std::move(cols);
+}
+
+// ---- Expressions -----------------------------------------------------------------------
+
+SqlType Binder::Bind(const Expr& e, Scope* scope)
+{
+    BoundExpr& bound = tree_.exprs_[&e];  // the map's elements stay where they are as it grows
+    bound.type = WorkOut(e, scope, bound);
+    return bound.type;
+}
+
+void Binder::Column(const Expr& e, Scope* scope, BoundExpr& bound)
+{
+    const std::string& column = e.names.back();
+    if (e.names.size() == 1 && scope && scope->inOrderBy) {
+        for (const auto& a : scope->aliases)
+            if (EqualsNoCase(a, column)) {
+                bound.column = a;  // no qualifier: the select list's column of that name
+                return;
+            }
+    }
+    auto found = [&](const Scope& s, const Scope::Entry& entry, const ColumnMeta& c) {
+        bound.type = c.type;
+        bound.nullable = c.nullable;
+        bound.column = c.name;
+        bound.qualifier = entry.exposed;
+        bound.owner = s.owner;
+    };
+    for (Scope* s = scope; s; s = s->parent) {
+        if (e.names.size() >= 2) {
+            const std::string& q = e.names[e.names.size() - 2];
+            for (const auto& entry : s->entries) {
+                if (!EqualsNoCase(entry.exposed, q)) continue;
+                for (const auto& c : entry.Columns())
+                    if (EqualsNoCase(c.name, column)) return found(*s, entry, c);
+                InvalidColumn(column, e.pos.line);
+            }
+        } else {
+            const Scope::Entry* hit = nullptr;
+            const ColumnMeta* col = nullptr;
+            for (const auto& entry : s->entries)
+                for (const auto& c : entry.Columns())
+                    if (EqualsNoCase(c.name, column)) {
+                        if (hit) throw BindError(209, 16, "Ambiguous column name '" + column + "'.", e.pos.line);
+                        hit = &entry;
+                        col = &c;
+                    }
+            if (hit) return found(*s, *hit, *col);
+        }
+    }
+    if (e.names.size() >= 2)
+        throw BindError(4104, 16, "The multi-part identifier \"" + WrittenName(e.names) + "\" could not be bound.",
+                        e.pos.line);
+    InvalidColumn(column, e.pos.line);
+}
+
+SqlType Binder::WorkOut(const Expr& e, Scope* scope, BoundExpr& bound)
+{
+    auto bindAll = [&](size_t from = 0) {
+        for (size_t k = from; k < e.args.size(); ++k) Bind(*e.args[k], scope);
+    };
+    switch (e.kind) {
+        case ExprKind::Literal: return LiteralType(e);
+        case ExprKind::Column: Column(e, scope, bound); return bound.type;
+        case ExprKind::Variable: {
+            const SqlType* t = host_.VariableType(ToLowerAscii(e.name));
+            if (!t) throw BindError(137, 15, "Must declare the scalar variable \"@" + e.name + "\".", e.pos.line);
+            return *t;
+        }
+        case ExprKind::SystemVariable: return SystemVariableType(e.name);
+        case ExprKind::Param: return {};
+        case ExprKind::Unary: {
+            SqlType t = Bind(*e.args[0], scope);
+            return e.op == Operator::Not ? SqlType::Of(TypeId::Bit) : t;
+        }
+        case ExprKind::Binary: {
+            Operator op = e.op;
+            SqlType l = Bind(*e.args[0], scope), r = Bind(*e.args[1], scope);
+            if (op == Operator::And || op == Operator::Or || IsComparison(op)) return SqlType::Of(TypeId::Bit);
+            if (op == Operator::Add && l.IsString() && r.IsString()) {
+                SqlType t = HigherType(l, r);
+                if (l.size >= 0 && r.size >= 0) t.size = std::min(8000, l.size + r.size);
+                return t;
+            }
+            std::optional<SqlType> decimal = DecimalResult(op, *e.args[0], l, *e.args[1], r);
+            bound.exactDecimal = decimal.has_value();
+            if (l.IsString() && r.IsNumeric()) return r;
+            if (r.IsString() && l.IsNumeric()) return l;
+            return decimal ? *decimal : HigherType(l, r);
+        }
+        case ExprKind::Like:
+        case ExprKind::Between:
+        case ExprKind::InList:
+        case ExprKind::IsNull: bindAll(); return SqlType::Of(TypeId::Bit);
+        case ExprKind::InSelect:
+            Select(*e.select, scope);
+            bindAll();
+            return SqlType::Of(TypeId::Bit);
+        case ExprKind::Exists: Select(*e.select, scope); return SqlType::Of(TypeId::Bit);
+        case ExprKind::Case: {
+            bindAll();
+            SqlType t;
+            size_t k = e.hasOperand ? 1 : 0;
+            size_t end = e.args.size() - (e.hasElse ? 1 : 0);
+            for (size_t w = k; w + 1 < end; w += 2) t = HigherType(t, tree_.Type(*e.args[w + 1]));
+            if (e.hasElse) t = HigherType(t, tree_.Type(*e.args.back()));
+            return t;
+        }
+        case ExprKind::Cast: {
+            bindAll();
+            SqlType t = e.castType;
+            if ((t.IsString() || t.IsBinary()) && t.size == 0) t.size = 30;
+            return t;
+        }
+        case ExprKind::Subquery: {
+            const std::vector<ColumnInfo>& cols = Select(*e.select, scope);
+            return cols.empty() ? SqlType{} : cols[0].type;
+        }
+        case ExprKind::Function: return Function(e, scope, bound);
+        case ExprKind::Star: throw SyntaxError(102, 15, "Incorrect syntax near '*'.", e.pos.line);
+    }
+    return {};
+}
+
+SqlType Binder::Function(const Expr& e, Scope* scope, BoundExpr& bound)
+{
+    std::string f = ToUpperAscii(e.names.back());
+    if (e.names.size() > 1) {
+        std::string database = e.names.size() >= 3 ? e.names[e.names.size() - 3] : std::string();
+        SqlType returns;
+        if (!host_.FindUserFunction(database, e.names.back(), &bound.holder, &returns))
+            throw BindError(4121, 16,
+                            "Cannot find either column \"" + e.names[e.names.size() - 2] +
+                                "\" or the user-defined function or aggregate \"" + WrittenName(e.names) +
+                                "\", or the name is ambiguous.",
+                            e.pos.line);
+        for (const auto& a : e.args) Bind(*a, scope);
+        return returns;
+    }
+    const BuiltinFunction* fn = FindBuiltinFunction(f);
+    if (!fn) {
+        if (f == "DEFAULT") throw SyntaxError(102, 15, "Incorrect syntax near the keyword 'DEFAULT'.", e.pos.line);
+        throw BindError(195, 15, "'" + e.names.back() + "' is not a recognized built-in function name.", e.pos.line);
+    }
+    bound.builtin = fn;
+    if (fn->translation == FunctionTranslation::Aggregate && e.starArg) {
+        if (f != "COUNT" && f != "COUNT_BIG") throw SyntaxError(102, 15, "Incorrect syntax near '*'.", e.pos.line);
+    } else {
+        if (e.args.size() < static_cast<size_t>(fn->minArgs) || e.args.size() > static_cast<size_t>(fn->maxArgs))
+            throw SyntaxError(174, 15,
+                              "The " + ToLowerAscii(f) + " function requires " + std::to_string(fn->minArgs) +
+                                  " argument(s).",
+                              e.pos.line);
+        // Only the arguments the call's SQL writes are bound: a session's value ignores its
+        // arguments, and OBJECT_ID its object type.
+        size_t used = fn->translation == FunctionTranslation::SessionValue    ? 0
+                      : fn->translation == FunctionTranslation::FirstArgument ? 1
+                                                                              : e.args.size();
+        for (size_t k = 0; k < used; ++k) Bind(*e.args[k], scope);
+    }
+    struct Args : CallTypes {
+        const BoundTree& tree;
+        const Expr& call;
+        Args(const BoundTree& tree, const Expr& call) : tree(tree), call(call) {}
+        SqlType Arg(size_t k) const override
+        {
+            if (k >= call.args.size() || !tree.IsBound(*call.args[k])) return {};
+            return tree.Type(*call.args[k]);
+        }
+        std::optional<int64_t> IntegerConstant(size_t k) const override
+        {
+            const Expr* a = k < call.args.size() ? call.args[k].get() : nullptr;
+            if (a && a->kind == ExprKind::Literal && a->literal.kind == Value::Kind::Integer) return a->literal.integer;
+            return std::nullopt;
+        }
+        size_t Count() const override { return call.args.size(); }
+    };
+    return fn->result(Args(tree_, e));
+}
+
+// ---- Writes ----------------------------------------------------------------------------
+
+InsertTarget Binder::Insert(const InsertStmt& s, int line)
+{
+    InsertTarget w;
+    w.table = BindTable(host_, s.target->name);
+    const TableMeta* meta = w.table.meta;
+    if (!meta) InvalidObject(s.target->name);
+    if (s.columns.empty()) {
+        for (const auto& c : meta->columns)
+            if (!c.identity) w.columns.push_back(&c);
+    } else {
+        for (const auto& name : s.columns) {
+            const ColumnMeta* c = meta->Find(name);
+            if (!c) InvalidColumn(name, line);
+            w.columns.push_back(c);
+        }
+    }
+    // An identity value comes from the server, unless SET IDENTITY_INSERT lets the batch give it.
+    if (meta->identityColumn >= 0) {
+        bool given = false;
+        for (const ColumnMeta* c : w.columns) given = given || c->identity;
+        bool allowed = host_.IdentityInsert(*meta);
+        if (given && !allowed)
+            throw ExecutionError(544, 16,
+                                 "Cannot insert explicit value for identity column in table '" + meta->name +
+                                     "' when IDENTITY_INSERT is set to OFF.",
+                                 line);
+        if (!given && allowed)
+            throw ExecutionError(
+                545, 16,
+                "Explicit value must be specified for identity column in table '" + meta->name +
+                    "' either when IDENTITY_INSERT is set to ON or when a replication user is inserting into a NOT FOR REPLICATION identity column.",
+                line);
+    }
+    if (s.defaultValues) return w;
+    size_t n = w.columns.size();
+    if (s.select) {
+        size_t selected = Select(*s.select, nullptr).size();
+        if (selected != n)
+            throw BindError(
+                120, 15,
+                "The select list for the INSERT statement contains " + std::string(selected < n ? "fewer" : "more") +
+                    " items than the insert list. The number of SELECT values must match the number of INSERT columns.",
+                line);
+        return w;
+    }
+    // VALUES: a column given DEFAULT in every row is left out, so SQLite applies its default.
+    w.written.assign(n, true);
+    for (size_t k = 0; k < n; ++k) {
+        bool allDefault = !s.rows.empty();
+        for (const auto& row : s.rows) allDefault = allDefault && k < row.size() && IsDefaultKeyword(*row[k]);
+        w.written[k] = !allDefault;
+    }
+    for (const auto& row : s.rows) {
+        if (row.size() != n)
+            throw BindError(
+                110, 15,
+                "There are " + std::string(row.size() < n ? "fewer" : "more") +
+                    " columns in the INSERT statement than values specified in the VALUES clause. The number of values in the VALUES clause must match the number of columns specified in the INSERT statement.",
+                line);
+        for (size_t k = 0; k < n; ++k) {
+            if (!w.written[k]) continue;
+            if (IsDefaultKeyword(*row[k])) throw NotImplementedError("DEFAULT in some rows of VALUES", line);
+            Bind(*row[k], nullptr);
+        }
+    }
+    return w;
+}
+
+WriteTarget Binder::Update(const UpdateStmt& s, int line)
+{
+    Scope scope;
+    WriteTarget t = Target(s, line, scope);
+    for (const auto& a : s.assignments) {
+        if (!a.variable.empty()) throw NotImplementedError("UPDATE ... SET @variable", line);
+        const ColumnMeta* c = t.meta->Find(a.column.back());
+        if (!c) InvalidColumn(a.column.back(), line);
+        if (c->identity) throw ExecutionError(8102, 16, "Cannot update identity column '" + c->name + "'.", line, true);
+        if (!IsDefaultKeyword(*a.value)) Bind(*a.value, &scope);
+        t.assigned.push_back(c);
+    }
+    if (s.where) Bind(*s.where, &scope);
+    if (s.top) Bind(*s.top, nullptr);
+    return t;
+}
+
+WriteTarget Binder::Delete(const DeleteStmt& s, int line)
+{
+    Scope scope;
+    WriteTarget t = Target(s, line, scope);
+    if (s.where) Bind(*s.where, &scope);
+    if (s.top) Bind(*s.top, nullptr);
+    return t;
+}
+
+// The table an UPDATE or DELETE writes: its own, or the one of its FROM clause that it names
+// by alias or by name.
+WriteTarget Binder::Target(const RowsClause& s, int line, Scope& scope)
+{
+    WriteTarget t;
+    if (s.from.empty()) {
+        BoundTable table = BindTable(host_, s.target->name);
+        if (!table.meta) InvalidObject(s.target->name);
+        Scope::Entry e;
+        e.exposed = s.target->name.Table();
+        e.table = table.meta;
+        scope.entries.push_back(e);
+        t.meta = table.meta;
+        t.target = table.sql;
+        t.exposed = e.exposed;
+        return t;
+    }
+    for (const auto& ref : s.from) From(*ref, scope);
+    for (const auto& e : scope.entries)
+        if (e.table && s.target->name.parts.size() == 1 && EqualsNoCase(e.exposed, s.target->name.Table())) {
+            t.meta = e.table;
+            t.exposed = e.exposed;
+        }
+    if (!t.meta)
+        for (const auto& e : scope.entries)
+            if (e.table && EqualsNoCase(e.table->name, s.target->name.Table())) {
+                t.meta = e.table;
+                t.exposed = e.exposed;
+                break;
+            }
+    if (!t.meta) throw NotImplementedError("a write to a table that is not in its FROM clause", line);
+    t.target = QuoteName(t.meta->schema) + "." + QuoteName(t.meta->name);
+    return t;
+}
+
+}  // namespace engine
