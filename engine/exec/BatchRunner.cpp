@@ -81,7 +81,7 @@ const char* Verb(const Stmt& s) { return s.Is<UpdateStmt>() ? "UPDATE" : s.Is<De
 
 BatchRunner::BatchRunner(SessionCore& session, std::shared_ptr<CompiledBatch> batch, std::vector<Param> params,
                          bool nested)
-    : s_(session), batch_(std::move(batch)), params_(std::move(params)), nested_(nested)
+    : nested_(nested), s_(session), batch_(std::move(batch)), params_(std::move(params))
 {
     if (!nested_) {
         s_.BeginBatch(this);

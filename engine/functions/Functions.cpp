@@ -486,6 +486,21 @@ SqlType SumType(const CallTypes& c)
     if (t.id == TypeId::Decimal || t.id == TypeId::Numeric) return SqlType::Of(t.id, 0, 38, t.scale);
     return t;
 }
+// SIGN: bigint and decimal keep their type, the smaller integers give int, money money, and
+// anything else float. A NULL or a parameter gives int.
+SqlType SignType(const CallTypes& c)
+{
+    SqlType t = c.Arg(0);
+    switch (t.id) {
+        case TypeId::Unknown: return SqlType::Of(TypeId::Int);
+        case TypeId::BigInt:
+        case TypeId::Decimal:
+        case TypeId::Numeric: return t;
+        case TypeId::Money:
+        case TypeId::SmallMoney: return SqlType::Of(TypeId::Money);
+        default: return SqlType::Of(t.IsInteger() ? TypeId::Int : TypeId::Float);
+    }
+}
 SqlType AvgType(const CallTypes& c) { return c.Arg(0).IsInteger() ? SqlType::Of(TypeId::Int) : c.Arg(0); }
 // UPPER, REPLACE ...: the first argument's text type.
 SqlType TextOfFirstArg(const CallTypes& c) { return c.Arg(0).IsString() ? c.Arg(0) : VarcharType(8000); }
@@ -560,7 +575,7 @@ const BuiltinFunction kBuiltins[] = {
     {"RIGHT", 2, 2, PieceOfFirstArg, T::Call, "qv_right", RightFn, true},
     {"ROUND", 2, 3, FirstArg, T::Call, "qv_round", RoundFn, true},
     {"RTRIM", 1, 1, TextOfFirstArg, T::Call, "qv_rtrim", RtrimFn, true},
-    {"SIGN", 1, 1, Fixed<TypeId::Int>, T::Call, "sign", nullptr, true},
+    {"SIGN", 1, 1, SignType, T::Call, "sign", nullptr, true},
     {"SPACE", 1, 1, SpaceType, T::Call, "qv_space", SpaceFn, true},
     {"SQRT", 1, 1, Fixed<TypeId::Float>, T::Call, "qv_sqrt", SqrtFn, true},
     {"STR", 1, 3, StrType, T::Call, "qv_str", StrFn, true},

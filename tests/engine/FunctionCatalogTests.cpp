@@ -46,3 +46,29 @@ TEST(FunctionCatalog, EveryArgumentCountARowAdmitsRunsAndOneMoreIs174)
         }
     }
 }
+
+// SIGN answers in its argument's type: SQL Server widens only the small integers (to int) and
+// what is not exact (to float).
+TEST(FunctionCatalog, SignAnswersInItsArgumentsType)
+{
+    TestServer server;
+    auto session = server.Connect();
+    auto results = engine::Collect(*session->Execute(
+        "SELECT SIGN(CAST(0 AS tinyint)), SIGN(CAST(-7 AS bigint)), SIGN(CAST(-2.5 AS decimal(5,2))), "
+        "SIGN(CAST(3 AS money)), SIGN(CAST(2 AS real)), SIGN(-4), SIGN(NULL)",
+        {}));
+    ASSERT_FALSE(results.empty());
+    ASSERT_EQ(results[0].item, Batch::Item::ResultSet);
+    const auto& cols = results[0].columns;
+    ASSERT_EQ(cols.size(), 7u);
+    using engine::TypeId;
+    const TypeId expected[] = {TypeId::Int,   TypeId::BigInt, TypeId::Decimal, TypeId::Money,
+                               TypeId::Float, TypeId::Int,    TypeId::Int};
+    for (size_t k = 0; k < cols.size(); ++k) EXPECT_EQ(cols[k].type.id, expected[k]) << "column " << k;
+    EXPECT_EQ(cols[2].type.scale, 2);
+    ASSERT_EQ(results[0].rows.size(), 1u);
+    const auto& row = results[0].rows[0];
+    const double values[] = {0, -1, -1, 1, 1, -1};
+    for (size_t k = 0; k < 6; ++k) EXPECT_EQ(row[k].AsDouble(), values[k]) << "column " << k;
+    EXPECT_TRUE(row[6].IsNull());
+}
