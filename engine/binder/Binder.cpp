@@ -555,6 +555,23 @@ WriteTarget Binder::Update(const UpdateStmt& s, int line)
     return t;
 }
 
+std::string Binder::CreateTable(const CreateTableStmt& s, int line)
+{
+    const TableName& name = s.name;
+    if (!OwnedByDbo(name))
+        throw ExecutionError(2760, 16,
+                             "The specified schema name \"" + name.parts[name.parts.size() - 2] +
+                                 "\" either does not exist or you do not have permission to use it.",
+                             line, true);
+    std::string schema = name.IsTemp() ? "temp" : host_.SchemaFor(name.Database());
+    if (host_.GetCatalog().Find(schema, name.Table()))
+        throw ExecutionError(2714, 16, "There is already an object named '" + name.Table() + "' in the database.", line,
+                             true);
+    for (const auto& c : s.columns)
+        if (c.defaultValue) Bind(*c.defaultValue, nullptr);
+    return schema;
+}
+
 WriteTarget Binder::Delete(const DeleteStmt& s, int line)
 {
     Scope scope;

@@ -118,6 +118,8 @@ public:
     InsertTarget Insert(const InsertStmt& s, int line);
     WriteTarget Update(const UpdateStmt& s, int line);
     WriteTarget Delete(const DeleteStmt& s, int line);
+    // CREATE TABLE: the SQLite schema the table goes into; its defaults are bound.
+    std::string CreateTable(const CreateTableStmt& s, int line);
 
 private:
     struct Scope;

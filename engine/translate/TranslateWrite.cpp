@@ -141,15 +141,7 @@ std::vector<SqlText> Translator::CreateTable(const Stmt& s)
 {
     const CreateTableStmt& create = s.As<CreateTableStmt>();
     const TableName& name = create.name;
-    if (!OwnedByDbo(name))
-        throw ExecutionError(2760, 16,
-                             "The specified schema name \"" + name.parts[name.parts.size() - 2] +
-                                 "\" either does not exist or you do not have permission to use it.",
-                             s.pos.line, true);
-    std::string schema = name.IsTemp() ? "temp" : host_.SchemaFor(name.Database());
-    if (host_.GetCatalog().Find(schema, name.Table()))
-        throw ExecutionError(2714, 16, "There is already an object named '" + name.Table() + "' in the database.",
-                             s.pos.line, true);
+    std::string schema = binder_.CreateTable(create, s.pos.line);
     // A single-column key on an identity column counting 1, 2, 3 ... becomes SQLite's row id;
     // other seeds and increments are filled in as any other identity column.
     std::string rowidColumn;
@@ -184,7 +176,6 @@ std::vector<SqlText> Translator::CreateTable(const Stmt& s)
         if (c.primaryKey) body += " PRIMARY KEY";
         if (c.unique) body += " UNIQUE";
         if (c.defaultValue) {
-            binder_.Scalar(*c.defaultValue);
             std::string d = ExprSql(*c.defaultValue);
             if (!bindings_.empty()) throw NotImplementedError("a default that is not a constant", c.pos.line);
             body += " DEFAULT (" + d + ")";
