@@ -17,7 +17,7 @@ namespace {
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// Every row of the statement, read through its first column.
+// Every row of the statement, read through its customer number.
 double Read(TXState* state, const String& sql, int& rows)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -25,7 +25,7 @@ double Read(TXState* state, const String& sql, int& rows)
     query.SQL()->SetText(sql);
     query.Open();
     rows = 0;
-    for (; !query.Eof(); query.Next()) rows += query.Fields()[0]->AsInteger() > 0;
+    for (; !query.Eof(); query.Next()) rows += query.FieldByName(L"CustomerNumber")->AsInteger() > 0;
     return Seconds(std::chrono::steady_clock::now() - start);
 }
 
