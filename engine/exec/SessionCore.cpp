@@ -555,10 +555,47 @@ SqlError SessionCore::MapError(int rc, const TableMeta* table, const char* verb)
     return InternalError("The embedded server failed: " + msg);
 }
 
+namespace {
+
+// Whether the connection's transaction has written to none of its databases.
+bool NothingWritten(sqlite3* db)
+{
+    for (int i = 0; const char* schema = sqlite3_db_name(db, i); ++i)
+        if (sqlite3_txn_state(db, schema) == SQLITE_TXN_WRITE) return false;
+    return true;
+}
+
+// Whether a statement other than AStmt is part way through its rows.
+bool OtherStatementRunning(sqlite3* db, sqlite3_stmt* AStmt)
+{
+    for (sqlite3_stmt* s = sqlite3_next_stmt(db, nullptr); s; s = sqlite3_next_stmt(db, s))
+        if (s != AStmt && sqlite3_stmt_busy(s)) return true;
+    return false;
+}
+
+}  // namespace
+
 int SessionCore::Step(PreparedSql& p, const TableMeta* table, const char* verb)
 {
     pending_.error.reset();
     int rc = sqlite3_step(p.stmt.get());
+    // A transaction that has read asks SQLite for the write lock without its busy handler, so
+    // the wait for the lock (up to the lock time-out) happens here. When another session has
+    // committed since this transaction read, SQLite cannot move its snapshot; a transaction that
+    // has written nothing yet begins again on the newest data instead (what it read counts as
+    // read committed, as on SQL Server).
+    for (int waits = 0; transaction_.Active() && (rc & 0xFF) == SQLITE_BUSY;) {
+        if (rc == SQLITE_BUSY_SNAPSHOT) {
+            if (!NothingWritten(db_) || transaction_.HasSavepoints() || OtherStatementRunning(db_, p.stmt.get())) break;
+            sqlite3_reset(p.stmt.get());
+            ExecSimple("ROLLBACK");
+            ExecSimple("BEGIN");
+        } else {
+            if (!BusyWait(this, waits++)) break;
+            sqlite3_reset(p.stmt.get());
+        }
+        rc = sqlite3_step(p.stmt.get());
+    }
     if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
     SqlError e = MapError(rc, table, verb);
     sqlite3_reset(p.stmt.get());

@@ -23,6 +23,7 @@ public:
 
     int Count() const { return count_; }
     bool Active() const { return count_ > 0; }
+    bool HasSavepoints() const { return !savepoints_.empty(); }
 
     // BEGIN TRAN [name]; beforeOutermost runs before the outermost level begins.
     void Begin(const std::string& name, const std::function<void()>& beforeOutermost);
