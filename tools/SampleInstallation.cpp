@@ -10,6 +10,7 @@
 
 #include "CleanupProceduresSql.h"
 #include "CustomerRoutinesSql.h"
+#include "NumberSeriesSql.h"
 #include "DefaultDbPassword.h"
 #include "QuorvelFX.h"
 #include "SampleData.h"
@@ -197,12 +198,13 @@ private:
         }
     }
 
-    // Creates the clean-up procedures and customer routines a hotel database lacks (but for its
+    // Creates the clean-up procedures, customer routines and number series procedure a hotel database lacks (but for its
     // missing one), also in a complete server built before they were part of the sample.
     void Procedures(engine::Server& server)
     {
         std::vector<CleanupProcedure> procedures = CleanupProcedures();
         for (CleanupProcedure& routine : CustomerRoutines()) procedures.push_back(std::move(routine));
+        procedures.push_back({"GetNextNumber", NumberSeriesProcedure()});
         for (const SampleDatabase& db : SampleDatabases()) {
             if (*db.hotelName == 0) continue;
             auto session = Connect(server, db.name);
@@ -284,6 +286,12 @@ std::vector<CleanupProcedure> ScriptRoutines(const char* text)
 std::vector<CleanupProcedure> CleanupProcedures() { return ScriptRoutines(CleanupProceduresSql); }
 
 std::vector<CleanupProcedure> CustomerRoutines() { return ScriptRoutines(CustomerRoutinesSql); }
+
+std::string NumberSeriesProcedure()
+{
+    const std::string script = NumberSeriesSql;
+    return script.substr(script.find("CREATE PROCEDURE "));
+}
 
 SampleLayout LayoutOf(const SampleOptions& options)
 {

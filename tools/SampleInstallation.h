@@ -1,8 +1,8 @@
 #pragma once
 // The sample installation of a hotel workstation, built inside a folder that stands for drive C:
 //   <C>\Hotel\Server       the embedded server: production hotel databases, a demo database and an
-//                          interface database without settings, each with the suite's tables, rows
-//                          and clean-up procedures
+//                          interface database without settings, each with the suite's tables, rows,
+//                          clean-up procedures and the number series' procedure GetNextNumber
 //   <C>\Hotel\Quorvel      the production program folder: the suite's programs (placeholders), its
 //                          interface libraries, Templates, Reports and Logs, the demo installer with
 //                          its driver library, and the connection file UserId.Sys
@@ -39,6 +39,10 @@ std::vector<CleanupProcedure> CleanupProcedures();
 // The customer module's routines (CustomerRoutines.sql): DeleteInvalidCustomers and the server
 // functions dbo.IsHotelInHotelList and dbo.CustomerGeographics, named without "dbo.".
 std::vector<CleanupProcedure> CustomerRoutines();
+
+// The number series' procedure every hotel database holds, "CREATE PROCEDURE GetNextNumber ...",
+// from the compiled-in script NumberSeries.sql.
+std::string NumberSeriesProcedure();
 
 inline constexpr char SampleLogin[] = "QuorvelSuite";
 
