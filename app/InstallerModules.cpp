@@ -9,6 +9,7 @@
 #include "CustomerKL.h"
 #include "DataComponents.h"
 #include "DateTimeKL.h"
+#include "DepartmentFX.h"
 #include "FileCL.h"
 #include "FileLog.h"
 #include "FolioKL.h"
@@ -18,11 +19,13 @@
 #include "HotelSetupKL.h"
 #include "HotelSetupTX.h"
 #include "LoginSMX.h"
+#include "IdentityFX.h"
 #include "NotificationSMX.h"
 #include "PersonelKL.h"
 #include "PersonelAccessFX.h"
 #include "PersonnelFX.h"
 #include "Poolable.h"
+#include "ProjectCodesFX.h"
 #include "QuorvelBroadcaster.h"
 #include "QuorvelFX.h"
 #include "ReportAutomationKL.h"
@@ -56,9 +59,12 @@ void LinkInstallerModules()
         reinterpret_cast<const void*>(&HotelSetupTXStartup),
         reinterpret_cast<const void*>(&PersonnelFXStartup),
         reinterpret_cast<const void*>(&PersonelAccessFXStartup),
+        reinterpret_cast<const void*>(&DepartmentFXStartup),
         reinterpret_cast<const void*>(&CashBoxFXStartup),
         reinterpret_cast<const void*>(&TerminalFXStartup),
         reinterpret_cast<const void*>(&SetCustomerColorLookup),
+        reinterpret_cast<const void*>(&IdentityFXStartup),
+        reinterpret_cast<const void*>(&ProjectCodesFXStartup),
         reinterpret_cast<const void*>(&NotificationSMXStartup),
         reinterpret_cast<const void*>(&LoginSMXStartup),
         reinterpret_cast<const void*>(&ConnectionPoolComponentStartup),
@@ -94,9 +100,12 @@ const std::vector<TModulePlace>& InstallerModulePlaces()
         TModulePlace::HotelSetupTX,
         TModulePlace::PersonnelFX,
         TModulePlace::PersonelAccessFX,
+        TModulePlace::DepartmentFX,
         TModulePlace::CashBoxFX,
         TModulePlace::TerminalFX,
         TModulePlace::ColorCL,
+        TModulePlace::IdentityFX,
+        TModulePlace::ProjectCodesFX,
         TModulePlace::NotificationSMX,
         TModulePlace::LoginSMX,
         TModulePlace::ConnectionPoolComponent,

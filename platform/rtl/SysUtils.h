@@ -183,6 +183,8 @@ private:
     }
 
 QV_RTL_EXCEPTION(EAbort, Exception);
+// A method that a class declares for its descendants and does not implement itself.
+QV_RTL_EXCEPTION(EAbstractError, Exception);
 QV_RTL_EXCEPTION(EConvertError, Exception);
 QV_RTL_EXCEPTION(EInvalidCast, Exception);
 QV_RTL_EXCEPTION(EInvalidOperation, Exception);
