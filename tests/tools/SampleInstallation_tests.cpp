@@ -304,6 +304,25 @@ TEST_F(SampleInstallationTest, HotelDatabasesHoldTheCleanupProceduresButOne)
     }
 }
 
+TEST_F(SampleInstallationTest, HotelDatabasesHoldTheNumberSeriesProcedure)
+{
+    for (const char* db : {"FjordHotel", "StrandHotel", "DemoHotel", "SkovHotel"}) {
+        auto s = Connect(db);
+        EXPECT_EQ(Count(*s, "SELECT COUNT(*) FROM sysobjects WHERE name = 'GetNextNumber' AND xtype = 'P'"), 1) << db;
+    }
+    // The framework's number statement on a series of its own, which is rolled back.
+    auto s = Connect("StrandHotel");
+    EXPECT_EQ(Count(*s, "BEGIN TRANSACTION\n"
+                        "INSERT INTO IdentityFields (DBTableName, HotelCustomerNumber, FkDepartment, ChangeDate, "
+                        "IdentityField) VALUES ('SAMPLEIDENTITY', -1, -1, GETDATE(), 7)\n"
+                        "DECLARE @Identity INT\n"
+                        "EXEC dbo.GetNextNumber 'SAMPLEIDENTITY', 1, @Identity OUTPUT, -1, -1, '20250101'\n"
+                        "SELECT @Identity + 100 * (SELECT IdentityField FROM IdentityFields WHERE DBTableName = "
+                        "'SAMPLEIDENTITY')\n"
+                        "ROLLBACK TRANSACTION"),
+              807);
+}
+
 // Runs a clean-up procedure as the installer does.
 void RunCleanup(engine::Session& s, const char* setting, const char* proc)
 {
