@@ -12,6 +12,9 @@
 #include <vector>
 
 class TBasicClient;
+class TCashBoxFX;
+class TCashBoxPersonelXTabFX;
+class TPersonnelFX;
 class TXState;
 
 // One instance per process, created by the first GetLoginSMX (or Create) and freed by the
@@ -56,20 +59,58 @@ public:
     TColor LoggedInProjectColor() const { return FLoggedInProjectColor; }
     void SetLoggedInProjectColor(TColor Value) { FLoggedInProjectColor = Value; }
     int LoggedInProjectNumberPK() const { return FLoggedProjectNumberPK; }
+    // Stores the project; a project of the shared list (other than 0) gives its colour.
+    void SetLoggedInProjectNumberPK(int Value);
     // Guarded; empty without a cash box or when the shared list has no such box.
     String CashDeskName();
+    // The one-character number of the login's department.
+    String DepartmentNumber();
+    // The department's login options; the installation's setting when the department cannot
+    // answer.
+    bool UseQuickLogin();
+    bool UseQuickUserChange();
+    bool UseForceOperatorUponFunctions();
+    bool UseOneClickPosting();
     // The client of the terminal's cash-box query, else of the user's, else nil.
     TBasicClient* CashBoxCD() const;
+
+    // --- Logging in
+
+    // Whether the user may log in to the module with that password, department and hotel.
+    // Changes no login value; rebuilds the session's personnel list when needed.
+    TLoginError CanLogin(TSelectorAreaFunctions AModule, const String& AUserName, const String& APassword,
+                         int APK_Department, int AHotelNumber);
+    // CanLogin, then takes the login over: ntLogin, or ntUserChange while somebody was logged
+    // in; ntLoginFailed and nothing changed when the check fails. A step of the takeover that
+    // raises leaves the session logged out, and the error passes on.
+    TLoginError Login(TSelectorAreaFunctions AModule, const String& AUserName, const String& APassword,
+                      int APK_Department, int AHotelNumber, int AProjectID);
+    // Logs in the first user of the type (not utOrdinary) with the hotel's default
+    // auto-charge department.
+    TLoginError SystemLogin(TUserType AUserType, int AHotelNumber);
+    // Logs in the user whose login card this is.
+    TLoginError LoginViaCard(TSelectorAreaFunctions AModule, const String& ALoginCardCode);
+    // Logs in with the program's arguments (or Args); erUnspecifiedError without a login when
+    // they are no login parameters.
+    TLoginError LoginViaParams(TSelectorAreaFunctions AModule);
+    TLoginError LoginViaParams(TSelectorAreaFunctions AModule, const std::vector<String>& Args);
+    // The login name of the one user of the department with that password; empty when none or
+    // several have it.
+    String GetUserNameFromPassword(TSelectorAreaFunctions AModule, const String& APassword, int APK_Department,
+                                   int AHotelNumber);
+    // alNoAccess while nobody is logged in.
+    TAccessLevel HasAccess(TSelectorAreaFunctions AArea, int AFunction);
+    // The logged-in user's new password, with its new expiry; false for a password too short
+    // or a change the database did not take.
+    bool ChangePassword(TXState* AState, const String& ANewPassword);
+    // The cash box of a cashier login: the terminal's, else the user's only one in the login
+    // department; -1 without one or while the fiscal printer setting is off.
+    int GetCashBox(int AUserIdNumber, const String& ATerminal);
 
     // Resets the login; with isChangingUser the session stays logged in, so that the next login
     // counts as a change of user.
     void Logout(bool isChangingUser);
     void UpdateCashDeskId(int ACashDeskId);
-    // alNoAccess while nobody is logged in; else the logged-in user's level of the function.
-    TAccessLevel HasAccess(TSelectorAreaFunctions AArea, int AFunction);
-    // The cash box of a cashier login: the terminal's when it is in use, else the user's only
-    // one in the login department; -1 without one or while the fiscal printer setting is off.
-    int GetCashBox(int AUserIdNumber, const String& ATerminal);
     void SetDepartmentIDForLogin(int aDepartmentID) { FDepartmentIDForLogin = aDepartmentID; }
 
     // The connection records of table PersonnelLogInfo, each written on the state
@@ -81,10 +122,11 @@ public:
     bool DeletePersonnelLogInfo(int Apid, const String& AComputerName);
 
     static TSelectorAreaFunctions ProgramPartToSelectorArea(TProgramPart AModule);
-    // Stores a new password, dated the system date, for the user; false for a password shorter
-    // than the installation's minimum, a user that does not exist or a change the database did
-    // not take.
+    // Stores a new password for the user; false for a password too short, a user that does not
+    // exist or a change the database did not take.
     static bool ChangePassword(TXState* AState, int AUserIDNumber, const String& ANewPassword);
+    // "<user> <system date> kl. <time>"; the report automation users under their settings' names.
+    static String GetSystemInfoText();
 
     // --- Start parameters and the last login of this database and terminal
 
@@ -108,15 +150,30 @@ public:
 
 private:
     TLoginSMX();
-    ~TLoginSMX() override = default;
+    ~TLoginSMX() override;
 
     template <class T, class TRead>
     T Guarded(const wchar_t* Message, TRead Read);
     void ResetCredentials(bool KeepLoggedIn);
+    // A new personnel list: the users of the hotel, or (ForOneUser) the one user of that name.
+    void RebuildPersonnel(bool ForOneUser, const String& AUserName, int AHotelNumber);
+    // Whether the password dated ADateOfPassword has expired; with Store the login's expiry.
+    bool PasswordExpired(TDateTime ADateOfPassword, int APersonalDays, bool Store);
+    // The same for the current row of the personnel list: only persons' passwords expire.
+    bool CandidatePasswordExpired(bool Store);
+    TLoginError CheckLogin(TSelectorAreaFunctions AModule, const String& AUserName, const String& APassword,
+                           int APK_Department, int AHotelNumber, bool LoggedIn);
+    void TakeOverLogin(TSelectorAreaFunctions AModule, const String& AUserName, const String& APassword,
+                       int APK_Department, int AHotelNumber, int AProjectID);
+    void SaveLastLogin();
+    void LogLogin(const String& Msg);
 
     TLoginState FLoginState = lsNotLoggedIn;
     std::unique_ptr<TLoginInfoClass> FLoginInfo;
+    std::unique_ptr<TPersonnelFX> FPersonnel;
     std::unique_ptr<TCriticalSection> FCriticalSection;
+    // The list still holds passwords that have been changed since it was read.
+    bool FPersonnelStale = false;
     int FDepartmentIDForLogin = 0;
     TColor FLoggedInProjectColor = 0;
     int FLoggedProjectNumberPK = 0;
