@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DataSet.h"
+#include "Streams.h"
 
 String FieldTypeName(TFieldType type)
 {
@@ -132,6 +133,21 @@ TSQLTimeStampField::TSQLTimeStampField(TComponent* owner) : TDateTimeField(owner
     SetSize(16);
 }
 TBlobField::TBlobField(TComponent* owner) : TField(owner) { SetDataType(ftBlob); }
+
+void TBlobField::LoadFromStream(TStream& stream)
+{
+    std::string bytes(static_cast<size_t>(stream.Size()), '\0');
+    stream.SetPosition(0);
+    stream.ReadBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+    SetValue(Variant(BytesToText(bytes)));
+}
+
+void TBlobField::SaveToStream(TStream& stream) const
+{
+    const std::string bytes = AsBytes();
+    stream.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+}
+
 TMemoField::TMemoField(TComponent* owner) : TBlobField(owner) { SetDataType(ftMemo); }
 TBytesField::TBytesField(TComponent* owner) : TField(owner)
 {

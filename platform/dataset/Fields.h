@@ -58,6 +58,7 @@ enum TProviderFlag { pfInUpdate, pfInWhere, pfInKey, pfHidden };
 using TProviderFlags = TSet<TProviderFlag>;
 
 class TDataSet;
+class TStream;
 
 // Binary values travel as text of one character per byte.
 String BytesToText(const std::string& bytes);
@@ -299,6 +300,12 @@ public:
 class TBlobField : public TField {
 public:
     explicit TBlobField(TComponent* owner);
+
+    // The stream's whole content, from its start, becomes the value (an empty stream an empty
+    // value, not NULL); written like any other value, so the dataset must be editing its row.
+    void LoadFromStream(TStream& stream);
+    // Writes the value's bytes at the stream's position (nothing for NULL).
+    void SaveToStream(TStream& stream) const;
 
 protected:
     Variant Convert(const Variant& value) const override { return Variant(value.ToString()); }

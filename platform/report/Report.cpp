@@ -19,6 +19,8 @@ std::unique_ptr<IReportPreviewService>& CurrentPreviewService()
 
 TppMemo::TppMemo(TComponent* AOwner) : TComponent(AOwner) {}
 
+TppMemo::~TppMemo() { SetBand(nullptr); }
+
 void TppMemo::SetBand(TppBand* band)
 {
     if (band == FBand) return;

@@ -15,6 +15,8 @@ class TppBand;
 class TppMemo : public TComponent {
 public:
     explicit TppMemo(TComponent* AOwner);
+    // Leaves its band, so a report that outlives the memo never lists it.
+    ~TppMemo() override;
 
     TStrings* Lines() { return &FLines; }
     const TStrings* Lines() const { return &FLines; }

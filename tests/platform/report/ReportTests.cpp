@@ -65,6 +65,16 @@ TEST(Report, MemosOutliveTheirReport)
     EXPECT_EQ(memo->Band(), nullptr);
 }
 
+TEST(Report, AMemoFreedFirstLeavesItsBand)
+{
+    TppReport report(nullptr);
+    TComponent owner(nullptr);
+    NewMemo(&owner, report.DetailBand(), L"kept");
+    delete NewMemo(&owner, report.DetailBand(), L"freed");
+    EXPECT_EQ(report.DetailBand()->Memos().size(), 1u);
+    EXPECT_EQ(report.Text(), L"kept\r\n");
+}
+
 // Without a service of its own the preview is a modal window with the report's text.
 TEST(Report, TheWindowPreviewShowsTheTextUntilClosed)
 {
