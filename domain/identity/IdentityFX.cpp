@@ -1,5 +1,6 @@
 #include "IdentityFX.h"
 
+#include "CentralOfficeSMX.h"
 #include "HotelSetupTX.h"
 #include "ModuleRegistry.h"
 #include "Poolable.h"
@@ -98,6 +99,29 @@ void TIdentityFX::CreateIdentity(TIdentityType AIdentityType, int AHotelCustomer
     query.Properties()->SetFkDepartment(-1);
     query.Properties()->SetChangeDate(Now());
     query.ExecSQL(false, true);
+}
+
+String TIdentityFX::SeriesCSV(TIdentityType /*AIdentityType*/)
+{
+    if (!SeriesList) {
+        auto fx = std::make_unique<TIdentityFX>(nullptr);
+        fx->Client()->Open();
+        SeriesList = fx.release();
+    }
+    if (TCentralOfficeSMX::IsCentralOffice() || !THotelSetupTX::SettingBool(hsSeparateEconomyByStaffDep, 0))
+        return String();
+
+    const String billSeries = SeriesName(idtBill);
+    TBasicClient* rows = SeriesList->Client();
+    TIdentityFieldsAccess* row = SeriesList->Properties();
+    String result;
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        // An exact comparison: the text collation of the server does not apply here.
+        if (row->DBTableName() != billSeries || row->FkDepartment() <= 0) continue;
+        if (!result.empty()) result += L",";
+        result += IntToStr(row->FkDepartment());
+    }
+    return result;
 }
 
 void TIdentityFX::SelectNext(bool SepEcoDep, bool Domino)

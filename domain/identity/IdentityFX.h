@@ -22,6 +22,11 @@ public:
     // Inserts the series row of no department with the counter AStartFrom; AState nil: on a
     // state of its own.
     static void CreateIdentity(TIdentityType AIdentityType, int AHotelCustomerNumber, int AStartFrom, TXState* AState);
+    // The staff departments that keep a bill series of their own, as "3,12", in the order of
+    // the series rows; empty in a central office or when the economy is not separated by staff
+    // department. The rows are read once, at the first call; the bill series is listed whatever
+    // AIdentityType is.
+    static String SeriesCSV(TIdentityType AIdentityType);
 
     // The arguments after the series name the number statement passes: 3, 4 or 5.
     int NextParamCount() const { return FNextParamCount; }

@@ -1,5 +1,6 @@
 // The number series: the refusals before anything runs, the statement by the setting, creating a
-// missing series, the failures, and two processes drawing from one series at once.
+// missing series, the failures, the departments with bill series of their own, and two processes
+// drawing from one series at once.
 #include "DomainTablesTest.h"
 
 #include <windows.h>
@@ -10,6 +11,7 @@
 
 #include "IdentityFX.h"
 #include "PoolableComponent.h"
+#include "SQLConnection.h"
 #include "WinHandles.h"
 
 namespace {
@@ -40,13 +42,13 @@ protected:
         return Rows(L"SELECT DBTableName, HotelCustomerNumber, FkDepartment, IdentityField FROM IdentityFields "
                     L"ORDER BY DBTableName, ChangeDate");
     }
-    void SetSeparateEconomy(bool value)
+    void SetSetting(const String& key, const String& value)
     {
-        State->Execute(L"DELETE FROM HotelSetup WHERE SEARCHKEY = 'SeparateEconomyByStaffDep'");
-        State->Execute(String(L"INSERT INTO HotelSetup (SEARCHKEY, KeyValue) VALUES ('SeparateEconomyByStaffDep', '") +
-                       (value ? L"1" : L"0") + L"')");
+        State->Execute(L"DELETE FROM HotelSetup WHERE SEARCHKEY = '" + key + L"'");
+        State->Execute(L"INSERT INTO HotelSetup (SEARCHKEY, KeyValue) VALUES ('" + key + L"', '" + value + L"')");
         THotelSetupTX::CacheClear();
     }
+    void SetSeparateEconomy(bool value) { SetSetting(L"SeparateEconomyByStaffDep", value ? L"1" : L"0"); }
     // The number statement of a state, once a number was taken on it.
     static TIdentityFX* NumberQuery(TXState* AState)
     {
@@ -126,6 +128,44 @@ TEST_F(IdentityFXTest, FailuresNameTheStatementAndLeaveTheStateFree)
     TXState* own = TXState::Get(L"TIdentityFX.GetNext", nullptr, false, true);
     EXPECT_FALSE(own->InTransaction());
     TXState::Drop(own, false, false);
+}
+
+TEST_F(IdentityFXTest, SeriesCSVListsTheDepartmentsWithABillSeriesOfTheirOwn)
+{
+    AddSeries(L"BILLIDENTITY", -1, -1, 5, L"2024-01-01");
+    AddSeries(L"BILLIDENTITY", 1, 3, 5, L"2024-01-01");
+    AddSeries(L"BILLIDENTITY", 1, 12, 5, L"2024-01-01");
+    AddSeries(L"BILLIDENTITY", 2, 0, 5, L"2024-01-01");
+    AddSeries(L"billidentity", 2, 8, 5, L"2024-01-01");  // not the bill series' own spelling
+    AddSeries(L"INVOICEIDENTITY", 1, 5, 5, L"2024-01-01");
+    EXPECT_EQ(TIdentityFX::SeriesCSV(idtBill), L"");  // the economy is not separated by staff department
+    SetSeparateEconomy(true);
+    EXPECT_EQ(TIdentityFX::SeriesCSV(idtInvoice), L"3,12");
+    SetSetting(L"CentralBookingType", IntToStr(cotMPMS));
+    EXPECT_EQ(TIdentityFX::SeriesCSV(idtBill), L"");
+    SetSetting(L"CentralBookingType", IntToStr(cotCentralDirect));
+    EXPECT_EQ(TIdentityFX::SeriesCSV(idtBill), L"3,12");
+}
+
+TEST_F(IdentityFXTest, TheCleanUpStepFreesTheSeriesList)
+{
+    SetSeparateEconomy(true);
+    AddSeries(L"BILLIDENTITY", 1, 3, 5, L"2024-01-01");
+    EXPECT_EQ(TIdentityFX::SeriesCSV(idtBill), L"3");
+    // The rows are read once: a series made later is listed only after the clean-up step.
+    AddSeries(L"BILLIDENTITY", 1, 4, 5, L"2024-01-01");
+    EXPECT_EQ(TIdentityFX::SeriesCSV(idtBill), L"3");
+
+    TSQLConnection* connection = TXState::GetDefaultState()->SQLConnection();
+    TIdentityFX* list = nullptr;
+    for (int i = 0; i < connection->DataSetCount(); ++i)
+        if (auto* query = dynamic_cast<TIdentityFX*>(connection->DataSets(i))) list = query;
+    ASSERT_NE(list, nullptr);
+    TFreeWatch watch(list);
+    IdentityFXCleanup();
+    EXPECT_TRUE(watch.Freed);
+    IdentityFXStartup();
+    EXPECT_EQ(TIdentityFX::SeriesCSV(idtBill), L"3,4");
 }
 
 // Runs the probe, which draws numbers from the series on the server, and answers what it wrote.
