@@ -341,6 +341,10 @@ void TExtQuery::CreateSQL()
     else if (FTableDef && FExecSQLMode == esqlNone)
         sql->SetText(SQLTag(ClassName(), L"CreateSQL") + L" SELECT * FROM dbo." + FTableDef->TableName() +
                      GetTableHintSQL());
+    else if (FExecSQLMode == esqlUpdate || FExecSQLMode == esqlDelete)
+        // The single-row statement is its WHERE alone, until ExecSQL puts the UPDATE or DELETE in
+        // front; a SELECT left from an earlier opening must not stay in it.
+        sql->Clear();
 
     const int handled = CreateWhere();
     if (FSelectMode.Contains(smNone)) return;
@@ -512,6 +516,7 @@ void TExtQuery::Edit()
     if (FClient && FClient->Active()) return FClient->Edit();
     if (Active()) return TDataSet::Edit();
     FExecSQLMode = esqlUpdate;
+    MarkSqlChanged();
     CreateSQL();
     if (FTableDef) FTableDef->ClearValues();
 }
@@ -521,6 +526,7 @@ void TExtQuery::Delete()
     if (FClient && FClient->Active()) return FClient->Delete();
     if (Active()) return TDataSet::Delete();
     FExecSQLMode = esqlDelete;
+    MarkSqlChanged();
     CreateSQL();
 }
 

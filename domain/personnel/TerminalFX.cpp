@@ -72,14 +72,13 @@ void TTerminalFX::Connect(const String& ATerminalName)
     Properties()->SetName(ATerminalName);
     Open();
     if (Eof()) {
-        // The statement is made anew: nothing of the select may stay in its text.
-        Reset();
+        Close();
         Insert();
         Properties()->SetName(ATerminalName);
         Properties()->SetNightAuditRunning(false);
     } else if (Properties()->TerminateOnce()) {
-        Reset();
-        Properties()->SetName(ATerminalName);
+        // The name filter of the select stays pending and finds the row to update.
+        Close();
         Edit();
         Properties()->SetTerminateOnce(false);
     }

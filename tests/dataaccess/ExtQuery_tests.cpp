@@ -362,6 +362,29 @@ TEST_F(ExtQueryTest, SingleRowStatementsAreBuiltAndRun)
     EXPECT_EQ(Keys(ordered), L"3 5 2 ");  // NULL first, then five and TWO
 }
 
+TEST_F(ExtQueryTest, AnOpenedQueryUpdatesAndDeletesTheRowOfItsPendingKey)
+{
+    // The key set for the select stays pending: Edit and Delete write their statement from it
+    // alone, nothing of the select stays in the text.
+    TRoomsFX update(State);
+    update.Set(L"A", 2);
+    EXPECT_EQ(Keys(update), L"2 ");
+    update.Edit();
+    update.Set(L"C", 22);
+    EXPECT_EQ(update.ExecSQL(), 1);
+    EXPECT_EQ(update.Lines(), (TLines{L"/*TRoomsFX.ExecSQLBuild.SQLUpdateBuild*/ UPDATE dbo.T WITH (ROWLOCK) SET C=:C",
+                                      L"WHERE dbo.T.A=:A"}));
+
+    TRoomsFX remove(State);
+    remove.Set(L"A", 1);
+    EXPECT_EQ(Keys(remove), L"1 ");
+    remove.Delete();
+    EXPECT_EQ(remove.ExecSQL(), 1);
+    EXPECT_EQ(remove.Lines(),
+              (TLines{L"/*TRoomsFX.ExecSQLBuild*/ DELETE FROM dbo.T WITH (ROWLOCK)", L"WHERE dbo.T.A=:A"}));
+    EXPECT_EQ(Rows(), (std::vector<String>{L"2|two|22", L"3||30"}));
+}
+
 TEST_F(ExtQueryTest, AHostileValueNeverChangesTheStatement)
 {
     const String hostile = L"x'); DELETE FROM dbo.T; --";
