@@ -5,6 +5,7 @@
 #include "Poolable.h"
 #include "PoolableComponent.h"
 #include "QuorvelFX.h"
+#include "SQLIntegerList.h"
 #include "StringCL.h"
 
 #include <memory>
@@ -347,11 +348,7 @@ void TDepartmentFX::SetActive(bool Value)
     if (Value && !Active() && !FHotelNumbers.empty()) {
         // Each item as an integer, so the list cannot change the statement; the line replaces
         // the one an earlier opening added.
-        TStringList items;
-        items.SetCommaText(FHotelNumbers);
-        String numbers;
-        for (int i = 0; i < items.Count(); ++i)
-            numbers += (i ? L"," : L"") + IntToStr(StrToInt(Trim(items.Strings(i))));
+        const String numbers = SQLIntegerList(FHotelNumbers, ClassName() + L".SetActive");
         const int previous = FHotelLine.empty() ? -1 : WhereSQL()->IndexOf(FHotelLine);
         FHotelLine = L"And HotelNumber in (" + numbers + L")";
         if (previous >= 0)

@@ -40,7 +40,7 @@ String SQLIntegerList(const String& ACSV, const String& ARoutine)
         const String item = ACSV.substr(start, comma == String::npos ? String::npos : comma - start);
         int value = 0;
         if (!ReadInteger(item, value))
-            throw Exception(ARoutine + L": the list \"" + ACSV + L"\" holds something other than whole numbers");
+            throw EConvertError(ARoutine + L": the list \"" + ACSV + L"\" holds something other than whole numbers");
         if (!result.empty()) result += L",";
         result += IntToStr(value);
         if (comma == String::npos) return result;

@@ -181,9 +181,12 @@ TEST_F(DepartmentFXTest, EveryOpeningFiltersOnTheHotelNumbersAsIntegers)
     EXPECT_EQ(Codes(query), L"23");  // the earlier opening's line is replaced, not kept beside
     query.Client()->Close();
 
-    query.SetHotelNumbers(L"1) OR (1=1");
-    EXPECT_THROW(query.Client()->Open(), EConvertError);
-    EXPECT_FALSE(query.Client()->Active());
+    // Only comma-separated whole numbers: "1 2" is not a list of two hotels.
+    for (const wchar_t* bad : {L"1) OR (1=1", L"1 2", L"1,,2"}) {
+        query.SetHotelNumbers(bad);
+        EXPECT_THROW(query.Client()->Open(), EConvertError) << bad;
+        EXPECT_FALSE(query.Client()->Active()) << bad;
+    }
 }
 
 TEST_F(DepartmentFXTest, TheAutoChargeDepartmentOfNoHotelIsOneWithoutAHotel)
