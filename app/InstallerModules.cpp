@@ -15,6 +15,7 @@
 #include "FolioKL.h"
 #include "FormQuorvelUnit.h"
 #include "Forms.h"
+#include "HistoryLogger.h"
 #include "HotelSetupFX.h"
 #include "HotelSetupKL.h"
 #include "HotelSetupTX.h"
@@ -54,6 +55,7 @@ void LinkInstallerModules()
         reinterpret_cast<const void*>(&CustomerKLStartup),
         reinterpret_cast<const void*>(&FolioKLStartup),
         reinterpret_cast<const void*>(&HotelSetupKLStartup),
+        reinterpret_cast<const void*>(&HistoryLoggerStartup),
         reinterpret_cast<const void*>(&CustomerFXStartup),
         reinterpret_cast<const void*>(&HotelSetupFXStartup),
         reinterpret_cast<const void*>(&HotelSetupTXStartup),
@@ -95,6 +97,7 @@ const std::vector<TModulePlace>& InstallerModulePlaces()
         TModulePlace::CustomerKL,
         TModulePlace::FolioKL,
         TModulePlace::HotelSetupKL,
+        TModulePlace::HistoryLogger,
         TModulePlace::CustomerFX,
         TModulePlace::HotelSetupFX,
         TModulePlace::HotelSetupTX,

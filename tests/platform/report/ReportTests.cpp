@@ -3,17 +3,9 @@
 #include "Report.h"
 
 #include "FormsTestSupport.h"
+#include "RecordingPreview.h"
 
 namespace {
-
-class TRecordingPreview : public IReportPreviewService {
-public:
-    explicit TRecordingPreview(std::vector<String>& texts) : FTexts(texts) {}
-    void Preview(const TppReport& report) override { FTexts.push_back(report.Text()); }
-
-private:
-    std::vector<String>& FTexts;
-};
 
 TppMemo* NewMemo(TComponent* owner, TppBand* band, const String& caption)
 {
@@ -25,8 +17,8 @@ TppMemo* NewMemo(TComponent* owner, TppBand* band, const String& caption)
 
 TEST(Report, PrintingToTheScreenPreviewsTheBandsInOrder)
 {
-    std::vector<String> previews;
-    auto previous = ReplaceReportPreviewService(std::make_unique<TRecordingPreview>(previews));
+    TScopedRecordingPreview recording;
+    const std::vector<String>& previews = recording.Texts;
     TComponent owner(nullptr);
     TppReport report(&owner);
     // Placed in another order than they print.
@@ -50,7 +42,6 @@ TEST(Report, PrintingToTheScreenPreviewsTheBandsInOrder)
     report.SetDeviceType(L"Printer");
     EXPECT_THROW(report.Print(), EInvalidOperation);
     EXPECT_EQ(previews.size(), 2u);
-    ReplaceReportPreviewService(std::move(previous));
 }
 
 TEST(Report, MemosOutliveTheirReport)
