@@ -406,29 +406,6 @@ void BatchRunner::Execute(const Stmt& s)
                 throw BindError(137, 15, "Must declare the scalar variable \"@" + a.variable + "\".", s.pos.line);
             SqlType t;
             Value v = Evaluate(s, *a.value, &t);
-            if (a.compound) {
-                Variable& var = s_.Variables()[name];
-                Value cur = var.value;
-                Operator op = *a.compound;
-                if (cur.IsNull() || v.IsNull())
-                    v = Value();
-                else if (op == Operator::Add && var.type.IsString())
-                    v = Value::Text(cur.AsText() + ConvertValue(v, SqlType::Of(TypeId::VarChar, 8000), -1, t).bytes);
-                else {
-                    double x = cur.AsDouble(), y = v.AsDouble();
-                    double r =
-                        op == Operator::Add        ? x + y
-                        : op == Operator::Subtract ? x - y
-                        : op == Operator::Multiply
-                            ? x * y
-                            : (y == 0 ? throw ExecutionError(8134, 16, "Divide by zero error encountered.", s.pos.line)
-                                      : x / y);
-                    v = var.type.IsInteger() && op != Operator::Divide ? Value::Int(static_cast<int64_t>(r))
-                                                                       : Value::Float(r);
-                    if (var.type.IsInteger() && op == Operator::Divide) v = Value::Int(cur.AsInt() / v.AsInt());
-                }
-                t = var.type;
-            }
             Assign(name, v, t, s.pos.line);
             s_.Values().rowCount = 1;
             break;

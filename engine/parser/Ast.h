@@ -207,8 +207,7 @@ struct Declaration {
 struct Assignment {
     std::vector<std::string> column;  // UPDATE SET column (parts) or empty
     std::string variable;  // SET @v = or UPDATE ... SET @v =
-    std::optional<Operator> compound;  // += -= *= /=: Add, Subtract, Multiply, Divide; = none
-    ExprPtr value;
+    ExprPtr value;  // x op= y is read as x = x op y
 };
 
 // EXEC proc args, EXEC (text), EXEC sp_sqlexec text; also the row source of INSERT ... EXEC.

@@ -83,29 +83,18 @@ StmtPtr Parser::ParseUpdate()
     ExpectWord("SET");
     do {
         Assignment a;
+        SourcePos pos = Peek().pos;
+        ExprPtr target;
         if (Peek().kind == TokenKind::Variable) {
             a.variable = Next().text;
+            target = MakeExpr(ExprKind::Variable, pos);
+            target->name = a.variable;
         } else {
             a.column = ParseMultiPartName();
+            target = MakeExpr(ExprKind::Column, pos);
+            target->names = a.column;
         }
-        const Token& op = Next();
-        if (op.IsOp("+="))
-            a.compound = Operator::Add;
-        else if (op.IsOp("-="))
-            a.compound = Operator::Subtract;
-        else if (op.IsOp("*="))
-            a.compound = Operator::Multiply;
-        else if (op.IsOp("/="))
-            a.compound = Operator::Divide;
-        else if (!op.IsOp("="))
-            FailAt(op);
-        if (Peek().IsWord("DEFAULT")) {
-            auto d = MakeExpr(ExprKind::Function, Next().pos);
-            d->names = {"DEFAULT"};
-            a.value = std::move(d);
-        } else {
-            a.value = ParseExpr();
-        }
+        a.value = ParseAssignedValue(std::move(target), true);
         update.assignments.push_back(std::move(a));
     } while (AcceptPunct(','));
     ParseFromWhere(*this, update);

@@ -18,8 +18,7 @@ ExprPtr MakeParam(Parser& p, const Token& t)
     return e;
 }
 
-namespace {
-ExprPtr Binary(Operator op, ExprPtr l, ExprPtr r)
+ExprPtr MakeBinary(Operator op, ExprPtr l, ExprPtr r)
 {
     auto e = MakeExpr(ExprKind::Binary, l->pos);
     e->op = op;
@@ -27,20 +26,19 @@ ExprPtr Binary(Operator op, ExprPtr l, ExprPtr r)
     e->args.push_back(std::move(r));
     return e;
 }
-}  // namespace
 
 ExprPtr Parser::ParseExpr()
 {
     Nesting nesting(*this);
     auto l = ParseAnd();
-    while (AcceptWord("OR")) l = Binary(Operator::Or, std::move(l), ParseAnd());
+    while (AcceptWord("OR")) l = MakeBinary(Operator::Or, std::move(l), ParseAnd());
     return l;
 }
 
 ExprPtr Parser::ParseAnd()
 {
     auto l = ParseNot();
-    while (AcceptWord("AND")) l = Binary(Operator::And, std::move(l), ParseNot());
+    while (AcceptWord("AND")) l = MakeBinary(Operator::And, std::move(l), ParseNot());
     return l;
 }
 
@@ -79,7 +77,7 @@ ExprPtr Parser::ParsePredicate()
             if (t.IsOp(c.first)) comparison = &c;
         if (comparison) {
             Next();
-            l = Binary(comparison->second, std::move(l), ParseAdditive());
+            l = MakeBinary(comparison->second, std::move(l), ParseAdditive());
             continue;
         }
         bool negated = false;
@@ -148,7 +146,7 @@ ExprPtr Parser::ParseAdditive()
             if (t.IsOp(a.first)) op = &a;
         if (op) {
             Next();
-            l = Binary(op->second, std::move(l), ParseMultiplicative());
+            l = MakeBinary(op->second, std::move(l), ParseMultiplicative());
         } else {
             return l;
         }
@@ -169,7 +167,7 @@ ExprPtr Parser::ParseMultiplicative()
         else
             break;
         Next();
-        l = Binary(op, std::move(l), ParseUnary());
+        l = MakeBinary(op, std::move(l), ParseUnary());
     }
     return l;
 }

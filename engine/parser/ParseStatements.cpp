@@ -58,6 +58,30 @@ std::string Parser::ExpectName()
     return Next().text;
 }
 
+ExprPtr Parser::ParseAssignedValue(ExprPtr target, bool takesDefault)
+{
+    const Token& op = Next();
+    std::optional<Operator> compound;
+    if (op.IsOp("+="))
+        compound = Operator::Add;
+    else if (op.IsOp("-="))
+        compound = Operator::Subtract;
+    else if (op.IsOp("*="))
+        compound = Operator::Multiply;
+    else if (op.IsOp("/="))
+        compound = Operator::Divide;
+    else if (!op.IsOp("="))
+        FailAt(op);
+    if (!compound && takesDefault && Peek().IsWord("DEFAULT")) {
+        auto d = MakeExpr(ExprKind::Function, Next().pos);
+        d->names = {"DEFAULT"};
+        return d;
+    }
+    ExprPtr value = ParseExpr();
+    if (!compound) return value;
+    return MakeBinary(*compound, std::move(target), std::move(value));
+}
+
 void Parser::Fail() const { FailAt(Peek()); }
 
 void Parser::FailAt(const Token& t) const
@@ -260,19 +284,11 @@ StmtPtr Parser::ParseSet()
     if (Peek().kind == TokenKind::Variable) {
         auto s = std::make_unique<Stmt>(pos);
         Assignment& a = s->Make<SetVariableStmt>().assignment;
-        a.variable = Next().text;
-        const Token& op = Next();
-        if (op.IsOp("+="))
-            a.compound = Operator::Add;
-        else if (op.IsOp("-="))
-            a.compound = Operator::Subtract;
-        else if (op.IsOp("*="))
-            a.compound = Operator::Multiply;
-        else if (op.IsOp("/="))
-            a.compound = Operator::Divide;
-        else if (!op.IsOp("="))
-            FailAt(op);
-        a.value = ParseExpr();
+        const Token& v = Next();
+        a.variable = v.text;
+        auto self = MakeExpr(ExprKind::Variable, v.pos);
+        self->name = v.text;
+        a.value = ParseAssignedValue(std::move(self), false);
         return s;
     }
     auto s = std::make_unique<Stmt>(pos);

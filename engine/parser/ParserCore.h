@@ -113,6 +113,9 @@ public:
     // A name: plain identifier that is not reserved, or a quoted name.
     bool PeekName(size_t ahead = 0) const;
     std::string ExpectName();
+    // What an assignment gives its target (a variable or column): the value after '=' (or
+    // DEFAULT, where taken); after a compound operator ('+=' ... '/=') target op value.
+    ExprPtr ParseAssignedValue(ExprPtr target, bool takesDefault);
     [[noreturn]] void Fail() const;
     [[noreturn]] void FailAt(const Token& t) const;
     bool PeekStatementStart() const;
@@ -143,5 +146,6 @@ private:
 };
 
 ExprPtr MakeExpr(ExprKind kind, SourcePos pos);
+ExprPtr MakeBinary(Operator op, ExprPtr l, ExprPtr r);
 
 }  // namespace engine

@@ -91,13 +91,6 @@ TranslatedWrite Translator::Update(const Stmt& statement)
         } else {
             value = ExprSql(*a.value);
             SqlType from = tree_.Type(*a.value);
-            if (a.compound) {
-                std::string cur = QuoteName(c->name);
-                std::string op = OperatorText(*a.compound);
-                value = *a.compound == Operator::Add && c->type.IsString() ? "(" + cur + " || " + value + ")"
-                                                                           : "(" + cur + " " + op + " " + value + ")";
-                from = c->type;
-            }
             bool same = from.id == c->type.id &&
                         (!c->type.IsString() || c->type.size < 0 || (from.size > 0 && from.size <= c->type.size));
             if (!same) value = CastSql(value, from, c->type, -1, true);
