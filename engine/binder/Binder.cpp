@@ -441,12 +441,9 @@ SqlType Binder::Function(const Expr& e, Scope* scope, BoundExpr& bound)
                               "The " + ToLowerAscii(f) + " function requires " + std::to_string(fn->minArgs) +
                                   " argument(s).",
                               e.pos.line);
-        // Only the arguments the call's SQL writes are bound: a session's value ignores its
-        // arguments, and OBJECT_ID its object type.
-        size_t used = fn->translation == FunctionTranslation::SessionValue    ? 0
-                      : fn->translation == FunctionTranslation::FirstArgument ? 1
-                                                                              : e.args.size();
-        for (size_t k = 0; k < used; ++k) Bind(*e.args[k], scope);
+        // Every argument is bound, also one the call's SQL does not write (OBJECT_ID's object
+        // type, the argument of a session's value): it must name what exists all the same.
+        for (const auto& a : e.args) Bind(*a, scope);
     }
     struct Args : CallTypes {
         const BoundTree& tree;
@@ -454,7 +451,7 @@ SqlType Binder::Function(const Expr& e, Scope* scope, BoundExpr& bound)
         Args(const BoundTree& tree, const Expr& call) : tree(tree), call(call) {}
         SqlType Arg(size_t k) const override
         {
-            if (k >= call.args.size() || !tree.IsBound(*call.args[k])) return {};
+            if (k >= call.args.size()) return {};
             return tree.Type(*call.args[k]);
         }
         std::optional<int64_t> IntegerConstant(size_t k) const override

@@ -25,7 +25,7 @@ bool ContainsAggregate(const Expr& e, const BoundTree& tree)
         if (f && f->translation == FunctionTranslation::Aggregate) return true;
     }
     for (const auto& a : e.args)
-        if (a && tree.IsBound(*a) && ContainsAggregate(*a, tree)) return true;
+        if (a && ContainsAggregate(*a, tree)) return true;
     return false;
 }
 
@@ -187,11 +187,9 @@ namespace {
 enum Sides { kNoSide = 0, kInner = 1, kOuter = 2, kUnknown = 4 };
 
 // Which queries a subquery's expression reaches: its own tables (inner), an enclosing
-// query's (outer), or something this cannot tell (a nested subquery, an argument the call
-// does not use).
+// query's (outer), or something this cannot tell (a nested subquery).
 int SidesOf(const Expr& e, const SelectStmt& inner, const BoundTree& tree)
 {
-    if (!tree.IsBound(e)) return kUnknown;
     switch (e.kind) {
         case ExprKind::Column: return tree.Of(e).owner == &inner ? kInner : kOuter;
         case ExprKind::Exists:
