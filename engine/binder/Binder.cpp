@@ -569,6 +569,48 @@ std::string Binder::CreateTable(const CreateTableStmt& s, int line)
     return schema;
 }
 
+BoundTable Binder::DropTable(const TableName& name)
+{
+    BoundTable table = BindTable(host_, name);
+    if (!table.meta)
+        throw ExecutionError(3701, 11,
+                             "Cannot drop the table '" + name.Written() +
+                                 "', because it does not exist or you do not have permission.",
+                             name.pos.line);
+    return table;
+}
+
+TruncateTarget Binder::Truncate(const TruncateTableStmt& s, int line)
+{
+    TruncateTarget t;
+    t.table = BindTable(host_, s.name);
+    const TableMeta* meta = t.table.meta;
+    if (!meta)
+        throw ExecutionError(4701, 16,
+                             "Cannot find the object \"" + s.name.Table() +
+                                 "\" because it does not exist or you do not have permissions.",
+                             line);
+    t.hasSequence = meta->identityColumn >= 0 && host_.GetCatalog().Find(meta->schema, "sqlite_sequence");
+    return t;
+}
+
+const TableMeta& Binder::CreateIndex(const CreateIndexStmt& s, int line)
+{
+    const TableMeta* meta = BindTable(host_, s.table).meta;
+    if (!meta) InvalidObject(s.table);
+    for (const auto& c : s.columns)
+        if (!meta->Find(c))
+            throw BindError(1911, 16, "Column name '" + c + "' does not exist in the target table or view.", line);
+    return *meta;
+}
+
+const TableMeta& Binder::DropIndex(const DropIndexStmt& s)
+{
+    const TableMeta* meta = BindTable(host_, s.table).meta;
+    if (!meta) InvalidObject(s.table);
+    return *meta;
+}
+
 WriteTarget Binder::Delete(const DeleteStmt& s, int line)
 {
     Scope scope;

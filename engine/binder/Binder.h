@@ -89,6 +89,13 @@ struct InsertTarget {
     std::vector<bool> written;  // VALUES: false for a column given DEFAULT in every row
 };
 
+// What TRUNCATE TABLE empties; a row id identity key also counts in the database's
+// sqlite_sequence, which exists once the database's first such key was made.
+struct TruncateTarget {
+    BoundTable table;
+    bool hasSequence = false;
+};
+
 // The bound facts of one statement, kept by the expression, table reference or select
 // they belong to.
 class BoundTree {
@@ -120,6 +127,12 @@ public:
     WriteTarget Delete(const DeleteStmt& s, int line);
     // CREATE TABLE: the SQLite schema the table goes into; its defaults are bound.
     std::string CreateTable(const CreateTableStmt& s, int line);
+    // The table DROP TABLE removes (error 3701 when there is none).
+    BoundTable DropTable(const TableName& name);
+    TruncateTarget Truncate(const TruncateTableStmt& s, int line);
+    // The table of CREATE INDEX, which has every column the index names.
+    const TableMeta& CreateIndex(const CreateIndexStmt& s, int line);
+    const TableMeta& DropIndex(const DropIndexStmt& s);
 
 private:
     struct Scope;

@@ -6,13 +6,6 @@
 
 namespace engine {
 
-namespace {
-[[noreturn]] void InvalidObject(const TableName& n)
-{
-    throw BindError(208, 16, "Invalid object name '" + n.Written() + "'.", n.pos.line);
-}
-}  // namespace
-
 TranslatedWrite Translator::Insert(const Stmt& statement)
 {
     const InsertStmt& s = statement.As<InsertStmt>();
@@ -202,61 +195,37 @@ std::vector<SqlText> Translator::CreateTable(const Stmt& s)
     return out;
 }
 
-SqlText Translator::DropTable(const TableName& name)
-{
-    BoundTable table = BindTable(host_, name);
-    if (!table.meta)
-        throw ExecutionError(3701, 11,
-                             "Cannot drop the table '" + name.Written() +
-                                 "', because it does not exist or you do not have permission.",
-                             name.pos.line);
-    return Finish("DROP TABLE " + table.sql);
-}
+SqlText Translator::DropTable(const TableName& name) { return Finish("DROP TABLE " + binder_.DropTable(name).sql); }
 
 std::vector<SqlText> Translator::Truncate(const Stmt& s)
 {
-    const TableName& name = s.As<TruncateTableStmt>().name;
-    BoundTable table = BindTable(host_, name);
-    const TableMeta* meta = table.meta;
-    if (!meta)
-        throw ExecutionError(4701, 16,
-                             "Cannot find the object \"" + name.Table() +
-                                 "\" because it does not exist or you do not have permissions.",
-                             s.pos.line);
+    TruncateTarget t = binder_.Truncate(s.As<TruncateTableStmt>(), s.pos.line);
+    const TableMeta& meta = *t.table.meta;
     std::vector<SqlText> out;
-    out.push_back(Finish("DELETE FROM " + table.sql));
+    out.push_back(Finish("DELETE FROM " + t.table.sql));
     // Starts the identity again at its seed, as TRUNCATE does: a row id key counts in
-    // sqlite_sequence (made with the database's first such key); other identity columns start
-    // again once the table is empty.
-    bool hasSequence = meta->identityColumn >= 0 && host_.GetCatalog().Find(meta->schema, "sqlite_sequence");
-    if (hasSequence)
+    // sqlite_sequence; other identity columns start again once the table is empty.
+    if (t.hasSequence)
         out.push_back(
-            Finish("DELETE FROM " + QuoteName(meta->schema) + ".sqlite_sequence WHERE name = '" + meta->name + "'"));
+            Finish("DELETE FROM " + QuoteName(meta.schema) + ".sqlite_sequence WHERE name = '" + meta.name + "'"));
     return out;
 }
 
 SqlText Translator::CreateIndex(const Stmt& s)
 {
     const CreateIndexStmt& index = s.As<CreateIndexStmt>();
-    const TableMeta* meta = BindTable(host_, index.table).meta;
-    if (!meta) InvalidObject(index.table);
+    const TableMeta& meta = binder_.CreateIndex(index, s.pos.line);
     std::string cols;
-    for (const auto& c : index.columns) {
-        if (!meta->Find(c))
-            throw BindError(1911, 16, "Column name '" + c + "' does not exist in the target table or view.",
-                            s.pos.line);
-        cols += (cols.empty() ? "" : ", ") + QuoteName(c);
-    }
-    return Finish(std::string("CREATE ") + (index.unique ? "UNIQUE " : "") + "INDEX " + QuoteName(meta->schema) + "." +
-                  QuoteName(meta->name + "." + index.name) + " ON " + QuoteName(meta->name) + " (" + cols + ")");
+    for (const auto& c : index.columns) cols += (cols.empty() ? "" : ", ") + QuoteName(c);
+    return Finish(std::string("CREATE ") + (index.unique ? "UNIQUE " : "") + "INDEX " + QuoteName(meta.schema) + "." +
+                  QuoteName(meta.name + "." + index.name) + " ON " + QuoteName(meta.name) + " (" + cols + ")");
 }
 
 SqlText Translator::DropIndex(const Stmt& s)
 {
     const DropIndexStmt& index = s.As<DropIndexStmt>();
-    const TableMeta* meta = BindTable(host_, index.table).meta;
-    if (!meta) InvalidObject(index.table);
-    return Finish("DROP INDEX " + QuoteName(meta->schema) + "." + QuoteName(meta->name + "." + index.name));
+    const TableMeta& meta = binder_.DropIndex(index);
+    return Finish("DROP INDEX " + QuoteName(meta.schema) + "." + QuoteName(meta.name + "." + index.name));
 }
 
 }  // namespace engine

@@ -38,7 +38,7 @@ struct TranslatedWrite {
 // Each call binds its statement (throwing the binder's errors) and then translates it.
 class Translator {
 public:
-    explicit Translator(BindingHost& host) : host_(host), binder_(host, tree_) {}
+    explicit Translator(BindingHost& host) : binder_(host, tree_) {}
 
     TranslatedQuery Query(const SelectStmt& select);
     // "SELECT <expr>" for SET, PRINT, DECLARE ... = ; the expression's type in *type.
@@ -55,7 +55,6 @@ public:
     SqlText DropIndex(const Stmt& s);
 
 private:
-    BindingHost& host_;
     BoundTree tree_;
     Binder binder_;
     std::vector<Binding> bindings_;
