@@ -77,6 +77,31 @@ SqlType Declared(SqlType t)
 }
 
 const char* Verb(const Stmt& s) { return s.Is<UpdateStmt>() ? "UPDATE" : s.Is<DeleteStmt>() ? "DELETE" : "INSERT"; }
+
+// CREATE UNIQUE INDEX over rows that already repeat a key: the error names the first such key
+// (a key holding a NULL repeats nothing, as SQLite's unique index sees it).
+ExecutionError RepeatedKeyError(SessionCore& s, const CreateIndexStmt& index, int line)
+{
+    BoundTable table = BindTable(s, index.table);
+    std::string cols, known;
+    for (const auto& c : index.columns) {
+        cols += (cols.empty() ? "" : ", ") + QuoteName(c);
+        known += (known.empty() ? "" : " AND ") + QuoteName(c) + " IS NOT NULL";
+    }
+    PreparedSql p = s.Prepare("SELECT " + cols + " FROM " + table.sql + " WHERE " + known + " GROUP BY " + cols +
+                              " HAVING COUNT(*) > 1 LIMIT 1");
+    std::string key;
+    if (s.Step(p) == SQLITE_ROW)
+        for (int k = 0; k < static_cast<int>(index.columns.size()); ++k)
+            key += (k ? ", " : "") + ColumnBytes(p.stmt.get(), k);
+    std::string name = table.meta ? table.meta->name : index.table.Table();
+    return ExecutionError(1505, 16,
+                          "The CREATE UNIQUE INDEX statement terminated because a duplicate key was found for the "
+                          "object name 'dbo." +
+                              name + "' and the index name '" + index.name + "'. The duplicate key value is (" + key +
+                              ").",
+                          line);
+}
 }  // namespace
 
 BatchRunner::BatchRunner(SessionCore& session, std::shared_ptr<CompiledBatch> batch, std::vector<Param> params,
@@ -580,13 +605,20 @@ void BatchRunner::RunDdl(const Stmt& s)
     }
     bool wrap = steps.size() > 1;
     if (wrap) s_.ExecSimple("SAVEPOINT qv_statement");
+    auto undo = [&] {
+        if (wrap) ExecQuietly(s_.Db(), "ROLLBACK TO qv_statement; RELEASE qv_statement");
+        s_.SchemaChanged();
+    };
     try {
         for (const auto& st : steps) s_.ExecSimple(st.sql);
+    } catch (const SqlError& e) {
+        undo();
+        // SQLite tells a unique index's failure as an insert's; SQL Server names the index and key.
+        if (e.Number() == 2601 && s.Is<CreateIndexStmt>())
+            throw RepeatedKeyError(s_, s.As<CreateIndexStmt>(), s.pos.line);
+        throw;
     } catch (...) {
-        if (wrap) {
-            ExecQuietly(s_.Db(), "ROLLBACK TO qv_statement; RELEASE qv_statement");
-        }
-        s_.SchemaChanged();
+        undo();
         throw;
     }
     if (wrap) s_.ExecSimple("RELEASE qv_statement");
