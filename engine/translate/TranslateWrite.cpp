@@ -6,6 +6,16 @@
 
 namespace engine {
 
+// A value written to a column becomes the column's type as an assignment converts it (char
+// padded, numbers as their type writes them, too long a text refused), unless it already is of
+// that type or an integer type the column holds.
+std::string Translator::StoredSql(const std::string& sql, const SqlType& from, const SqlType& to)
+{
+    bool same = from.id == to.id && (!to.IsString() || (to.size < 0 || (from.size > 0 && from.size <= to.size)));
+    bool intoInt = to.IsInteger() && from.IsInteger() && to.id != TypeId::Bit && TypeRank(from.id) <= TypeRank(to.id);
+    return same || intoInt ? sql : CastSql(sql, from, to, -1, true);
+}
+
 TranslatedWrite Translator::Insert(const Stmt& statement)
 {
     const InsertStmt& s = statement.As<InsertStmt>();
@@ -18,21 +28,13 @@ TranslatedWrite Translator::Insert(const Stmt& statement)
         w.text = Finish("INSERT INTO " + table + " DEFAULT VALUES");
         return w;
     }
-    // A value becomes the column's type as an assignment converts it (char padded, numbers as
-    // their type writes them), unless it already is of that type.
-    auto stored = [&](std::string sql, const SqlType& from, const SqlType& to) {
-        bool same = from.id == to.id && (!to.IsString() || (to.size < 0 || (from.size > 0 && from.size <= to.size)));
-        bool intoInt =
-            to.IsInteger() && from.IsInteger() && to.id != TypeId::Bit && TypeRank(from.id) <= TypeRank(to.id);
-        return same || intoInt ? sql : CastSql(sql, from, to, -1, true);
-    };
     if (s.select) {
         std::vector<ColumnInfo> selCols;
         std::string sel = SelectSql(*s.select, &selCols);
         std::string list, names, converted;
         bool converts = false;
         for (size_t k = 0; k < cols.size(); ++k) {
-            std::string name = "c" + std::to_string(k + 1), value = stored(name, selCols[k].type, cols[k]->type);
+            std::string name = "c" + std::to_string(k + 1), value = StoredSql(name, selCols[k].type, cols[k]->type);
             converts = converts || value != name;
             list += (k ? ", " : "") + QuoteName(cols[k]->name);
             names += (k ? ", " : "") + name;
@@ -55,7 +57,7 @@ TranslatedWrite Translator::Insert(const Stmt& statement)
             if (!keep[k]) continue;
             bool isNull = row[k]->kind == ExprKind::Literal && row[k]->literal.IsNull();
             std::string one = ExprSql(*row[k]);
-            v += (v.empty() ? "" : ", ") + (isNull ? one : stored(one, tree_.Type(*row[k]), cols[k]->type));
+            v += (v.empty() ? "" : ", ") + (isNull ? one : StoredSql(one, tree_.Type(*row[k]), cols[k]->type));
         }
         values += (r ? ", (" : "(") + v + ")";
     }
@@ -82,11 +84,7 @@ TranslatedWrite Translator::Update(const Stmt& statement)
         if (IsDefaultKeyword(*a.value)) {
             value = "NULL";
         } else {
-            value = ExprSql(*a.value);
-            SqlType from = tree_.Type(*a.value);
-            bool same = from.id == c->type.id &&
-                        (!c->type.IsString() || c->type.size < 0 || (from.size > 0 && from.size <= c->type.size));
-            if (!same) value = CastSql(value, from, c->type, -1, true);
+            value = StoredSql(ExprSql(*a.value), tree_.Type(*a.value), c->type);
         }
         sets += (sets.empty() ? "" : ", ") + QuoteName(c->name) + " = " + value;
     }

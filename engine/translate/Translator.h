@@ -68,6 +68,7 @@ private:
     bool SemiJoinSql(const SelectStmt& s, const Expr* probe, std::string* sql);
     std::string ComparisonSql(Operator op, const Expr& l, const Expr& r);
     std::string CastSql(const std::string& valueSql, const SqlType& from, const SqlType& to, int style, bool store);
+    std::string StoredSql(const std::string& sql, const SqlType& from, const SqlType& to);
     SqlText Finish(std::string sql);
     std::string TargetFrom(const RowsClause& s);
     std::string RowsWhere(const RowsClause& s, const WriteTarget& t, const std::string& from);
