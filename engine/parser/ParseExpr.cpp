@@ -68,16 +68,12 @@ ExprPtr Parser::ParsePredicate()
     auto l = ParseAdditive();
     for (;;) {
         const Token& t = Peek();
-        static const std::pair<const char*, Operator> comparisons[] = {
+        static const OperatorSpelling comparisons[] = {
             {"=", Operator::Equal},         {"<>", Operator::NotEqual},     {"!=", Operator::NotEqual},
             {"<", Operator::Less},          {">", Operator::Greater},       {"<=", Operator::LessEqual},
             {">=", Operator::GreaterEqual}, {"!<", Operator::GreaterEqual}, {"!>", Operator::LessEqual}};
-        const std::pair<const char*, Operator>* comparison = nullptr;
-        for (const auto& c : comparisons)
-            if (t.IsOp(c.first)) comparison = &c;
-        if (comparison) {
-            Next();
-            l = MakeBinary(comparison->second, std::move(l), ParseAdditive());
+        if (std::optional<Operator> comparison = AcceptOperator(comparisons)) {
+            l = MakeBinary(*comparison, std::move(l), ParseAdditive());
             continue;
         }
         bool negated = false;
@@ -133,42 +129,23 @@ ExprPtr Parser::ParsePredicate()
 
 ExprPtr Parser::ParseAdditive()
 {
+    static const OperatorSpelling additive[] = {{"+", Operator::Add},
+                                                {"-", Operator::Subtract},
+                                                {"&", Operator::BitAnd},
+                                                {"|", Operator::BitOr},
+                                                {"^", Operator::BitXor}};
     auto l = ParseMultiplicative();
-    for (;;) {
-        const Token& t = Peek();
-        static const std::pair<const char*, Operator> additive[] = {{"+", Operator::Add},
-                                                                    {"-", Operator::Subtract},
-                                                                    {"&", Operator::BitAnd},
-                                                                    {"|", Operator::BitOr},
-                                                                    {"^", Operator::BitXor}};
-        const std::pair<const char*, Operator>* op = nullptr;
-        for (const auto& a : additive)
-            if (t.IsOp(a.first)) op = &a;
-        if (op) {
-            Next();
-            l = MakeBinary(op->second, std::move(l), ParseMultiplicative());
-        } else {
-            return l;
-        }
-    }
+    while (std::optional<Operator> op = AcceptOperator(additive))
+        l = MakeBinary(*op, std::move(l), ParseMultiplicative());
+    return l;
 }
 
 ExprPtr Parser::ParseMultiplicative()
 {
+    static const OperatorSpelling multiplicative[] = {
+        {"*", Operator::Multiply}, {"/", Operator::Divide}, {"%", Operator::Modulo}};
     auto l = ParseUnary();
-    for (;;) {
-        Operator op;
-        if (Peek().IsOp("*"))
-            op = Operator::Multiply;
-        else if (Peek().IsOp("/"))
-            op = Operator::Divide;
-        else if (Peek().IsOp("%"))
-            op = Operator::Modulo;
-        else
-            break;
-        Next();
-        l = MakeBinary(op, std::move(l), ParseUnary());
-    }
+    while (std::optional<Operator> op = AcceptOperator(multiplicative)) l = MakeBinary(*op, std::move(l), ParseUnary());
     return l;
 }
 

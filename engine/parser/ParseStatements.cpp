@@ -60,18 +60,10 @@ std::string Parser::ExpectName()
 
 ExprPtr Parser::ParseAssignedValue(ExprPtr target, bool takesDefault)
 {
-    const Token& op = Next();
-    std::optional<Operator> compound;
-    if (op.IsOp("+="))
-        compound = Operator::Add;
-    else if (op.IsOp("-="))
-        compound = Operator::Subtract;
-    else if (op.IsOp("*="))
-        compound = Operator::Multiply;
-    else if (op.IsOp("/="))
-        compound = Operator::Divide;
-    else if (!op.IsOp("="))
-        FailAt(op);
+    static const OperatorSpelling compounds[] = {
+        {"+=", Operator::Add}, {"-=", Operator::Subtract}, {"*=", Operator::Multiply}, {"/=", Operator::Divide}};
+    std::optional<Operator> compound = AcceptOperator(compounds);
+    if (!compound && !AcceptOp("=")) Fail();
     if (!compound && takesDefault && Peek().IsWord("DEFAULT")) {
         auto d = MakeExpr(ExprKind::Function, Next().pos);
         d->names = {"DEFAULT"};

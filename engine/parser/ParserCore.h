@@ -1,5 +1,7 @@
 #pragma once
 // The parser's cursor over the tokens and the helpers every grammar file uses.
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,12 @@
 #include "SqlError.h"
 
 namespace engine {
+
+// How an operator is written.
+struct OperatorSpelling {
+    const char* text;
+    Operator op;
+};
 
 class Parser {
 public:
@@ -101,6 +109,16 @@ public:
             return true;
         }
         return false;
+    }
+    // The operator the next token spells, of those given (then read), or none.
+    std::optional<Operator> AcceptOperator(std::span<const OperatorSpelling> spellings)
+    {
+        for (const auto& s : spellings)
+            if (Peek().IsOp(s.text)) {
+                ++i_;
+                return s.op;
+            }
+        return std::nullopt;
     }
     void ExpectWord(const char* w)
     {
