@@ -10,6 +10,7 @@
 #include "DataComponents.h"
 #include "DateTimeKL.h"
 #include "DepartmentFX.h"
+#include "EurekaLogHandler.h"
 #include "FileCL.h"
 #include "FileLog.h"
 #include "FolioKL.h"
@@ -57,6 +58,7 @@ void LinkInstallerModules()
         reinterpret_cast<const void*>(&HotelSetupKLStartup),
         reinterpret_cast<const void*>(&HistoryLoggerStartup),
         reinterpret_cast<const void*>(&CustomerFXStartup),
+        reinterpret_cast<const void*>(&EurekaLogHandlerStartup),
         reinterpret_cast<const void*>(&HotelSetupFXStartup),
         reinterpret_cast<const void*>(&HotelSetupTXStartup),
         reinterpret_cast<const void*>(&PersonnelFXStartup),
@@ -99,6 +101,7 @@ const std::vector<TModulePlace>& InstallerModulePlaces()
         TModulePlace::HotelSetupKL,
         TModulePlace::HistoryLogger,
         TModulePlace::CustomerFX,
+        TModulePlace::EurekaLogHandler,
         TModulePlace::HotelSetupFX,
         TModulePlace::HotelSetupTX,
         TModulePlace::PersonnelFX,

@@ -83,7 +83,7 @@ void THotelSetupFX::SelectSearchKeyIndex(TClientDataSet& AClient)
     if (!FSearchKeyIndexAdded) {
         try {
             AClient.AddIndex(name, SearchKeyField(), {ixUnique, ixCaseInsensitive});
-        } catch (const Exception& e) {
+        } catch (Exception& e) {
             // Two keys that differ only in case: reads go on, the first such row wins.
             if (SilentReport)
                 SilentReport(e, ClassName() + L".Setting - Caused by invalid characters in hotelsetup. Need to be "

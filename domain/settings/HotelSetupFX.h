@@ -13,8 +13,8 @@ class TDbProcess;
 
 // Reports an error without a word to the user (the crash handler stores it), with a text that
 // says where it came from. The crash handler's start-up step sets it; while none is set, the
-// error is only passed over.
-using THotelSetupSilentReport = std::function<void(const Exception& E, const String& AExtraText)>;
+// error is only passed over. The report may put the text in front of the exception's message.
+using THotelSetupSilentReport = std::function<void(Exception& E, const String& AExtraText)>;
 void SetHotelSetupSilentReport(THotelSetupSilentReport AReport);
 
 class THotelSetupFX : public TBaseHotelSetupFX {
