@@ -9,6 +9,7 @@
 #include "FileCL.h"
 #include "FileLog.h"
 #include "FormsTestSupport.h"
+#include "HistoryLogger.h"
 #include "HotelSetupMX.h"
 #include "HotelSetupTX.h"
 #include "LoginSMX.h"
@@ -424,6 +425,28 @@ TEST_F(CrashHandlerTest, TheMasterLoginIsAskedUnlessTheHotelIsADemo)
     }
 }
 
+// A message handled while the master login is asked may crash too: that crash waits until the
+// first is stored and is then asked about itself.
+TEST_F(CrashHandlerTest, ACrashWhileTheMasterLoginIsAskedIsHandledAfterTheFirst)
+{
+    AddUser("Anna");
+    Login(L"Master", L"Sesam-42");
+    std::vector<String> asked;
+    dialogs->OnBox = [&](const TMessageRequest&) {
+        asked.push_back(ErrorLog().empty() ? L"first" : L"second");
+        if (asked.size() == 1) Crash(Exception(L"while asked"));
+        return mrYes;
+    };
+    Crash(Exception(L"the first crash"));
+    EXPECT_EQ(asked, (std::vector<String>{L"first", L"second"}));
+    const auto rows = ErrorLog();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(Contains(rows[0].Note, L"the first crash"));
+    EXPECT_FALSE(Contains(rows[0].Note, L"while asked"));
+    EXPECT_TRUE(Contains(rows[1].Note, L"while asked"));
+    for (const auto& row : rows) EXPECT_FALSE(Contains(row.Note, L"Silent mode"));
+}
+
 TEST_F(CrashHandlerTest, AStoreThatFailsIsRolledBackAndToldByTheFallbackReportOrTheLog)
 {
     // The server refuses a second pending report.
@@ -514,6 +537,19 @@ TEST_F(CrashHandlerWithoutDatabaseTest, TheReportSaysThereIsNoConnection)
         EXPECT_TRUE(dialogs->Boxes.empty());
         EXPECT_TRUE(Previews.empty());
     }
+}
+
+TEST_F(CrashHandlerWithoutDatabaseTest, TheHistoryLoggersLinesGoIntoTheReportOnce)
+{
+    auto logger = std::make_unique<THistoryLogger>();
+    logger->Lines()->Add(L"Mouse: click <OK>");
+    SetHistoryLogger(std::move(logger));
+    Exception e(L"with history");
+    TEurekaLogHandler::InvokeSilently(&e, L"");
+    EXPECT_TRUE(Contains(Utf8ToString(FileText(EurekaReportFileName())),
+                         L"<TR ID = \"ONE\"><TD>Mouse:</TD><TD> click &lt;OK&gt;</TD></TR>"));
+    EXPECT_EQ(GetHistoryLogger()->Lines()->Count(), 0);
+    SetHistoryLogger(nullptr);
 }
 
 }  // namespace
