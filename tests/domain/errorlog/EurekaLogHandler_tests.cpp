@@ -14,7 +14,7 @@
 #include "HotelSetupTX.h"
 #include "LoginSMX.h"
 #include "MasterLogin.h"
-#include "Report.h"
+#include "RecordingPreview.h"
 #include "SampleInstallation.h"
 #include "Screenshot.h"
 #include "Server.h"
@@ -175,16 +175,6 @@ TEST(EurekaLogHandler, SystemErrorsAndAccessViolationsInSystemLibrariesAreLeftTo
     }
 }
 
-// Records the fallback reports instead of showing them.
-class TRecordingPreview : public IReportPreviewService {
-public:
-    explicit TRecordingPreview(std::vector<String>& texts) : FTexts(texts) {}
-    void Preview(const TppReport& report) override { FTexts.push_back(report.Text()); }
-
-private:
-    std::vector<String>& FTexts;
-};
-
 struct TErrorLogRow {
     int State;
     String Note;
@@ -209,7 +199,6 @@ protected:
         Password = StringToUtf8(password);
         Server = engine::Server::Open(StringToUtf8(Layout.serverFolder));
         DeleteFileW(EurekaReportFileName().c_str());
-        PreviousPreview = ReplaceReportPreviewService(std::make_unique<TRecordingPreview>(Previews));
         MasterKey = L"Software\\Quorvel\\Tests\\CrashMaster" + IntToStr(static_cast<int>(GetCurrentProcessId()));
         SetEnvironmentVariableW(MasterLoginKeyVariable, MasterKey.c_str());
         StoreMasterLogin(MasterKey, L"Master", L"Sesam-42");
@@ -219,7 +208,6 @@ protected:
         if (GetLoginSMX()->LoginState() == lsLoggedIn) GetLoginSMX()->Logout(false);
         ClearMasterLogin(MasterKey);
         SetEnvironmentVariableW(MasterLoginKeyVariable, nullptr);
-        ReplaceReportPreviewService(std::move(PreviousPreview));
         Server.reset();
     }
 
@@ -276,8 +264,7 @@ protected:
     std::string Password;
     std::unique_ptr<engine::Server> Server;
     TScopedDialogService dialogs;
-    std::vector<String> Previews;
-    std::unique_ptr<IReportPreviewService> PreviousPreview;
+    TScopedRecordingPreview Previews;
     String MasterKey;
 };
 
@@ -320,7 +307,7 @@ TEST_F(CrashHandlerTest, AButtonThatRaisesIsStoredWithAPictureOfItsWindowAndTheL
     EXPECT_NE(rows[0].LogFile.find("The button failed"), std::string::npos);
     EXPECT_FALSE(FileExists(EurekaScreenshotFileName()));
     EXPECT_TRUE(dialogs->Boxes.empty());
-    EXPECT_TRUE(Previews.empty());
+    EXPECT_TRUE(Previews.Texts.empty());
 
     // The loop went on: a second click is a second crash, which counts the first.
     SendMessageW(button->Handle(), BM_CLICK, 0, 0);
@@ -385,7 +372,7 @@ TEST_F(CrashHandlerTest, SilentReportsAreStoredWithoutABoxAlsoForTheMasterLogin)
         EXPECT_TRUE(Contains(moduleLine, L".exe</TD></TR>")) << moduleLine.c_str();
     }
     EXPECT_TRUE(dialogs->Boxes.empty());
-    EXPECT_TRUE(Previews.empty());
+    EXPECT_TRUE(Previews.Texts.empty());
 }
 
 TEST_F(CrashHandlerTest, TheMasterLoginIsAskedUnlessTheHotelIsADemo)
@@ -455,17 +442,17 @@ TEST_F(CrashHandlerTest, AStoreThatFailsIsRolledBackAndToldByTheFallbackReportOr
     Crash(Exception(L"not stored"));
     ASSERT_EQ(ErrorLog().size(), 1u);
     EXPECT_EQ(ErrorLog()[0].Note, L"earlier");
-    ASSERT_EQ(Previews.size(), 1u);
-    EXPECT_TRUE(Contains(Previews[0], L"Message: ")) << Previews[0].c_str();
-    EXPECT_TRUE(Contains(Previews[0], L"(State :12 ErrorLogFX.Properties\r")) << Previews[0].c_str();
-    EXPECT_TRUE(Contains(Previews[0], L"Call Stack Information:"));
-    EXPECT_TRUE(Contains(Previews[0], L"Unknown Hotel"));
+    ASSERT_EQ(Previews.Texts.size(), 1u);
+    EXPECT_TRUE(Contains(Previews.Texts[0], L"Message: ")) << Previews.Texts[0].c_str();
+    EXPECT_TRUE(Contains(Previews.Texts[0], L"(State :12 ErrorLogFX.Properties\r")) << Previews.Texts[0].c_str();
+    EXPECT_TRUE(Contains(Previews.Texts[0], L"Call Stack Information:"));
+    EXPECT_TRUE(Contains(Previews.Texts[0], L"Unknown Hotel"));
 
     // Silently the failure goes to the log, and nothing is shown.
     TFileLogCapture log;
     Exception quiet(L"quiet");
     TEurekaLogHandler::InvokeSilently(&quiet, L"");
-    EXPECT_EQ(Previews.size(), 1u);
+    EXPECT_EQ(Previews.Texts.size(), 1u);
     EXPECT_TRUE(Contains(log.Text(), L"EurekaLogHandler.ExceptionActionNotify: State :12 ErrorLogFX.Properties"))
         << log.Text().c_str();
     EXPECT_TRUE(dialogs->Boxes.empty());
@@ -512,13 +499,9 @@ protected:
         SetEnvironmentVariableW(L"QUORVEL_HOME", TFileCL::TempPath().c_str());
         SetCurrentDir(TFileCL::TempPath());
         DeleteFileW((TFileCL::TempPath() + L"UserId.sys").c_str());
-        PreviousPreview = ReplaceReportPreviewService(std::make_unique<TRecordingPreview>(Previews));
     }
-    void TearDown() override { ReplaceReportPreviewService(std::move(PreviousPreview)); }
-
     TScopedDialogService dialogs;
-    std::vector<String> Previews;
-    std::unique_ptr<IReportPreviewService> PreviousPreview;
+    TScopedRecordingPreview Previews;
 };
 
 TEST_F(CrashHandlerWithoutDatabaseTest, TheReportSaysThereIsNoConnection)
@@ -535,7 +518,7 @@ TEST_F(CrashHandlerWithoutDatabaseTest, TheReportSaysThereIsNoConnection)
         EXPECT_TRUE(Contains(report, L"<TD>State :</TD><TD>No Db Connection available</TD>"));
         EXPECT_FALSE(Contains(report, L"HotelName"));
         EXPECT_TRUE(dialogs->Boxes.empty());
-        EXPECT_TRUE(Previews.empty());
+        EXPECT_TRUE(Previews.Texts.empty());
     }
 }
 
