@@ -3,6 +3,7 @@
 
 #include "ConnectionPoolComponent.h"
 #include "DemoFolderSteps.h"
+#include "EurekaLogHandler.h"
 #include "FileCLTestFolders.h"
 #include "FormsTestSupport.h"
 #include "InstallerModules.h"
@@ -191,10 +192,12 @@ TEST_F(DemoInstallerWindowTest, AFailingStepEndsTheRunAndTheWindowStaysUsable)
     form->edDemoExeFiles->SetText(folder / L"Demo");
     for (int run = 1; run <= 2; ++run) {
         dialogs->Boxes.clear();
+        DeleteFileW(EurekaReportFileName().c_str());
         Click(form->btnDoIt);
-        ASSERT_EQ(dialogs->Boxes.size(), 1u);
-        EXPECT_EQ(dialogs->Boxes[0].Icon, mtError);
-        EXPECT_NE(dialogs->Boxes[0].Text, L"Finish.");
+        // The crash handler reports the failure (there is no database to store it in): no box,
+        // not even "Finish.".
+        EXPECT_TRUE(dialogs->Boxes.empty());
+        EXPECT_TRUE(FileExists(EurekaReportFileName()));
         EXPECT_FALSE(form->Running());
         EXPECT_EQ(Screen->Cursor(), crDefault);
         EXPECT_EQ(form->cxMemo1->Lines()->Count(), 0);
