@@ -24,4 +24,4 @@ public:
 };
 
 // The support fax number the report asks to fax the page to.
-inline constexpr const wchar_t* SupportFaxNumber = L"+45 70 22 63 10";
+inline constexpr const wchar_t* SupportFaxNumber = L"+44 1632 960 631";
