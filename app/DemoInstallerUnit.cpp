@@ -769,5 +769,7 @@ void TDemoInstallerForm::AddLines(const String& text)
 {
     TStringList lines;
     lines.SetText(text);
-    for (int i = 0; i < lines.Count(); ++i) AddLine(lines.Strings(i));
+    // One change of the memo for all of them: the window lays out and draws its text anew on
+    // each change, which costs far more than the lines themselves.
+    cxMemo1->Lines()->AddStrings(lines);
 }
