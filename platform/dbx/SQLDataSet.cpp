@@ -444,15 +444,16 @@ bool TCustomSQLDataSet::FetchRow(std::vector<Variant>& values)
                 }
                 [[fallthrough]];
             default: {
-                String text = ReadText(v.TextLength, [&](wchar_t* b, int32_t c) {
-                    FCursor->GetText(static_cast<int32_t>(i), b, c, nullptr);
-                });
+                // Read into a buffer kept from row to row, then into the value's own buffer.
+                FCellText.resize(static_cast<size_t>(v.TextLength) + 1);
+                FCursor->GetText(static_cast<int32_t>(i), FCellText.data(), v.TextLength + 1, nullptr);
+                FCellText.resize(static_cast<size_t>(v.TextLength));
                 Currency amount;
                 if ((FColumnTypes[i] == ftBCD || FColumnTypes[i] == ftFMTBcd) &&
-                    TryStrToCurr(text, amount, InvariantSettings()))
+                    TryStrToCurr(FCellText, amount, InvariantSettings()))
                     values[i] = Variant(amount);
                 else
-                    values[i] = Variant(std::move(text));
+                    values[i].AssignText(FCellText.data(), FCellText.size());
                 break;
             }
         }

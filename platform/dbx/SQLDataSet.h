@@ -72,4 +72,5 @@ private:
     std::vector<TFieldType> FColumnTypes;
     std::vector<TParam*> FBoundParams;
     String FText;
+    String FCellText;  // a text value on its way from the driver into a row
 };

@@ -208,6 +208,16 @@ bool IsFloatType(TVarType type) { return type == varSingle || type == varDouble 
 
 }  // namespace
 
+void Variant::AssignText(const wchar_t* text, std::size_t length)
+{
+    FType = varUString;
+    FInt = 0;
+    FFloat = 0;
+    FString.assign(text, length);
+    FItems.clear();
+    FLowBound = 0;
+}
+
 Variant Variant::MakeNull()
 {
     Variant v;

@@ -111,6 +111,10 @@ public:
     Variant(String&& value) : FType(varUString), FString(std::move(value)) {}
     Variant(const wchar_t* value) : FType(varUString), FString(value ? value : L"") {}
 
+    // Makes this a text, keeping the buffer it already holds: a dataset refilling the same row
+    // of values then needs no allocation per value.
+    void AssignText(const wchar_t* text, std::size_t length);
+
     static Variant MakeNull();
     static Variant FromDateTime(TDateTime value);
     static Variant ArrayOf(std::initializer_list<Variant> items);
