@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -126,13 +127,15 @@ void AppendUtf8(const std::string& text, std::wstring& out)
     // Most texts are plain ASCII: widened directly, without the code-page machinery.
     bool ascii = true;
     for (const char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    const size_t start = out.size();
     if (ascii) {
-        out.append(text.begin(), text.end());
+        // Widened in place: appending the narrow range would build a temporary wide string first.
+        out.resize(start + text.size());
+        std::copy(text.begin(), text.end(), out.begin() + static_cast<std::ptrdiff_t>(start));
         return;
     }
     const int length = static_cast<int>(text.size());
     const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0);
-    const size_t start = out.size();
     out.resize(start + static_cast<size_t>(n));
     MultiByteToWideChar(CP_UTF8, 0, text.data(), length, out.data() + start, n);
 }
@@ -159,7 +162,11 @@ void FillCell(const engine::Value& value, const DbxColumn& column, Cell& cell)
         case DbxTypeDate:
         case DbxTypeTime:
         case DbxTypeDateTime:
-            cell.TimeStamp = TimeStampOf(value.kind == engine::Value::Kind::Text ? value.bytes : value.AsText());
+            // Stored dates are text, read in place; a conditional expression here would copy each one.
+            if (value.kind == engine::Value::Kind::Text)
+                cell.TimeStamp = TimeStampOf(value.bytes);
+            else
+                cell.TimeStamp = TimeStampOf(value.AsText());
             break;
         case DbxTypeBytes:
         case DbxTypeBlob: cell.Bytes = value.bytes; break;
