@@ -236,13 +236,16 @@ std::string Value::AsText() const
 }
 
 namespace {
+// ASCII digits only; also cheaper than the C library's locale-aware test on every stored date read.
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 bool ReadInt(const std::string& s, size_t& k, size_t digits, int& out)
 {
     if (k + digits > s.size()) return false;
     int v = 0;
     for (size_t n = 0; n < digits; ++n) {
         char c = s[k + n];
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+        if (!IsDigit(c)) return false;
         v = v * 10 + (c - '0');
     }
     k += digits;
@@ -271,7 +274,7 @@ std::optional<DateTimeParts> ParseDateTimeText(const std::string& s)
             if (k < s.size() && s[k] == '.') {
                 ++k;
                 int ms = 0, digits = 0;
-                while (k < s.size() && std::isdigit(static_cast<unsigned char>(s[k]))) {
+                while (k < s.size() && IsDigit(s[k])) {
                     if (digits < 3) {
                         ms = ms * 10 + (s[k] - '0');
                         ++digits;
