@@ -1,5 +1,6 @@
 #include "DataSet.h"
 
+#include <algorithm>
 #include <cstring>
 
 std::vector<String> SplitFieldNames(const String& names)
@@ -299,9 +300,9 @@ std::vector<Variant> TDataSet::SaveRow() const
 
 void TDataSet::CalculateFields()
 {
-    bool any = false;
-    for (int i = 0; i < FFields.Count() && !any; ++i)
-        any = FFields[i]->FieldKind() == fkCalculated || FFields[i]->FieldKind() == fkLookup;
+    const bool any = std::any_of(FFields.begin(), FFields.end(), [](const TField* field) {
+        return field->FieldKind() == fkCalculated || field->FieldKind() == fkLookup;
+    });
     if (!any) return;
     const TDataSetState saved = FState;
     FState = dsCalcFields;

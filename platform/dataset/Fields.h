@@ -386,6 +386,9 @@ public:
     int Count() const { return static_cast<int>(FList.size()); }
     TField* Fields(int index) const;
     TField* operator[](int index) const { return Fields(index); }
+    // Walks the fields without the bounds check of Fields(), as a dataset does on every row.
+    std::vector<TField*>::const_iterator begin() const { return FList.begin(); }
+    std::vector<TField*>::const_iterator end() const { return FList.end(); }
     TField* FindField(const String& name) const;  // case ignored; null when missing
     void Add(TField* field) { FList.push_back(field); }
     void Remove(TField* field);
