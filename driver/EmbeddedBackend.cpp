@@ -120,6 +120,21 @@ DbxTimeStamp TimeStampOf(const std::string& text)
     return ts;
 }
 
+// An amount times 10,000, rounded half away from zero as llround does, without its library call
+// on every value of a money column. Beyond 9.2e18 (and for NaN) llround answers as before.
+int64_t ScaledAmount(double amount)
+{
+    const double scaled = amount * 10000.0;
+    if (!(std::fabs(scaled) < 9.2e18)) return std::llround(scaled);
+    auto whole = static_cast<int64_t>(scaled);  // towards zero
+    const double rest = scaled - static_cast<double>(whole);  // exact
+    if (rest >= 0.5)
+        ++whole;
+    else if (rest <= -0.5)
+        --whole;
+    return whole;
+}
+
 // UTF-8 onto the end of a cell's text, in its buffer.
 void AppendUtf8(const std::string& text, std::wstring& out)
 {
@@ -152,7 +167,7 @@ void FillCell(const engine::Value& value, const DbxColumn& column, Cell& cell)
         case DbxTypeInt32:
         case DbxTypeInt64: cell.Integer = value.AsInt(); break;
         case DbxTypeDouble: cell.Float = value.AsDouble(); break;
-        case DbxTypeCurrency: cell.Integer = std::llround(value.AsDouble() * 10000.0); break;
+        case DbxTypeCurrency: cell.Integer = ScaledAmount(value.AsDouble()); break;
         case DbxTypeBcd: {
             wchar_t text[64];
             swprintf(text, 64, L"%.*f", column.Scale, value.AsDouble());
