@@ -83,6 +83,44 @@ TEST_F(EmbeddedQuery, ServerTypesMapToTheirFieldClasses)
     EXPECT_EQ(q->FieldByName(L"M")->AsCurrency(), Currency::FromScaled(123456));
 }
 
+// Each row's values are read into buffers kept from the row before: a shorter, empty or NULL
+// value must not show anything of a longer one, and amounts keep their sign and last decimal.
+TEST_F(EmbeddedQuery, RowsReadInTurnKeepOnlyTheirOwnValues)
+{
+    connection_->ExecuteDirect(L"CREATE TABLE dbo.R (N int, S nvarchar(40), M money, DT datetime)");
+    connection_->ExecuteDirect(
+        L"INSERT INTO dbo.R VALUES (1, N'a rather long customer name', 12.3456, '2024-02-29 13:14:15.120'), "
+        L"(2, N'ab', -12.3456, '1999-12-31 23:59:59.997'), (3, N'', 0.0001, NULL), (4, NULL, -0.0001, '1900-01-01'), "
+        L"(5, N'Ærø wide', 1234567.89, '2024-01-01 10:00'), (6, N'x', -0.5, '2024-05-01 10:20:30')");
+    const struct {
+        bool nameNull;
+        String name;
+        int64_t scaled;
+        bool dateNull;
+        TDateTime date;
+    } rows[] = {
+        {false, L"a rather long customer name", 123456, false, EncodeDateTime(2024, 2, 29, 13, 14, 15, 120)},
+        {false, L"ab", -123456, false, EncodeDateTime(1999, 12, 31, 23, 59, 59, 997)},
+        {false, L"", 1, true, 0},
+        {true, L"", -1, false, EncodeDateTime(1900, 1, 1, 0, 0, 0, 0)},
+        {false, L"Ærø wide", 12345678900, false, EncodeDateTime(2024, 1, 1, 10, 0, 0, 0)},
+        {false, L"x", -5000, false, EncodeDateTime(2024, 5, 1, 10, 20, 30, 0)},
+    };
+    auto q = Query(L"SELECT S, M, DT FROM dbo.R ORDER BY N");
+    q->Open();
+    for (const auto& r : rows) {
+        ASSERT_FALSE(q->Eof());
+        const String row = L"row " + r.name;
+        EXPECT_EQ(q->FieldByName(L"S")->IsNull(), r.nameNull) << row;
+        EXPECT_EQ(q->FieldByName(L"S")->AsString(), r.name) << row;
+        EXPECT_EQ(q->FieldByName(L"M")->AsCurrency().Scaled(), r.scaled) << row;
+        EXPECT_EQ(q->FieldByName(L"DT")->IsNull(), r.dateNull) << row;
+        EXPECT_EQ(q->FieldByName(L"DT")->AsDateTime(), r.date) << row;
+        q->Next();
+    }
+    EXPECT_TRUE(q->Eof());
+}
+
 TEST_F(EmbeddedQuery, ParametersOfEveryBoundTypeRoundTrip)
 {
     connection_->ExecuteDirect(
