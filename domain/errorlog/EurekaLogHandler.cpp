@@ -98,15 +98,6 @@ int IndexOfExact(const TStrings& AList, const String& ALine)
     return -1;
 }
 
-// The first ASearch in AText, found without regard to case, replaced by AReplacement.
-String ReplaceFirstText(const String& AText, const String& ASearch, const String& AReplacement)
-{
-    const String upper = UpperCase(AText);
-    const size_t at = upper.find(UpperCase(ASearch));
-    if (at == String::npos) return AText;
-    return AText.substr(0, at) + AReplacement + AText.substr(at + ASearch.size());
-}
-
 bool IsRuleRow(const String& ARow)
 {
     const String start = RuleRowStart, end = RowEnd;
@@ -539,10 +530,10 @@ void TEurekaLogHandler::StyleRows(TStrings& AList)
         if (IsRuleRow(AList.Strings(i))) {
             AList.SetStrings(i, L"<TR><TD ColSpan = 2><HR></TD></TR>");
             if (i > 0)
-                AList.SetStrings(i - 1,
-                                 ReplaceFirstText(AList.Strings(i - 1), L"<TR ID = \"ONE\">", L"<TR ID = \"TWO\">"));
+                AList.SetStrings(i - 1, StringReplace(AList.Strings(i - 1), L"<TR ID = \"ONE\">", L"<TR ID = \"TWO\">",
+                                                      {rfIgnoreCase}));
         } else {
-            AList.SetStrings(i, ReplaceFirstText(AList.Strings(i), L"<TR>", L"<TR ID = \"ONE\">"));
+            AList.SetStrings(i, StringReplace(AList.Strings(i), L"<TR>", L"<TR ID = \"ONE\">", {rfIgnoreCase}));
         }
     }
 }
