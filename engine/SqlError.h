@@ -7,11 +7,19 @@
 
 namespace engine {
 
+// A message of the server's catalog with its arguments in place (Messages.h makes them).
+struct MessageText {
+    int number;
+    int severity;
+    std::string text;
+};
+
 class SqlError : public std::runtime_error {
 public:
     SqlError(int number, int severity, std::string text, int line = 0, int state = 1)
         : std::runtime_error(text), number_(number), severity_(severity), state_(state), line_(line)
     {}
+    SqlError(const MessageText& m, int line = 0) : SqlError(m.number, m.severity, m.text, line) {}
     int Number() const { return number_; }
     int Severity() const { return severity_; }
     int State() const { return state_; }
@@ -40,24 +48,22 @@ class ConversionError : public SqlError {
 // Statements and options the engine does not run.
 class NotImplementedError : public SqlError {
 public:
-    NotImplementedError(const std::string& what, int line = 0)
-        : SqlError(40000, 16, "The statement is not supported by the embedded server: " + what + ".", line)
-    {}
+    NotImplementedError(const std::string& what, int line = 0);
 };
 // A keyword or option the engine refuses rather than ignore: SQL Server's error for an option
 // its edition lacks.
 class UnsupportedOptionError : public SqlError {
 public:
-    UnsupportedOptionError(const std::string& option, int line = 0)
-        : SqlError(40517, 16,
-                   "Keyword or statement option '" + option + "' is not supported in this version of SQL Server.", line)
-    {}
+    UnsupportedOptionError(const std::string& option, int line = 0);
 };
 // Failures while a statement runs: keys, NULLs, locks, transactions.
 class ExecutionError : public SqlError {
 public:
     ExecutionError(int number, int severity, std::string text, int line = 0, bool abortsBatch = false)
         : SqlError(number, severity, std::move(text), line), aborts_(abortsBatch)
+    {}
+    ExecutionError(const MessageText& m, int line = 0, bool abortsBatch = false)
+        : SqlError(m, line), aborts_(abortsBatch)
     {}
     bool AbortsBatch() const override { return aborts_; }
 
@@ -67,7 +73,7 @@ private:
 // Faults of the engine itself or of SQLite that have no SQL Server counterpart.
 class InternalError : public SqlError {
 public:
-    explicit InternalError(const std::string& text, int line = 0) : SqlError(50000, 16, text, line) {}
+    explicit InternalError(const std::string& text, int line = 0);
 };
 
 }  // namespace engine

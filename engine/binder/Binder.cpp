@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Functions.h"
+#include "Messages.h"
 #include "SqlError.h"
 #include "TextRules.h"
 #include "TypeRules.h"
@@ -124,12 +125,12 @@ std::string WrittenName(const std::vector<std::string>& names)
 
 [[noreturn]] void InvalidColumn(const std::string& name, int line)
 {
-    throw BindError(207, 16, "Invalid column name '" + name + "'.", line);
+    throw BindError(Msg(MsgId::InvalidColumn, name), line);
 }
 
 [[noreturn]] void InvalidObject(const TableName& n)
 {
-    throw BindError(208, 16, "Invalid object name '" + n.Written() + "'.", n.pos.line);
+    throw BindError(Msg(MsgId::InvalidObject, n.Written()), n.pos.line);
 }
 
 }  // namespace
@@ -182,13 +183,9 @@ std::vector<std::string> Binder::Query(const SelectStmt& select)
     bool allAssign = std::all_of(assign.begin(), assign.end(), [](const std::string& a) { return !a.empty(); });
     if (!anyAssign) return {};
     if (!allAssign || assign.size() != columns.size())
-        throw SyntaxError(
-            141, 15,
-            "A SELECT statement that assigns a value to a variable must not be combined with data-retrieval operations.",
-            select.pos.line);
+        throw SyntaxError(Msg(MsgId::AssignmentWithRetrieval), select.pos.line);
     for (const auto& a : assign)
-        if (!host_.VariableType(a))
-            throw BindError(137, 15, "Must declare the scalar variable \"@" + a + "\".", select.pos.line);
+        if (!host_.VariableType(a)) throw BindError(Msg(MsgId::UndeclaredVariable, "@" + a), select.pos.line);
     return assign;
 }
 
@@ -237,21 +234,18 @@ const std::vector<ColumnInfo>& Binder::Select(const SelectStmt& s, Scope* parent
         if (e.kind == ExprKind::Star) {
             BoundExpr& bound = tree_.exprs_[&e];
             if (e.names.empty()) {
-                if (scope.entries.empty()) throw SyntaxError(263, 16, "Must specify table to select from.", e.pos.line);
+                if (scope.entries.empty()) throw SyntaxError(Msg(MsgId::NoTableToSelectFrom), e.pos.line);
                 for (const auto& entry : scope.entries)
                     for (const auto& c : entry.Columns()) cols.push_back(ColumnInfo{c.name, c.type, c.nullable});
             } else {
                 const Scope::Entry* found = nullptr;
                 for (const auto& entry : scope.entries)
                     if (EqualsNoCase(entry.exposed, e.names.back())) found = &entry;
-                if (!found)
-                    throw BindError(4104, 16,
-                                    "The multi-part identifier \"" + WrittenName(e.names) + "\" could not be bound.",
-                                    e.pos.line);
+                if (!found) throw BindError(Msg(MsgId::UnboundIdentifier, WrittenName(e.names)), e.pos.line);
                 bound.qualifier = found->exposed;
                 for (const auto& c : found->Columns()) cols.push_back(ColumnInfo{c.name, c.type, c.nullable});
             }
-            if (!item.assignTo.empty()) throw SyntaxError(102, 15, "Incorrect syntax near '*'.", e.pos.line);
+            if (!item.assignTo.empty()) throw SyntaxError(Msg(MsgId::SyntaxNear, "*"), e.pos.line);
             continue;
         }
         ColumnInfo info;
@@ -331,16 +325,14 @@ void Binder::Column(const Expr& e, Scope* scope, BoundExpr& bound)
             for (const auto& entry : s->entries)
                 for (const auto& c : entry.Columns())
                     if (EqualsNoCase(c.name, column)) {
-                        if (hit) throw BindError(209, 16, "Ambiguous column name '" + column + "'.", e.pos.line);
+                        if (hit) throw BindError(Msg(MsgId::AmbiguousColumn, column), e.pos.line);
                         hit = &entry;
                         col = &c;
                     }
             if (hit) return found(*s, *hit, *col);
         }
     }
-    if (e.names.size() >= 2)
-        throw BindError(4104, 16, "The multi-part identifier \"" + WrittenName(e.names) + "\" could not be bound.",
-                        e.pos.line);
+    if (e.names.size() >= 2) throw BindError(Msg(MsgId::UnboundIdentifier, WrittenName(e.names)), e.pos.line);
     InvalidColumn(column, e.pos.line);
 }
 
@@ -354,7 +346,7 @@ SqlType Binder::WorkOut(const Expr& e, Scope* scope, BoundExpr& bound)
         case ExprKind::Column: Column(e, scope, bound); return bound.type;
         case ExprKind::Variable: {
             const SqlType* t = host_.VariableType(ToLowerAscii(e.name));
-            if (!t) throw BindError(137, 15, "Must declare the scalar variable \"@" + e.name + "\".", e.pos.line);
+            if (!t) throw BindError(Msg(MsgId::UndeclaredVariable, "@" + e.name), e.pos.line);
             return *t;
         }
         case ExprKind::SystemVariable: return SystemVariableType(e.name);
@@ -407,7 +399,7 @@ SqlType Binder::WorkOut(const Expr& e, Scope* scope, BoundExpr& bound)
             return cols.empty() ? SqlType{} : cols[0].type;
         }
         case ExprKind::Function: return Function(e, scope, bound);
-        case ExprKind::Star: throw SyntaxError(102, 15, "Incorrect syntax near '*'.", e.pos.line);
+        case ExprKind::Star: throw SyntaxError(Msg(MsgId::SyntaxNear, "*"), e.pos.line);
     }
     return {};
 }
@@ -419,28 +411,22 @@ SqlType Binder::Function(const Expr& e, Scope* scope, BoundExpr& bound)
         std::string database = e.names.size() >= 3 ? e.names[e.names.size() - 3] : std::string();
         SqlType returns;
         if (!host_.FindUserFunction(database, e.names.back(), &bound.holder, &returns))
-            throw BindError(4121, 16,
-                            "Cannot find either column \"" + e.names[e.names.size() - 2] +
-                                "\" or the user-defined function or aggregate \"" + WrittenName(e.names) +
-                                "\", or the name is ambiguous.",
+            throw BindError(Msg(MsgId::UnknownColumnOrFunction, e.names[e.names.size() - 2], WrittenName(e.names)),
                             e.pos.line);
         for (const auto& a : e.args) Bind(*a, scope);
         return returns;
     }
     const BuiltinFunction* fn = FindBuiltinFunction(f);
     if (!fn) {
-        if (f == "DEFAULT") throw SyntaxError(102, 15, "Incorrect syntax near the keyword 'DEFAULT'.", e.pos.line);
-        throw BindError(195, 15, "'" + e.names.back() + "' is not a recognized built-in function name.", e.pos.line);
+        if (f == "DEFAULT") throw SyntaxError(Msg(MsgId::SyntaxNearKeyword, "DEFAULT"), e.pos.line);
+        throw BindError(Msg(MsgId::UnknownBuiltin, e.names.back()), e.pos.line);
     }
     bound.builtin = fn;
     if (fn->translation == FunctionTranslation::Aggregate && e.starArg) {
-        if (f != "COUNT" && f != "COUNT_BIG") throw SyntaxError(102, 15, "Incorrect syntax near '*'.", e.pos.line);
+        if (f != "COUNT" && f != "COUNT_BIG") throw SyntaxError(Msg(MsgId::SyntaxNear, "*"), e.pos.line);
     } else {
         if (e.args.size() < static_cast<size_t>(fn->minArgs) || e.args.size() > static_cast<size_t>(fn->maxArgs))
-            throw SyntaxError(174, 15,
-                              "The " + ToLowerAscii(f) + " function requires " + std::to_string(fn->minArgs) +
-                                  " argument(s).",
-                              e.pos.line);
+            throw SyntaxError(Msg(MsgId::ArgumentCount, ToLowerAscii(f), fn->minArgs), e.pos.line);
         // Every argument is bound, also one the call's SQL does not write (OBJECT_ID's object
         // type, the argument of a session's value): it must name what exists all the same.
         for (const auto& a : e.args) Bind(*a, scope);
@@ -488,28 +474,14 @@ InsertTarget Binder::Insert(const InsertStmt& s, int line)
         bool given = false;
         for (const ColumnMeta* c : w.columns) given = given || c->identity;
         bool allowed = host_.IdentityInsert(*meta);
-        if (given && !allowed)
-            throw ExecutionError(544, 16,
-                                 "Cannot insert explicit value for identity column in table '" + meta->name +
-                                     "' when IDENTITY_INSERT is set to OFF.",
-                                 line);
-        if (!given && allowed)
-            throw ExecutionError(
-                545, 16,
-                "Explicit value must be specified for identity column in table '" + meta->name +
-                    "' either when IDENTITY_INSERT is set to ON or when a replication user is inserting into a NOT FOR REPLICATION identity column.",
-                line);
+        if (given && !allowed) throw ExecutionError(Msg(MsgId::IdentityInsertOff, meta->name), line);
+        if (!given && allowed) throw ExecutionError(Msg(MsgId::IdentityValueRequired, meta->name), line);
     }
     if (s.defaultValues) return w;
     size_t n = w.columns.size();
     if (s.select) {
         size_t selected = Select(*s.select, nullptr).size();
-        if (selected != n)
-            throw BindError(
-                120, 15,
-                "The select list for the INSERT statement contains " + std::string(selected < n ? "fewer" : "more") +
-                    " items than the insert list. The number of SELECT values must match the number of INSERT columns.",
-                line);
+        if (selected != n) throw BindError(Msg(MsgId::SelectListCount, selected < n ? "fewer" : "more"), line);
         return w;
     }
     // VALUES: a column given DEFAULT in every row is left out, so SQLite applies its default.
@@ -520,12 +492,7 @@ InsertTarget Binder::Insert(const InsertStmt& s, int line)
         w.written[k] = !allDefault;
     }
     for (const auto& row : s.rows) {
-        if (row.size() != n)
-            throw BindError(
-                110, 15,
-                "There are " + std::string(row.size() < n ? "fewer" : "more") +
-                    " columns in the INSERT statement than values specified in the VALUES clause. The number of values in the VALUES clause must match the number of columns specified in the INSERT statement.",
-                line);
+        if (row.size() != n) throw BindError(Msg(MsgId::ValuesCount, row.size() < n ? "fewer" : "more"), line);
         for (size_t k = 0; k < n; ++k) {
             if (!w.written[k]) continue;
             if (IsDefaultKeyword(*row[k])) throw NotImplementedError("DEFAULT in some rows of VALUES", line);
@@ -543,7 +510,7 @@ WriteTarget Binder::Update(const UpdateStmt& s, int line)
         if (!a.variable.empty()) throw NotImplementedError("UPDATE ... SET @variable", line);
         const ColumnMeta* c = t.meta->Find(a.column.back());
         if (!c) InvalidColumn(a.column.back(), line);
-        if (c->identity) throw ExecutionError(8102, 16, "Cannot update identity column '" + c->name + "'.", line, true);
+        if (c->identity) throw ExecutionError(Msg(MsgId::IdentityUpdate, c->name), line, true);
         if (!IsDefaultKeyword(*a.value)) Bind(*a.value, &scope);
         t.assigned.push_back(c);
     }
@@ -556,14 +523,10 @@ std::string Binder::CreateTable(const CreateTableStmt& s, int line)
 {
     const TableName& name = s.name;
     if (!OwnedByDbo(name))
-        throw ExecutionError(2760, 16,
-                             "The specified schema name \"" + name.parts[name.parts.size() - 2] +
-                                 "\" either does not exist or you do not have permission to use it.",
-                             line, true);
+        throw ExecutionError(Msg(MsgId::UnknownSchema, name.parts[name.parts.size() - 2]), line, true);
     std::string schema = name.IsTemp() ? "temp" : host_.SchemaFor(name.Database());
     if (host_.GetCatalog().Find(schema, name.Table()))
-        throw ExecutionError(2714, 16, "There is already an object named '" + name.Table() + "' in the database.", line,
-                             true);
+        throw ExecutionError(Msg(MsgId::ObjectExists, name.Table()), line, true);
     for (const auto& c : s.columns)
         if (c.defaultValue) Bind(*c.defaultValue, nullptr);
     return schema;
@@ -572,11 +535,7 @@ std::string Binder::CreateTable(const CreateTableStmt& s, int line)
 BoundTable Binder::DropTable(const TableName& name)
 {
     BoundTable table = BindTable(host_, name);
-    if (!table.meta)
-        throw ExecutionError(3701, 11,
-                             "Cannot drop the table '" + name.Written() +
-                                 "', because it does not exist or you do not have permission.",
-                             name.pos.line);
+    if (!table.meta) throw ExecutionError(Msg(MsgId::CannotDrop, "table", name.Written()), name.pos.line);
     return table;
 }
 
@@ -585,11 +544,7 @@ TruncateTarget Binder::Truncate(const TruncateTableStmt& s, int line)
     TruncateTarget t;
     t.table = BindTable(host_, s.name);
     const TableMeta* meta = t.table.meta;
-    if (!meta)
-        throw ExecutionError(4701, 16,
-                             "Cannot find the object \"" + s.name.Table() +
-                                 "\" because it does not exist or you do not have permissions.",
-                             line);
+    if (!meta) throw ExecutionError(Msg(MsgId::NoSuchObjectToTruncate, s.name.Table()), line);
     t.hasSequence = meta->identityColumn >= 0 && host_.GetCatalog().Find(meta->schema, "sqlite_sequence");
     return t;
 }
@@ -599,8 +554,7 @@ const TableMeta& Binder::CreateIndex(const CreateIndexStmt& s, int line)
     const TableMeta* meta = BindTable(host_, s.table).meta;
     if (!meta) InvalidObject(s.table);
     for (const auto& c : s.columns)
-        if (!meta->Find(c))
-            throw BindError(1911, 16, "Column name '" + c + "' does not exist in the target table or view.", line);
+        if (!meta->Find(c)) throw BindError(Msg(MsgId::UnknownTargetColumn, c), line);
     return *meta;
 }
 

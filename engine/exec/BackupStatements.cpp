@@ -11,6 +11,7 @@
 #include "BackupFile.h"
 #include "Convert.h"
 #include "DatabaseStatements.h"
+#include "Messages.h"
 #include "ServerCore.h"
 #include "ServerPaths.h"
 #include "SessionCore.h"
@@ -44,7 +45,7 @@ public:
     void Run()
     {
         Options o = ReadOptions();
-        if (session_.TranCount() > 0) Fail(3021, "Cannot perform a backup or restore operation within a transaction.");
+        if (session_.TranCount() > 0) Fail(Msg(MsgId::BackupInTransaction));
         std::string device = DevicePath(context_.EvaluateExpr(s_, *b_.disk).AsText());
         if (b_.form == "BACKUP DATABASE")
             Backup(device, o);
@@ -69,20 +70,20 @@ private:
     int lastPercent_ = 0;
 
     // The statement's own error, then SQL Server's "... is terminating abnormally."
-    [[noreturn]] void Fail(int number, const std::string& text)
+    [[noreturn]] void Fail(const MessageText& m)
     {
-        context_.AddMessage(number, 16, text, line_);
-        throw ExecutionError(3013, 16, b_.form + " is terminating abnormally.", line_);
+        context_.AddMessage(m, line_);
+        throw ExecutionError(Msg(MsgId::BackupTerminating, b_.form), line_);
     }
 
-    void Info(int number, const std::string& text) { context_.AddMessage(number, 10, text, line_); }
+    void Info(const MessageText& m) { context_.AddMessage(m, line_); }
 
     void Progress(int stats, uint64_t done, uint64_t total)
     {
         if (stats <= 0) return;
         int percent = total == 0 ? 100 : static_cast<int>(done * 100 / total);
         for (int p = lastPercent_ + stats; p <= percent && p <= 100; p += stats) {
-            Info(3211, std::to_string(p) + " percent processed.");
+            Info(Msg(MsgId::PercentProcessed, p));
             lastPercent_ = p;
         }
     }
@@ -91,10 +92,10 @@ private:
     {
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
         if (seconds < 0.001) seconds = 0.001;
-        char text[256];
-        std::snprintf(text, sizeof text, "%s successfully processed %llu pages in %.3f seconds (%.3f MB/sec).", verb,
-                      static_cast<unsigned long long>(pages), seconds, pages * kPage / 1048576.0 / seconds);
-        Info(3014, text);
+        char secs[64], rate[64];
+        std::snprintf(secs, sizeof secs, "%.3f", seconds);
+        std::snprintf(rate, sizeof rate, "%.3f", pages * kPage / 1048576.0 / seconds);
+        Info(Msg(MsgId::BackupDone, verb, pages, secs, rate));
     }
 
     Options ReadOptions()
@@ -125,9 +126,7 @@ private:
 
     std::string DevicePath(const std::string& device)
     {
-        if (device.empty())
-            Fail(3201,
-                 "Cannot open backup device ''. Operating system error 2(The system cannot find the file specified.).");
+        if (device.empty()) Fail(Msg(MsgId::DeviceNotFound, ""));
         return IsAbsolutePath(device) ? device : JoinPath(server_.BackupDirectory(), device);
     }
 
@@ -136,20 +135,15 @@ private:
         std::vector<BackupSetInfo> sets;
         switch (ReadBackupSets(device, &sets)) {
             case BackupReadResult::Ok: break;
-            case BackupReadResult::CannotOpen:
-                Fail(3201, "Cannot open backup device '" + device +
-                               "'. Operating system error 2(The system cannot find the file specified.).");
-            case BackupReadResult::Malformed:
-                Fail(3241, "The media family on device '" + device +
-                               "' is incorrectly formed. SQL Server cannot process this media family.");
+            case BackupReadResult::CannotOpen: Fail(Msg(MsgId::DeviceNotFound, device));
+            case BackupReadResult::Malformed: Fail(Msg(MsgId::MediaFamilyMalformed, device));
         }
         return sets;
     }
 
     const BackupSetInfo& PickSet(const std::vector<BackupSetInfo>& sets, const std::string& device, int file)
     {
-        if (file < 1 || file > static_cast<int>(sets.size()))
-            Fail(4038, "Cannot find file ID " + std::to_string(file) + " on device '" + device + "'.");
+        if (file < 1 || file > static_cast<int>(sets.size())) Fail(Msg(MsgId::NoSuchFileId, file, device));
         return sets[file - 1];
     }
 
@@ -157,8 +151,7 @@ private:
     void Backup(const std::string& device, const Options& o)
     {
         DatabaseEntry db;
-        if (!server_.FindDatabase(b_.database, &db))
-            Fail(911, "Database '" + b_.database + "' does not exist. Make sure that the name is entered correctly.");
+        if (!server_.FindDatabase(b_.database, &db)) Fail(Msg(MsgId::UnknownDatabase, b_.database));
         BackupSetInfo info;
         info.backupName = o.name;
         info.description = o.description;
@@ -174,17 +167,16 @@ private:
         Snapshot snap;
         TakeSnapshot(db, device, &snap, &info);
         FileHandle image(OpenFile(snap.path, "rb"));
-        if (!image.f) Fail(3201, "Cannot open database file '" + db.file + "' for the backup.");
+        if (!image.f) Fail(Msg(MsgId::CannotOpenDatabaseFile, db.file));
         uint64_t size = FileSize(image.f);
-        if (!SeekFile(image.f, 0)) Fail(3201, "Cannot read database '" + db.name + "'.");
+        if (!SeekFile(image.f, 0)) Fail(Msg(MsgId::CannotReadDatabase, db.name));
         for (auto& f : info.files) f.size = f.type == 'D' ? static_cast<int64_t>(size) : 0;
         info.finishDate = Now();
         int position = WriteSet(device, o.init, EncodeBackupHeader(info), image.f, size, o.stats);
         Progress(o.stats, 1, 1);
         uint64_t pages = (size + kPage - 1) / kPage;
         for (const auto& f : info.files)
-            Info(4035, "Processed " + std::to_string(f.type == 'D' ? pages : 0) + " pages for database '" + db.name +
-                           "', file '" + f.logicalName + "' on file " + std::to_string(position) + ".");
+            Info(Msg(MsgId::ProcessedPages, f.type == 'D' ? pages : 0, db.name, f.logicalName, position));
         Done("BACKUP DATABASE", pages);
         session_.Values().rowCount = 0;
     }
@@ -212,7 +204,7 @@ private:
     void TakeSnapshot(const DatabaseEntry& db, const std::string& device, Snapshot* snap, BackupSetInfo* info)
     {
         snap->reader = OpenDb(db.file, SQLITE_OPEN_READONLY);
-        if (!snap->reader) Fail(3201, "Cannot open database file '" + db.file + "' for the backup.");
+        if (!snap->reader) Fail(Msg(MsgId::CannotOpenDatabaseFile, db.file));
         sqlite3* reader = snap->reader.get();
         sqlite3_busy_timeout(reader, 10000);
         // A file that cannot be written cannot be checkpointed either: then only the copy is left.
@@ -223,7 +215,7 @@ private:
         if (merger) sqlite3_busy_timeout(merger.get(), 10000);
         auto begin = [&] {
             if (!ExecQuietly(reader, "BEGIN") || !ExecQuietly(reader, "SELECT count(*) FROM sqlite_master"))
-                Fail(3201, "Cannot read database '" + db.name + "': " + sqlite3_errmsg(reader));
+                Fail(Msg(MsgId::CannotReadDatabaseBecause, db.name, sqlite3_errmsg(reader)));
         };
         for (int attempt = 0; canMerge && attempt < 3; ++attempt) {
             sqlite3_wal_checkpoint_v2(merger.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
@@ -244,16 +236,13 @@ private:
         std::error_code ec;
         fs::remove(FsPath(snap->scratch), ec);
         SqliteDb copy = OpenDb(snap->scratch, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        if (!copy)
-            Fail(3201, "Cannot open backup device '" + device +
-                           "'. Operating system error 3(The system cannot find the path specified.).");
+        if (!copy) Fail(Msg(MsgId::DevicePathNotFound, device));
         ExecQuietly(copy.get(), "PRAGMA journal_mode = OFF");
         ExecQuietly(copy.get(), "PRAGMA synchronous = OFF");
         sqlite3_backup* step = sqlite3_backup_init(copy.get(), "main", reader, "main");
         int rc = step ? sqlite3_backup_step(step, -1) : SQLITE_ERROR;
         sqlite3_backup_finish(step);
-        if (rc != SQLITE_DONE)
-            Fail(3201, std::string("Cannot copy database '") + db.name + "': " + sqlite3_errmsg(copy.get()));
+        if (rc != SQLITE_DONE) Fail(Msg(MsgId::CannotCopyDatabase, db.name, sqlite3_errmsg(copy.get())));
         snap->path = snap->scratch;
     }
 
@@ -288,29 +277,28 @@ private:
         std::vector<BackupSetInfo> sets;
         bool append = !init && fs::exists(FsPath(device), ec);
         if (append) sets = ReadSets(device);
-        std::string cannot = "Cannot open backup device '" + device +
-                             "'. Operating system error 3(The system cannot find the path specified.).";
+        MessageText cannot = Msg(MsgId::DevicePathNotFound, device);
         if (append) {
             uint64_t oldSize = fs::file_size(FsPath(device), ec);
             FileHandle f(OpenFile(device, "r+b"));
-            if (!f.f) Fail(3201, cannot);
+            if (!f.f) Fail(cannot);
             bool ok = SeekFile(f.f, oldSize) && WriteBackupSet(f.f, header, image, length, progress);
             ok = f.Close() && ok;
             if (!ok) {
                 fs::resize_file(FsPath(device), oldSize, ec);
-                Fail(3202, "Write on \"" + device + "\" failed: 112(There is not enough space on the disk.)");
+                Fail(Msg(MsgId::WriteFailed, device));
             }
             return static_cast<int>(sets.size()) + 1;
         }
         std::string temp = device + ".qvtmp";
         FileHandle f(OpenFile(temp, "wb"));
-        if (!f.f) Fail(3201, cannot);
+        if (!f.f) Fail(cannot);
         bool ok = WriteBackupSet(f.f, header, image, length, progress);
         ok = f.Close() && ok;
         if (ok) fs::rename(FsPath(temp), FsPath(device), ec);
         if (!ok || ec) {
             fs::remove(FsPath(temp), ec);
-            Fail(3202, "Write on \"" + device + "\" failed: 112(There is not enough space on the disk.)");
+            Fail(Msg(MsgId::WriteFailed, device));
         }
         return 1;
     }
@@ -392,8 +380,8 @@ private:
     {
         std::vector<BackupSetInfo> sets = ReadSets(device);
         const BackupSetInfo& set = PickSet(sets, device, o.file);
-        if (!CopyImage(device, set, nullptr, 0)) Fail(3189, "Damage to the backup set was detected.");
-        Info(3262, "The backup set on file " + std::to_string(set.position) + " is valid.");
+        if (!CopyImage(device, set, nullptr, 0)) Fail(Msg(MsgId::BackupSetDamaged));
+        Info(Msg(MsgId::BackupSetValid, set.position));
     }
 
     // Reads a set's image, checks its checksum and writes it to out (when given).
@@ -422,18 +410,16 @@ private:
         std::vector<BackupSetInfo> sets = ReadSets(device);
         const BackupSetInfo& set = PickSet(sets, device, o.file);
         const std::string& name = b_.database;
-        if (!IsValidDatabaseName(name)) Fail(15001, "The database name '" + name + "' is not valid.");
+        if (!IsValidDatabaseName(name)) Fail(Msg(MsgId::InvalidDatabaseName, name));
         DatabaseEntry existing;
         bool exists = server_.FindDatabase(name, &existing);
-        if (exists && existing.id == 1)
-            Fail(3108, "To restore the master database, the server must be running in single-user mode.");
+        if (exists && existing.id == 1) Fail(Msg(MsgId::RestoreMaster));
         if (exists && !o.replace && !EqualsNoCase(set.databaseName, existing.name))
-            Fail(3154, "The backup set holds a backup of a database other than the existing '" + existing.name +
-                           "' database.");
+            Fail(Msg(MsgId::BackupOfOtherDatabase, existing.name));
         if (exists) server_.ReleaseDatabase(existing.name, session_.Spid());
         if (exists &&
             (EqualsNoCase(session_.Database(), existing.name) || server_.DatabaseInUse(existing.name, session_.Spid())))
-            Fail(3101, "Exclusive access could not be obtained because the database is in use.");
+            Fail(Msg(MsgId::ExclusiveAccess));
         std::string target = exists ? existing.name : name;
 
         DatabaseFiles files = TargetFiles(set, o, target, exists ? BaseName(existing.file) : std::string());
@@ -451,24 +437,22 @@ private:
         };
         {
             FileHandle out(OpenFile(temp, "wb"));
-            if (!out.f) Fail(3201, "Cannot create the file '" + temp + "' for the restore.");
+            if (!out.f) Fail(Msg(MsgId::CannotCreateRestoreFile, temp));
             bool ok = CopyImage(device, set, out.f, o.stats);
             ok = out.Close() && ok;
             if (!ok) {
                 drop(temp);
-                Fail(3183, "RESTORE detected an error on page (1:0) in database \"" + target +
-                               "\" as read from the backup set.");
+                Fail(Msg(MsgId::RestorePageError, target));
             }
         }
         if (!PrepareRestoredFile(temp, files)) {
             drop(temp);
-            Fail(3183,
-                 "RESTORE detected an error on page (1:0) in database \"" + target + "\" as read from the backup set.");
+            Fail(Msg(MsgId::RestorePageError, target));
         }
         // The file is on the disk before it takes the database's name.
         if (!FlushFileToDisk(temp)) {
             drop(temp);
-            Fail(3202, "Write on \"" + dataPath + "\" failed: 112(There is not enough space on the disk.)");
+            Fail(Msg(MsgId::WriteFailed, dataPath));
         }
         Progress(o.stats, 1, 1);
 
@@ -481,7 +465,7 @@ private:
         fs::rename(FsPath(temp), FsPath(dataPath), ec);
         if (ec) {
             drop(temp);
-            Fail(3101, "Exclusive access could not be obtained because the database is in use.");
+            Fail(Msg(MsgId::ExclusiveAccess));
         }
         server_.SetDatabaseFile(target, files.dataFile);
         if (exists && !EqualsNoCase(BaseName(existing.file), files.dataFile)) drop(existing.file);
@@ -489,8 +473,7 @@ private:
 
         uint64_t pages = (set.imageLength + kPage - 1) / kPage;
         for (const auto& f : set.files)
-            Info(4035, "Processed " + std::to_string(f.type == 'D' ? pages : 0) + " pages for database '" + target +
-                           "', file '" + f.logicalName + "' on file " + std::to_string(set.position) + ".");
+            Info(Msg(MsgId::ProcessedPages, f.type == 'D' ? pages : 0, target, f.logicalName, set.position));
         Done("RESTORE DATABASE", pages);
         session_.Values().rowCount = 0;
     }
@@ -503,9 +486,7 @@ private:
         for (const auto& [logical, physical] : o.moves) {
             bool known = false;
             for (const auto& f : set.files) known = known || EqualsNoCase(f.logicalName, logical);
-            if (!known)
-                Fail(3234, "Logical file '" + logical + "' is not part of database '" + target +
-                               "'. Use RESTORE FILELISTONLY to list the logical file names.");
+            if (!known) Fail(Msg(MsgId::UnknownLogicalFile, logical, target));
         }
         std::vector<std::string> paths, fileNames;
         for (const auto& f : set.files) {
@@ -521,23 +502,15 @@ private:
         for (size_t k = 0; k < set.files.size(); ++k) {
             const BackupFileEntry& f = set.files[k];
             const std::string& file = fileNames[k];
-            if (file.empty())
-                Fail(5133,
-                     "Directory lookup for the file \"" + paths[k] +
-                         "\" failed with the operating system error 3(The system cannot find the path specified.).");
+            if (file.empty()) Fail(Msg(MsgId::DirectoryLookup, paths[k]));
             std::string owner =
                 EqualsNoCase(file, "master.mdf") || EqualsNoCase(file, "mastlog.ldf") ? "master" : owners[k];
             if (!owner.empty() && !EqualsNoCase(owner, target))
-                Fail(1834, "The file '" + server_.PhysicalPath(file) +
-                               "' cannot be overwritten. It is being used by database '" + owner + "'.");
+                Fail(Msg(MsgId::FileInUse, server_.PhysicalPath(file), owner));
             std::error_code ec;
             if (owner.empty() && !o.replace && !EqualsNoCase(file, existingFile) &&
                 fs::exists(FsPath(server_.PhysicalPath(file)), ec))
-                Fail(
-                    3142,
-                    "File \"" + f.logicalName + "\" cannot be restored over the existing \"" +
-                        server_.PhysicalPath(file) +
-                        "\". Reissue the RESTORE statement using WITH REPLACE to overwrite pre-existing files, or WITH MOVE to identify an alternate location.");
+                Fail(Msg(MsgId::FileInTheWay, f.logicalName, server_.PhysicalPath(file)));
             std::string& name = f.type == 'D' ? files.dataName : files.logName;
             std::string& fileName = f.type == 'D' ? files.dataFile : files.logFile;
             if (name.empty()) {
@@ -545,16 +518,13 @@ private:
                 fileName = file;
             }
         }
-        if (files.dataFile.empty())
-            Fail(3241, "The media family is incorrectly formed: the backup set holds no data file.");
+        if (files.dataFile.empty()) Fail(Msg(MsgId::BackupSetHoldsNoData));
         if (files.logFile.empty()) {
             files.logName = target + "_log";
             files.logFile = target + "_log.ldf";
         }
         if (EqualsNoCase(files.dataFile, files.logFile))
-            Fail(3176, "File '" + server_.PhysicalPath(files.dataFile) + "' is claimed by '" + files.logName +
-                           "'(2) and '" + files.dataName +
-                           "'(1). The WITH MOVE clause can be used to relocate one or more files.");
+            Fail(Msg(MsgId::FileClaimedTwice, server_.PhysicalPath(files.dataFile), files.logName, files.dataName));
         return files;
     }
 

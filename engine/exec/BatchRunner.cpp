@@ -5,6 +5,7 @@
 #include "BackupStatements.h"
 #include "Convert.h"
 #include "DatabaseStatements.h"
+#include "Messages.h"
 #include "ServerCore.h"
 #include "Sessions.h"
 #include "TextRules.h"
@@ -95,12 +96,7 @@ ExecutionError RepeatedKeyError(SessionCore& s, const CreateIndexStmt& index, in
         for (int k = 0; k < static_cast<int>(index.columns.size()); ++k)
             key += (k ? ", " : "") + ColumnBytes(p.stmt.get(), k);
     std::string name = table.meta ? table.meta->name : index.table.Table();
-    return ExecutionError(1505, 16,
-                          "The CREATE UNIQUE INDEX statement terminated because a duplicate key was found for the "
-                          "object name 'dbo." +
-                              name + "' and the index name '" + index.name + "'. The duplicate key value is (" + key +
-                              ").",
-                          line);
+    return ExecutionError(Msg(MsgId::DuplicateKeyOnCreateIndex, name, index.name, key), line);
 }
 }  // namespace
 
@@ -152,19 +148,19 @@ void BatchRunner::QueueError(const SqlError& e, int line)
     queue_.push_back(std::move(p));
 }
 
-void BatchRunner::QueueMessage(int number, int severity, const std::string& text, int line)
+void BatchRunner::QueueMessage(const MessageText& m, int line)
 {
     Pending p;
     p.item = Item::Message;
-    p.message = Message{number, severity, 1, line, text};
+    p.message = Message{m.number, m.severity, 1, line, m.text};
     queue_.push_back(std::move(p));
 }
 
-void BatchRunner::AddMessage(int number, int severity, const std::string& text, int line)
+void BatchRunner::AddMessage(const MessageText& m, int line)
 {
     Pending p;
-    p.item = severity > 10 ? Item::Error : Item::Message;
-    p.message = Message{number, severity, 1, line, text};
+    p.item = m.severity > 10 ? Item::Error : Item::Message;
+    p.message = Message{m.number, m.severity, 1, line, m.text};
     queue_.push_back(std::move(p));
 }
 
@@ -355,8 +351,7 @@ Value BatchRunner::Evaluate(const Stmt& s, const Expr& e, SqlType* type)
 void BatchRunner::Assign(const std::string& name, const Value& v, const SqlType& from, int line)
 {
     auto it = s_.Variables().find(name);
-    if (it == s_.Variables().end())
-        throw BindError(137, 15, "Must declare the scalar variable \"@" + name + "\".", line);
+    if (it == s_.Variables().end()) throw BindError(Msg(MsgId::UndeclaredVariable, "@" + name), line);
     it->second.value = ConvertValue(v, it->second.type, -1, from, false);
 }
 
@@ -411,11 +406,7 @@ void BatchRunner::Execute(const Stmt& s)
             for (const auto& d : s.As<DeclareStmt>().declarations) {
                 std::string name = ToLowerAscii(d.name);
                 if (s_.Variables().count(name))
-                    throw BindError(
-                        134, 15,
-                        "The variable name '@" + d.name +
-                            "' has already been declared. Variable names must be unique within a query batch or stored procedure.",
-                        s.pos.line);
+                    throw BindError(Msg(MsgId::VariableRedeclared, "@" + d.name), s.pos.line);
                 s_.Variables()[name] = Variable{Declared(d.type), Value()};
                 if (d.init) {
                     SqlType t;
@@ -428,7 +419,7 @@ void BatchRunner::Execute(const Stmt& s)
             const Assignment& a = s.As<SetVariableStmt>().assignment;
             std::string name = ToLowerAscii(a.variable);
             if (!s_.Variables().count(name))
-                throw BindError(137, 15, "Must declare the scalar variable \"@" + a.variable + "\".", s.pos.line);
+                throw BindError(Msg(MsgId::UndeclaredVariable, "@" + a.variable), s.pos.line);
             SqlType t;
             Value v = Evaluate(s, *a.value, &t);
             Assign(name, v, t, s.pos.line);
@@ -440,7 +431,7 @@ void BatchRunner::Execute(const Stmt& s)
             SqlType t;
             Value v = Evaluate(s, *s.As<PrintStmt>().message, &t);
             std::string text = v.IsNull() ? "" : ConvertValue(v, SqlType::Of(TypeId::VarChar, 8000), -1, t).bytes;
-            QueueMessage(0, 0, text, s.pos.line);
+            QueueMessage(MessageText{0, 0, text}, s.pos.line);
             s_.Values().rowCount = 0;
             break;
         }
@@ -462,7 +453,7 @@ void BatchRunner::Execute(const Stmt& s)
             if (s_.TranCount() > 0 && !EqualsNoCase(database, s_.Database()))
                 throw NotImplementedError("USE inside a transaction", s.pos.line);
             s_.Use(database);
-            QueueMessage(5701, 0, "Changed database context to '" + s_.Database() + "'.", s.pos.line);
+            QueueMessage(Msg(MsgId::DatabaseContextChanged, s_.Database()), s.pos.line);
             break;
         }
         case StmtIndex<RaiserrorStmt>:
@@ -633,8 +624,7 @@ void BatchRunner::RunTransaction(const Stmt& s)
     std::string name = t.name;
     if (!name.empty() && name[0] == '@') {
         auto it = s_.Variables().find(ToLowerAscii(name.substr(1)));
-        if (it == s_.Variables().end())
-            throw BindError(137, 15, "Must declare the scalar variable \"" + name + "\".", s.pos.line);
+        if (it == s_.Variables().end()) throw BindError(Msg(MsgId::UndeclaredVariable, name), s.pos.line);
         name = it->second.value.AsText();
     }
     name.resize(CharOffset(name, 32));  // only the first 32 characters of a transaction name count
@@ -661,13 +651,9 @@ void BatchRunner::RunSetOption(const Stmt& s)
         s_.Values().isolation = v;
         ExecQuietly(s_.Db(), v == "READ UNCOMMITTED" ? "PRAGMA read_uncommitted = 1" : "PRAGMA read_uncommitted = 0");
     } else if (o == "IDENTITY_INSERT") {
-        if (v != "ON" && v != "OFF") throw SyntaxError(102, 15, "Incorrect syntax near '" + v + "'.", s.pos.line);
+        if (v != "ON" && v != "OFF") throw SyntaxError(Msg(MsgId::SyntaxNear, v), s.pos.line);
         const TableMeta* m = BindTable(s_, set.table).meta;
-        if (!m)
-            throw ExecutionError(1088, 16,
-                                 "Cannot find the object \"" + set.table.Written() +
-                                     "\" because it does not exist or you do not have permissions.",
-                                 s.pos.line);
+        if (!m) throw ExecutionError(Msg(MsgId::NoSuchObjectToSet, set.table.Written()), s.pos.line);
         s_.SetIdentityInsert(*m, v == "ON", s.pos.line);
     } else if (o == "ROWCOUNT") {
         // Only "no limit" is run; a limit would change what every later statement does.
@@ -696,7 +682,7 @@ void BatchRunner::RunSetOption(const Stmt& s)
                                          "STATISTICS"};
         bool known = false;
         for (const char* a : accepted) known = known || o == a;
-        if (!known) throw SyntaxError(195, 15, "'" + o + "' is not a recognized SET option.", s.pos.line);
+        if (!known) throw SyntaxError(Msg(MsgId::UnknownSetOption, o), s.pos.line);
     }
 }
 

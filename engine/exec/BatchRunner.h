@@ -121,7 +121,7 @@ private:
     Value Evaluate(const Stmt& s, const Expr& e, SqlType* type);
     void Assign(const std::string& name, const Value& v, const SqlType& from, int line);
     void QueueError(const SqlError& e, int line);
-    void QueueMessage(int number, int severity, const std::string& text, int line);
+    void QueueMessage(const MessageText& m, int line);
     void QueueCount(int64_t n);
     void RunSelect(const Stmt& s);
     void RunWrite(const Stmt& s);
@@ -132,7 +132,7 @@ private:
     void TakeWriteLock();
     // StatementContext
     Value EvaluateExpr(const Stmt& s, const Expr& e) override { return Evaluate(s, e, nullptr); }
-    void AddMessage(int number, int severity, const std::string& text, int line) override;
+    void AddMessage(const MessageText& m, int line) override;
     void AddRows(std::vector<ColumnInfo> columns, std::vector<std::vector<Value>> rows) override;
     void Take(Pending& p);
 };

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "BatchRunner.h"
+#include "Messages.h"
 #include "SqlFunctions.h"
 #include "Token.h"
 
@@ -17,7 +18,7 @@ Cursor* CursorSet::Find(const std::string& name)
 Cursor& CursorSet::Add(const std::string& name, int line)
 {
     auto& slot = cursors_[ToLowerAscii(name)];
-    if (slot) throw ExecutionError(16915, 16, "A cursor with the name '" + name + "' already exists.", line);
+    if (slot) throw ExecutionError(Msg(MsgId::CursorExists, name), line);
     slot = std::make_unique<Cursor>();
     slot->name = name;
     return *slot;
@@ -41,11 +42,7 @@ void ReadRows(SessionCore& s, Cursor& c, int line)
 {
     Translator t(s);
     TranslatedQuery q = t.Query(*c.declaration->As<DeclareCursorStmt>().select);
-    if (!q.assignTo.empty())
-        throw SyntaxError(
-            141, 15,
-            "A SELECT statement that assigns a value to a variable must not be combined with data-retrieval operations.",
-            line);
+    if (!q.assignTo.empty()) throw SyntaxError(Msg(MsgId::AssignmentWithRetrieval), line);
     PreparedSql p = s.Prepare(q.text);
     s.BindAll(p);
     c.rows.clear();
@@ -67,7 +64,7 @@ Cursor& BatchRunner::FindCursor(const CursorStmt& s, int line)
 {
     Cursor* c = s.global ? nullptr : localCursors_.Find(s.name);
     if (!c) c = s_.GlobalCursors().Find(s.name);
-    if (!c) throw ExecutionError(16916, 16, "A cursor with the name '" + s.name + "' does not exist.", line);
+    if (!c) throw ExecutionError(Msg(MsgId::CursorUnknown, s.name), line);
     return *c;
 }
 
@@ -86,7 +83,7 @@ void BatchRunner::RunCursor(const Stmt& statement)
     switch (s.verb) {
         case CursorVerb::Open: {
             Cursor& c = FindCursor(s, line);
-            if (c.open) throw ExecutionError(16905, 16, "The cursor is already open.", line);
+            if (c.open) throw ExecutionError(Msg(MsgId::CursorAlreadyOpen), line);
             ReadRows(s_, c, line);
             c.open = true;
             c.position = 0;
@@ -95,13 +92,9 @@ void BatchRunner::RunCursor(const Stmt& statement)
         }
         case CursorVerb::Fetch: {
             Cursor& c = FindCursor(s, line);
-            if (!c.open) throw ExecutionError(16917, 16, "Cursor is not open.", line);
+            if (!c.open) throw ExecutionError(Msg(MsgId::CursorNotOpen), line);
             if (s.into.empty()) throw NotImplementedError("FETCH without INTO", line);
-            if (s.into.size() != c.types.size())
-                throw ExecutionError(
-                    16924, 16,
-                    "Cursorfetch: The number of variables declared in the INTO list must match that of selected columns.",
-                    line);
+            if (s.into.size() != c.types.size()) throw ExecutionError(Msg(MsgId::CursorIntoCount), line);
             size_t n = c.rows.size();
             // position: 0 before the first row, n + 1 after the last.
             if (s.direction == "NEXT")
@@ -125,7 +118,7 @@ void BatchRunner::RunCursor(const Stmt& statement)
         }
         case CursorVerb::Close: {
             Cursor& c = FindCursor(s, line);
-            if (!c.open) throw ExecutionError(16917, 16, "Cursor is not open.", line);
+            if (!c.open) throw ExecutionError(Msg(MsgId::CursorNotOpen), line);
             c.open = false;
             c.rows.clear();
             break;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "Convert.h"
+#include "Messages.h"
 #include "ProcedureStatements.h"
 #include "ServerCore.h"
 #include "ServerPaths.h"
@@ -116,16 +117,9 @@ void RunCreateDatabase(SessionCore& session, const Stmt& s)
          {std::pair{&clauses.dataFile, &files.dataFile}, std::pair{&clauses.logFile, &files.logFile}}) {
         if (given->empty()) continue;
         *file = DatabaseFileName(*given);
-        if (file->empty())
-            throw ExecutionError(
-                5105, 16,
-                "A file activation error occurred. The physical file name '" + *given +
-                    "' may be incorrect. Diagnose and correct additional errors, and retry the operation.",
-                line);
+        if (file->empty()) throw ExecutionError(Msg(MsgId::FileActivation, *given), line);
     }
-    if (session.TranCount() > 0)
-        throw ExecutionError(226, 16, "CREATE DATABASE statement not allowed within multi-statement transaction.",
-                             line);
+    if (session.TranCount() > 0) throw ExecutionError(Msg(MsgId::NotInTransaction, "CREATE DATABASE"), line);
     session.Core().CreateDatabase(create.name, files);
     session.Values().rowCount = 0;
 }
@@ -133,23 +127,16 @@ void RunCreateDatabase(SessionCore& session, const Stmt& s)
 void RunDropDatabase(SessionCore& session, const Stmt& s)
 {
     int line = s.pos.line;
-    if (session.TranCount() > 0)
-        throw ExecutionError(226, 16, "DROP DATABASE statement not allowed within multi-statement transaction.", line);
+    if (session.TranCount() > 0) throw ExecutionError(Msg(MsgId::NotInTransaction, "DROP DATABASE"), line);
     for (const std::string& name : s.As<DropDatabaseStmt>().names) {
         DatabaseEntry entry;
         if (!session.Core().FindDatabase(name, &entry))
-            throw ExecutionError(3701, 11,
-                                 "Cannot drop the database '" + name +
-                                     "', because it does not exist or you do not have permission.",
-                                 line);
+            throw ExecutionError(Msg(MsgId::CannotDrop, "database", name), line);
         if (entry.id == 1 || EqualsNoCase(entry.name, session.Database()))
-            throw ExecutionError(3702, 16,
-                                 "Cannot drop database \"" + entry.name + "\" because it is currently in use.", line);
+            throw ExecutionError(Msg(MsgId::DatabaseInUse, entry.name), line);
         session.Detach(entry.name);
         session.Core().ReleaseDatabase(entry.name, session.Spid());
-        if (!session.Core().DropDatabase(entry.name))
-            throw ExecutionError(3702, 16,
-                                 "Cannot drop database \"" + entry.name + "\" because it is currently in use.", line);
+        if (!session.Core().DropDatabase(entry.name)) throw ExecutionError(Msg(MsgId::DatabaseInUse, entry.name), line);
         session.SchemaChanged();
     }
     session.Values().rowCount = 0;

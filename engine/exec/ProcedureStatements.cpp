@@ -6,6 +6,7 @@
 #include "Convert.h"
 #include "DatabaseStatements.h"
 #include "Lexer.h"
+#include "Messages.h"
 #include "ParserCore.h"
 #include "ServerCore.h"
 #include "SqlFunctions.h"
@@ -94,10 +95,7 @@ std::shared_ptr<CompiledRoutine> CompileRoutine(SessionCore& s, const std::strin
 CallerScope EnterScope(SessionCore& s, std::map<std::string, Variable> calleeScope, const std::string& database,
                        int line)
 {
-    if (s.Values().nestLevel >= 32)
-        throw ExecutionError(217, 16,
-                             "Maximum stored procedure, function, trigger, or view nesting level exceeded (limit 32).",
-                             line, true);
+    if (s.Values().nestLevel >= 32) throw ExecutionError(Msg(MsgId::NestingLimit), line, true);
     CallerScope caller;
     caller.database = s.Database();
     caller.noCount = s.Values().noCount;
@@ -251,16 +249,12 @@ void UserFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     try {
         RoutineEntry r;
         if (!FindRoutine(s, database, name, &r) || r.xtype != "FN")
-            throw BindError(4121, 16, "Cannot find the user-defined function \"dbo." + name + "\".");
+            throw BindError(Msg(MsgId::UnknownUserFunction, "dbo." + name));
         auto routine = CompileRoutine(s, r.definition);
         const RoutineDef& def = *routine->def;
         size_t given = static_cast<size_t>(argc - 2);
-        if (given < def.params.size())
-            throw BindError(313, 16,
-                            "An insufficient number of arguments were supplied for the procedure or function dbo." +
-                                r.name + ".");
-        if (given > def.params.size())
-            throw BindError(8144, 16, "Procedure or function dbo." + r.name + " has too many arguments specified.");
+        if (given < def.params.size()) throw BindError(Msg(MsgId::TooFewArguments, "dbo." + r.name));
+        if (given > def.params.size()) throw BindError(Msg(MsgId::TooManyArguments, "dbo." + r.name));
         std::map<std::string, Variable> scope;
         for (size_t k = 0; k < def.params.size(); ++k) {
             const RoutineParameter& p = def.params[k];
@@ -400,9 +394,7 @@ NestedCall BatchRunner::PrepareCall(const Stmt& s, const ExecCall& c)
     const std::string& name = c.procedure.Table();
     if (c.procedure.Database().empty() && (EqualsNoCase(name, "sp_sqlexec") || EqualsNoCase(name, "sp_executesql"))) {
         if (c.args.empty() || !c.args[0].value)
-            throw ExecutionError(
-                201, 16, "Procedure or function '" + name + "' expects parameter '@statement', which was not supplied.",
-                call.line);
+            throw ExecutionError(Msg(MsgId::ParameterMissing, name, "@statement"), call.line);
         if (c.args.size() > 1) throw NotImplementedError("parameters of " + name, call.line);
         text(*c.args[0].value);
         return call;
@@ -411,18 +403,14 @@ NestedCall BatchRunner::PrepareCall(const Stmt& s, const ExecCall& c)
     bool found = FindRoutine(s_, c.procedure.Database(), name, &r);
     if (!found && c.procedure.Database().empty() && ToLowerAscii(name).rfind("sp_", 0) == 0)
         found = FindRoutine(s_, "master", name, &r);
-    if (!found)
-        throw ExecutionError(2812, 16, "Could not find stored procedure '" + c.procedure.Written() + "'.", call.line);
+    if (!found) throw ExecutionError(Msg(MsgId::UnknownProcedure, c.procedure.Written()), call.line);
     auto routine = CompileRoutine(s_, r.definition);
     const RoutineDef& def = *routine->def;
     call.batch = routine->body;
     call.database = r.database;
 
     auto notSupplied = [&](const RoutineParameter& p) {
-        return ExecutionError(201, 16,
-                              "Procedure or function '" + r.name + "' expects parameter '@" + p.name +
-                                  "', which was not supplied.",
-                              call.line);
+        return ExecutionError(Msg(MsgId::ParameterMissing, r.name, "@" + p.name), call.line);
     };
     // Arguments: positional first, then by name; the rest take their defaults (DEFAULT too).
     std::vector<bool> given(def.params.size(), false);
@@ -437,17 +425,11 @@ NestedCall BatchRunner::PrepareCall(const Stmt& s, const ExecCall& c)
             for (size_t j = 0; j < def.params.size(); ++j)
                 if (EqualsNoCase(def.params[j].name, a.name)) index = j;
             if (index == def.params.size())
-                throw ExecutionError(8145, 16, "@" + a.name + " is not a parameter for procedure " + r.name + ".",
-                                     call.line);
+                throw ExecutionError(Msg(MsgId::NotAParameter, "@" + a.name, r.name), call.line);
         } else if (named) {
-            throw ExecutionError(
-                119, 15,
-                "Must pass parameter number " + std::to_string(k + 1) +
-                    " and subsequent parameters as '@name = value'. After the form '@name = value' has been used, all subsequent parameters must be passed in the form '@name = value'.",
-                call.line);
+            throw ExecutionError(Msg(MsgId::NamedParametersFollow, k + 1), call.line);
         } else if (index >= def.params.size()) {
-            throw ExecutionError(8144, 16, "Procedure or function " + r.name + " has too many arguments specified.",
-                                 call.line);
+            throw ExecutionError(Msg(MsgId::TooManyArguments, r.name), call.line);
         }
         const RoutineParameter& p = def.params[index];
         SqlType type = ParameterType(p.type);
@@ -461,15 +443,9 @@ NestedCall BatchRunner::PrepareCall(const Stmt& s, const ExecCall& c)
             throw notSupplied(p);
         }
         if (a.output) {
-            if (!p.output)
-                throw ExecutionError(
-                    8162, 16,
-                    "The formal parameter \"@" + p.name +
-                        "\" was not declared as an OUTPUT parameter, but the actual parameter passed in requested output.",
-                    call.line);
+            if (!p.output) throw ExecutionError(Msg(MsgId::NotAnOutputParameter, "@" + p.name), call.line);
             if (!a.value || a.value->kind != ExprKind::Variable)
-                throw SyntaxError(
-                    179, 15, "Cannot use the OUTPUT option when passing a constant to a stored procedure.", call.line);
+                throw SyntaxError(Msg(MsgId::OutputOfConstant), call.line);
             outputs.emplace_back(ToLowerAscii(a.value->name), ToLowerAscii(p.name));
         }
         call.scope[ToLowerAscii(p.name)] = Variable{type, v};
@@ -518,7 +494,7 @@ void BatchRunner::RunInsertExec(const Stmt& s)
     // The target with one parameter per column, translated once; every row of every result set
     // of the called batch is inserted through it.
     const TableMeta* meta = BindTable(s_, into.target->name).meta;
-    if (!meta) throw BindError(208, 16, "Invalid object name '" + into.target->name.Written() + "'.", line);
+    if (!meta) throw BindError(Msg(MsgId::InvalidObject, into.target->name.Written()), line);
     size_t n = into.columns.size();
     if (n == 0)
         for (size_t k = 0; k < meta->columns.size(); ++k) n += static_cast<int>(k) != meta->identityColumn;
@@ -542,9 +518,7 @@ void BatchRunner::RunInsertExec(const Stmt& s)
     int64_t inserted = 0;
     if (call.batch) {
         RunToEnd(std::move(call), [&](BatchRunner& source) {
-            if (source.Columns().size() != n)
-                throw ExecutionError(213, 16,
-                                     "Column name or number of supplied values does not match table definition.", line);
+            if (source.Columns().size() != n) throw ExecutionError(Msg(MsgId::SuppliedValuesMismatch), line);
             while (source.Fetch()) {
                 for (size_t k = 0; k < n; ++k) row[k].value = source.Get(k);
                 const std::vector<Param>* sourceParams = s_.Params();
@@ -574,9 +548,9 @@ void BatchRunner::RunCreateRoutine(const Stmt& s)
     bool exists = FindRoutine(s_, def.name.Database(), name, &existing);
     std::string xtype = def.isFunction ? "FN" : "P";
     if (def.alter) {
-        if (!exists || existing.xtype != xtype) throw BindError(208, 16, "Invalid object name '" + name + "'.", line);
+        if (!exists || existing.xtype != xtype) throw BindError(Msg(MsgId::InvalidObject, name), line);
     } else if (exists || s_.GetCatalog().Find(schema, name)) {
-        throw ExecutionError(2714, 16, "There is already an object named '" + name + "' in the database.", line);
+        throw ExecutionError(Msg(MsgId::ObjectExists, name), line);
     }
     std::string q = QuoteName(schema);
     s_.ExecSimple("SAVEPOINT qv_routine");
@@ -630,10 +604,7 @@ void BatchRunner::RunDropRoutine(const Stmt& s)
         RoutineEntry r;
         if (!FindRoutine(s_, n.Database(), n.Table(), &r) || r.xtype != xtype) {
             if (drop.ifExists) continue;
-            throw ExecutionError(3701, 11,
-                                 "Cannot drop the " + RoutineWord(xtype) + " '" + n.Written() +
-                                     "', because it does not exist or you do not have permission.",
-                                 s.pos.line);
+            throw ExecutionError(Msg(MsgId::CannotDrop, RoutineWord(xtype), n.Written()), s.pos.line);
         }
         std::string q = QuoteName(r.schema);
         s_.ExecSimple("DELETE FROM " + q + ".qv_parameters WHERE routine = " + std::to_string(r.id - kRoutineIdBase) +

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "DatabaseStatements.h"
+#include "Messages.h"
 #include "ServerPaths.h"
 #include "SessionCore.h"
 #include "SqlError.h"
@@ -120,8 +121,7 @@ bool ServerCore::CheckLogin(const std::string& login, const std::string& passwor
 
 void ServerCore::CreateDatabase(const std::string& name, const DatabaseFiles& given)
 {
-    if (!IsValidDatabaseName(name))
-        throw ExecutionError(15001, 16, "The database name '" + name + "' is not valid.", 0, true);
+    if (!IsValidDatabaseName(name)) throw ExecutionError(Msg(MsgId::InvalidDatabaseName, name), 0, true);
     DatabaseFiles files = given;
     if (files.dataName.empty()) files.dataName = name;
     if (files.dataFile.empty()) files.dataFile = name + ".mdf";
@@ -131,9 +131,7 @@ void ServerCore::CreateDatabase(const std::string& name, const DatabaseFiles& gi
         std::lock_guard<std::mutex> lock(mutex_);
         MasterQuery s(master_.get(), "SELECT 1 FROM qv_databases WHERE name = ?1");
         s.Text(1, name);
-        if (s.Step() == SQLITE_ROW)
-            throw ExecutionError(1801, 16, "Database '" + name + "' already exists. Choose a different database name.",
-                                 0, true);
+        if (s.Step() == SQLITE_ROW) throw ExecutionError(Msg(MsgId::DatabaseExists, name), 0, true);
     }
     const std::vector<std::string> owners = DatabasesOwningFiles({files.dataFile, files.logFile});
     for (size_t k = 0; k < owners.size(); ++k) {
@@ -141,11 +139,7 @@ void ServerCore::CreateDatabase(const std::string& name, const DatabaseFiles& gi
         std::error_code ec;
         if (!owners[k].empty() || EqualsNoCase(file, "master.mdf") ||
             std::filesystem::exists(FsPath(PhysicalPath(file)), ec))
-            throw ExecutionError(
-                5170, 16,
-                "Cannot create file '" + PhysicalPath(file) +
-                    "' because it already exists. Change the file path or the file name, and retry the operation.",
-                0, true);
+            throw ExecutionError(Msg(MsgId::FileExists, PhysicalPath(file)), 0, true);
     }
     std::lock_guard<std::mutex> lock(mutex_);
     {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "Cursors.h"
+#include "Messages.h"
 #include "Parser.h"
 #include "ProcedureStatements.h"
 #include "ServerCore.h"
@@ -59,16 +60,12 @@ void CompileStatement(const Stmt& s, std::vector<Instr>& out, std::vector<size_t
             return;
         }
         case StmtIndex<BreakStmt>:
-            if (!breaks)
-                throw SyntaxError(135, 15, "Cannot use a BREAK statement outside the scope of a WHILE statement.",
-                                  s.pos.line);
+            if (!breaks) throw SyntaxError(Msg(MsgId::BreakOutsideWhile), s.pos.line);
             breaks->push_back(out.size());
             out.push_back({Op::Jump, nullptr, 0});
             return;
         case StmtIndex<ContinueStmt>:
-            if (!breaks)
-                throw SyntaxError(136, 15, "Cannot use a CONTINUE statement outside the scope of a WHILE statement.",
-                                  s.pos.line);
+            if (!breaks) throw SyntaxError(Msg(MsgId::ContinueOutsideWhile), s.pos.line);
             out.push_back({Op::Jump, nullptr, loopStart});
             return;
         default: out.push_back({Op::Exec, &s, 0}); return;
@@ -101,12 +98,11 @@ SessionCore::SessionCore(ServerCore& s, const LoginInfo& info)
                                              })
 {
     if (!server_.CheckLogin(info.login, info.password))
-        throw ExecutionError(18456, 14, "Login failed for user '" + info.login + "'.", 1, true);
+        throw ExecutionError(Msg(MsgId::LoginFailed, info.login), 1, true);
     std::string database = info.database.empty() ? "master" : info.database;
     DatabaseEntry entry;
     if (!server_.FindDatabase(database, &entry))
-        throw ExecutionError(
-            4060, 11, "Cannot open database \"" + database + "\" requested by the login. The login failed.", 1, true);
+        throw ExecutionError(Msg(MsgId::LoginDatabaseUnknown, database), 1, true);
     connection_ = OpenDbOrThrow(server_.MasterFile(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                                 "Cannot open the master database");
     db_ = connection_.get();
@@ -157,9 +153,7 @@ std::string SessionCore::SchemaFor(const std::string& database)
     std::string key = ToLowerAscii(database);
     if (const std::string* schema = transaction_.AttachedSchema(key)) return *schema;
     DatabaseEntry entry;
-    if (!server_.FindDatabase(database, &entry))
-        throw BindError(911, 16,
-                        "Database '" + database + "' does not exist. Make sure that the name is entered correctly.");
+    if (!server_.FindDatabase(database, &entry)) throw BindError(Msg(MsgId::UnknownDatabase, database));
     std::string alias = SchemaAlias(entry.name);
     if (alias != "main") {
         if (!transaction_.CanChangeAttachments() || !sqlite3_get_autocommit(db_))
@@ -188,9 +182,7 @@ std::string SessionCore::SchemaFor(const std::string& database)
 void SessionCore::Use(const std::string& database)
 {
     DatabaseEntry entry;
-    if (!server_.FindDatabase(database, &entry))
-        throw BindError(911, 16,
-                        "Database '" + database + "' does not exist. Make sure that the name is entered correctly.");
+    if (!server_.FindDatabase(database, &entry)) throw BindError(Msg(MsgId::UnknownDatabase, database));
     SchemaFor(entry.name);
     database_ = entry.name;
     ++generation_;
@@ -279,16 +271,10 @@ bool SessionCore::IdentityInsert(const TableMeta& table)
 
 void SessionCore::SetIdentityInsert(const TableMeta& table, bool on, int line)
 {
-    if (table.identityColumn < 0)
-        throw ExecutionError(
-            8106, 16, "Table '" + table.name + "' does not have the identity property. Cannot perform SET operation.",
-            line);
+    if (table.identityColumn < 0) throw ExecutionError(Msg(MsgId::NoIdentityProperty, table.name), line);
     std::string key = ToLowerAscii(table.schema + "." + table.name);
     if (on && !identityInsert_.empty() && identityInsert_ != key)
-        throw ExecutionError(8107, 16,
-                             "IDENTITY_INSERT is already ON for table '" + identityInsertName_ +
-                                 "'. Cannot perform SET operation for table '" + table.name + "'.",
-                             line);
+        throw ExecutionError(Msg(MsgId::IdentityInsertElsewhere, identityInsertName_, table.name), line);
     if (on) {
         identityInsert_ = key;
         identityInsertName_ = (table.schema == "temp" ? std::string("tempdb") : database_) + ".dbo." + table.name;
@@ -410,7 +396,7 @@ void SessionCore::BindAll(PreparedSql& p)
                 else if (n == "NESTLEVEL")
                     v = Value::Int(values_.nestLevel);
                 else
-                    throw BindError(137, 15, "Must declare the scalar variable \"@@" + n + "\".");
+                    throw BindError(Msg(MsgId::UndeclaredVariable, "@@" + n));
                 BindValue(p.stmt.get(), slot, v);
                 break;
             }
@@ -448,19 +434,16 @@ std::optional<SqlError> SyntaxErrorOfSqlite(const std::string& msg)
     if (msg.rfind(nearPrefix, 0) == 0 && msg.size() > nearPrefix.size() + nearSuffix.size() &&
         msg.compare(msg.size() - nearSuffix.size(), nearSuffix.size(), nearSuffix) == 0) {
         std::string token = msg.substr(nearPrefix.size(), msg.size() - nearPrefix.size() - nearSuffix.size());
-        if (IsReservedWord(token)) return SyntaxError(156, 15, "Incorrect syntax near the keyword '" + token + "'.");
-        return SyntaxError(102, 15, "Incorrect syntax near '" + token + "'.");
+        if (IsReservedWord(token)) return SyntaxError(Msg(MsgId::SyntaxNearKeyword, token));
+        return SyntaxError(Msg(MsgId::SyntaxNear, token));
     }
     static const std::string unrecognized = "unrecognized token: \"";
     if (msg.rfind(unrecognized, 0) == 0 && msg.back() == '"')
-        return SyntaxError(102, 15,
-                           "Incorrect syntax near '" +
-                               msg.substr(unrecognized.size(), msg.size() - unrecognized.size() - 1) + "'.");
-    if (msg == "incomplete input") return SyntaxError(102, 15, "Incorrect syntax near ''.");
-    if (msg == "parser stack overflow" || msg.rfind("Expression tree is too large", 0) == 0)
         return SyntaxError(
-            191, 15,
-            "Some part of your SQL statement is nested too deeply. Rewrite the query or break it up into smaller queries.");
+            Msg(MsgId::SyntaxNear, msg.substr(unrecognized.size(), msg.size() - unrecognized.size() - 1)));
+    if (msg == "incomplete input") return SyntaxError(Msg(MsgId::SyntaxNear, ""));
+    if (msg == "parser stack overflow" || msg.rfind("Expression tree is too large", 0) == 0)
+        return SyntaxError(Msg(MsgId::NestedTooDeeply));
     return std::nullopt;
 }
 
@@ -483,21 +466,16 @@ SqlError SessionCore::MapError(int rc, const TableMeta* table, const char* verb)
     }
     std::string msg = sqlite3_errmsg(db_);
     int primary = rc & 0xFF;
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-        return ExecutionError(1222, 16, "Lock request time out period exceeded.");
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return ExecutionError(Msg(MsgId::LockTimeout));
     std::string tableName = table ? table->name : "";
     std::string full = database_ + ".dbo." + tableName;
     if (rc == SQLITE_CONSTRAINT_NOTNULL) {
         size_t dot = msg.rfind('.');
         std::string col = dot == std::string::npos ? msg : msg.substr(dot + 1);
-        return ExecutionError(515, 16,
-                              "Cannot insert the value NULL into column '" + col + "', table '" + full +
-                                  "'; column does not allow nulls. " + verb + " fails.");
+        return ExecutionError(Msg(MsgId::NullNotAllowed, col, full, verb));
     }
     if (rc == SQLITE_CONSTRAINT_PRIMARYKEY || rc == SQLITE_CONSTRAINT_ROWID)
-        return ExecutionError(2627, 14,
-                              "Violation of PRIMARY KEY constraint 'PK_" + tableName +
-                                  "'. Cannot insert duplicate key in object 'dbo." + tableName + "'.");
+        return ExecutionError(Msg(MsgId::PrimaryKeyViolation, tableName));
     if (rc == SQLITE_CONSTRAINT_UNIQUE) {
         // Which index: the unique index whose columns are those the message names
         // ("UNIQUE constraint failed: T.a, T.b"); a table's own UNIQUE clause has no name of its own.
@@ -530,27 +508,22 @@ SqlError SessionCore::MapError(int rc, const TableMeta* table, const char* verb)
                     break;
                 }
         }
-        return ExecutionError(2601, 14,
-                              "Cannot insert duplicate key row in object 'dbo." + tableName + "' with unique index '" +
-                                  index + "'.");
+        return ExecutionError(Msg(MsgId::DuplicateKeyRow, tableName, index));
     }
     if (msg.rfind("no such table: ", 0) == 0) {
         std::string name = msg.substr(14);
         size_t dot = name.find('.');
         if (dot != std::string::npos) name = name.substr(dot + 1);
-        return BindError(208, 16, "Invalid object name '" + name + "'.");
+        return BindError(Msg(MsgId::InvalidObject, name));
     }
     if (msg.rfind("no such column: ", 0) == 0) {
         std::string name = msg.substr(16);
         size_t dot = name.rfind('.');
         if (dot != std::string::npos) name = name.substr(dot + 1);
-        return BindError(207, 16, "Invalid column name '" + name + "'.");
+        return BindError(Msg(MsgId::InvalidColumn, name));
     }
-    if (msg.rfind("ambiguous column name: ", 0) == 0)
-        return BindError(209, 16, "Ambiguous column name '" + msg.substr(23) + "'.");
-    if (primary == SQLITE_CONSTRAINT)
-        return ExecutionError(547, 16,
-                              "The " + std::string(verb) + " statement conflicted with a constraint: " + msg + ".");
+    if (msg.rfind("ambiguous column name: ", 0) == 0) return BindError(Msg(MsgId::AmbiguousColumn, msg.substr(23)));
+    if (primary == SQLITE_CONSTRAINT) return ExecutionError(Msg(MsgId::ConstraintConflict, verb, msg));
     if (auto syntax = SyntaxErrorOfSqlite(msg)) return *syntax;
     return InternalError("The embedded server failed: " + msg);
 }

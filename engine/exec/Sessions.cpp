@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "Convert.h"
+#include "Messages.h"
 #include "ServerCore.h"
 #include "ServerPaths.h"
 #include "SessionCore.h"
@@ -288,20 +289,15 @@ void PublishState(SessionCore& session, bool running)
     });
 }
 
-void ThrowSevered()
-{
-    throw ExecutionError(11, 16, "General network error. Check your network documentation.", 0, true);
-}
+void ThrowSevered() { throw ExecutionError(Msg(MsgId::ConnectionLost), 0, true); }
 
 void RunSessionStatement(SessionCore& session, const Stmt& s, StatementContext& context)
 {
     int line = s.pos.line;
     if (s.Is<KillStmt>()) {
         int spid = SpidArgument(s, *s.As<KillStmt>().spid, context);
-        if (spid == session.Spid()) throw ExecutionError(6104, 16, "Cannot use KILL to kill your own process.", line);
-        if (!session.Core().SeverSession(spid))
-            throw ExecutionError(6106, 16, "Process ID " + std::to_string(spid) + " is not an active process ID.",
-                                 line);
+        if (spid == session.Spid()) throw ExecutionError(Msg(MsgId::KillOwnProcess), line);
+        if (!session.Core().SeverSession(spid)) throw ExecutionError(Msg(MsgId::NotActiveProcess, spid), line);
         session.Values().rowCount = 0;
         return;
     }
@@ -309,15 +305,14 @@ void RunSessionStatement(SessionCore& session, const Stmt& s, StatementContext& 
     int spid = SpidArgument(s, *s.As<DbccStmt>().argument, context);
     SessionStatus status;
     if (!session.Core().FindSession(spid, &status) || status.severed)
-        throw ExecutionError(7940, 16, "Invalid SPID " + std::to_string(spid) + " specified.", line);
+        throw ExecutionError(Msg(MsgId::InvalidSpid, spid), line);
     std::vector<ColumnInfo> columns = {{"EventType", SqlType::Of(TypeId::NVarChar, 30), true},
                                        {"Parameters", SqlType::Of(TypeId::SmallInt), true},
                                        {"EventInfo", SqlType::Of(TypeId::NVarChar, 4000), true}};
     std::string info = status.lastBatch.substr(0, CharOffset(status.lastBatch, 4000));
     std::vector<std::vector<Value>> rows = {{Value::Text("Language Event"), Value::Int(0), Value::Text(info)}};
     context.AddRows(std::move(columns), std::move(rows));
-    context.AddMessage(
-        2528, 10, "DBCC execution completed. If DBCC printed error messages, contact your system administrator.", line);
+    context.AddMessage(Msg(MsgId::DbccCompleted), line);
 }
 
 }  // namespace engine

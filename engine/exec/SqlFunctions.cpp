@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Functions.h"
+#include "Messages.h"
 #include "TextRules.h"
 
 namespace engine {
@@ -60,7 +61,7 @@ void CallWithPending(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         entry->pending->error = std::make_unique<SqlError>(e);
         sqlite3_result_error(ctx, e.what(), -1);
     } catch (const std::exception& e) {
-        entry->pending->error = std::make_unique<SqlError>(50000, 16, e.what());
+        entry->pending->error = std::make_unique<SqlError>(InternalError(e.what()));
         sqlite3_result_error(ctx, e.what(), -1);
     }
 }
@@ -79,8 +80,7 @@ void LikeImpl(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     if (argc > 2) {
         std::string e(reinterpret_cast<const char*>(sqlite3_value_text(argv[2])), sqlite3_value_bytes(argv[2]));
         if (CharCount(e) != 1) {
-            ExecutionError error(506, 16,
-                                 "The invalid escape character \"" + e + "\" was specified in a LIKE predicate.");
+            ExecutionError error(Msg(MsgId::InvalidLikeEscape, e));
             static_cast<PendingError*>(sqlite3_user_data(ctx))->error = std::make_unique<SqlError>(error);
             sqlite3_result_error(ctx, error.what(), -1);
             return;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Ast.h"
+#include "SqlError.h"
 #include "Value.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ public:
     virtual ~StatementContext() = default;
     virtual Value EvaluateExpr(const Stmt& s, const Expr& e) = 0;
     // An informational message (severity 10 or less) or an error that does not end the statement.
-    virtual void AddMessage(int number, int severity, const std::string& text, int line) = 0;
+    virtual void AddMessage(const MessageText& message, int line) = 0;
     // A whole result set; @@ROWCOUNT becomes its number of rows.
     virtual void AddRows(std::vector<ColumnInfo> columns, std::vector<std::vector<Value>> rows) = 0;
 };

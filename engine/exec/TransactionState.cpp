@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Catalog.h"
+#include "Messages.h"
 #include "SqlError.h"
 #include "Token.h"
 
@@ -20,8 +21,7 @@ void TransactionState::Begin(const std::string& name, const std::function<void()
 
 void TransactionState::Commit(int line)
 {
-    if (count_ == 0)
-        throw ExecutionError(3902, 16, "The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION.", line);
+    if (count_ == 0) throw ExecutionError(Msg(MsgId::CommitWithoutBegin), line);
     if (count_ == 1) {
         run_("COMMIT");
         savepoints_.clear();
@@ -32,15 +32,11 @@ void TransactionState::Commit(int line)
 
 void TransactionState::Rollback(const std::string& name, int line)
 {
-    if (count_ == 0)
-        throw ExecutionError(3903, 16, "The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.",
-                             line);
+    if (count_ == 0) throw ExecutionError(Msg(MsgId::RollbackWithoutBegin), line);
     if (!name.empty() && !EqualsNoCase(name, outerName_)) {
         auto it = std::find_if(savepoints_.rbegin(), savepoints_.rend(),
                                [&](const std::string& sp) { return EqualsNoCase(sp, name); });
-        if (it == savepoints_.rend())
-            throw ExecutionError(
-                6401, 16, "Cannot roll back " + name + ". No transaction or savepoint of that name was found.", line);
+        if (it == savepoints_.rend()) throw ExecutionError(Msg(MsgId::NoSuchSavepoint, name), line);
         run_("ROLLBACK TO " + QuoteName(*it));
         // Savepoints made after this one are gone.
         savepoints_.erase(it.base(), savepoints_.end());
@@ -51,8 +47,7 @@ void TransactionState::Rollback(const std::string& name, int line)
 
 void TransactionState::Save(const std::string& name, int line)
 {
-    if (count_ == 0)
-        throw ExecutionError(628, 16, "Cannot issue SAVE TRANSACTION when there is no active transaction.", line);
+    if (count_ == 0) throw ExecutionError(Msg(MsgId::SaveWithoutTransaction), line);
     run_("SAVEPOINT " + QuoteName(name));
     savepoints_.push_back(name);
 }

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "Convert.h"
+#include "Messages.h"
 #include "SqlError.h"
 #include "TextRules.h"
 #include "Token.h"
@@ -25,7 +26,7 @@ int64_t IntArg(const Value& v)
 {
     int64_t n = v.AsInt();
     if (n < INT32_MIN || n > INT32_MAX)
-        throw ExecutionError(8115, 16, "Arithmetic overflow error converting expression to data type int.", 0, true);
+        throw ExecutionError(Msg(MsgId::ArithmeticOverflow, "expression", "int"), 0, true);
     return n;
 }
 
@@ -96,7 +97,7 @@ Value MinusDateTime(const Args& a)
 }
 
 // Ends the statement only; the batch goes on.
-[[noreturn]] void DivideByZero() { throw ExecutionError(8134, 16, "Divide by zero error encountered.", 0, false); }
+[[noreturn]] void DivideByZero() { throw ExecutionError(Msg(MsgId::DivideByZero), 0, false); }
 
 Value Div(const Args& a)
 {
@@ -187,8 +188,7 @@ Value SubstringFn(const Args& a)
     if (AnyNull(a)) return Value::Null();
     std::string s = Text(a[0]);
     int64_t start = IntArg(a[1]), len = IntArg(a[2]);
-    if (len < 0)
-        throw ExecutionError(537, 16, "Invalid length parameter passed to the LEFT or SUBSTRING function.", 0, true);
+    if (len < 0) throw ExecutionError(Msg(MsgId::InvalidLeftLength), 0, true);
     int64_t end = start + len;  // exclusive, 1-based
     if (start < 1) start = 1;
     if (end <= start) return Value::Text("");
@@ -200,8 +200,7 @@ Value LeftFn(const Args& a)
 {
     if (AnyNull(a)) return Value::Null();
     int64_t n = IntArg(a[1]);
-    if (n < 0)
-        throw ExecutionError(537, 16, "Invalid length parameter passed to the LEFT or SUBSTRING function.", 0, true);
+    if (n < 0) throw ExecutionError(Msg(MsgId::InvalidLeftLength), 0, true);
     std::string s = Text(a[0]);
     return Value::Text(s.substr(0, CharOffset(s, static_cast<size_t>(n))));
 }
@@ -209,7 +208,7 @@ Value RightFn(const Args& a)
 {
     if (AnyNull(a)) return Value::Null();
     int64_t want = IntArg(a[1]);
-    if (want < 0) throw ExecutionError(536, 16, "Invalid length parameter passed to the RIGHT function.", 0, true);
+    if (want < 0) throw ExecutionError(Msg(MsgId::InvalidRightLength), 0, true);
     std::string s = Text(a[0]);
     size_t n = CharCount(s), k = static_cast<size_t>(want);
     return Value::Text(k >= n ? s : s.substr(CharOffset(s, n - k)));

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "Messages.h"
 #include "SqlError.h"
 
 namespace engine {
@@ -92,7 +93,7 @@ private:
             } else if (c == '/' && At(i_ + 1) == '*') {
                 int depth = 0;
                 do {
-                    if (i_ >= s_.size()) throw SyntaxError(113, 15, "Missing end comment mark '*/'.", line_);
+                    if (i_ >= s_.size()) throw SyntaxError(Msg(MsgId::MissingEndComment), line_);
                     if (At(i_) == '/' && At(i_ + 1) == '*') {
                         ++depth;
                         Advance();
@@ -116,8 +117,7 @@ private:
         for (;;) {
             if (i_ >= s_.size()) {
                 std::string shown = v.size() > 128 ? v.substr(0, 128) : v;
-                throw SyntaxError(105, 15, "Unclosed quotation mark after the character string '" + shown + "'.",
-                                  start.line);
+                throw SyntaxError(Msg(MsgId::UnclosedQuote, shown), start.line);
             }
             char c = s_[i_];
             if (c == close) {
@@ -173,7 +173,7 @@ private:
             if (system) Advance();
             ReadName(t);
             t.kind = system ? TokenKind::SystemVariable : TokenKind::Variable;
-            if (t.text.empty()) throw SyntaxError(102, 15, "Incorrect syntax near '@'.", line_);
+            if (t.text.empty()) throw SyntaxError(Msg(MsgId::SyntaxNear, "@"), line_);
         } else if (c == ':' && (std::isalpha(At(i_ + 1)) || At(i_ + 1) == '_')) {
             Advance();
             ReadName(t);
@@ -230,7 +230,7 @@ private:
         static const std::string single = "+-*/%=<>&|^~";
         if (single.find(c) == std::string::npos) {
             std::string shown(1, c);
-            throw SyntaxError(102, 15, "Incorrect syntax near '" + shown + "'.", line_);
+            throw SyntaxError(Msg(MsgId::SyntaxNear, shown), line_);
         }
         t.text.assign(1, c);
         Advance();

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "ParserCore.h"
+#include "Messages.h"
 
 namespace engine {
 
@@ -389,8 +390,7 @@ SqlType Parser::ParseType()
     if (EqualsNoCase(name, "DOUBLE") && AcceptWord("PRECISION")) name = "float";
     if ((EqualsNoCase(name, "CHAR") || EqualsNoCase(name, "CHARACTER")) && AcceptWord("VARYING")) name = "varchar";
     SqlType type = ParseTypeName(name);
-    if (type.id == TypeId::Unknown)
-        throw BindError(2715, 16, "Column, parameter, or variable #1: Cannot find data type " + name + ".", t.pos.line);
+    if (type.id == TypeId::Unknown) throw BindError(Msg(MsgId::UnknownType, name), t.pos.line);
     if (AcceptPunct('(')) {
         const Token& n = Next();
         int first = 0;

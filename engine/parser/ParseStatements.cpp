@@ -1,5 +1,6 @@
 // The batch: statement dispatch, variables, control flow, transactions, SET options.
 #include "Lexer.h"
+#include "Messages.h"
 #include "Parser.h"
 #include "ParserCore.h"
 
@@ -85,7 +86,7 @@ void Parser::FailAt(const Token& t) const
     }
     std::string near = shown->kind == TokenKind::End ? std::string() : shown->raw;
     if (shown->kind == TokenKind::String || shown->kind == TokenKind::NString) near = shown->text;
-    throw SyntaxError(102, 15, "Incorrect syntax near '" + near + "'.", shown->pos.line);
+    throw SyntaxError(Msg(MsgId::SyntaxNear, near), shown->pos.line);
 }
 
 bool Parser::PeekStatementStart() const
@@ -115,11 +116,7 @@ std::vector<StmtPtr> Parser::ParseAll()
 
 Parser::Nesting::Nesting(Parser& p) : p_(p)
 {
-    if (++p_.depth_ > 128)
-        throw SyntaxError(
-            191, 15,
-            "Some part of your SQL statement is nested too deeply. Rewrite the query or break it up into smaller queries.",
-            p_.Peek().pos.line);
+    if (++p_.depth_ > 128) throw SyntaxError(Msg(MsgId::NestedTooDeeply), p_.Peek().pos.line);
 }
 
 StmtPtr Parser::ParseStatement()

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Functions.h"
+#include "Messages.h"
 #include "SqlError.h"
 #include "TextRules.h"
 #include "TypeRules.h"
@@ -413,7 +414,7 @@ std::string Translator::ExprSql(const Expr& e)
         case ExprKind::Cast: return CastSql(ExprSql(*e.args[0]), tree_.Type(*e.args[0]), e.castType, e.style, false);
         case ExprKind::Subquery: return "(" + SelectSql(*e.select, nullptr) + ")";
         case ExprKind::Function: return FunctionSql(e);
-        case ExprKind::Star: throw SyntaxError(102, 15, "Incorrect syntax near '*'.", e.pos.line);
+        case ExprKind::Star: throw SyntaxError(Msg(MsgId::SyntaxNear, "*"), e.pos.line);
     }
     return "NULL";
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "Messages.h"
 #include "SqlError.h"
 #include "TextRules.h"
 #include "Token.h"
@@ -75,10 +76,7 @@ DateTimeParts RoundToTicks(const DateTimeParts& p)
     return FromDayAndMillis(DayNumber(p), MillisOfDay(p) - p.millisecond + ms);
 }
 
-[[noreturn]] void DateFail()
-{
-    throw ConversionError(241, 16, "Conversion failed when converting date and/or time from character string.");
-}
+[[noreturn]] void DateFail() { throw ConversionError(Msg(MsgId::DateFromString)); }
 
 std::string Trim(const std::string& s)
 {
@@ -171,11 +169,8 @@ std::string TypeWord(const SqlType& t)
 [[noreturn]] void TextToNumberFail(const std::string& text, const SqlType& from, const SqlType& to)
 {
     std::string src = from.IsUnicode() ? "nvarchar" : "varchar";
-    if (to.IsInteger())
-        throw ConversionError(245, 16,
-                              "Conversion failed when converting the " + src + " value '" + text + "' to data type " +
-                                  TypeWord(to) + ".");
-    throw ConversionError(8114, 16, "Error converting data type " + src + " to " + TypeWord(to) + ".");
+    if (to.IsInteger()) throw ConversionError(Msg(MsgId::ConversionFailed, src, text, TypeWord(to)));
+    throw ConversionError(Msg(MsgId::ConversionNotPossible, src, TypeWord(to)));
 }
 
 bool ParseInteger(const std::string& s, int64_t& out)
@@ -209,8 +204,7 @@ Value ToInteger(const Value& v, const SqlType& to, const SqlType& from)
         case Value::Kind::Integer: n = v.integer; break;
         case Value::Kind::Real:
             if (!std::isfinite(v.real) || std::fabs(v.real) > 9.2e18)
-                throw ConversionError(
-                    8115, 16, "Arithmetic overflow error converting expression to data type " + TypeWord(to) + ".");
+                throw ConversionError(Msg(MsgId::ArithmeticOverflow, "expression", TypeWord(to)));
             n = static_cast<int64_t>(v.real);
             break;
         case Value::Kind::Text: {
@@ -247,11 +241,8 @@ Value ToInteger(const Value& v, const SqlType& to, const SqlType& from)
     }
     if (n < lo || n > hi) {
         if (to.id == TypeId::Int || to.id == TypeId::BigInt)
-            throw ConversionError(8115, 16,
-                                  "Arithmetic overflow error converting expression to data type " + TypeWord(to) + ".");
-        throw ConversionError(220, 16,
-                              "Arithmetic overflow error for data type " + TypeWord(to) +
-                                  ", value = " + std::to_string(n) + ".");
+            throw ConversionError(Msg(MsgId::ArithmeticOverflow, "expression", TypeWord(to)));
+        throw ConversionError(Msg(MsgId::ArithmeticOverflowValue, TypeWord(to), n));
     }
     return Value::Int(n);
 }
@@ -274,7 +265,7 @@ DateTimeParts SerialToDateTime(double serial)
 {
     // 1753-01-01 .. 9999-12-31
     if (!(serial >= -53690.0 && serial < 2958464.0))
-        throw ConversionError(8115, 16, "Arithmetic overflow error converting expression to data type datetime.");
+        throw ConversionError(Msg(MsgId::ArithmeticOverflow, "expression", "datetime"));
     double day = std::floor(serial);
     int64_t ms = static_cast<int64_t>(std::llround((serial - day) * 86400000.0));
     return RoundToTicks(FromDayAndMillis(static_cast<int64_t>(day), ms));
@@ -459,10 +450,8 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
             double r = RoundTo(d, to.scale);
             double limit = std::pow(10.0, to.precision - to.scale);
             if (std::fabs(r) >= limit)
-                throw ConversionError(8115, 16,
-                                      "Arithmetic overflow error converting " +
-                                          std::string(v.kind == Value::Kind::Text ? "varchar" : "numeric") +
-                                          " to data type " + TypeWord(to) + ".");
+                throw ConversionError(
+                    Msg(MsgId::ArithmeticOverflow, v.kind == Value::Kind::Text ? "varchar" : "numeric", TypeWord(to)));
             return Value::Float(r);
         }
         if (to.id == TypeId::Real) return Value::Float(static_cast<double>(static_cast<float>(d)));
@@ -489,7 +478,7 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
         } else {
             s = from.IsDateTime() ? FormatStyled(ValueToDateTime(v), style) : NumberToText(v, from);
             if (to.size > 0 && CharCount(s) > static_cast<size_t>(to.size)) {
-                if (store) throw ExecutionError(8152, 16, "String or binary data would be truncated.", 0, false);
+                if (store) throw ExecutionError(Msg(MsgId::Truncated), 0, false);
                 return Value::Text("*");
             }
         }
@@ -498,7 +487,7 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
                 // Trailing blanks beyond the length are not data.
                 size_t keep = CharOffset(s, to.size);
                 if (s.find_first_not_of(' ', keep) != std::string::npos)
-                    throw ExecutionError(8152, 16, "String or binary data would be truncated.", 0, false);
+                    throw ExecutionError(Msg(MsgId::Truncated), 0, false);
             }
             s.resize(CharOffset(s, to.size));
         }
@@ -517,7 +506,7 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
             b = v.bytes.empty() && v.kind != Value::Kind::Blob && v.kind != Value::Kind::Text ? v.AsText() : v.bytes;
         }
         if (to.size > 0 && b.size() > static_cast<size_t>(to.size)) {
-            if (store) throw ExecutionError(8152, 16, "String or binary data would be truncated.", 0, false);
+            if (store) throw ExecutionError(Msg(MsgId::Truncated), 0, false);
             b.resize(to.size);
         }
         return Value::Blob(std::move(b));
@@ -570,7 +559,7 @@ std::string CanonicalPart(const std::string& part)
     if (p == "ms" || p == "millisecond") return "millisecond";
     if (p == "mcs" || p == "microsecond") return "microsecond";
     if (p == "ns" || p == "nanosecond") return "nanosecond";
-    throw BindError(155, 15, "'" + part + "' is not a recognized datepart option.");
+    throw BindError(Msg(MsgId::UnknownDatepart, part));
 }
 
 int DaysInMonth(int y, int m)
@@ -589,8 +578,7 @@ Value DateAdd(const std::string& partName, int64_t n, const Value& date)
     if (part == "year" || part == "quarter" || part == "month") {
         int64_t months = part == "year" ? n * 12 : part == "quarter" ? n * 3 : n;
         int64_t total = static_cast<int64_t>(p.year) * 12 + (p.month - 1) + months;
-        if (total < 1753 * 12 || total >= 10000 * 12)
-            throw ConversionError(517, 16, "Adding a value to a 'datetime' column caused an overflow.");
+        if (total < 1753 * 12 || total >= 10000 * 12) throw ConversionError(Msg(MsgId::DateTimeOverflow));
         p.year = static_cast<int>(total / 12);
         p.month = static_cast<int>(total % 12) + 1;
         p.day = std::min(p.day, DaysInMonth(p.year, p.month));
@@ -609,13 +597,10 @@ Value DateAdd(const std::string& partName, int64_t n, const Value& date)
         else if (part == "millisecond")
             ms = n;
         else
-            throw ConversionError(9810, 16,
-                                  "The datepart " + part +
-                                      " is not supported by date function dateadd for data type datetime.");
+            throw ConversionError(Msg(MsgId::DatepartNotSupported, part));
         p = RoundToTicks(FromDayAndMillis(DayNumber(p), MillisOfDay(p) + ms));
     }
-    if (p.year < 1753 || p.year > 9999)
-        throw ConversionError(517, 16, "Adding a value to a 'datetime' column caused an overflow.");
+    if (p.year < 1753 || p.year > 9999) throw ConversionError(Msg(MsgId::DateTimeOverflow));
     return Value::Text(FormatDateTime(p));
 }
 
@@ -650,10 +635,7 @@ Value DateDiff(const std::string& partName, const Value& a, const Value& b)
     } else {
         n = my - mx;
     }
-    if (n < INT32_MIN || n > INT32_MAX)
-        throw ExecutionError(
-            535, 16,
-            "The datediff function resulted in an overflow. The number of dateparts separating two date/time instances is too large. Try to use datediff with a less precise datepart.");
+    if (n < INT32_MIN || n > INT32_MAX) throw ExecutionError(Msg(MsgId::DateDiffOverflow));
     return Value::Int(n);
 }
 
