@@ -135,10 +135,7 @@ std::string WrittenName(const std::vector<std::string>& names)
 
 }  // namespace
 
-bool IsDefaultKeyword(const Expr& e)
-{
-    return e.kind == ExprKind::Function && e.names.size() == 1 && e.names[0] == "DEFAULT";
-}
+bool IsDefaultKeyword(const Expr& e) { return e.kind == ExprKind::Default; }
 
 bool OwnedByDbo(const TableName& name)
 {
@@ -400,6 +397,7 @@ SqlType Binder::WorkOut(const Expr& e, Scope* scope, BoundExpr& bound)
         }
         case ExprKind::Function: return Function(e, scope, bound);
         case ExprKind::Star: throw SyntaxError(Msg(MsgId::SyntaxNear, "*"), e.pos.line);
+        case ExprKind::Default: throw SyntaxError(Msg(MsgId::SyntaxNearKeyword, "DEFAULT"), e.pos.line);
     }
     return {};
 }

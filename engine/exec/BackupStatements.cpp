@@ -47,16 +47,13 @@ public:
         Options o = ReadOptions();
         if (session_.TranCount() > 0) Fail(Msg(MsgId::BackupInTransaction));
         std::string device = DevicePath(context_.EvaluateExpr(s_, *b_.disk).AsText());
-        if (b_.form == "BACKUP DATABASE")
-            Backup(device, o);
-        else if (b_.form == "RESTORE DATABASE")
-            Restore(device, o);
-        else if (b_.form == "RESTORE HEADERONLY")
-            HeaderOnly(device);
-        else if (b_.form == "RESTORE FILELISTONLY")
-            FileListOnly(device, o);
-        else
-            VerifyOnly(device, o);
+        switch (b_.form) {
+            case BackupForm::BackupDatabase: Backup(device, o); break;
+            case BackupForm::RestoreDatabase: Restore(device, o); break;
+            case BackupForm::RestoreHeaderOnly: HeaderOnly(device); break;
+            case BackupForm::RestoreFileListOnly: FileListOnly(device, o); break;
+            case BackupForm::RestoreVerifyOnly: VerifyOnly(device, o); break;
+        }
     }
 
 private:
@@ -73,7 +70,7 @@ private:
     [[noreturn]] void Fail(const MessageText& m)
     {
         context_.AddMessage(m, line_);
-        throw ExecutionError(Msg(MsgId::BackupTerminating, b_.form), line_);
+        throw ExecutionError(Msg(MsgId::BackupTerminating, BackupFormText(b_.form)), line_);
     }
 
     void Info(const MessageText& m) { context_.AddMessage(m, line_); }
@@ -103,21 +100,21 @@ private:
         Options o;
         for (const auto& b : b_.options) {
             auto text = [&] { return b.value ? context_.EvaluateExpr(s_, *b.value).AsText() : std::string(); };
-            if (b.name == "INIT" || b.name == "FORMAT")
+            if (b.kind == BackupOptionKind::Init)
                 o.init = true;
-            else if (b.name == "REPLACE")
+            else if (b.kind == BackupOptionKind::Replace)
                 o.replace = true;
-            else if (b.name == "NAME")
+            else if (b.kind == BackupOptionKind::Name)
                 o.name = text();
-            else if (b.name == "DESCRIPTION")
+            else if (b.kind == BackupOptionKind::Description)
                 o.description = text();
-            else if (b.name == "FILE")
+            else if (b.kind == BackupOptionKind::File)
                 o.file = static_cast<int>(context_.EvaluateExpr(s_, *b.value).AsInt());
-            else if (b.name == "STATS")
+            else if (b.kind == BackupOptionKind::Stats)
                 o.stats = b.value ? static_cast<int>(context_.EvaluateExpr(s_, *b.value).AsInt()) : 10;
-            else if (b.name == "MOVE")
+            else if (b.kind == BackupOptionKind::Move)
                 o.moves.push_back({text(), context_.EvaluateExpr(s_, *b.target).AsText()});
-            else if (b.name == "NORECOVERY")
+            else if (b.kind == BackupOptionKind::NoRecovery)
                 throw NotImplementedError("RESTORE WITH NORECOVERY", line_);
         }
         if (o.stats < 0 || o.stats > 100) o.stats = 10;

@@ -384,96 +384,118 @@ void BatchRunner::Run(const Instr& in)
 
 void BatchRunner::Execute(const Stmt& s)
 {
-    bool resetsError = true;
-    switch (s.node.index()) {
-        case StmtIndex<QueryStmt>: RunSelect(s); break;
-        case StmtIndex<InsertStmt>:
-            if (s.As<InsertStmt>().exec) {
-                RunInsertExec(s);
-                break;
-            }
-            RunWrite(s);
-            break;
-        case StmtIndex<UpdateStmt>:
-        case StmtIndex<DeleteStmt>: RunWrite(s); break;
-        case StmtIndex<CreateTableStmt>:
-        case StmtIndex<DropTableStmt>:
-        case StmtIndex<TruncateTableStmt>:
-        case StmtIndex<CreateIndexStmt>:
-        case StmtIndex<DropIndexStmt>: RunDdl(s); break;
-        case StmtIndex<DeclareStmt>:
-            resetsError = false;
-            for (const auto& d : s.As<DeclareStmt>().declarations) {
-                std::string name = ToLowerAscii(d.name);
-                if (s_.Variables().count(name))
-                    throw BindError(Msg(MsgId::VariableRedeclared, "@" + d.name), s.pos.line);
-                s_.Variables()[name] = Variable{Declared(d.type), Value()};
-                if (d.init) {
-                    SqlType t;
-                    Value v = Evaluate(s, *d.init, &t);
-                    Assign(name, v, t, s.pos.line);
-                }
-            }
-            break;
-        case StmtIndex<SetVariableStmt>: {
-            const Assignment& a = s.As<SetVariableStmt>().assignment;
-            std::string name = ToLowerAscii(a.variable);
-            if (!s_.Variables().count(name))
-                throw BindError(Msg(MsgId::UndeclaredVariable, "@" + a.variable), s.pos.line);
-            SqlType t;
-            Value v = Evaluate(s, *a.value, &t);
-            Assign(name, v, t, s.pos.line);
-            s_.Values().rowCount = 1;
-            break;
-        }
-        case StmtIndex<SetOptionStmt>: RunSetOption(s); break;
-        case StmtIndex<PrintStmt>: {
-            SqlType t;
-            Value v = Evaluate(s, *s.As<PrintStmt>().message, &t);
-            std::string text = v.IsNull() ? "" : ConvertValue(v, SqlType::Of(TypeId::VarChar, 8000), -1, t).bytes;
-            QueueMessage(MessageText{0, 0, text}, s.pos.line);
-            s_.Values().rowCount = 0;
-            break;
-        }
-        case StmtIndex<ReturnStmt>:
-            if (const ExprPtr& value = s.As<ReturnStmt>().value) returnValue_ = Evaluate(s, *value, nullptr);
-            done_ = true;
-            break;
-        case StmtIndex<ExecStmt>:
-            RunExec(s);
-            resetsError = false;
-            break;
-        case StmtIndex<CreateRoutineStmt>: RunCreateRoutine(s); break;
-        case StmtIndex<DropRoutineStmt>: RunDropRoutine(s); break;
-        case StmtIndex<DeclareCursorStmt>: RunDeclareCursor(s); break;
-        case StmtIndex<CursorStmt>: RunCursor(s); break;
-        case StmtIndex<TransactionStmt>: RunTransaction(s); break;
-        case StmtIndex<UseStmt>: {
-            const std::string& database = s.As<UseStmt>().database;
-            if (s_.TranCount() > 0 && !EqualsNoCase(database, s_.Database()))
-                throw NotImplementedError("USE inside a transaction", s.pos.line);
-            s_.Use(database);
-            QueueMessage(Msg(MsgId::DatabaseContextChanged, s_.Database()), s.pos.line);
-            break;
-        }
-        case StmtIndex<RaiserrorStmt>:
-            RunRaiserror(s);
-            resetsError = false;
-            break;
-        case StmtIndex<BackupStmt>: RunBackupStatement(s_, s, *this); break;
-        case StmtIndex<DbccStmt>:
-        case StmtIndex<KillStmt>: RunSessionStatement(s_, s, *this); break;
-        case StmtIndex<CreateDatabaseStmt>: RunCreateDatabase(s_, s); break;
-        case StmtIndex<DropDatabaseStmt>: RunDropDatabase(s_, s); break;
-        case StmtIndex<UnsupportedStmt>: throw NotImplementedError(s.As<UnsupportedStmt>().keyword, s.pos.line);
-        case StmtIndex<BlockStmt>:
-        case StmtIndex<IfStmt>:
-        case StmtIndex<WhileStmt>:
-        case StmtIndex<BreakStmt>:
-        case StmtIndex<ContinueStmt>: break;  // compiled into jumps
-    }
-    if (resetsError) s_.Values().error = 0;
+    std::visit(
+        [&](const auto& node) {
+            static_assert(
+                requires { Execute(s, node); }, "every statement type has its case in the executor");
+            Execute(s, node);
+        },
+        s.node);
+    // DECLARE, EXEC and RAISERROR leave @@ERROR as they found or set it.
+    if (!s.Is<DeclareStmt>() && !s.Is<ExecStmt>() && !s.Is<RaiserrorStmt>()) s_.Values().error = 0;
 }
+
+void BatchRunner::Execute(const Stmt& s, const QueryStmt&) { RunSelect(s); }
+
+void BatchRunner::Execute(const Stmt& s, const InsertStmt& insert)
+{
+    if (insert.exec)
+        RunInsertExec(s);
+    else
+        RunWrite(s);
+}
+
+void BatchRunner::Execute(const Stmt& s, const UpdateStmt&) { RunWrite(s); }
+void BatchRunner::Execute(const Stmt& s, const DeleteStmt&) { RunWrite(s); }
+void BatchRunner::Execute(const Stmt& s, const CreateTableStmt&) { RunDdl(s, Translator(s_).CreateTable(s)); }
+
+void BatchRunner::Execute(const Stmt& s, const DropTableStmt& drop)
+{
+    Translator t(s_);
+    std::vector<SqlText> steps;
+    for (const auto& n : drop.names) {
+        if (drop.ifExists && !BindTable(s_, n).meta) continue;
+        steps.push_back(t.DropTable(n));
+    }
+    RunDdl(s, std::move(steps));
+}
+
+void BatchRunner::Execute(const Stmt& s, const TruncateTableStmt&) { RunDdl(s, Translator(s_).Truncate(s)); }
+void BatchRunner::Execute(const Stmt& s, const CreateIndexStmt&) { RunDdl(s, {Translator(s_).CreateIndex(s)}); }
+void BatchRunner::Execute(const Stmt& s, const DropIndexStmt&) { RunDdl(s, {Translator(s_).DropIndex(s)}); }
+
+void BatchRunner::Execute(const Stmt& s, const DeclareStmt& declare)
+{
+    for (const auto& d : declare.declarations) {
+        std::string name = ToLowerAscii(d.name);
+        if (s_.Variables().count(name)) throw BindError(Msg(MsgId::VariableRedeclared, "@" + d.name), s.pos.line);
+        s_.Variables()[name] = Variable{Declared(d.type), Value()};
+        if (d.init) {
+            SqlType t;
+            Value v = Evaluate(s, *d.init, &t);
+            Assign(name, v, t, s.pos.line);
+        }
+    }
+}
+
+void BatchRunner::Execute(const Stmt& s, const SetVariableStmt& set)
+{
+    const Assignment& a = set.assignment;
+    std::string name = ToLowerAscii(a.variable);
+    if (!s_.Variables().count(name)) throw BindError(Msg(MsgId::UndeclaredVariable, "@" + a.variable), s.pos.line);
+    SqlType t;
+    Value v = Evaluate(s, *a.value, &t);
+    Assign(name, v, t, s.pos.line);
+    s_.Values().rowCount = 1;
+}
+
+void BatchRunner::Execute(const Stmt& s, const PrintStmt& print)
+{
+    SqlType t;
+    Value v = Evaluate(s, *print.message, &t);
+    std::string text = v.IsNull() ? "" : ConvertValue(v, SqlType::Of(TypeId::VarChar, 8000), -1, t).bytes;
+    QueueMessage(MessageText{0, 0, text}, s.pos.line);
+    s_.Values().rowCount = 0;
+}
+
+void BatchRunner::Execute(const Stmt& s, const ReturnStmt& r)
+{
+    if (r.value) returnValue_ = Evaluate(s, *r.value, nullptr);
+    done_ = true;
+}
+
+void BatchRunner::Execute(const Stmt& s, const UseStmt& use)
+{
+    if (s_.TranCount() > 0 && !EqualsNoCase(use.database, s_.Database()))
+        throw NotImplementedError("USE inside a transaction", s.pos.line);
+    s_.Use(use.database);
+    QueueMessage(Msg(MsgId::DatabaseContextChanged, s_.Database()), s.pos.line);
+}
+
+void BatchRunner::Execute(const Stmt& s, const ExecStmt&) { RunExec(s); }
+void BatchRunner::Execute(const Stmt& s, const CreateRoutineStmt&) { RunCreateRoutine(s); }
+void BatchRunner::Execute(const Stmt& s, const DropRoutineStmt&) { RunDropRoutine(s); }
+void BatchRunner::Execute(const Stmt& s, const DeclareCursorStmt&) { RunDeclareCursor(s); }
+void BatchRunner::Execute(const Stmt& s, const CursorStmt&) { RunCursor(s); }
+void BatchRunner::Execute(const Stmt& s, const TransactionStmt&) { RunTransaction(s); }
+void BatchRunner::Execute(const Stmt& s, const RaiserrorStmt&) { RunRaiserror(s); }
+void BatchRunner::Execute(const Stmt& s, const BackupStmt&) { RunBackupStatement(s_, s, *this); }
+void BatchRunner::Execute(const Stmt& s, const DbccStmt&) { RunSessionStatement(s_, s, *this); }
+void BatchRunner::Execute(const Stmt& s, const KillStmt&) { RunSessionStatement(s_, s, *this); }
+void BatchRunner::Execute(const Stmt& s, const CreateDatabaseStmt&) { RunCreateDatabase(s_, s); }
+void BatchRunner::Execute(const Stmt& s, const DropDatabaseStmt&) { RunDropDatabase(s_, s); }
+
+void BatchRunner::Execute(const Stmt& s, const UnsupportedStmt& unsupported)
+{
+    throw NotImplementedError(unsupported.keyword, s.pos.line);
+}
+
+// Compiled into the program's jumps (CompileProgram): nothing is left to run.
+void BatchRunner::Execute(const Stmt&, const BlockStmt&) {}
+void BatchRunner::Execute(const Stmt&, const IfStmt&) {}
+void BatchRunner::Execute(const Stmt&, const WhileStmt&) {}
+void BatchRunner::Execute(const Stmt&, const BreakStmt&) {}
+void BatchRunner::Execute(const Stmt&, const ContinueStmt&) {}
 
 void BatchRunner::TakeWriteLock()
 {
@@ -575,25 +597,8 @@ void BatchRunner::RunWrite(const Stmt& s)
     QueueCount(changes);
 }
 
-void BatchRunner::RunDdl(const Stmt& s)
+void BatchRunner::RunDdl(const Stmt& s, std::vector<SqlText> steps)
 {
-    Translator t(s_);
-    std::vector<SqlText> steps;
-    switch (s.node.index()) {
-        case StmtIndex<CreateTableStmt>: steps = t.CreateTable(s); break;
-        case StmtIndex<DropTableStmt>: {
-            const DropTableStmt& drop = s.As<DropTableStmt>();
-            for (const auto& n : drop.names) {
-                if (drop.ifExists && !BindTable(s_, n).meta) continue;
-                steps.push_back(t.DropTable(n));
-            }
-            break;
-        }
-        case StmtIndex<TruncateTableStmt>: steps = t.Truncate(s); break;
-        case StmtIndex<CreateIndexStmt>: steps.push_back(t.CreateIndex(s)); break;
-        case StmtIndex<DropIndexStmt>: steps.push_back(t.DropIndex(s)); break;
-        default: break;
-    }
     bool wrap = steps.size() > 1;
     if (wrap) s_.ExecSimple("SAVEPOINT qv_statement");
     auto undo = [&] {
@@ -637,52 +642,39 @@ void BatchRunner::RunTransaction(const Stmt& s)
     }
 }
 
-void BatchRunner::RunSetOption(const Stmt& s)
+void BatchRunner::Execute(const Stmt& s, const SetOptionStmt& set)
 {
-    const SetOptionStmt& set = s.As<SetOptionStmt>();
-    const std::string& o = set.option;
     const std::string& v = set.value;
-    if (o == "NOCOUNT") {
-        s_.Values().noCount = v == "ON";
-    } else if (o == "LOCK_TIMEOUT") {
-        Value t = Evaluate(s, *set.expr, nullptr);
-        s_.Values().lockTimeout = static_cast<int>(t.AsInt());
-    } else if (o == "TRANSACTION") {
-        s_.Values().isolation = v;
-        ExecQuietly(s_.Db(), v == "READ UNCOMMITTED" ? "PRAGMA read_uncommitted = 1" : "PRAGMA read_uncommitted = 0");
-    } else if (o == "IDENTITY_INSERT") {
-        if (v != "ON" && v != "OFF") throw SyntaxError(Msg(MsgId::SyntaxNear, v), s.pos.line);
-        const TableMeta* m = BindTable(s_, set.table).meta;
-        if (!m) throw ExecutionError(Msg(MsgId::NoSuchObjectToSet, set.table.Written()), s.pos.line);
-        s_.SetIdentityInsert(*m, v == "ON", s.pos.line);
-    } else if (o == "ROWCOUNT") {
-        // Only "no limit" is run; a limit would change what every later statement does.
-        Value n = set.expr ? Evaluate(s, *set.expr, nullptr) : Value::Int(0);
-        if (n.IsNull() || n.AsInt() != 0) throw UnsupportedOptionError("ROWCOUNT", s.pos.line);
-    } else if (o == "TEXTSIZE" || o == "DEADLOCK_PRIORITY" || o == "DATEFIRST") {
-        if (set.expr) Evaluate(s, *set.expr, nullptr);
-    } else {
-        static const char* accepted[] = {"ANSI_NULLS",
-                                         "ANSI_WARNINGS",
-                                         "ANSI_PADDING",
-                                         "QUOTED_IDENTIFIER",
-                                         "ARITHABORT",
-                                         "CONCAT_NULL_YIELDS_NULL",
-                                         "DATEFORMAT",
-                                         "LANGUAGE",
-                                         "XACT_ABORT",
-                                         "IMPLICIT_TRANSACTIONS",
-                                         "NUMERIC_ROUNDABORT",
-                                         "ANSI_NULL_DFLT_ON",
-                                         "CURSOR_CLOSE_ON_COMMIT",
-                                         "ANSI_DEFAULTS",
-                                         "NOEXEC",
-                                         "FMTONLY",
-                                         "ARITHIGNORE",
-                                         "STATISTICS"};
-        bool known = false;
-        for (const char* a : accepted) known = known || o == a;
-        if (!known) throw SyntaxError(Msg(MsgId::UnknownSetOption, o), s.pos.line);
+    switch (set.option) {
+        case SetOption::NoCount: s_.Values().noCount = v == "ON"; break;
+        case SetOption::LockTimeout:
+            s_.Values().lockTimeout = static_cast<int>(Evaluate(s, *set.expr, nullptr).AsInt());
+            break;
+        case SetOption::TransactionIsolation:
+            s_.Values().isolation = v;
+            ExecQuietly(s_.Db(),
+                        v == "READ UNCOMMITTED" ? "PRAGMA read_uncommitted = 1" : "PRAGMA read_uncommitted = 0");
+            break;
+        case SetOption::IdentityInsert: {
+            if (v != "ON" && v != "OFF") throw SyntaxError(Msg(MsgId::SyntaxNear, v), s.pos.line);
+            const TableMeta* m = BindTable(s_, set.table).meta;
+            if (!m) throw ExecutionError(Msg(MsgId::NoSuchObjectToSet, set.table.Written()), s.pos.line);
+            s_.SetIdentityInsert(*m, v == "ON", s.pos.line);
+            break;
+        }
+        case SetOption::RowCount: {
+            // Only "no limit" is run; a limit would change what every later statement does.
+            Value n = set.expr ? Evaluate(s, *set.expr, nullptr) : Value::Int(0);
+            if (n.IsNull() || n.AsInt() != 0) throw UnsupportedOptionError("ROWCOUNT", s.pos.line);
+            break;
+        }
+        case SetOption::TextSize:
+        case SetOption::DeadlockPriority:
+        case SetOption::DateFirst:
+            if (set.expr) Evaluate(s, *set.expr, nullptr);
+            break;
+        case SetOption::Ignored: break;
+        case SetOption::Unknown: throw SyntaxError(Msg(MsgId::UnknownSetOption, set.name), s.pos.line);
     }
 }
 

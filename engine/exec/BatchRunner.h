@@ -115,7 +115,41 @@ private:
     void ReadRow();
     // Runs one instruction; may queue items or open a result set.
     void Run(const Instr& in);
+    // Runs a statement through its case below; a statement type without one does not compile.
     void Execute(const Stmt& s);
+    void Execute(const Stmt& s, const QueryStmt&);
+    void Execute(const Stmt& s, const InsertStmt&);
+    void Execute(const Stmt& s, const UpdateStmt&);
+    void Execute(const Stmt& s, const DeleteStmt&);
+    void Execute(const Stmt& s, const CreateTableStmt&);
+    void Execute(const Stmt& s, const DropTableStmt&);
+    void Execute(const Stmt& s, const TruncateTableStmt&);
+    void Execute(const Stmt& s, const CreateIndexStmt&);
+    void Execute(const Stmt& s, const DropIndexStmt&);
+    void Execute(const Stmt& s, const ExecStmt&);
+    void Execute(const Stmt& s, const CreateRoutineStmt&);
+    void Execute(const Stmt& s, const DropRoutineStmt&);
+    void Execute(const Stmt& s, const DeclareCursorStmt&);
+    void Execute(const Stmt& s, const CursorStmt&);
+    void Execute(const Stmt& s, const BlockStmt&);
+    void Execute(const Stmt& s, const IfStmt&);
+    void Execute(const Stmt& s, const WhileStmt&);
+    void Execute(const Stmt& s, const BreakStmt&);
+    void Execute(const Stmt& s, const ContinueStmt&);
+    void Execute(const Stmt& s, const DeclareStmt&);
+    void Execute(const Stmt& s, const SetVariableStmt&);
+    void Execute(const Stmt& s, const SetOptionStmt&);
+    void Execute(const Stmt& s, const PrintStmt&);
+    void Execute(const Stmt& s, const ReturnStmt&);
+    void Execute(const Stmt& s, const UseStmt&);
+    void Execute(const Stmt& s, const TransactionStmt&);
+    void Execute(const Stmt& s, const RaiserrorStmt&);
+    void Execute(const Stmt& s, const BackupStmt&);
+    void Execute(const Stmt& s, const DbccStmt&);
+    void Execute(const Stmt& s, const KillStmt&);
+    void Execute(const Stmt& s, const CreateDatabaseStmt&);
+    void Execute(const Stmt& s, const DropDatabaseStmt&);
+    void Execute(const Stmt& s, const UnsupportedStmt&);
     StatementPlan& Plan(const Stmt& s);
     PreparedSql& Prepare(StatementPlan& plan, SqlText text);
     Value Evaluate(const Stmt& s, const Expr& e, SqlType* type);
@@ -126,8 +160,8 @@ private:
     void RunSelect(const Stmt& s);
     void RunWrite(const Stmt& s);
     void RunTransaction(const Stmt& s);
-    void RunSetOption(const Stmt& s);
-    void RunDdl(const Stmt& s);
+    // Runs a schema change's SQLite steps as one (a savepoint around several).
+    void RunDdl(const Stmt& s, std::vector<SqlText> steps);
     void RunRaiserror(const Stmt& s);
     void TakeWriteLock();
     // StatementContext

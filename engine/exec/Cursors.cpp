@@ -97,14 +97,12 @@ void BatchRunner::RunCursor(const Stmt& statement)
             if (s.into.size() != c.types.size()) throw ExecutionError(Msg(MsgId::CursorIntoCount), line);
             size_t n = c.rows.size();
             // position: 0 before the first row, n + 1 after the last.
-            if (s.direction == "NEXT")
-                c.position = c.position <= n ? c.position + 1 : n + 1;
-            else if (s.direction == "PRIOR")
-                c.position = c.position > 0 ? c.position - 1 : 0;
-            else if (s.direction == "FIRST")
-                c.position = n ? 1 : 0;
-            else if (s.direction == "LAST")
-                c.position = n;
+            switch (s.direction) {
+                case FetchDirection::Next: c.position = c.position <= n ? c.position + 1 : n + 1; break;
+                case FetchDirection::Prior: c.position = c.position > 0 ? c.position - 1 : 0; break;
+                case FetchDirection::First: c.position = n ? 1 : 0; break;
+                case FetchDirection::Last: c.position = n; break;
+            }
             if (c.position < 1 || c.position > n) {
                 s_.Values().fetchStatus = -1;
                 s_.Values().rowCount = 0;

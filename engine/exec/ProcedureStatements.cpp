@@ -599,7 +599,7 @@ void BatchRunner::RunCreateRoutine(const Stmt& s)
 void BatchRunner::RunDropRoutine(const Stmt& s)
 {
     const DropRoutineStmt& drop = s.As<DropRoutineStmt>();
-    const std::string& xtype = drop.xtype;
+    const std::string xtype = drop.kind == RoutineKind::Function ? "FN" : "P";
     for (const auto& n : drop.names) {
         RoutineEntry r;
         if (!FindRoutine(s_, n.Database(), n.Table(), &r) || r.xtype != xtype) {

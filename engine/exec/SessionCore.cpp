@@ -26,51 +26,64 @@ std::string SchemaAlias(const std::string& name)
     return lower;
 }
 
-// Compiles a statement tree into a flat program, so a batch can pause at every result.
-void CompileStatement(const Stmt& s, std::vector<Instr>& out, std::vector<size_t>* breaks, size_t loopStart)
-{
-    switch (s.node.index()) {
-        case StmtIndex<BlockStmt>:
-            for (const auto& child : s.As<BlockStmt>().body) CompileStatement(*child, out, breaks, loopStart);
-            return;
-        case StmtIndex<IfStmt>: {
-            const IfStmt& branch = s.As<IfStmt>();
-            size_t jumpFalse = out.size();
-            out.push_back({Op::JumpIfFalse, &s, 0});
-            CompileStatement(*branch.then, out, breaks, loopStart);
-            if (branch.otherwise) {
-                size_t jumpEnd = out.size();
-                out.push_back({Op::Jump, nullptr, 0});
-                out[jumpFalse].target = out.size();
-                CompileStatement(*branch.otherwise, out, breaks, loopStart);
-                out[jumpEnd].target = out.size();
-            } else {
-                out[jumpFalse].target = out.size();
-            }
-            return;
-        }
-        case StmtIndex<WhileStmt>: {
-            size_t start = out.size();
-            out.push_back({Op::JumpIfFalse, &s, 0});
-            std::vector<size_t> myBreaks;
-            CompileStatement(*s.As<WhileStmt>().body, out, &myBreaks, start);
-            out.push_back({Op::Jump, nullptr, start});
-            out[start].target = out.size();
-            for (size_t b : myBreaks) out[b].target = out.size();
-            return;
-        }
-        case StmtIndex<BreakStmt>:
-            if (!breaks) throw SyntaxError(Msg(MsgId::BreakOutsideWhile), s.pos.line);
-            breaks->push_back(out.size());
-            out.push_back({Op::Jump, nullptr, 0});
-            return;
-        case StmtIndex<ContinueStmt>:
-            if (!breaks) throw SyntaxError(Msg(MsgId::ContinueOutsideWhile), s.pos.line);
-            out.push_back({Op::Jump, nullptr, loopStart});
-            return;
-        default: out.push_back({Op::Exec, &s, 0}); return;
+// Compiles a statement tree into a flat program, so a batch can pause at every result: the
+// control statements become jumps, every other statement one instruction.
+struct ProgramCompiler {
+    std::vector<Instr>& out;
+    std::vector<size_t>* breaks = nullptr;  // the BREAKs of the loop around, to point at its end
+    size_t loopStart = 0;
+
+    void Compile(const Stmt& s)
+    {
+        std::visit([&](const auto& node) { Compile(s, node); }, s.node);
     }
-}
+    void Compile(const Stmt&, const BlockStmt& block)
+    {
+        for (const auto& child : block.body) Compile(*child);
+    }
+    void Compile(const Stmt& s, const IfStmt& branch)
+    {
+        size_t jumpFalse = out.size();
+        out.push_back({Op::JumpIfFalse, &s, 0});
+        Compile(*branch.then);
+        if (branch.otherwise) {
+            size_t jumpEnd = out.size();
+            out.push_back({Op::Jump, nullptr, 0});
+            out[jumpFalse].target = out.size();
+            Compile(*branch.otherwise);
+            out[jumpEnd].target = out.size();
+        } else {
+            out[jumpFalse].target = out.size();
+        }
+    }
+    void Compile(const Stmt& s, const WhileStmt& loop)
+    {
+        size_t start = out.size();
+        out.push_back({Op::JumpIfFalse, &s, 0});
+        std::vector<size_t> myBreaks;
+        ProgramCompiler body{out, &myBreaks, start};
+        body.Compile(*loop.body);
+        out.push_back({Op::Jump, nullptr, start});
+        out[start].target = out.size();
+        for (size_t b : myBreaks) out[b].target = out.size();
+    }
+    void Compile(const Stmt& s, const BreakStmt&)
+    {
+        if (!breaks) throw SyntaxError(Msg(MsgId::BreakOutsideWhile), s.pos.line);
+        breaks->push_back(out.size());
+        out.push_back({Op::Jump, nullptr, 0});
+    }
+    void Compile(const Stmt& s, const ContinueStmt&)
+    {
+        if (!breaks) throw SyntaxError(Msg(MsgId::ContinueOutsideWhile), s.pos.line);
+        out.push_back({Op::Jump, nullptr, loopStart});
+    }
+    template <class Plain>
+    void Compile(const Stmt& s, const Plain&)
+    {
+        out.push_back({Op::Exec, &s, 0});
+    }
+};
 
 int BusyWait(void* arg, int count)
 {
@@ -293,7 +306,8 @@ const SqlType* SessionCore::VariableType(const std::string& name)
 
 void CompileProgram(CompiledBatch& batch)
 {
-    for (const auto& s : batch.parsed.statements) CompileStatement(*s, batch.program, nullptr, 0);
+    ProgramCompiler compiler{batch.program};
+    for (const auto& s : batch.parsed.statements) compiler.Compile(*s);
 }
 
 std::shared_ptr<CompiledBatch> SessionCore::Compile(const std::string& text)

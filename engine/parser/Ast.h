@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -71,7 +70,8 @@ enum class ExprKind {
     Function,
     Cast,
     Subquery,
-    Star
+    Star,
+    Default  // the keyword DEFAULT as a value: INSERT ... VALUES, UPDATE ... SET, SET @v =
 };
 
 struct Expr {
@@ -166,9 +166,13 @@ struct SelectStmt {
 struct Stmt;
 using StmtPtr = std::unique_ptr<Stmt>;
 
+// The options of BACKUP / RESTORE ... WITH that change what runs (INIT and FORMAT both start
+// the file anew); the others are accepted and ignored.
+enum class BackupOptionKind { Init, Replace, Name, Description, File, Stats, Move, NoRecovery, Ignored };
+
 // An option of BACKUP / RESTORE ... WITH: INIT, NAME = 'x', FILE = 2, MOVE 'a' TO 'b' ...
 struct BackupOption {
-    std::string name;  // upper case
+    BackupOptionKind kind = BackupOptionKind::Ignored;
     ExprPtr value;  // NAME = value, MOVE value TO target
     ExprPtr target;
     SourcePos pos;
@@ -310,8 +314,10 @@ struct CreateRoutineStmt {
     RoutineDef routine;
 };
 
+enum class RoutineKind { Procedure, Function };
+
 struct DropRoutineStmt : DropList {
-    std::string xtype;  // P or FN
+    RoutineKind kind = RoutineKind::Procedure;
 };
 
 struct DeclareCursorStmt {
@@ -321,13 +327,14 @@ struct DeclareCursorStmt {
 };
 
 enum class CursorVerb { Open, Fetch, Close, Deallocate };
+enum class FetchDirection { Next, Prior, First, Last };
 
 // OPEN, FETCH, CLOSE and DEALLOCATE of a cursor.
 struct CursorStmt {
     CursorVerb verb = CursorVerb::Open;
     std::string name;
     bool global = false;  // GLOBAL c
-    std::string direction;  // FETCH: NEXT, PRIOR, FIRST or LAST
+    FetchDirection direction = FetchDirection::Next;
     std::vector<std::string> into;  // FETCH ... INTO @a, @b
 };
 
@@ -357,9 +364,25 @@ struct SetVariableStmt {
     Assignment assignment;
 };
 
+// The SET options: those that change what runs, those accepted and ignored (ANSI_NULLS,
+// DATEFORMAT, ...), and a word that is no SET option (error 195 when it runs).
+enum class SetOption {
+    NoCount,
+    LockTimeout,
+    TransactionIsolation,
+    IdentityInsert,
+    RowCount,
+    TextSize,
+    DeadlockPriority,
+    DateFirst,
+    Ignored,
+    Unknown
+};
+
 // SET option value: NOCOUNT ON, TRANSACTION ISOLATION LEVEL ..., IDENTITY_INSERT t ON, LOCK_TIMEOUT n.
 struct SetOptionStmt {
-    std::string option;  // upper case
+    SetOption option = SetOption::Unknown;
+    std::string name;  // the option's word, upper case
     std::string value;  // upper case word(s): ON, READ COMMITTED, ...
     ExprPtr expr;  // LOCK_TIMEOUT, ROWCOUNT, TEXTSIZE, DEADLOCK_PRIORITY, DATEFIRST
     TableName table;  // IDENTITY_INSERT
@@ -390,17 +413,26 @@ struct RaiserrorStmt {
     bool setError = false;  // WITH SETERROR
 };
 
+enum class BackupForm { BackupDatabase, RestoreDatabase, RestoreHeaderOnly, RestoreFileListOnly, RestoreVerifyOnly };
+// As the messages name it: "BACKUP DATABASE", "RESTORE HEADERONLY" ...
+inline const char* BackupFormText(BackupForm form)
+{
+    static const char* const text[] = {"BACKUP DATABASE", "RESTORE DATABASE", "RESTORE HEADERONLY",
+                                       "RESTORE FILELISTONLY", "RESTORE VERIFYONLY"};
+    return text[static_cast<int>(form)];
+}
+
 // BACKUP DATABASE d TO DISK = x, RESTORE DATABASE d FROM DISK = x, RESTORE HEADERONLY /
 // FILELISTONLY / VERIFYONLY FROM DISK = x.
 struct BackupStmt {
-    std::string form;  // "BACKUP DATABASE", "RESTORE DATABASE", "RESTORE HEADERONLY", ...
+    BackupForm form = BackupForm::BackupDatabase;
     std::string database;  // BACKUP/RESTORE DATABASE
     ExprPtr disk;
     std::vector<BackupOption> options;
 };
 
+// DBCC INPUTBUFFER (spid); the other DBCC commands are UnsupportedStmt.
 struct DbccStmt {
-    std::string command;  // upper case: INPUTBUFFER
     ExprPtr argument;
 };
 
@@ -422,30 +454,21 @@ struct UnsupportedStmt {
     std::string keyword;  // upper case
 };
 
-using StmtNode =
-    std::variant<std::monostate, QueryStmt, InsertStmt, UpdateStmt, DeleteStmt, CreateTableStmt, DropTableStmt,
-                 TruncateTableStmt, CreateIndexStmt, DropIndexStmt, ExecStmt, CreateRoutineStmt, DropRoutineStmt,
-                 DeclareCursorStmt, CursorStmt, BlockStmt, IfStmt, WhileStmt, BreakStmt, ContinueStmt, DeclareStmt,
-                 SetVariableStmt, SetOptionStmt, PrintStmt, ReturnStmt, UseStmt, TransactionStmt, RaiserrorStmt,
-                 BackupStmt, DbccStmt, KillStmt, CreateDatabaseStmt, DropDatabaseStmt, UnsupportedStmt>;
+// The build check engine_statement_probe (tests/engine) adds a statement type that no stage has
+// a case for: the executor must then not compile.
+#ifdef QV_STATEMENT_PROBE
+struct ProbeStmt {};
+#define QV_STATEMENT_PROBE_ALTERNATIVE , ProbeStmt
+#else
+#define QV_STATEMENT_PROBE_ALTERNATIVE
+#endif
 
-// The place of a statement type among StmtNode's alternatives, for a switch over node.index():
-// case StmtIndex<PrintStmt>: ...
-template <class T, class Node = StmtNode>
-struct StmtIndexOf;
-template <class T, class... Ts>
-struct StmtIndexOf<T, std::variant<Ts...>> {
-    static constexpr size_t Find()
-    {
-        size_t i = 0;
-        (void)((std::is_same_v<T, Ts> ? false : (++i, true)) && ...);
-        return i;
-    }
-    static constexpr size_t value = Find();
-    static_assert(value < sizeof...(Ts), "not a statement type");
-};
-template <class T>
-inline constexpr size_t StmtIndex = StmtIndexOf<T>::value;
+using StmtNode =
+    std::variant<QueryStmt, InsertStmt, UpdateStmt, DeleteStmt, CreateTableStmt, DropTableStmt, TruncateTableStmt,
+                 CreateIndexStmt, DropIndexStmt, ExecStmt, CreateRoutineStmt, DropRoutineStmt, DeclareCursorStmt,
+                 CursorStmt, BlockStmt, IfStmt, WhileStmt, BreakStmt, ContinueStmt, DeclareStmt, SetVariableStmt,
+                 SetOptionStmt, PrintStmt, ReturnStmt, UseStmt, TransactionStmt, RaiserrorStmt, BackupStmt, DbccStmt,
+                 KillStmt, CreateDatabaseStmt, DropDatabaseStmt, UnsupportedStmt QV_STATEMENT_PROBE_ALTERNATIVE>;
 
 // A statement of the batch: where it stands, its text, and what it is.
 struct Stmt {

@@ -32,6 +32,16 @@ const char* const kValueOptions[] = {
     "NAME",          "DESCRIPTION", "FILE",        "STATS",           "MEDIANAME",  "MEDIADESCRIPTION", "PASSWORD",
     "MEDIAPASSWORD", "BLOCKSIZE",   "BUFFERCOUNT", "MAXTRANSFERSIZE", "EXPIREDATE", "RETAINDAYS"};
 
+const Keyword<BackupOptionKind> kOptionKinds[] = {{"INIT", BackupOptionKind::Init},
+                                                  {"FORMAT", BackupOptionKind::Init},
+                                                  {"REPLACE", BackupOptionKind::Replace},
+                                                  {"NAME", BackupOptionKind::Name},
+                                                  {"DESCRIPTION", BackupOptionKind::Description},
+                                                  {"FILE", BackupOptionKind::File},
+                                                  {"STATS", BackupOptionKind::Stats},
+                                                  {"MOVE", BackupOptionKind::Move},
+                                                  {"NORECOVERY", BackupOptionKind::NoRecovery}};
+
 bool IsOneOf(const Token& t, const char* const* words, size_t n)
 {
     for (size_t k = 0; k < n; ++k)
@@ -51,7 +61,11 @@ StmtPtr Parser::ParseBackup()
     if (form.kind != TokenKind::Identifier ||
         !(what == "DATABASE" || (!backup && (what == "HEADERONLY" || what == "FILELISTONLY" || what == "VERIFYONLY"))))
         FailAt(form);
-    b.form = (backup ? "BACKUP " : "RESTORE ") + what;
+    b.form = backup                   ? BackupForm::BackupDatabase
+             : what == "DATABASE"     ? BackupForm::RestoreDatabase
+             : what == "HEADERONLY"   ? BackupForm::RestoreHeaderOnly
+             : what == "FILELISTONLY" ? BackupForm::RestoreFileListOnly
+                                      : BackupForm::RestoreVerifyOnly;
     if (what == "DATABASE") b.database = ExpectName();
     ExpectWord(backup ? "TO" : "FROM");
     ExpectWord("DISK");
@@ -61,7 +75,7 @@ StmtPtr Parser::ParseBackup()
         do {
             const Token& o = Next();
             BackupOption option;
-            option.name = ToUpperAscii(o.text);
+            option.kind = FindKeyword(kOptionKinds, o).value_or(BackupOptionKind::Ignored);
             option.pos = o.pos;
             if (o.kind != TokenKind::Identifier) FailAt(o);
             if (o.IsWord("MOVE")) {
@@ -84,7 +98,7 @@ StmtPtr Parser::ParseDbcc()
 {
     auto s = std::make_unique<Stmt>(Next().pos);
     auto& d = s->Make<DbccStmt>();
-    d.command = ToUpperAscii(Next().text);
+    Next();  // INPUTBUFFER
     ExpectPunct('(');
     d.argument = ParseExpr();
     ExpectPunct(')');

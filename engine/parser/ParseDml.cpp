@@ -51,9 +51,7 @@ StmtPtr Parser::ParseInsert()
             std::vector<ExprPtr> row;
             do {
                 if (Peek().IsWord("DEFAULT")) {
-                    auto d = MakeExpr(ExprKind::Function, Next().pos);
-                    d->names = {"DEFAULT"};
-                    row.push_back(std::move(d));
+                    row.push_back(MakeExpr(ExprKind::Default, Next().pos));
                 } else {
                     row.push_back(ParseExpr());
                 }

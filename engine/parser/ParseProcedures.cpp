@@ -119,7 +119,7 @@ StmtPtr Parser::ParseDropRoutine()
 {
     auto s = std::make_unique<Stmt>(Next().pos);
     auto& drop = s->Make<DropRoutineStmt>();
-    drop.xtype = Next().IsWord("FUNCTION") ? "FN" : "P";
+    drop.kind = Next().IsWord("FUNCTION") ? RoutineKind::Function : RoutineKind::Procedure;
     ParseDropNames(drop);
     return s;
 }
@@ -173,12 +173,18 @@ StmtPtr Parser::ParseCursorStatement()
     auto& cursor = s->Make<CursorStmt>();
     cursor.verb = v;
     if (v == CursorVerb::Fetch) {
-        cursor.direction = "NEXT";
-        if (Peek().IsWord("NEXT") || Peek().IsWord("PRIOR") || Peek().IsWord("FIRST") || Peek().IsWord("LAST")) {
-            cursor.direction = ToUpperAscii(Next().text);
-        } else if (Peek().IsWord("ABSOLUTE") || Peek().IsWord("RELATIVE")) {
-            throw NotImplementedError("FETCH " + ToUpperAscii(Peek().text), Peek().pos.line);
+        static const Keyword<FetchDirection> directions[] = {{"NEXT", FetchDirection::Next},
+                                                             {"PRIOR", FetchDirection::Prior},
+                                                             {"FIRST", FetchDirection::First},
+                                                             {"LAST", FetchDirection::Last}};
+        std::optional<FetchDirection> direction = FindKeyword(directions, Peek());
+        bool given = direction.has_value();
+        if (given) {
+            Next();
+            cursor.direction = *direction;
         }
+        if (!given && (Peek().IsWord("ABSOLUTE") || Peek().IsWord("RELATIVE")))
+            throw NotImplementedError("FETCH " + ToUpperAscii(Peek().text), Peek().pos.line);
         AcceptWord("FROM");
     }
     if (Peek().IsWord("GLOBAL") && Peek(1).kind != TokenKind::End && !Peek(1).IsPunct(';') &&

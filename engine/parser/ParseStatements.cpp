@@ -65,11 +65,7 @@ ExprPtr Parser::ParseAssignedValue(ExprPtr target, bool takesDefault)
         {"+=", Operator::Add}, {"-=", Operator::Subtract}, {"*=", Operator::Multiply}, {"/=", Operator::Divide}};
     std::optional<Operator> compound = AcceptOperator(compounds);
     if (!compound && !AcceptOp("=")) Fail();
-    if (!compound && takesDefault && Peek().IsWord("DEFAULT")) {
-        auto d = MakeExpr(ExprKind::Function, Next().pos);
-        d->names = {"DEFAULT"};
-        return d;
-    }
+    if (!compound && takesDefault && Peek().IsWord("DEFAULT")) return MakeExpr(ExprKind::Default, Next().pos);
     ExprPtr value = ParseExpr();
     if (!compound) return value;
     return MakeBinary(*compound, std::move(target), std::move(value));
@@ -267,6 +263,35 @@ StmtPtr Parser::ParseDeclare()
     return s;
 }
 
+namespace {
+const Keyword<SetOption> kSetOptions[] = {{"NOCOUNT", SetOption::NoCount},
+                                          {"LOCK_TIMEOUT", SetOption::LockTimeout},
+                                          {"TRANSACTION", SetOption::TransactionIsolation},
+                                          {"IDENTITY_INSERT", SetOption::IdentityInsert},
+                                          {"ROWCOUNT", SetOption::RowCount},
+                                          {"TEXTSIZE", SetOption::TextSize},
+                                          {"DEADLOCK_PRIORITY", SetOption::DeadlockPriority},
+                                          {"DATEFIRST", SetOption::DateFirst},
+                                          {"ANSI_NULLS", SetOption::Ignored},
+                                          {"ANSI_WARNINGS", SetOption::Ignored},
+                                          {"ANSI_PADDING", SetOption::Ignored},
+                                          {"QUOTED_IDENTIFIER", SetOption::Ignored},
+                                          {"ARITHABORT", SetOption::Ignored},
+                                          {"CONCAT_NULL_YIELDS_NULL", SetOption::Ignored},
+                                          {"DATEFORMAT", SetOption::Ignored},
+                                          {"LANGUAGE", SetOption::Ignored},
+                                          {"XACT_ABORT", SetOption::Ignored},
+                                          {"IMPLICIT_TRANSACTIONS", SetOption::Ignored},
+                                          {"NUMERIC_ROUNDABORT", SetOption::Ignored},
+                                          {"ANSI_NULL_DFLT_ON", SetOption::Ignored},
+                                          {"CURSOR_CLOSE_ON_COMMIT", SetOption::Ignored},
+                                          {"ANSI_DEFAULTS", SetOption::Ignored},
+                                          {"NOEXEC", SetOption::Ignored},
+                                          {"FMTONLY", SetOption::Ignored},
+                                          {"ARITHIGNORE", SetOption::Ignored},
+                                          {"STATISTICS", SetOption::Ignored}};
+}  // namespace
+
 StmtPtr Parser::ParseSet()
 {
     SourcePos pos = Next().pos;
@@ -284,8 +309,9 @@ StmtPtr Parser::ParseSet()
     auto& set = s->Make<SetOptionStmt>();
     const Token& opt = Next();
     if (opt.kind != TokenKind::Identifier) FailAt(opt);
-    set.option = ToUpperAscii(opt.text);
-    if (set.option == "TRANSACTION") {
+    set.name = ToUpperAscii(opt.text);
+    set.option = FindKeyword(kSetOptions, opt).value_or(SetOption::Unknown);
+    if (set.option == SetOption::TransactionIsolation) {
         ExpectWord("ISOLATION");
         ExpectWord("LEVEL");
         std::string level;
@@ -294,11 +320,12 @@ StmtPtr Parser::ParseSet()
             level += ToUpperAscii(Next().text);
         }
         set.value = level;
-    } else if (set.option == "IDENTITY_INSERT") {
+    } else if (set.option == SetOption::IdentityInsert) {
         set.table = ParseTableName();
         set.value = ToUpperAscii(Next().text);
-    } else if (set.option == "LOCK_TIMEOUT" || set.option == "ROWCOUNT" || set.option == "TEXTSIZE" ||
-               set.option == "DEADLOCK_PRIORITY" || set.option == "DATEFIRST") {
+    } else if (set.option == SetOption::LockTimeout || set.option == SetOption::RowCount ||
+               set.option == SetOption::TextSize || set.option == SetOption::DeadlockPriority ||
+               set.option == SetOption::DateFirst) {
         set.expr = ParseExpr();
     } else {
         // SET NOCOUNT ON, SET ANSI_NULLS OFF, SET DATEFORMAT dmy, SET XACT_ABORT ON ...

@@ -11,6 +11,21 @@
 
 namespace engine {
 
+// A keyword and what it stands for, in the parser's tables of words.
+template <class E>
+struct Keyword {
+    const char* word;
+    E value;
+};
+// What the token's word stands for in the table (case ignored), or none.
+template <class E, size_t N>
+std::optional<E> FindKeyword(const Keyword<E> (&table)[N], const Token& t)
+{
+    for (const auto& k : table)
+        if (t.IsWord(k.word)) return k.value;
+    return std::nullopt;
+}
+
 // How an operator is written.
 struct OperatorSpelling {
     const char* text;

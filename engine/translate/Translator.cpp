@@ -415,6 +415,7 @@ std::string Translator::ExprSql(const Expr& e)
         case ExprKind::Subquery: return "(" + SelectSql(*e.select, nullptr) + ")";
         case ExprKind::Function: return FunctionSql(e);
         case ExprKind::Star: throw SyntaxError(Msg(MsgId::SyntaxNear, "*"), e.pos.line);
+        case ExprKind::Default: throw SyntaxError(Msg(MsgId::SyntaxNearKeyword, "DEFAULT"), e.pos.line);
     }
     return "NULL";
 }
