@@ -36,14 +36,14 @@ namespace {
 // The batch a caller holds; it ends when the caller drops it or starts the next one.
 class SessionBatch : public Batch {
 public:
-    SessionBatch(std::unique_ptr<BatchRunner> runner, BatchRunner** active)
-        : runner_(std::move(runner)), active_(active)
+    SessionBatch(std::unique_ptr<BatchRunner> runner, SessionCore& session)
+        : runner_(std::move(runner)), session_(session)
     {
-        *active_ = runner_.get();
+        session_.SetActiveBatch(runner_.get());
     }
     ~SessionBatch() override
     {
-        if (*active_ == runner_.get()) *active_ = nullptr;
+        if (session_.ActiveBatch() == runner_.get()) session_.SetActiveBatch(nullptr);
     }
     Item Next() override { return runner_->Next(); }
     const std::vector<ColumnInfo>& Columns() const override { return runner_->Columns(); }
@@ -54,7 +54,7 @@ public:
 
 private:
     std::unique_ptr<BatchRunner> runner_;
-    BatchRunner** active_;
+    SessionCore& session_;
 };
 }  // namespace
 
@@ -71,7 +71,7 @@ std::unique_ptr<Batch> Session::Execute(const std::string& text, const std::vect
     }
     PublishBatch(*core_, text);
     auto runner = std::make_unique<BatchRunner>(*core_, core_->Compile(text), params);
-    return std::make_unique<SessionBatch>(std::move(runner), &core_->ActiveBatch());
+    return std::make_unique<SessionBatch>(std::move(runner), *core_);
 }
 
 int Session::Spid() const { return core_->Spid(); }

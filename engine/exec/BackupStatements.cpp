@@ -175,7 +175,7 @@ private:
         for (const auto& f : info.files)
             Info(Msg(MsgId::ProcessedPages, f.type == 'D' ? pages : 0, db.name, f.logicalName, position));
         Done("BACKUP DATABASE", pages);
-        session_.Values().rowCount = 0;
+        session_.SetRowCount(0);
     }
 
     // What a backup reads its image from, and the read transaction that keeps it consistent.
@@ -472,7 +472,7 @@ private:
         for (const auto& f : set.files)
             Info(Msg(MsgId::ProcessedPages, f.type == 'D' ? pages : 0, target, f.logicalName, set.position));
         Done("RESTORE DATABASE", pages);
-        session_.Values().rowCount = 0;
+        session_.SetRowCount(0);
     }
 
     // Where each file of the set goes: MOVE names the file, otherwise the file keeps the name it

@@ -106,14 +106,14 @@ BatchRunner::BatchRunner(SessionCore& session, std::shared_ptr<CompiledBatch> ba
 {
     if (!nested_) {
         s_.BeginBatch(this);
-        s_.Variables().clear();
+        s_.SwapVariables({});
         s_.FollowSchemaChanges();
     }
     callerParams_ = s_.Params();
     s_.SetParams(&params_);
     if (batch_->syntaxError) {
         QueueError(*batch_->syntaxError, batch_->syntaxError->Line());
-        s_.Values().error = batch_->syntaxError->Number();
+        s_.SetError(batch_->syntaxError->Number());
         done_ = true;
     }
 }
@@ -166,7 +166,7 @@ void BatchRunner::AddMessage(const MessageText& m, int line)
 
 void BatchRunner::AddRows(std::vector<ColumnInfo> columns, std::vector<std::vector<Value>> rows)
 {
-    s_.Values().rowCount = static_cast<int64_t>(rows.size());
+    s_.SetRowCount(static_cast<int64_t>(rows.size()));
     Pending p;
     p.item = Item::ResultSet;
     p.columns = std::move(columns);
@@ -271,7 +271,7 @@ bool BatchRunner::Fetch()
         }
     } catch (const SqlError& e) {
         QueueError(e, 0);
-        s_.Values().error = e.Number();
+        s_.SetError(e.Number());
         if (e.AbortsBatch()) done_ = aborted_ = true;
     }
     rowsDone_ = true;
@@ -288,7 +288,7 @@ const Value& BatchRunner::Get(size_t column) const
 void BatchRunner::FinishRows()
 {
     if (whole_) {
-        s_.Values().rowCount = static_cast<int64_t>(wholeRows_.size());
+        s_.SetRowCount(static_cast<int64_t>(wholeRows_.size()));
         whole_ = false;
         wholeRows_.clear();
         row_.clear();
@@ -303,7 +303,7 @@ void BatchRunner::FinishRows()
             rowsDone_ = true;
     }
     sqlite3_reset(rows_->stmt.get());
-    s_.Values().rowCount = rowsRead_;
+    s_.SetRowCount(rowsRead_);
     rows_ = nullptr;
 }
 
@@ -350,9 +350,9 @@ Value BatchRunner::Evaluate(const Stmt& s, const Expr& e, SqlType* type)
 
 void BatchRunner::Assign(const std::string& name, const Value& v, const SqlType& from, int line)
 {
-    auto it = s_.Variables().find(name);
-    if (it == s_.Variables().end()) throw BindError(Msg(MsgId::UndeclaredVariable, "@" + name), line);
-    it->second.value = ConvertValue(v, it->second.type, -1, from, false);
+    Variable* variable = s_.FindVariable(name);
+    if (!variable) throw BindError(Msg(MsgId::UndeclaredVariable, "@" + name), line);
+    variable->value = ConvertValue(v, variable->type, -1, from, false);
 }
 
 void BatchRunner::Run(const Instr& in)
@@ -376,7 +376,7 @@ void BatchRunner::Run(const Instr& in)
             rows_ = nullptr;
         }
         QueueError(e, s ? s->pos.line : 0);
-        s_.Values().error = e.Number();
+        s_.SetError(e.Number());
         if (e.AbortsBatch()) done_ = aborted_ = true;
     }
     PublishState(s_, true);
@@ -392,7 +392,7 @@ void BatchRunner::Execute(const Stmt& s)
         },
         s.node);
     // DECLARE, EXEC and RAISERROR leave @@ERROR as they found or set it.
-    if (!s.Is<DeclareStmt>() && !s.Is<ExecStmt>() && !s.Is<RaiserrorStmt>()) s_.Values().error = 0;
+    if (!s.Is<DeclareStmt>() && !s.Is<ExecStmt>() && !s.Is<RaiserrorStmt>()) s_.SetError(0);
 }
 
 void BatchRunner::Execute(const Stmt& s, const QueryStmt&) { RunSelect(s); }
@@ -428,8 +428,8 @@ void BatchRunner::Execute(const Stmt& s, const DeclareStmt& declare)
 {
     for (const auto& d : declare.declarations) {
         std::string name = ToLowerAscii(d.name);
-        if (s_.Variables().count(name)) throw BindError(Msg(MsgId::VariableRedeclared, "@" + d.name), s.pos.line);
-        s_.Variables()[name] = Variable{Declared(d.type), Value()};
+        if (!s_.DeclareVariable(name, Variable{Declared(d.type), Value()}))
+            throw BindError(Msg(MsgId::VariableRedeclared, "@" + d.name), s.pos.line);
         if (d.init) {
             SqlType t;
             Value v = Evaluate(s, *d.init, &t);
@@ -442,11 +442,11 @@ void BatchRunner::Execute(const Stmt& s, const SetVariableStmt& set)
 {
     const Assignment& a = set.assignment;
     std::string name = ToLowerAscii(a.variable);
-    if (!s_.Variables().count(name)) throw BindError(Msg(MsgId::UndeclaredVariable, "@" + a.variable), s.pos.line);
+    if (!s_.FindVariable(name)) throw BindError(Msg(MsgId::UndeclaredVariable, "@" + a.variable), s.pos.line);
     SqlType t;
     Value v = Evaluate(s, *a.value, &t);
     Assign(name, v, t, s.pos.line);
-    s_.Values().rowCount = 1;
+    s_.SetRowCount(1);
 }
 
 void BatchRunner::Execute(const Stmt& s, const PrintStmt& print)
@@ -455,7 +455,7 @@ void BatchRunner::Execute(const Stmt& s, const PrintStmt& print)
     Value v = Evaluate(s, *print.message, &t);
     std::string text = v.IsNull() ? "" : ConvertValue(v, SqlType::Of(TypeId::VarChar, 8000), -1, t).bytes;
     QueueMessage(MessageText{0, 0, text}, s.pos.line);
-    s_.Values().rowCount = 0;
+    s_.SetRowCount(0);
 }
 
 void BatchRunner::Execute(const Stmt& s, const ReturnStmt& r)
@@ -536,7 +536,7 @@ void BatchRunner::RunSelect(const Stmt& s)
             throw;
         }
         sqlite3_reset(p.stmt.get());
-        s_.Values().rowCount = n;
+        s_.SetRowCount(n);
         return;
     }
     int rc = s_.Step(p);
@@ -584,14 +584,14 @@ void BatchRunner::RunWrite(const Stmt& s)
     s_.Step(p, plan.write.table, Verb(s));
     sqlite3_reset(p.stmt.get());
     int64_t changes = sqlite3_changes64(s_.Db());
-    s_.Values().rowCount = changes;
+    s_.SetRowCount(changes);
     if (s.Is<InsertStmt>() && changes > 0) {
         if (plan.steps.size() > 1) {
             PreparedSql& id = *plan.steps[1];
-            s_.Values().identity = s_.Step(id) == SQLITE_ROW ? ColumnValue(id.stmt.get(), 0) : Value();
+            s_.SetIdentity(s_.Step(id) == SQLITE_ROW ? ColumnValue(id.stmt.get(), 0) : Value());
             sqlite3_reset(id.stmt.get());
         } else {
-            s_.Values().identity = Value();
+            s_.SetIdentity(Value());
         }
     }
     QueueCount(changes);
@@ -619,18 +619,18 @@ void BatchRunner::RunDdl(const Stmt& s, std::vector<SqlText> steps)
     }
     if (wrap) s_.ExecSimple("RELEASE qv_statement");
     s_.SchemaChanged();
-    s_.Values().rowCount = 0;
+    s_.SetRowCount(0);
 }
 
 void BatchRunner::RunTransaction(const Stmt& s)
 {
-    s_.Values().rowCount = 0;
+    s_.SetRowCount(0);
     const TransactionStmt& t = s.As<TransactionStmt>();
     std::string name = t.name;
     if (!name.empty() && name[0] == '@') {
-        auto it = s_.Variables().find(ToLowerAscii(name.substr(1)));
-        if (it == s_.Variables().end()) throw BindError(Msg(MsgId::UndeclaredVariable, name), s.pos.line);
-        name = it->second.value.AsText();
+        const Variable* variable = s_.FindVariable(ToLowerAscii(name.substr(1)));
+        if (!variable) throw BindError(Msg(MsgId::UndeclaredVariable, name), s.pos.line);
+        name = variable->value.AsText();
     }
     name.resize(CharOffset(name, 32));  // only the first 32 characters of a transaction name count
     TransactionState& tran = s_.Transaction();
@@ -646,15 +646,11 @@ void BatchRunner::Execute(const Stmt& s, const SetOptionStmt& set)
 {
     const std::string& v = set.value;
     switch (set.option) {
-        case SetOption::NoCount: s_.Values().noCount = v == "ON"; break;
+        case SetOption::NoCount: s_.SetNoCount(v == "ON"); break;
         case SetOption::LockTimeout:
-            s_.Values().lockTimeout = static_cast<int>(Evaluate(s, *set.expr, nullptr).AsInt());
+            s_.SetLockTimeout(static_cast<int>(Evaluate(s, *set.expr, nullptr).AsInt()));
             break;
-        case SetOption::TransactionIsolation:
-            s_.Values().isolation = v;
-            ExecQuietly(s_.Db(),
-                        v == "READ UNCOMMITTED" ? "PRAGMA read_uncommitted = 1" : "PRAGMA read_uncommitted = 0");
-            break;
+        case SetOption::TransactionIsolation: s_.SetIsolation(v); break;
         case SetOption::IdentityInsert: {
             if (v != "ON" && v != "OFF") throw SyntaxError(Msg(MsgId::SyntaxNear, v), s.pos.line);
             const TableMeta* m = BindTable(s_, set.table).meta;
@@ -714,7 +710,7 @@ void BatchRunner::RunRaiserror(const Stmt& s)
             }
         }
     }
-    s_.Values().error = severity > 10 || r.setError ? number : 0;
+    s_.SetError(severity > 10 || r.setError ? number : 0);
     Pending p;
     p.item = severity > 10 ? Item::Error : Item::Message;
     p.message = Message{number, severity, state, s.pos.line, text};

@@ -87,7 +87,7 @@ void BatchRunner::RunCursor(const Stmt& statement)
             ReadRows(s_, c, line);
             c.open = true;
             c.position = 0;
-            s_.Values().rowCount = 0;
+            s_.SetRowCount(0);
             break;
         }
         case CursorVerb::Fetch: {
@@ -104,14 +104,14 @@ void BatchRunner::RunCursor(const Stmt& statement)
                 case FetchDirection::Last: c.position = n; break;
             }
             if (c.position < 1 || c.position > n) {
-                s_.Values().fetchStatus = -1;
-                s_.Values().rowCount = 0;
+                s_.SetFetchStatus(-1);
+                s_.SetRowCount(0);
                 break;
             }
             const auto& row = c.rows[c.position - 1];
             for (size_t k = 0; k < row.size(); ++k) Assign(ToLowerAscii(s.into[k]), row[k], c.types[k], line);
-            s_.Values().fetchStatus = 0;
-            s_.Values().rowCount = 1;
+            s_.SetFetchStatus(0);
+            s_.SetRowCount(1);
             break;
         }
         case CursorVerb::Close: {

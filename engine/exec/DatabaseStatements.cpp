@@ -121,7 +121,7 @@ void RunCreateDatabase(SessionCore& session, const Stmt& s)
     }
     if (session.TranCount() > 0) throw ExecutionError(Msg(MsgId::NotInTransaction, "CREATE DATABASE"), line);
     session.Core().CreateDatabase(create.name, files);
-    session.Values().rowCount = 0;
+    session.SetRowCount(0);
 }
 
 void RunDropDatabase(SessionCore& session, const Stmt& s)
@@ -139,7 +139,7 @@ void RunDropDatabase(SessionCore& session, const Stmt& s)
         if (!session.Core().DropDatabase(entry.name)) throw ExecutionError(Msg(MsgId::DatabaseInUse, entry.name), line);
         session.SchemaChanged();
     }
-    session.Values().rowCount = 0;
+    session.SetRowCount(0);
 }
 
 }  // namespace engine

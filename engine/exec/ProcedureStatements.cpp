@@ -7,7 +7,7 @@
 #include "DatabaseStatements.h"
 #include "Lexer.h"
 #include "Messages.h"
-#include "ParserCore.h"
+#include "Parser.h"
 #include "ServerCore.h"
 #include "SqlFunctions.h"
 #include "TextRules.h"
@@ -75,8 +75,7 @@ bool FindRoutine(SessionCore& s, const std::string& database, const std::string&
 
 std::shared_ptr<CompiledRoutine> CompileRoutine(SessionCore& s, const std::string& definition)
 {
-    auto it = s.Routines().find(definition);
-    if (it != s.Routines().end()) return it->second;
+    if (auto known = s.CompiledRoutineOf(definition)) return known;
     auto r = std::make_shared<CompiledRoutine>();
     r->source = std::make_shared<CompiledBatch>();
     r->source->parsed = ParseBatch(definition);
@@ -87,8 +86,7 @@ std::shared_ptr<CompiledRoutine> CompileRoutine(SessionCore& s, const std::strin
     r->body = std::make_shared<CompiledBatch>();
     r->body->parsed.statements = std::move(def.body);
     CompileProgram(*r->body);
-    if (s.Routines().size() > 256) s.Routines().clear();
-    s.Routines()[definition] = r;
+    s.KeepCompiledRoutine(definition, r);
     return r;
 }
 
@@ -100,18 +98,16 @@ CallerScope EnterScope(SessionCore& s, std::map<std::string, Variable> calleeSco
     caller.database = s.Database();
     caller.noCount = s.Values().noCount;
     if (!database.empty() && !EqualsNoCase(database, s.Database())) s.Use(database);
-    caller.variables = std::move(s.Variables());
-    s.Variables() = std::move(calleeScope);
-    ++s.Values().nestLevel;
+    caller.variables = s.SwapVariables(std::move(calleeScope));
+    s.EnterRoutine();
     return caller;
 }
 
 std::map<std::string, Variable> LeaveScope(SessionCore& s, CallerScope& caller)
 {
-    std::map<std::string, Variable> callee = std::move(s.Variables());
-    s.Variables() = std::move(caller.variables);
-    s.Values().noCount = caller.noCount;
-    --s.Values().nestLevel;
+    std::map<std::string, Variable> callee = s.SwapVariables(std::move(caller.variables));
+    s.SetNoCount(caller.noCount);
+    s.LeaveRoutine();
     const std::string& callerDatabase = caller.database;
     // A USE inside a procedure or dynamic batch ends with it.
     if (!callerDatabase.empty() && !EqualsNoCase(callerDatabase, s.Database())) {
@@ -298,9 +294,9 @@ void ObjectIdFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
     if (!text) return sqlite3_result_null(ctx);
     try {
         std::string written = reinterpret_cast<const char*>(text);
-        Parser parser(written, Tokenize(written));
-        TableName name = parser.ParseTableName();
-        if (!parser.AtEnd()) return sqlite3_result_null(ctx);
+        std::optional<TableName> parsed = ParseObjectName(written);
+        if (!parsed) return sqlite3_result_null(ctx);
+        const TableName& name = *parsed;
         bool temp = name.IsTemp();
         std::string schema = temp ? "temp" : s.SchemaFor(name.Database());
         if (!temp) {
@@ -349,7 +345,7 @@ void BatchRunner::Leave(std::unique_ptr<ActiveCall> active, bool finished)
             active->call.onEnd(callee, returned);
         } catch (const SqlError& e) {
             QueueError(e, active->call.line);
-            s_.Values().error = e.Number();
+            s_.SetError(e.Number());
         }
     }
     if (aborted) done_ = aborted_ = true;
@@ -482,7 +478,7 @@ NestedCall BatchRunner::PrepareCall(const Stmt& s, const ExecCall& c)
 void BatchRunner::RunExec(const Stmt& s)
 {
     NestedCall call = PrepareCall(s, s.As<ExecStmt>().call);
-    s_.Values().error = 0;
+    s_.SetError(0);
     if (!call.batch) return;  // EXEC (NULL) runs nothing
     child_ = Enter(std::move(call));
 }
@@ -531,7 +527,7 @@ void BatchRunner::RunInsertExec(const Stmt& s)
             }
         });
     }
-    s_.Values().rowCount = inserted;
+    s_.SetRowCount(inserted);
     QueueCount(inserted);
 }
 
@@ -593,7 +589,7 @@ void BatchRunner::RunCreateRoutine(const Stmt& s)
     }
     s_.ExecSimple("RELEASE qv_routine");
     s_.SchemaChanged();
-    s_.Values().rowCount = 0;
+    s_.SetRowCount(0);
 }
 
 void BatchRunner::RunDropRoutine(const Stmt& s)
@@ -611,7 +607,7 @@ void BatchRunner::RunDropRoutine(const Stmt& s)
                       "; DELETE FROM " + q + ".qv_routines WHERE id = " + std::to_string(r.id - kRoutineIdBase));
     }
     s_.SchemaChanged();
-    s_.Values().rowCount = 0;
+    s_.SetRowCount(0);
 }
 
 }  // namespace engine

@@ -107,7 +107,8 @@ int BusyWait(void* arg, int count)
 SessionCore::SessionCore(ServerCore& s, const LoginInfo& info)
     : server_(s), login_(info), transaction_([this](const std::string& sql) { ExecSimple(sql); },
                                              [this] {
-                                                 if (db_ && !sqlite3_get_autocommit(db_)) ExecQuietly(db_, "ROLLBACK");
+                                                 if (Db() && !sqlite3_get_autocommit(Db()))
+                                                     ExecQuietly(Db(), "ROLLBACK");
                                              })
 {
     if (!server_.CheckLogin(info.login, info.password))
@@ -118,16 +119,15 @@ SessionCore::SessionCore(ServerCore& s, const LoginInfo& info)
         throw ExecutionError(Msg(MsgId::LoginDatabaseUnknown, database), 1, true);
     connection_ = OpenDbOrThrow(server_.MasterFile(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                                 "Cannot open the master database");
-    db_ = connection_.get();
-    sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_handler(db_, BusyWait, this);
+    sqlite3_extended_result_codes(Db(), 1);
+    sqlite3_busy_handler(Db(), BusyWait, this);
     // WAL with NORMAL sync: a commit is durable once the next checkpoint or later commit syncs.
-    ExecQuietly(db_, "PRAGMA synchronous = NORMAL");
-    RegisterSqlFunctions(db_, &pending_);
+    ExecQuietly(Db(), "PRAGMA synchronous = NORMAL");
+    RegisterSqlFunctions(Db(), &pending_);
     RegisterRoutineFunctions(*this);
     globalCursors_ = std::make_unique<CursorSet>();
-    RegisterServerFunctions(db_, &server_);
-    catalog_ = std::make_unique<Catalog>(db_);
+    RegisterServerFunctions(Db(), &server_);
+    catalog_ = std::make_unique<Catalog>(Db());
     spid_ = server_.NextSpid();
     database_ = entry.name;
     PublishNewSession(*this);
@@ -136,7 +136,6 @@ SessionCore::SessionCore(ServerCore& s, const LoginInfo& info)
     } catch (...) {
         server_.RemoveSession(spid_);
         connection_.reset();
-        db_ = nullptr;
         throw;
     }
     server_.AddHolder(spid_, this);
@@ -146,7 +145,7 @@ SessionCore::~SessionCore() { Close(); }
 
 void SessionCore::Close()
 {
-    if (!db_) return;
+    if (!Db()) return;
     server_.RemoveHolder(spid_);
     std::lock_guard<std::mutex> lock(useMutex_);
     server_.RemoveSession(spid_);
@@ -155,7 +154,6 @@ void SessionCore::Close()
     routines_.clear();
     if (globalCursors_) globalCursors_ = std::make_unique<CursorSet>();
     connection_.reset();
-    db_ = nullptr;
 }
 
 void SessionCore::RollbackAll() { transaction_.RollbackAll(); }
@@ -169,10 +167,10 @@ std::string SessionCore::SchemaFor(const std::string& database)
     if (!server_.FindDatabase(database, &entry)) throw BindError(Msg(MsgId::UnknownDatabase, database));
     std::string alias = SchemaAlias(entry.name);
     if (alias != "main") {
-        if (!transaction_.CanChangeAttachments() || !sqlite3_get_autocommit(db_))
+        if (!transaction_.CanChangeAttachments() || !sqlite3_get_autocommit(Db()))
             throw NotImplementedError("reaching a further database inside a transaction");
         // SQLite attaches a limited number of files: past it, let go of one this session is not in.
-        if (transaction_.AttachedFiles() >= static_cast<size_t>(sqlite3_limit(db_, SQLITE_LIMIT_ATTACHED, -1))) {
+        if (transaction_.AttachedFiles() >= static_cast<size_t>(sqlite3_limit(Db(), SQLITE_LIMIT_ATTACHED, -1))) {
             for (const auto& [name, schema] : transaction_.Attached())
                 if (schema != "main" && !EqualsNoCase(name, database_)) {
                     std::string victim = name;
@@ -180,11 +178,11 @@ std::string SessionCore::SchemaFor(const std::string& database)
                     break;
                 }
         }
-        SqliteStmt st = PrepareStmt(db_, "ATTACH DATABASE ?1 AS " + QuoteName(alias));
+        SqliteStmt st = PrepareStmt(Db(), "ATTACH DATABASE ?1 AS " + QuoteName(alias));
         if (st) BindText(st.get(), 1, entry.file);
         if (!st || sqlite3_step(st.get()) != SQLITE_DONE)
-            throw InternalError("Cannot attach database '" + entry.name + "': " + sqlite3_errmsg(db_));
-        ExecQuietly(db_, "PRAGMA " + QuoteName(alias) + ".synchronous = NORMAL");
+            throw InternalError("Cannot attach database '" + entry.name + "': " + sqlite3_errmsg(Db()));
+        ExecQuietly(Db(), "PRAGMA " + QuoteName(alias) + ".synchronous = NORMAL");
     }
     transaction_.NoteAttached(key, alias);
     std::string name = entry.name;
@@ -204,7 +202,7 @@ void SessionCore::Use(const std::string& database)
 
 void SessionCore::AttachAll()
 {
-    int limit = sqlite3_limit(db_, SQLITE_LIMIT_ATTACHED, -1);
+    int limit = sqlite3_limit(Db(), SQLITE_LIMIT_ATTACHED, -1);
     for (const auto& entry : server_.Databases()) {
         if (transaction_.AttachedFiles() >= static_cast<size_t>(limit)) break;
         try {
@@ -229,16 +227,16 @@ void SessionCore::EndBatch(const void* runner)
 
 void SessionCore::CheckpointOtherDatabases()
 {
-    if (!db_ || transaction_.Active() || !sqlite3_get_autocommit(db_)) return;
+    if (!Db() || transaction_.Active() || !sqlite3_get_autocommit(Db())) return;
     for (const auto& [name, schema] : transaction_.Attached())
         if (schema != "main" && !EqualsNoCase(name, database_))
-            sqlite3_wal_checkpoint_v2(db_, schema.c_str(), SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            sqlite3_wal_checkpoint_v2(Db(), schema.c_str(), SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 void SessionCore::ReleaseForOther(const std::string& database)
 {
     std::lock_guard<std::mutex> lock(useMutex_);
-    if (batchRunner_ || !db_ || !transaction_.CanChangeAttachments() || !sqlite3_get_autocommit(db_) ||
+    if (batchRunner_ || !Db() || !transaction_.CanChangeAttachments() || !sqlite3_get_autocommit(Db()) ||
         EqualsNoCase(database, database_))
         return;
     try {
@@ -302,6 +300,41 @@ const SqlType* SessionCore::VariableType(const std::string& name)
 {
     auto it = variables_.find(name);
     return it == variables_.end() ? nullptr : &it->second.type;
+}
+
+Variable* SessionCore::FindVariable(const std::string& name)
+{
+    auto it = variables_.find(name);
+    return it == variables_.end() ? nullptr : &it->second;
+}
+
+bool SessionCore::DeclareVariable(const std::string& name, Variable v)
+{
+    return variables_.emplace(name, std::move(v)).second;
+}
+
+std::map<std::string, Variable> SessionCore::SwapVariables(std::map<std::string, Variable> scope)
+{
+    std::swap(scope, variables_);
+    return scope;
+}
+
+void SessionCore::SetIsolation(const std::string& level)
+{
+    values_.isolation = level;
+    ExecQuietly(Db(), level == "READ UNCOMMITTED" ? "PRAGMA read_uncommitted = 1" : "PRAGMA read_uncommitted = 0");
+}
+
+std::shared_ptr<CompiledRoutine> SessionCore::CompiledRoutineOf(const std::string& definition) const
+{
+    auto it = routines_.find(definition);
+    return it == routines_.end() ? nullptr : it->second;
+}
+
+void SessionCore::KeepCompiledRoutine(const std::string& definition, std::shared_ptr<CompiledRoutine> routine)
+{
+    if (routines_.size() > 256) routines_.clear();
+    routines_[definition] = std::move(routine);
 }
 
 void CompileProgram(CompiledBatch& batch)
@@ -465,8 +498,8 @@ PreparedSql SessionCore::Prepare(SqlText text, unsigned prepareFlags)
 {
     PreparedSql p{std::move(text), nullptr};
     pending_.error.reset();
-    p.stmt = PrepareStmt(db_, p.text.sql, prepareFlags);
-    if (!p.stmt.get()) throw MapError(sqlite3_extended_errcode(db_));
+    p.stmt = PrepareStmt(Db(), p.text.sql, prepareFlags);
+    if (!p.stmt.get()) throw MapError(sqlite3_extended_errcode(Db()));
     return p;
 }
 
@@ -478,7 +511,7 @@ SqlError SessionCore::MapError(int rc, const TableMeta* table, const char* verb)
         pending_.error.reset();
         return e;
     }
-    std::string msg = sqlite3_errmsg(db_);
+    std::string msg = sqlite3_errmsg(Db());
     int primary = rc & 0xFF;
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return ExecutionError(Msg(MsgId::LockTimeout));
     std::string tableName = table ? table->name : "";
@@ -506,8 +539,8 @@ SqlError SessionCore::MapError(int rc, const TableMeta* table, const char* verb)
                 k = end + 2;
             }
             SqliteStmt st = PrepareStmt(
-                db_, "SELECT l.name, i.name FROM pragma_index_list(?1, ?2) AS l, pragma_index_info(l.name, ?2) AS i "
-                     "WHERE l.\"unique\" = 1 AND l.origin = 'c' ORDER BY l.name, i.seqno");
+                Db(), "SELECT l.name, i.name FROM pragma_index_list(?1, ?2) AS l, pragma_index_info(l.name, ?2) AS i "
+                      "WHERE l.\"unique\" = 1 AND l.origin = 'c' ORDER BY l.name, i.seqno");
             if (st) {
                 BindText(st.get(), 1, table->name);
                 BindText(st.get(), 2, table->schema);
@@ -573,7 +606,8 @@ int SessionCore::Step(PreparedSql& p, const TableMeta* table, const char* verb)
     // read committed, as on SQL Server).
     for (int waits = 0; transaction_.Active() && (rc & 0xFF) == SQLITE_BUSY;) {
         if (rc == SQLITE_BUSY_SNAPSHOT) {
-            if (!NothingWritten(db_) || transaction_.HasSavepoints() || OtherStatementRunning(db_, p.stmt.get())) break;
+            if (!NothingWritten(Db()) || transaction_.HasSavepoints() || OtherStatementRunning(Db(), p.stmt.get()))
+                break;
             sqlite3_reset(p.stmt.get());
             ExecSimple("ROLLBACK");
             ExecSimple("BEGIN");
@@ -597,9 +631,9 @@ void SessionCore::ExecSimple(const std::string& sql)
 {
     char* err = nullptr;
     pending_.error.reset();
-    int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
+    int rc = sqlite3_exec(Db(), sql.c_str(), nullptr, nullptr, &err);
     sqlite3_free(err);
-    if (rc != SQLITE_OK) throw MapError(sqlite3_extended_errcode(db_));
+    if (rc != SQLITE_OK) throw MapError(sqlite3_extended_errcode(Db()));
 }
 
 }  // namespace engine

@@ -142,22 +142,43 @@ public:
     void FollowSchemaChanges();
 
     ServerCore& Core() const { return server_; }
-    sqlite3* Db() const { return db_; }  // the connection's handle; null once closed
+    sqlite3* Db() const { return connection_.get(); }  // the connection's handle; null once closed
     int Spid() const { return spid_; }
     const LoginInfo& Login() const { return login_; }
     const std::string& Database() const { return database_; }  // as the catalog spells it
     // @@TRANCOUNT and the savepoints; BEGIN TRAN attaches the server's databases first.
     TransactionState& Transaction() { return transaction_; }
     int TranCount() const { return transaction_.Count(); }
-    SessionValues& Values() { return values_; }
-    // The running batch's parameters (null outside a batch) and variables.
+    // The @@ values and SET options, and what statements change of them.
+    const SessionValues& Values() const { return values_; }
+    void SetRowCount(int64_t n) { values_.rowCount = n; }
+    void SetError(int number) { values_.error = number; }
+    void SetIdentity(Value v) { values_.identity = std::move(v); }
+    void SetFetchStatus(int status) { values_.fetchStatus = status; }
+    void SetNoCount(bool on) { values_.noCount = on; }
+    void SetLockTimeout(int ms) { values_.lockTimeout = ms; }
+    // SET TRANSACTION ISOLATION LEVEL: READ UNCOMMITTED reads without waiting for writers.
+    void SetIsolation(const std::string& level);
+    // A procedure or function starts or ends (@@NESTLEVEL).
+    void EnterRoutine() { ++values_.nestLevel; }
+    void LeaveRoutine() { --values_.nestLevel; }
+    // The running batch's parameters (null outside a batch).
     const std::vector<Param>* Params() const { return params_; }
     void SetParams(const std::vector<Param>* params) { params_ = params; }
-    std::map<std::string, Variable>& Variables() { return variables_; }
+    // The variables of the running batch or routine, by lower-case name.
+    Variable* FindVariable(const std::string& name);
+    // False when the scope already has a variable of that name.
+    bool DeclareVariable(const std::string& name, Variable v);
+    // Puts a scope in place of the current one (a call begins or ends); answers the one it replaced.
+    std::map<std::string, Variable> SwapVariables(std::map<std::string, Variable> scope);
     PendingError& Pending() { return pending_; }  // the error a SQL function raised
-    BatchRunner*& ActiveBatch() { return activeBatch_; }  // the batch a caller is reading
+    // The batch a caller is reading (null: none).
+    BatchRunner* ActiveBatch() const { return activeBatch_; }
+    void SetActiveBatch(BatchRunner* batch) { activeBatch_ = batch; }
     CursorSet& GlobalCursors() { return *globalCursors_; }
-    std::map<std::string, std::shared_ptr<CompiledRoutine>>& Routines() { return routines_; }  // by definition text
+    // Routines compiled before, by their definition text (null: none).
+    std::shared_ptr<CompiledRoutine> CompiledRoutineOf(const std::string& definition) const;
+    void KeepCompiledRoutine(const std::string& definition, std::shared_ptr<CompiledRoutine> routine);
     // Plans made for an earlier generation are made again.
     uint64_t Generation() const { return generation_; }
     // Its connection was cut: every call fails.
@@ -166,7 +187,6 @@ public:
 
 private:
     ServerCore& server_;
-    sqlite3* db_ = nullptr;
     int spid_ = 0;
     LoginInfo login_;
     std::string database_;

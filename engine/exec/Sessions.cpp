@@ -298,7 +298,7 @@ void RunSessionStatement(SessionCore& session, const Stmt& s, StatementContext& 
         int spid = SpidArgument(s, *s.As<KillStmt>().spid, context);
         if (spid == session.Spid()) throw ExecutionError(Msg(MsgId::KillOwnProcess), line);
         if (!session.Core().SeverSession(spid)) throw ExecutionError(Msg(MsgId::NotActiveProcess, spid), line);
-        session.Values().rowCount = 0;
+        session.SetRowCount(0);
         return;
     }
     // DBCC INPUTBUFFER (spid): the last batch the session sent.

@@ -406,4 +406,12 @@ ParsedBatch ParseBatch(const std::string& text)
     return b;
 }
 
+std::optional<TableName> ParseObjectName(const std::string& text)
+{
+    Parser p(text, Tokenize(text));
+    TableName name = p.ParseTableName();
+    if (!p.AtEnd()) return std::nullopt;
+    return name;
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Builds the tree of a batch from its tokens. Throws SyntaxError with SQL Server's
 // "Incorrect syntax near '...'." and the line of the offending token.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ struct ParsedBatch {
 };
 
 ParsedBatch ParseBatch(const std::string& text);
+// A whole text that is one object's name ("dbo.T", "[db]..P", "#t"); none when more follows
+// the name, SyntaxError when it does not start with one.
+std::optional<TableName> ParseObjectName(const std::string& text);
 
 // First words of statements the parser knows apart from the core ones (procedures, cursors,
 // backups, and those the server does not run).
