@@ -108,13 +108,24 @@ SqlType LiteralType(const Expr& e)
     return {};
 }
 
-SqlType SystemVariableType(const std::string& n)
-{
-    if (n == "IDENTITY") return SqlType::Of(TypeId::Numeric, 0, 38, 0);
-    if (n == "VERSION") return VarcharType(300, true);
-    if (n == "SERVERNAME" || n == "SERVICENAME" || n == "LANGUAGE") return VarcharType(128, true);
-    return SqlType::Of(TypeId::Int);
-}
+// What a call's result type is made from: its arguments as bound.
+struct CallArgs : CallTypes {
+    const BoundTree& tree;
+    const Expr& call;
+    CallArgs(const BoundTree& tree, const Expr& call) : tree(tree), call(call) {}
+    SqlType Arg(size_t k) const override
+    {
+        if (k >= call.args.size()) return {};
+        return tree.Type(*call.args[k]);
+    }
+    std::optional<int64_t> IntegerConstant(size_t k) const override
+    {
+        const Expr* a = k < call.args.size() ? call.args[k].get() : nullptr;
+        if (a && a->kind == ExprKind::Literal && a->literal.kind == Value::Kind::Integer) return a->literal.integer;
+        return std::nullopt;
+    }
+    size_t Count() const override { return call.args.size(); }
+};
 
 std::string WrittenName(const std::vector<std::string>& names)
 {
@@ -346,7 +357,10 @@ SqlType Binder::WorkOut(const Expr& e, Scope* scope, BoundExpr& bound)
             if (!t) throw BindError(Msg(MsgId::UndeclaredVariable, "@" + e.name), e.pos.line);
             return *t;
         }
-        case ExprKind::SystemVariable: return SystemVariableType(e.name);
+        case ExprKind::SystemVariable:
+            // An unknown one is refused when it is read (137), as SQL Server's batch runs up to it.
+            bound.builtin = FindSystemVariable(e.name);
+            return bound.builtin ? bound.builtin->result(CallArgs(tree_, e)) : SqlType::Of(TypeId::Int);
         case ExprKind::Param: return {};
         case ExprKind::Unary: {
             SqlType t = Bind(*e.args[0], scope);
@@ -429,24 +443,7 @@ SqlType Binder::Function(const Expr& e, Scope* scope, BoundExpr& bound)
         // type, the argument of a session's value): it must name what exists all the same.
         for (const auto& a : e.args) Bind(*a, scope);
     }
-    struct Args : CallTypes {
-        const BoundTree& tree;
-        const Expr& call;
-        Args(const BoundTree& tree, const Expr& call) : tree(tree), call(call) {}
-        SqlType Arg(size_t k) const override
-        {
-            if (k >= call.args.size()) return {};
-            return tree.Type(*call.args[k]);
-        }
-        std::optional<int64_t> IntegerConstant(size_t k) const override
-        {
-            const Expr* a = k < call.args.size() ? call.args[k].get() : nullptr;
-            if (a && a->kind == ExprKind::Literal && a->literal.kind == Value::Kind::Integer) return a->literal.integer;
-            return std::nullopt;
-        }
-        size_t Count() const override { return call.args.size(); }
-    };
-    return fn->result(Args(tree_, e));
+    return fn->result(CallArgs(tree_, e));
 }
 
 // ---- Writes ----------------------------------------------------------------------------

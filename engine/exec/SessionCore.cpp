@@ -413,66 +413,42 @@ void SessionCore::BindAll(PreparedSql& p)
                 BindValue(p.stmt.get(), slot, it == variables_.end() ? Value() : it->second.value);
                 break;
             }
-            case Binding::Kind::SystemVariable: {
-                const std::string& n = x.name;
-                Value v;
-                if (n == "SPID")
-                    v = Value::Int(spid_);
-                else if (n == "TRANCOUNT")
-                    v = Value::Int(transaction_.Count());
-                else if (n == "IDENTITY")
-                    v = values_.identity;
-                else if (n == "ROWCOUNT")
-                    v = Value::Int(values_.rowCount);
-                else if (n == "ERROR")
-                    v = Value::Int(values_.error);
-                else if (n == "FETCH_STATUS")
-                    v = Value::Int(values_.fetchStatus);
-                else if (n == "VERSION")
-                    v = Value::Text(server_.VersionText());
-                else if (n == "LOCK_TIMEOUT")
-                    v = Value::Int(values_.lockTimeout);
-                else if (n == "SERVERNAME" || n == "SERVICENAME")
-                    v = Value::Text("QUORVEL");
-                else if (n == "LANGUAGE")
-                    v = Value::Text("us_english");
-                else if (n == "MAX_PRECISION")
-                    v = Value::Int(38);
-                else if (n == "OPTIONS")
-                    v = Value::Int(values_.noCount ? 512 : 0);
-                else if (n == "NESTLEVEL")
-                    v = Value::Int(values_.nestLevel);
-                else
-                    throw BindError(Msg(MsgId::UndeclaredVariable, "@@" + n));
-                BindValue(p.stmt.get(), slot, v);
-                break;
-            }
-            case Binding::Kind::SessionValue: {
-                const std::string& n = x.name;
-                Value v;
-                if (n == "DB_NAME")
-                    v = Value::Text(database_);
-                else if (n == "XACT_STATE")
-                    v = Value::Int(transaction_.Active() ? 1 : 0);
-                else if (n == "HOST_NAME")
-                    v = Value::Text(login_.hostName);
-                else if (n == "APP_NAME")
-                    v = Value::Text(login_.programName);
-                else if (n == "SUSER_SNAME" || n == "SUSER_NAME")
-                    v = Value::Text(login_.login);
-                else if (n == "USER_NAME" || n == "CURRENT_USER")
-                    v = Value::Text("dbo");
-                else if (n == "USER_ID")
-                    v = Value::Int(1);
-                else if (n == "DB_ID") {
-                    DatabaseEntry e;
-                    v = server_.FindDatabase(database_, &e) ? Value::Int(e.id) : Value();
-                }
-                BindValue(p.stmt.get(), slot, v);
-                break;
-            }
+            case Binding::Kind::SessionValue: BindValue(p.stmt.get(), slot, ValueOf(x.value)); break;
+            case Binding::Kind::UnknownSystemVariable: throw BindError(Msg(MsgId::UndeclaredVariable, "@@" + x.name));
         }
     }
+}
+
+Value SessionCore::ValueOf(SessionValueId id)
+{
+    switch (id) {
+        case SessionValueId::None: return Value();
+        case SessionValueId::Spid: return Value::Int(spid_);
+        case SessionValueId::TranCount: return Value::Int(transaction_.Count());
+        case SessionValueId::Identity: return values_.identity;
+        case SessionValueId::RowCount: return Value::Int(values_.rowCount);
+        case SessionValueId::Error: return Value::Int(values_.error);
+        case SessionValueId::FetchStatus: return Value::Int(values_.fetchStatus);
+        case SessionValueId::Version: return Value::Text(server_.VersionText());
+        case SessionValueId::LockTimeout: return Value::Int(values_.lockTimeout);
+        case SessionValueId::ServerName: return Value::Text("QUORVEL");
+        case SessionValueId::Language: return Value::Text("us_english");
+        case SessionValueId::MaxPrecision: return Value::Int(38);
+        case SessionValueId::Options: return Value::Int(values_.noCount ? 512 : 0);
+        case SessionValueId::NestLevel: return Value::Int(values_.nestLevel);
+        case SessionValueId::DatabaseName: return Value::Text(database_);
+        case SessionValueId::DatabaseId: {
+            DatabaseEntry e;
+            return server_.FindDatabase(database_, &e) ? Value::Int(e.id) : Value();
+        }
+        case SessionValueId::XactState: return Value::Int(transaction_.Active() ? 1 : 0);
+        case SessionValueId::HostName: return Value::Text(login_.hostName);
+        case SessionValueId::AppName: return Value::Text(login_.programName);
+        case SessionValueId::LoginName: return Value::Text(login_.login);
+        case SessionValueId::UserName: return Value::Text("dbo");
+        case SessionValueId::UserId: return Value::Int(1);
+    }
+    return Value();
 }
 
 std::optional<SqlError> SyntaxErrorOfSqlite(const std::string& msg)

@@ -122,6 +122,8 @@ public:
     PreparedSql Prepare(const std::string& sql) { return Prepare(SqlText{sql, {}}); }
     // Binds the parameters, variables and session values the statement's text names.
     void BindAll(PreparedSql& p);
+    // A session value (an @@ variable, HOST_NAME() ...) as it stands now.
+    Value ValueOf(SessionValueId id);
     // Steps once: SQLITE_ROW or SQLITE_DONE; throws mapped errors. A constraint error names the
     // table written and the statement's verb ("UPDATE", "DELETE"; "INSERT" when none is given).
     int Step(PreparedSql& p, const TableMeta* table = nullptr, const char* verb = nullptr);

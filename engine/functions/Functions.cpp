@@ -523,6 +523,8 @@ SqlType OneChar(const CallTypes&) { return SqlType::Of(TypeId::Char, 1); }
 SqlType OneNChar(const CallTypes&) { return SqlType::Of(TypeId::NChar, 1); }
 SqlType QuotedName(const CallTypes&) { return VarcharType(258, true); }
 SqlType StrType(const CallTypes&) { return VarcharType(10); }
+SqlType IdentityType(const CallTypes&) { return SqlType::Of(TypeId::Numeric, 0, 38, 0); }
+SqlType VersionType(const CallTypes&) { return VarcharType(300, true); }
 
 using T = FunctionTranslation;
 constexpr int kMany = 64;
@@ -530,7 +532,7 @@ constexpr int kMany = 64;
 const BuiltinFunction kBuiltins[] = {
     // name, arguments, result type, translation, SQL function, run-time function, deterministic
     {"ABS", 1, 1, FirstArg, T::Call, "abs", nullptr, true},
-    {"APP_NAME", 0, 0, SystemName, T::SessionValue, "", nullptr, true},
+    {"APP_NAME", 0, 0, SystemName, T::SessionValue, "", nullptr, true, SessionValueId::AppName},
     {"ASCII", 1, 1, Fixed<TypeId::Int>, T::Call, "unicode", nullptr, true},
     {"AVG", 1, 1, AvgType, T::Aggregate, "avg", nullptr, true},
     {"CEILING", 1, 1, FirstArg, T::Call, "qv_ceiling", CeilingFn, true},
@@ -539,18 +541,18 @@ const BuiltinFunction kBuiltins[] = {
     {"COALESCE", 2, kMany, HighestArg, T::Call, "coalesce", nullptr, true},
     {"COUNT", 1, 1, Fixed<TypeId::Int>, T::Aggregate, "count", nullptr, true},
     {"COUNT_BIG", 1, 1, Fixed<TypeId::BigInt>, T::Aggregate, "count", nullptr, true},
-    {"CURRENT_USER", 0, 0, SystemName, T::SessionValue, "", nullptr, true},
+    {"CURRENT_USER", 0, 0, SystemName, T::SessionValue, "", nullptr, true, SessionValueId::UserName},
     {"DATALENGTH", 1, 1, Fixed<TypeId::Int>, T::WithStoredSize, "qv_datalength", DataLengthFn, true},
     {"DATEADD", 3, 3, Fixed<TypeId::DateTime>, T::Call, "qv_dateadd", DateAddFn, true},
     {"DATEDIFF", 3, 3, Fixed<TypeId::Int>, T::Call, "qv_datediff", DateDiffFn, true},
     {"DATEPART", 2, 2, Fixed<TypeId::Int>, T::Call, "qv_datepart", DatePartFn, true},
     {"DAY", 1, 1, Fixed<TypeId::Int>, T::DatePartOf, "qv_datepart", DatePartFn, true},
-    {"DB_ID", 0, 1, Fixed<TypeId::Int>, T::SessionValueOrCall, "qv_db_id", nullptr, true},
-    {"DB_NAME", 0, 1, SystemName, T::SessionValueOrCall, "qv_db_name", nullptr, true},
+    {"DB_ID", 0, 1, Fixed<TypeId::Int>, T::SessionValueOrCall, "qv_db_id", nullptr, true, SessionValueId::DatabaseId},
+    {"DB_NAME", 0, 1, SystemName, T::SessionValueOrCall, "qv_db_name", nullptr, true, SessionValueId::DatabaseName},
     {"FLOOR", 1, 1, FirstArg, T::Call, "qv_floor", FloorFn, true},
     {"GETDATE", 0, 0, Fixed<TypeId::DateTime>, T::Call, "qv_getdate", GetDateFn, false},
     {"GETUTCDATE", 0, 0, Fixed<TypeId::DateTime>, T::Call, "qv_getutcdate", GetUtcDateFn, false},
-    {"HOST_NAME", 0, 0, SystemName, T::SessionValue, "", nullptr, true},
+    {"HOST_NAME", 0, 0, SystemName, T::SessionValue, "", nullptr, true, SessionValueId::HostName},
     {"ISNULL", 2, 2, FirstKnownArg, T::IsNull, "ifnull", nullptr, true},
     {"ISNUMERIC", 1, 1, Fixed<TypeId::Int>, T::Call, "qv_isnumeric", IsNumericFn, true},
     {"LEFT", 2, 2, PieceOfFirstArg, T::Call, "qv_left", LeftFn, true},
@@ -581,15 +583,33 @@ const BuiltinFunction kBuiltins[] = {
     {"STUFF", 4, 4, TextOfFirstArg, T::Call, "qv_stuff", StuffFn, true},
     {"SUBSTRING", 3, 3, PieceOfFirstArg, T::Call, "qv_substring", SubstringFn, true},
     {"SUM", 1, 1, SumType, T::Aggregate, "sum", nullptr, true},
-    {"SUSER_NAME", 0, 1, SystemName, T::SessionValue, "", nullptr, true},
-    {"SUSER_SNAME", 0, 1, SystemName, T::SessionValue, "", nullptr, true},
+    {"SUSER_NAME", 0, 1, SystemName, T::SessionValue, "", nullptr, true, SessionValueId::LoginName},
+    {"SUSER_SNAME", 0, 1, SystemName, T::SessionValue, "", nullptr, true, SessionValueId::LoginName},
     {"SYSDATETIME", 0, 0, Fixed<TypeId::DateTime>, T::Call, "qv_getdate", GetDateFn, false},
     {"UNICODE", 1, 1, Fixed<TypeId::Int>, T::Call, "unicode", nullptr, true},
     {"UPPER", 1, 1, TextOfFirstArg, T::Call, "qv_upper", UpperFn, true},
-    {"USER_ID", 0, 1, Fixed<TypeId::Int>, T::SessionValue, "", nullptr, true},
-    {"USER_NAME", 0, 1, SystemName, T::SessionValue, "", nullptr, true},
-    {"XACT_STATE", 0, 0, Fixed<TypeId::Int>, T::SessionValue, "", nullptr, true},
+    {"USER_ID", 0, 1, Fixed<TypeId::Int>, T::SessionValue, "", nullptr, true, SessionValueId::UserId},
+    {"USER_NAME", 0, 1, SystemName, T::SessionValue, "", nullptr, true, SessionValueId::UserName},
+    {"XACT_STATE", 0, 0, Fixed<TypeId::Int>, T::SessionValue, "", nullptr, true, SessionValueId::XactState},
     {"YEAR", 1, 1, Fixed<TypeId::Int>, T::DatePartOf, "qv_datepart", DatePartFn, true},
+};
+
+// The @@ variables: each a session value, read without arguments.
+const BuiltinFunction kSystemVariables[] = {
+    {"SPID", 0, 0, Fixed<TypeId::Int>, T::SessionValue, "", nullptr, false, SessionValueId::Spid},
+    {"TRANCOUNT", 0, 0, Fixed<TypeId::Int>, T::SessionValue, "", nullptr, false, SessionValueId::TranCount},
+    {"IDENTITY", 0, 0, IdentityType, T::SessionValue, "", nullptr, false, SessionValueId::Identity},
+    {"ROWCOUNT", 0, 0, Fixed<TypeId::Int>, T::SessionValue, "", nullptr, false, SessionValueId::RowCount},
+    {"ERROR", 0, 0, Fixed<TypeId::Int>, T::SessionValue, "", nullptr, false, SessionValueId::Error},
+    {"FETCH_STATUS", 0, 0, Fixed<TypeId::Int>, T::SessionValue, "", nullptr, false, SessionValueId::FetchStatus},
+    {"VERSION", 0, 0, VersionType, T::SessionValue, "", nullptr, false, SessionValueId::Version},
+    {"LOCK_TIMEOUT", 0, 0, Fixed<TypeId::Int>, T::SessionValue, "", nullptr, false, SessionValueId::LockTimeout},
+    {"SERVERNAME", 0, 0, SystemName, T::SessionValue, "", nullptr, false, SessionValueId::ServerName},
+    {"SERVICENAME", 0, 0, SystemName, T::SessionValue, "", nullptr, false, SessionValueId::ServerName},
+    {"LANGUAGE", 0, 0, SystemName, T::SessionValue, "", nullptr, false, SessionValueId::Language},
+    {"MAX_PRECISION", 0, 0, Fixed<TypeId::Int>, T::SessionValue, "", nullptr, false, SessionValueId::MaxPrecision},
+    {"OPTIONS", 0, 0, Fixed<TypeId::Int>, T::SessionValue, "", nullptr, false, SessionValueId::Options},
+    {"NESTLEVEL", 0, 0, Fixed<TypeId::Int>, T::SessionValue, "", nullptr, false, SessionValueId::NestLevel},
 };
 
 const HelperFunction kHelpers[] = {{"qv_cast", Cast}, {"qv_store", Store},
@@ -607,6 +627,13 @@ const BuiltinFunction* FindBuiltinFunction(std::string_view name)
 }
 
 std::span<const BuiltinFunction> BuiltinFunctions() { return kBuiltins; }
+
+const BuiltinFunction* FindSystemVariable(std::string_view name)
+{
+    for (const auto& v : kSystemVariables)
+        if (name == v.name) return &v;
+    return nullptr;
+}
 std::span<const HelperFunction> HelperFunctions() { return kHelpers; }
 
 }  // namespace engine

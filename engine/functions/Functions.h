@@ -40,6 +40,33 @@ enum class FunctionTranslation {
     IsNull,  // ifnull(a, b) with b converted to a's type
 };
 
+// The values a session answers: its @@ variables and functions such as HOST_NAME(). The
+// catalog gives each its name and type; the session answers its value (SessionCore::ValueOf).
+enum class SessionValueId {
+    None,
+    Spid,
+    TranCount,
+    Identity,
+    RowCount,
+    Error,
+    FetchStatus,
+    Version,
+    LockTimeout,
+    ServerName,
+    Language,
+    MaxPrecision,
+    Options,
+    NestLevel,
+    DatabaseName,
+    DatabaseId,
+    XactState,
+    HostName,
+    AppName,
+    LoginName,
+    UserName,
+    UserId
+};
+
 struct BuiltinFunction {
     const char* name;  // T-SQL's, upper case
     int minArgs, maxArgs;
@@ -48,11 +75,15 @@ struct BuiltinFunction {
     const char* sqlite;  // the SQL function the translation calls
     RuntimeFunction run;  // registered as `sqlite`; null for SQLite's own and the session's
     bool deterministic;
+    SessionValueId sessionValue = SessionValueId::None;  // SessionValue, SessionValueOrCall: which one
 };
 
 // The built-in function of that name (case ignored), or null.
 const BuiltinFunction* FindBuiltinFunction(std::string_view name);
 std::span<const BuiltinFunction> BuiltinFunctions();
+// The @@ variable of that name (upper case, without @@), a session value with its type; null
+// for none.
+const BuiltinFunction* FindSystemVariable(std::string_view name);
 
 // The run-time functions of operators and conversions that the translator writes itself.
 struct HelperFunction {

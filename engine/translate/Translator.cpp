@@ -310,7 +310,11 @@ std::string Translator::ExprSql(const Expr& e)
             return c.qualifier.empty() ? Quote(c.column) : Quote(c.qualifier) + "." + Quote(c.column);
         }
         case ExprKind::Variable: return Bind({Binding::Kind::Variable, ToLowerAscii(e.name)});
-        case ExprKind::SystemVariable: return Bind({Binding::Kind::SystemVariable, e.name});
+        case ExprKind::SystemVariable: {
+            const BuiltinFunction* v = tree_.Of(e).builtin;
+            if (!v) return Bind({Binding::Kind::UnknownSystemVariable, e.name});
+            return Bind({Binding::Kind::SessionValue, v->name, 0, v->sessionValue});
+        }
         case ExprKind::Param:
             if (e.name.empty()) return Bind({Binding::Kind::PositionalParam, "", e.paramIndex});
             return Bind({Binding::Kind::NamedParam, e.name});
@@ -446,7 +450,7 @@ std::string Translator::FunctionSql(const Expr& e)
         case FunctionTranslation::SessionValueOrCall:
             if (!e.args.empty()) return call + args() + ")";
             [[fallthrough]];
-        case FunctionTranslation::SessionValue: return Bind({Binding::Kind::SessionValue, f});
+        case FunctionTranslation::SessionValue: return Bind({Binding::Kind::SessionValue, f, 0, fn->sessionValue});
         case FunctionTranslation::Aggregate: {
             std::string inner = (e.distinct ? "DISTINCT " : "") + args();
             if (f == "AVG" && tree_.Type(*e.args[0]).IsInteger()) return "CAST(avg(" + inner + ") AS INTEGER)";

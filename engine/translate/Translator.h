@@ -7,14 +7,16 @@
 
 #include "Ast.h"
 #include "Binder.h"
+#include "Functions.h"
 
 namespace engine {
 
 struct Binding {
-    enum class Kind { NamedParam, PositionalParam, Variable, SystemVariable, SessionValue };
+    enum class Kind { NamedParam, PositionalParam, Variable, SessionValue, UnknownSystemVariable };
     Kind kind;
-    std::string name;  // parameter, variable (lower case), @@NAME, or session value ("DB_NAME", ...)
+    std::string name;  // parameter, variable (lower case), or @@NAME the catalog does not know
     int index = 0;  // positional parameter number
+    SessionValueId value = SessionValueId::None;  // SessionValue
 };
 
 // One SQLite statement with the values to bind to ?1, ?2, ...
