@@ -84,18 +84,25 @@ int main(int argc, char** argv)
                           ? fs::path(argv[2])
                           : fs::temp_directory_path() / ("qv-backup-bench-" + std::to_string(std::random_device{}()));
     {
-        auto [server, s] = bench::FreshServer(folder, "Big");
-        // Rows of about 1 KB until the file has the size asked for.
-        Run(*s, "CREATE TABLE Filler (Id int IDENTITY(1,1) PRIMARY KEY, Payload varchar(1000))");
-        std::string chunk =
-            "BEGIN TRAN DECLARE @k int SET @k = 0 WHILE @k < 10000 BEGIN "
-            "INSERT INTO Filler (Payload) VALUES (REPLICATE(CONVERT(varchar(20), NEWID()), 27)) SET @k = @k + 1 END COMMIT";
-        fs::path file = folder / "Big.mdf";
-        while (fs::file_size(file) + (fs::exists(folder / "Big.mdf-wal") ? fs::file_size(folder / "Big.mdf-wal") : 0) <
-               static_cast<uintmax_t>(megabytes) * 1048576)
-            Run(*s, chunk);
-        s.reset();
-        server.reset();  // the log is merged into the file when the last connection closes
+        const fs::path file = folder / "Big.mdf";
+        const auto wanted = static_cast<uintmax_t>(megabytes) * 1048576;
+        // A folder given keeps its database, so that later runs of the same size skip the filling.
+        std::unique_ptr<engine::Server> server;
+        if (argc <= 2 || !fs::exists(file) || fs::file_size(file) < wanted || fs::file_size(file) > 2 * wanted) {
+            auto [fresh, s] = bench::FreshServer(folder, "Big");
+            // Rows of about 1 KB until the file has the size asked for.
+            Run(*s, "CREATE TABLE Filler (Id int IDENTITY(1,1) PRIMARY KEY, Payload varchar(1000))");
+            std::string chunk =
+                "BEGIN TRAN DECLARE @k int SET @k = 0 WHILE @k < 10000 BEGIN "
+                "INSERT INTO Filler (Payload) VALUES (REPLICATE(CONVERT(varchar(20), NEWID()), 27)) SET @k = @k + 1 "
+                "END COMMIT";
+            while (fs::file_size(file) +
+                       (fs::exists(folder / "Big.mdf-wal") ? fs::file_size(folder / "Big.mdf-wal") : 0) <
+                   wanted)
+                Run(*s, chunk);
+            s.reset();
+            fresh.reset();  // the log is merged into the file when the last connection closes
+        }
 
         server = engine::Server::Open(folder.string());
         auto admin = server->Connect({"bench", "bench", "master", "bench", "bench"});
@@ -121,6 +128,17 @@ int main(int argc, char** argv)
         std::printf(
             "system copy %.3f s (through a buffer %.3f s), backup %.3f s (%.2f x, %.2f x), restore %.3f s (%.2f x, %.2f x)\n",
             copy, buffered, backup, backup / copy, backup / buffered, restore, restore / copy, restore / buffered);
+        // For scripts/bench: against CopyFileW under Wine, against the buffered copy natively.
+#ifdef _WIN32
+        const char* const side = "";
+        const double baseline = copy;
+#else
+        const char* const side = "native-";
+        const double baseline = buffered;
+#endif
+        std::printf("result: backup-%s%d-backup %.3f <=1.5\n", side, megabytes, backup / baseline);
+        std::printf("result: backup-%s%d-restore %.3f <=1.5\n", side, megabytes, restore / baseline);
+        std::printf("result: backup-%s%d-memory-growth-MB %.1f -\n", side, megabytes, peakAfterBackup - peakBefore);
     }
     if (argc <= 2) fs::remove_all(folder);
     return 0;

@@ -99,9 +99,10 @@ int main(int argc, char** argv)
     double previous = 0;
     for (int folios : {10000, 20000, 40000}) {
         double t = TimeCleanup(folder, folios);
-        if (previous > 0)
+        if (previous > 0) {
             std::printf("%d folios: %.3f s (%.2f x the half)\n", folios, t, t / previous);
-        else
+            std::printf("result: cleanup-%d-vs-half %.3f <=2.5\n", folios, t / previous);
+        } else
             std::printf("%d folios: %.3f s\n", folios, t);
         previous = t;
     }

@@ -76,6 +76,7 @@ int wmain(int argc, wchar_t** argv)
         std::printf("best of 5: client with typed access %.3f s, TSQLQuery with field pointers %.3f s\n", client,
                     plain);
         std::printf("ratio client / TSQLQuery: %.2f (target at most 3.00)\n", client / plain);
+        std::printf("result: client-fetch %.3f <=3\n", client / plain);
         TXState::Drop(state, true, false);
     } catch (const Exception& e) {
         std::fwprintf(stderr, L"client_fetch_bench: %ls\n", e.Message().c_str());

@@ -72,6 +72,7 @@ int main(int argc, char** argv)
     std::printf("component pool Get among %d: %9.1f ns\n", Pooled, pool);
     std::printf("map lookup by name:           %9.1f ns\n", map);
     std::printf("ratio %.1f\n", pool / map);
+    std::printf("result: component-pool %.1f -\n", pool / map);
     std::printf("of the pool's Get, finding the default state: %9.1f ns\n", defaultState);
     return 0;
 }

@@ -63,6 +63,7 @@ int wmain(int argc, wchar_t** argv)
                     functionRows == plainRows ? "the same rows" : "DIFFERENT ROWS");
         std::printf("best of 5: with dbo.CustomerGeographics %.3f s, without %.3f s\n", function, plain);
         std::printf("ratio with / without the function column: %.2f\n", function / plain);
+        std::printf("result: customer-geographic %.3f -\n", function / plain);
         TXState::Drop(state, false, false);
     } catch (const Exception& e) {
         std::fwprintf(stderr, L"customer_geographic_bench: %ls\n", e.Message().c_str());

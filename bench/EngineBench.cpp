@@ -67,11 +67,13 @@ void DrainDirect(sqlite3_stmt* st, size_t* sink)
     sqlite3_reset(st);
 }
 
-void Report(const char* what, double engineTime, double directTime, double target)
+// The times and their ratio, and the ratio's line for scripts/bench under the result's name.
+void Report(const char* what, const char* name, double engineTime, double directTime, double target)
 {
     double ratio = engineTime / directTime;
     std::printf("%-28s engine %8.3f s   direct %8.3f s   ratio %5.2f  (target %.1f)%s\n", what, engineTime, directTime,
                 ratio, target, ratio <= target ? "" : "  OVER");
+    std::printf("result: engine-%s %.3f <=%.1f\n", name, ratio, target);
 }
 
 }  // namespace
@@ -151,7 +153,7 @@ int main(int argc, char** argv)
         for (int r = 0; r < 3; ++r) DrainDirect(scan, &sink);
     });
     sqlite3_finalize(scan);
-    Report("scan of 100,000 rows (x3)", engineScan, directScan, 1.3);
+    Report("scan of 100,000 rows (x3)", "scan", engineScan, directScan, 1.3);
 
     // Keyed select
     std::mt19937 rng(7);
@@ -171,7 +173,7 @@ int main(int argc, char** argv)
         }
     });
     sqlite3_finalize(sel);
-    Report("keyed select", engineSelect, directSelect, 2.0);
+    Report("keyed select", "keyed-select", engineSelect, directSelect, 2.0);
 
     // Keyed update (each its own transaction, as a client's single-row write is)
     double engineUpdate = Seconds([&] {
@@ -193,7 +195,7 @@ int main(int argc, char** argv)
         }
     });
     sqlite3_finalize(upd);
-    Report("keyed update", engineUpdate, directUpdate, 2.0);
+    Report("keyed update", "keyed-update", engineUpdate, directUpdate, 2.0);
 
     // Keyed insert
     double engineInsert = Seconds([&] {
@@ -219,7 +221,7 @@ int main(int argc, char** argv)
         }
     });
     sqlite3_finalize(ins);
-    Report("keyed insert", engineInsert, directInsert, 2.0);
+    Report("keyed insert", "keyed-insert", engineInsert, directInsert, 2.0);
 
     // Small batches that reach another database by a three-part name, beside the same batches
     // from a session whose current database it is (no attach, no plan made again).
@@ -242,7 +244,7 @@ int main(int argc, char** argv)
     double elsewhere = passing(*s);
     auto inHotel = server->Connect({"bench", "bench", "Hotel", "host", "bench"});
     double here = passing(*inHotel);
-    Report("three-part name elsewhere", elsewhere, here, 2.0);
+    Report("three-part name elsewhere", "three-part-name", elsewhere, here, 2.0);
     inHotel.reset();
 
     // Translating subqueries nested in each other: twice the depth may cost at most four times
@@ -259,7 +261,7 @@ int main(int argc, char** argv)
     };
     double shallow = nested(kNestedDepth / 2);
     double deep = nested(kNestedDepth);
-    Report("subqueries 14 deep (vs 7)", deep, shallow, 4.0);
+    Report("subqueries 14 deep (vs 7)", "nesting-14-vs-7", deep, shallow, 4.0);
 
     sqlite3_close(db);
     s.reset();

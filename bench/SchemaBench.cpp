@@ -72,6 +72,7 @@ int main(int argc, char** argv)
     std::printf("create schema (%d tables, %d entries): %9.1f us\n", probe.Count(), entries, s);
     std::printf("allocate %d plain objects:            %9.1f us\n", probe.Count() + entries, p);
     std::printf("ratio %.2f (limit 3.00)\n", s / p);
+    std::printf("result: schema-create %.3f <=3\n", s / p);
 
     const int lookups = 100;
     std::size_t found = 0;
