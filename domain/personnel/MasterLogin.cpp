@@ -132,12 +132,6 @@ void SetValue(const String& KeyPath, const wchar_t* AName, DWORD AType, const vo
 
 }  // namespace
 
-String MasterLoginKeyPath()
-{
-    const String key = GetEnvironmentVariable(MasterLoginKeyVariable);
-    return key.empty() ? String(MasterLoginKey) : key;
-}
-
 void StoreMasterLogin(const String& KeyPath, const String& UserName, const String& Password)
 {
     TBytes hash(HashSize);

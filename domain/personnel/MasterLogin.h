@@ -9,11 +9,10 @@
 inline constexpr wchar_t MasterLoginKey[] = L"Software\\Quorvel\\MasterLogin";
 inline constexpr wchar_t MasterLoginUserNameValue[] = L"UserName";
 inline constexpr wchar_t MasterLoginPasswordHashValue[] = L"PasswordHash";
-// An environment variable that names another key under HKEY_LOCAL_MACHINE instead, so that a
-// test run keeps a master login of its own and never touches the installation's.
-inline constexpr wchar_t MasterLoginKeyVariable[] = L"QUORVEL_MASTER_LOGIN_KEY";
 
-// The key the overloads without one use: the variable's value when it is set, else MasterLoginKey.
+// The key the overloads without one use: MasterLoginKey. It is defined alone in
+// MasterLoginKey.cpp, so that a test program can link a definition of its own and keep a master
+// login apart from the installation's; nothing outside the program can move it elsewhere.
 String MasterLoginKeyPath();
 
 // Stores the user name and the hash of the password (a fresh salt each time); raises EOSError

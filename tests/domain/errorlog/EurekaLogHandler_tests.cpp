@@ -14,6 +14,7 @@
 #include "HotelSetupTX.h"
 #include "LoginSMX.h"
 #include "MasterLogin.h"
+#include "TestMasterLoginKey.h"
 #include "RecordingPreview.h"
 #include "SampleInstallation.h"
 #include "Screenshot.h"
@@ -200,14 +201,14 @@ protected:
         Server = engine::Server::Open(StringToUtf8(Layout.serverFolder));
         DeleteFileW(EurekaReportFileName().c_str());
         MasterKey = L"Software\\Quorvel\\Tests\\CrashMaster" + IntToStr(static_cast<int>(GetCurrentProcessId()));
-        SetEnvironmentVariableW(MasterLoginKeyVariable, MasterKey.c_str());
+        UseTestMasterLoginKey(MasterKey);
         StoreMasterLogin(MasterKey, L"Master", L"Sesam-42");
     }
     void TearDown() override
     {
         if (GetLoginSMX()->LoginState() == lsLoggedIn) GetLoginSMX()->Logout(false);
         ClearMasterLogin(MasterKey);
-        SetEnvironmentVariableW(MasterLoginKeyVariable, nullptr);
+        UseTestMasterLoginKey(L"");
         Server.reset();
     }
 

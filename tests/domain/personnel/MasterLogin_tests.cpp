@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MasterLogin.h"
+#include "TestMasterLoginKey.h"
 #include "PersonnelFX.h"
 
 namespace {
@@ -18,7 +19,7 @@ protected:
     void TearDown() override
     {
         RegDeleteTreeW(HKEY_LOCAL_MACHINE, Key.c_str());
-        SetEnvironmentVariableW(MasterLoginKeyVariable, nullptr);
+        UseTestMasterLoginKey(L"");
     }
     // Every value of the key, as its raw bytes.
     std::vector<std::vector<BYTE>> Values()
@@ -99,14 +100,14 @@ TEST_F(MasterLogin, AnUnreadableHashIsNoMasterLogin)
 
 TEST_F(MasterLogin, ThePersonnelQueryAsksTheInstallationsKey)
 {
-    SetEnvironmentVariableW(MasterLoginKeyVariable, Key.c_str());
+    UseTestMasterLoginKey(Key);
     EXPECT_EQ(MasterLoginKeyPath(), Key);
     EXPECT_EQ(TPersonnelFX::MasterLoginCheck(L"Master", L"Sesam-42"), mlsNoMatch);
     StoreMasterLogin(Key, L"Master", L"Sesam-42");
     EXPECT_EQ(TPersonnelFX::MasterLoginCheck(L"master", L"Sesam-42"), mlsFullMatch);
     EXPECT_TRUE(TPersonnelFX::IsMasterLogin(L"master", L"Sesam-42"));
     EXPECT_FALSE(TPersonnelFX::IsMasterLogin(L"master", L"Sesam-43"));
-    SetEnvironmentVariableW(MasterLoginKeyVariable, nullptr);
+    UseTestMasterLoginKey(L"");
     EXPECT_EQ(MasterLoginKeyPath(), MasterLoginKey);
 }
 

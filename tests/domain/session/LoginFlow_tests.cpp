@@ -9,6 +9,7 @@
 #include "HotelSetupMX.h"
 #include "HotelSetupTX.h"
 #include "MasterLogin.h"
+#include "TestMasterLoginKey.h"
 #include "Registry.h"
 #include "Win32CL.h"
 
@@ -42,7 +43,7 @@ protected:
         CreateTables({L"Customer", L"ProjectCodes"});
         DepartmentFXStartup();
         MasterKey = L"Software\\Quorvel\\Tests\\SessionMaster" + IntToStr(ProcessId());
-        SetEnvironmentVariableW(MasterLoginKeyVariable, MasterKey.c_str());
+        UseTestMasterLoginKey(MasterKey);
         StoreMasterLogin(MasterKey, L"Master", L"Sesam-42");
         Execute(L"INSERT INTO dbo.System (NUMBER, SYSTEMDATE) VALUES (1, '20260115')");
         Execute(L"SET IDENTITY_INSERT dbo.Departments ON");
@@ -69,7 +70,7 @@ protected:
     {
         RegDeleteTreeW(HKEY_CURRENT_USER, TLoginSMX::LastLoginKey().c_str());
         ClearMasterLogin(MasterKey);
-        SetEnvironmentVariableW(MasterLoginKeyVariable, nullptr);
+        UseTestMasterLoginKey(L"");
         SessionTest::TearDown();
         DepartmentFXCleanup();
     }
