@@ -128,18 +128,40 @@ private:
     TppBand FFooter{bkFooter};
 };
 
-// Shows a report printed to the screen.
+// A report handed to the mail program: the report's mail settings and the file attached.
+struct TReportMail {
+    String Subject;
+    String Body;
+    std::vector<String> Recipients;
+    String AttachmentPath;  // the report in the format its mail settings name
+    bool ShowDialog = false;  // the mail program shows the mail before it is sent
+};
+
+// Shows a report printed to the screen, and does what its preview's buttons ask.
 class IReportPreviewService {
 public:
     virtual ~IReportPreviewService() = default;
     virtual void Preview(const TppReport& report) = 0;
+    // The preview's Print button: the system's print dialog, then the pages to the printer chosen.
+    virtual void PrintToPrinter(const TppReport& report) = 0;
+    // The preview's E-mail button: the mail handed to the mail program.
+    virtual void SendMail(const TReportMail& mail) = 0;
 };
 
-// A modal window with the report's text and a Close button.
+// A modal window with the report's text, Print and E-mail buttons at its top left and a Close
+// button. Printing needs an installed printer and mailing a registered mail program (Simple
+// MAPI); without them a box says so.
 class TWindowReportPreview : public IReportPreviewService {
 public:
     void Preview(const TppReport& report) override;
+    void PrintToPrinter(const TppReport& report) override;
+    void SendMail(const TReportMail& mail) override;
 };
+
+// The preview's E-mail button: writes the report in its mail format (PDF, the one this stand-in
+// writes) into the temporary folder, hands the mail to the preview service and removes the file
+// afterwards. Raises EInvalidOperation for another format.
+void MailReport(const TppReport& report);
 
 IReportPreviewService& ReportPreviewService();
 // Installs a service; answers the one it replaces (nullptr: the window preview goes back).
