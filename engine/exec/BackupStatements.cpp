@@ -124,6 +124,7 @@ private:
     std::string DevicePath(const std::string& device)
     {
         if (device.empty()) Fail(Msg(MsgId::DeviceNotFound, ""));
+        if (IsReservedDeviceName(BaseName(device))) Fail(Msg(MsgId::DeviceReserved, device));
         return IsAbsolutePath(device) ? device : JoinPath(server_.BackupDirectory(), device);
     }
 

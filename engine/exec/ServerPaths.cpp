@@ -42,13 +42,27 @@ std::string BaseName(const std::string& path)
     return path.substr(k);
 }
 
+bool IsReservedDeviceName(std::string_view fileName)
+{
+    // The part before the first dot, without trailing blanks, names the device.
+    std::string_view stem = fileName.substr(0, fileName.find('.'));
+    while (!stem.empty() && stem.back() == ' ') stem.remove_suffix(1);
+    std::string lower;
+    for (char c : stem) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "con" || lower == "prn" || lower == "aux" || lower == "nul" || lower == "conin$" ||
+        lower == "conout$")
+        return true;
+    return lower.size() == 4 && (lower.rfind("com", 0) == 0 || lower.rfind("lpt", 0) == 0) &&
+           std::isdigit(static_cast<unsigned char>(lower[3]));
+}
+
 std::string DatabaseFileName(const std::string& physicalPath)
 {
     std::string name = BaseName(physicalPath);
     // A drive-relative "C:x.mdf" keeps only "x.mdf".
     if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]))) name = name.substr(2);
     if (name.empty() || name == "." || name == ".." || name.find_first_of(":*?\"<>|") != std::string::npos ||
-        !IsValidUtf8(name))
+        !IsValidUtf8(name) || IsReservedDeviceName(name))
         return "";
     for (unsigned char c : name)
         if (c < 0x20) return "";
@@ -57,7 +71,7 @@ std::string DatabaseFileName(const std::string& physicalPath)
 
 bool IsValidDatabaseName(std::string_view name)
 {
-    if (name.empty() || !IsValidUtf8(name) || CharCount(name) > 128) return false;
+    if (name.empty() || !IsValidUtf8(name) || CharCount(name) > 128 || IsReservedDeviceName(name)) return false;
     if (name.find_first_of("/\\:*?\"<>|") != std::string_view::npos) return false;
     for (unsigned char c : name)
         if (c < 0x20) return false;

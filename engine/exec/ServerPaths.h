@@ -16,11 +16,15 @@ bool IsAbsolutePath(const std::string& path);
 std::string JoinPath(const std::string& folder, const std::string& name);
 // The part after the last separator ("/" or "\").
 std::string BaseName(const std::string& path);
+// A name Windows keeps for a device whatever its extension ("con", "NUL.mdf", "com1.bak",
+// "CONIN$"): a file of that name opens the device instead.
+bool IsReservedDeviceName(std::string_view fileName);
 // The file name a physical path gives a database file in the server's folder: its last part,
-// or empty when that cannot name a file ("", ".", "..").
+// or empty when that cannot name a file ("", ".", "..", a device's name).
 std::string DatabaseFileName(const std::string& physicalPath);
 // A database name the server takes: 1 to 128 characters of valid UTF-8, none of them one that
-// cannot stand in a file name (the name is also its data file's default name).
+// cannot stand in a file name, and not a device's name (the name is also its data file's
+// default name).
 bool IsValidDatabaseName(std::string_view name);
 
 // The engine names its files by UTF-8 texts, as SQLite does. Every file it opens, creates,

@@ -1,6 +1,8 @@
 #include "TextRules.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -169,59 +171,101 @@ uint32_t SortWeight(char32_t c)
     return 0x10000 + c;
 }
 
-bool LikeAt(const std::u32string& v, size_t i, const std::u32string& p, size_t j, char32_t esc, bool valueBlanks)
+// One element of a LIKE pattern: '%', one character of a kind, or a literal character.
+struct LikeToken {
+    enum Kind { Percent, AnyOne, Set, Literal, Nothing } kind;
+    char32_t c = 0;           // Literal: the character, lower case
+    bool negate = false;      // Set: [^...]
+    std::u32string chars;     // Set: its single characters, lower case
+    std::vector<std::pair<uint32_t, uint32_t>> ranges;  // Set: its ranges, as sort weights
+
+    bool Matches(char32_t x) const
+    {
+        switch (kind) {
+            case AnyOne: return true;
+            case Literal: return Lower(x) == c;
+            case Set: {
+                x = Lower(x);
+                bool hit = chars.find(x) != std::u32string::npos;
+                const uint32_t w = SortWeight(x);
+                for (const auto& [lo, hi] : ranges) hit = hit || (w >= lo && w <= hi);
+                return hit != negate;
+            }
+            case Percent:
+            case Nothing: break;
+        }
+        return false;
+    }
+};
+
+std::vector<LikeToken> LikeTokens(const std::u32string& p, char32_t esc)
 {
-    while (j < p.size()) {
-        char32_t c = p[j];
+    std::vector<LikeToken> tokens;
+    for (size_t j = 0; j < p.size(); ++j) {
+        const char32_t c = p[j];
         if (esc && c == esc && j + 1 < p.size()) {
-            if (i >= v.size() || Lower(v[i]) != Lower(p[j + 1])) return false;
-            ++i;
-            j += 2;
+            tokens.push_back({LikeToken::Literal, Lower(p[++j])});
+        } else if (c == '%') {
+            if (tokens.empty() || tokens.back().kind != LikeToken::Percent) tokens.push_back({LikeToken::Percent});
+        } else if (c == '_') {
+            tokens.push_back({LikeToken::AnyOne});
+        } else if (c == '[') {
+            const size_t close = p.find(']', j + 1);
+            if (close == std::u32string::npos) {  // an unclosed set matches nothing
+                tokens.push_back({LikeToken::Nothing});
+                break;
+            }
+            LikeToken set{LikeToken::Set};
+            size_t k = j + 1;
+            set.negate = k < close && p[k] == '^';
+            if (set.negate) ++k;
+            for (; k < close; ++k) {
+                if (k + 2 < close && p[k + 1] == '-') {
+                    set.ranges.emplace_back(SortWeight(p[k]), SortWeight(p[k + 2]));
+                    k += 2;
+                } else {
+                    set.chars += Lower(p[k]);
+                }
+            }
+            tokens.push_back(std::move(set));
+            j = close;
+        } else {
+            tokens.push_back({LikeToken::Literal, Lower(c)});
+        }
+    }
+    return tokens;
+}
+
+// Every token but '%' takes exactly one character, so a failed attempt only ever needs the
+// last '%' to take one character more: time grows with value × pattern, and nothing recurses.
+bool LikeTokensMatch(const std::u32string& v, const std::vector<LikeToken>& t, bool valueBlanks)
+{
+    // The pattern is used up: what is left of the value may be trailing blanks only.
+    auto restMatches = [&](size_t from) {
+        if (!valueBlanks)
+            while (from < v.size() && v[from] == ' ') ++from;
+        return from == v.size();
+    };
+    constexpr size_t none = static_cast<size_t>(-1);
+    size_t i = 0, j = 0, percentAt = none, resumeAt = 0;
+    for (;;) {
+        if (j < t.size() && t[j].kind == LikeToken::Percent) {
+            if (j + 1 == t.size()) return true;
+            percentAt = j++;
+            resumeAt = i;
             continue;
         }
-        if (c == '%') {
-            while (j < p.size() && p[j] == '%') ++j;
-            if (j == p.size()) return true;
-            for (size_t k = i; k <= v.size(); ++k)
-                if (LikeAt(v, k, p, j, esc, valueBlanks)) return true;
-            return false;
-        }
-        if (i >= v.size()) return false;
-        if (c == '_') {
+        if (j == t.size()) {
+            if (restMatches(i)) return true;
+        } else if (i < v.size() && t[j].Matches(v[i])) {
             ++i;
             ++j;
             continue;
         }
-        if (c == '[') {
-            size_t close = p.find(']', j + 1);
-            if (close == std::u32string::npos) return false;  // an unclosed set matches nothing
-            size_t k = j + 1;
-            bool negate = k < close && p[k] == '^';
-            if (negate) ++k;
-            bool hit = false;
-            char32_t x = Lower(v[i]);
-            for (; k < close; ++k) {
-                if (k + 2 < close && p[k + 1] == '-') {
-                    uint32_t w = SortWeight(x);
-                    if (w >= SortWeight(p[k]) && w <= SortWeight(p[k + 2])) hit = true;
-                    k += 2;
-                } else if (Lower(p[k]) == x) {
-                    hit = true;
-                }
-            }
-            if (hit == negate) return false;
-            ++i;
-            j = close + 1;
-            continue;
-        }
-        if (Lower(v[i]) != Lower(c)) return false;
-        ++i;
-        ++j;
+        if (percentAt == none || resumeAt >= v.size()) return false;
+        i = ++resumeAt;
+        j = percentAt + 1;
     }
-    // The pattern is used up: what is left of the value may be trailing blanks only.
-    if (!valueBlanks)
-        while (i < v.size() && v[i] == ' ') ++i;
-    return i == v.size();
 }
 
 std::u32string Decode32(std::string_view s)
@@ -235,7 +279,7 @@ std::u32string Decode32(std::string_view s)
 
 bool LikeMatch(std::string_view value, std::string_view pattern, char32_t escape, bool valueBlanksCount)
 {
-    return LikeAt(Decode32(value), 0, Decode32(pattern), 0, escape, valueBlanksCount);
+    return LikeTokensMatch(Decode32(value), LikeTokens(Decode32(pattern), escape), valueBlanksCount);
 }
 
 }  // namespace engine

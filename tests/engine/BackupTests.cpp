@@ -513,6 +513,33 @@ TEST_F(Backups, DatabaseNamesAreCheckedAsCharacters)
               (std::vector<std::string>{"0"}));
 }
 
+// Windows keeps the names of its devices whatever the extension: none of them names a database,
+// a database file or a backup file, since a file of that name would open the device.
+TEST_F(Backups, DeviceNamesNameNoDatabaseAndNoFile)
+{
+    Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
+    for (const std::string device : {"con", "NUL", "aux", "com1", "LPT9", "CONIN$", "prn "}) {
+        SCOPED_TRACE(device);
+        EXPECT_EQ(FirstError(*session, "CREATE DATABASE " + Bracketed(device)),
+                  "15001 The database name '" + device + "' is not valid.");
+        const std::string file = "C:\\Data\\" + device + ".mdf";
+        EXPECT_EQ(FirstError(*session, "CREATE DATABASE Devices ON (NAME = Devices, FILENAME = " + Quoted(file) + ")"),
+                  "5105 A file activation error occurred. The physical file name '" + file +
+                      "' may be incorrect. Diagnose and correct additional errors, and retry the operation.");
+        Outcome o = RunSql(*session, "RESTORE DATABASE Devices FROM DISK = " + Quoted(Bak()) + " WITH MOVE 'Standard_Data' TO " +
+                                         Quoted(file) + ", MOVE 'Standard_Log' TO 'x.ldf'");
+        ASSERT_FALSE(o.errors.empty());
+        EXPECT_TRUE(o.errors[0].starts_with("5133 ")) << o.errors[0];
+        const std::string backup = Folder() + device + ".bak";
+        EXPECT_EQ(FirstError(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(backup)),
+                  "3201 Cannot open backup device '" + backup + "'. Operating system error 87(The parameter is incorrect.).");
+    }
+    // A name that only begins like a device is an ordinary name.
+    Ok(*session, "CREATE DATABASE [console] DROP DATABASE [console]");
+    EXPECT_EQ(Ok(*session, "SELECT count(*) FROM master..sysdatabases WHERE name = 'Devices'").rows,
+              (std::vector<std::string>{"0"}));
+}
+
 TEST_F(Backups, HeaderNamesTheDatabasesCreationDate)
 {
     Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
