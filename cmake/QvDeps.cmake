@@ -24,9 +24,11 @@ target_include_directories(sqlite3 SYSTEM PUBLIC "${sqlite_dir}")
 # (each connection has handles of its own) instead of through an OVERLAPPED offset. Wine
 # reports every I/O given an OVERLAPPED to the server in case a completion port waits for it,
 # a round trip per page that made writing and reading a database several times slower there.
+# SQLITE_MAX_COLUMN=4096: room for SQL Server's 4,096 result columns (the engine sets the limit
+# and refuses tables of more than 1,024 columns itself).
 target_compile_definitions(sqlite3 PRIVATE
   SQLITE_THREADSAFE=1 SQLITE_DQS=0 SQLITE_DEFAULT_WAL_SYNCHRONOUS=1 SQLITE_OMIT_DEPRECATED YYSTACKDEPTH=0
-  SQLITE_WIN32_NO_OVERLAPPED)
+  SQLITE_WIN32_NO_OVERLAPPED SQLITE_MAX_COLUMN=4096)
 target_compile_options(sqlite3 PRIVATE -w)
 add_library(SQLite::SQLite3 ALIAS sqlite3)
 

@@ -6,6 +6,7 @@
 #include "Functions.h"
 #include "Messages.h"
 #include "SqlError.h"
+#include "Sqlite.h"
 #include "TextRules.h"
 #include "TypeRules.h"
 
@@ -522,6 +523,10 @@ std::string Binder::CreateTable(const CreateTableStmt& s, int line)
     std::string schema = name.IsTemp() ? "temp" : host_.SchemaFor(name.Database());
     if (host_.GetCatalog().Find(schema, name.Table()))
         throw ExecutionError(Msg(MsgId::ObjectExists, name.Table()), line, true);
+    if (s.columns.size() > size_t{StatementLimits::kTableColumns})
+        throw ExecutionError(Msg(MsgId::TooManyTableColumns, s.columns[StatementLimits::kTableColumns].name,
+                                 name.Table(), StatementLimits::kTableColumns),
+                             line, true);
     for (const auto& c : s.columns)
         if (c.defaultValue) Bind(*c.defaultValue, nullptr);
     return schema;

@@ -164,6 +164,8 @@ private:
             fs::create_directories(FsPath(server_.BackupDirectory()), ec);
         Snapshot snap;
         TakeSnapshot(db, device, &snap, &info);
+        // A set must restore: pages SQLite cannot read are refused here, not found by a restore.
+        if (DamagedPage(snap.reader.get(), "main")) Fail(DamagedDatabaseMessage(snap.reader.get(), "main", db));
         FileHandle image(OpenFile(snap.path, "rb"));
         if (!image.f) Fail(Msg(MsgId::CannotOpenDatabaseFile, db.file));
         uint64_t size = FileSize(image.f);
@@ -213,7 +215,9 @@ private:
         if (merger) sqlite3_busy_timeout(merger.get(), 10000);
         auto begin = [&] {
             if (!ExecQuietly(reader, "BEGIN") || !ExecQuietly(reader, "SELECT count(*) FROM sqlite_master"))
-                Fail(Msg(MsgId::CannotReadDatabaseBecause, db.name, sqlite3_errmsg(reader)));
+                Fail(IsDamage(sqlite3_extended_errcode(reader))
+                         ? DamagedDatabaseMessage(reader, "main", db)
+                         : Msg(MsgId::CannotReadDatabaseBecause, db.name, sqlite3_errmsg(reader)));
         };
         for (int attempt = 0; canMerge && attempt < 3; ++attempt) {
             sqlite3_wal_checkpoint_v2(merger.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
@@ -378,7 +382,25 @@ private:
     {
         std::vector<BackupSetInfo> sets = ReadSets(device);
         const BackupSetInfo& set = PickSet(sets, device, o.file);
-        if (!CopyImage(device, set, nullptr, 0)) Fail(Msg(MsgId::BackupSetDamaged));
+        // The image is read into a scratch file, so SQLite can say whether it reads every page.
+        std::string scratch = server_.PhysicalPath(".qvverify-" + std::to_string(std::random_device{}()) + ".tmp");
+        struct Remove {
+            std::string path;
+            ~Remove()
+            {
+                std::error_code ec;
+                fs::remove(FsPath(path), ec);
+            }
+        } removeScratch{scratch};
+        FileHandle out(OpenFile(scratch, "w+b"));
+        bool ok = out.f && CopyImage(device, set, out.f, 0);
+        // The header's journal mode becomes a rollback journal's, so reading it leaves no log
+        // files beside the scratch file.
+        ok = ok && (set.imageLength < 20 || (SeekFile(out.f, 18) && std::fwrite("\1\1", 1, 2, out.f) == 2));
+        ok = out.Close() && ok;
+        if (!ok) Fail(Msg(MsgId::BackupSetDamaged));
+        SqliteDb image = OpenDb(scratch, SQLITE_OPEN_READONLY);
+        if (!image || DamagedPage(image.get(), "main")) Fail(Msg(MsgId::BackupSetDamaged));
         Info(Msg(MsgId::BackupSetValid, set.position));
     }
 

@@ -115,6 +115,13 @@ BatchRunner::BatchRunner(SessionCore& session, std::shared_ptr<CompiledBatch> ba
         QueueError(*batch_->syntaxError, batch_->syntaxError->Line());
         s_.SetError(batch_->syntaxError->Number());
         done_ = true;
+    } else if (!nested_ && (params_.size() > size_t{StatementLimits::kParameters} ||
+                            batch_->parsed.paramCount > StatementLimits::kParameters)) {
+        // A request with more parameters than SQL Server takes is refused before it runs.
+        SqlError e = ExecutionError(Msg(MsgId::TooManyParameters, StatementLimits::kParameters), 1, true);
+        QueueError(e, 1);
+        s_.SetError(e.Number());
+        done_ = true;
     }
 }
 
@@ -500,13 +507,17 @@ void BatchRunner::Execute(const Stmt&, const ContinueStmt&) {}
 void BatchRunner::TakeWriteLock()
 {
     // UPDLOCK inside a transaction: take the database's write lock now, as the update that
-    // follows would; rewriting the header's user version to its own value does that.
+    // follows would; rewriting the header's user version to its own value does that. It is a
+    // write like any other, so it waits up to the lock time-out and a time-out ends only the
+    // statement.
     if (s_.TranCount() == 0) return;
     std::string schema = QuoteName(s_.SchemaFor(""));
     int version = 0;
-    PreparedSql p = s_.Prepare("PRAGMA " + schema + ".user_version");
-    if (s_.Step(p) == SQLITE_ROW) version = sqlite3_column_int(p.stmt.get(), 0);
-    s_.ExecSimple("PRAGMA " + schema + ".user_version = " + std::to_string(version));
+    PreparedSql read = s_.Prepare("PRAGMA " + schema + ".user_version");
+    if (s_.Step(read) == SQLITE_ROW) version = sqlite3_column_int(read.stmt.get(), 0);
+    read.stmt.reset();
+    PreparedSql write = s_.Prepare("PRAGMA " + schema + ".user_version = " + std::to_string(version));
+    s_.Step(write);
 }
 
 void BatchRunner::RunSelect(const Stmt& s)

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 
@@ -121,6 +122,7 @@ SessionCore::SessionCore(ServerCore& s, const LoginInfo& info)
                                 "Cannot open the master database");
     sqlite3_extended_result_codes(Db(), 1);
     sqlite3_busy_handler(Db(), BusyWait, this);
+    ApplyStatementLimits(Db());
     // WAL with NORMAL sync: a commit is durable once the next checkpoint or later commit syncs.
     ExecQuietly(Db(), "PRAGMA synchronous = NORMAL");
     RegisterSqlFunctions(Db(), &pending_);
@@ -470,6 +472,29 @@ std::optional<SqlError> SyntaxErrorOfSqlite(const std::string& msg)
     return std::nullopt;
 }
 
+MessageText DamagedDatabaseMessage(sqlite3* db, const std::string& schema, const DatabaseEntry& database)
+{
+    int64_t page = DamagedPage(db, schema).value_or(0);
+    if (page > 0) --page;
+    int64_t pageSize = 4096;
+    if (SqliteStmt st = PrepareStmt(db, "PRAGMA " + QuoteName(schema) + ".page_size"))
+        if (sqlite3_step(st.get()) == SQLITE_ROW) pageSize = sqlite3_column_int64(st.get(), 0);
+    char offset[32];
+    std::snprintf(offset, sizeof offset, "%#018llx", static_cast<unsigned long long>(page * pageSize));
+    return Msg(MsgId::DamagedPage, page, database.id, offset, database.file);
+}
+
+std::optional<SqlError> LimitErrorOfSqlite(const std::string& msg)
+{
+    using L = StatementLimits;
+    if (msg == "too many columns in result set") return SyntaxError(Msg(MsgId::TooManySelectItems, L::kSelectItems));
+    if (msg.rfind("at most ", 0) == 0 && msg.find(" tables in a join") != std::string::npos)
+        return ExecutionError(Msg(MsgId::TooManyTables, L::kJoinTables), 0, true);
+    if (msg == "too many terms in compound SELECT") return ExecutionError(Msg(MsgId::QueryTooComplex), 0, true);
+    if (msg == "too many SQL variables") return ExecutionError(Msg(MsgId::TooManyParameters, L::kParameters), 0, true);
+    return std::nullopt;
+}
+
 PreparedSql SessionCore::Prepare(SqlText text, unsigned prepareFlags)
 {
     PreparedSql p{std::move(text), nullptr};
@@ -489,6 +514,20 @@ SqlError SessionCore::MapError(int rc, const TableMeta* table, const char* verb)
     }
     std::string msg = sqlite3_errmsg(Db());
     int primary = rc & 0xFF;
+    if (IsDamage(rc)) {
+        // Which database is damaged: the first whose quick check fails, else the current one.
+        std::string schema = SchemaAlias(database_);
+        for (int i = 0; const char* name = sqlite3_db_name(Db(), i); ++i) {
+            if (std::strcmp(name, "temp") != 0 && DamagedPage(Db(), name)) {
+                schema = name;
+                break;
+            }
+        }
+        DatabaseEntry entry;
+        for (const DatabaseEntry& e : server_.Databases())
+            if (SchemaAlias(e.name) == schema) entry = e;
+        return ExecutionError(DamagedDatabaseMessage(Db(), schema, entry), 0, true);
+    }
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return ExecutionError(Msg(MsgId::LockTimeout));
     std::string tableName = table ? table->name : "";
     std::string full = database_ + ".dbo." + tableName;
@@ -548,6 +587,7 @@ SqlError SessionCore::MapError(int rc, const TableMeta* table, const char* verb)
     if (msg.rfind("ambiguous column name: ", 0) == 0) return BindError(Msg(MsgId::AmbiguousColumn, msg.substr(23)));
     if (primary == SQLITE_CONSTRAINT) return ExecutionError(Msg(MsgId::ConstraintConflict, verb, msg));
     if (auto syntax = SyntaxErrorOfSqlite(msg)) return *syntax;
+    if (auto limit = LimitErrorOfSqlite(msg)) return *limit;
     return InternalError("The embedded server failed: " + msg);
 }
 

@@ -25,8 +25,16 @@ namespace engine {
 // naming the token; 191 for too deep nesting), so no text of SQLite's own reaches the client;
 // nothing for other texts.
 std::optional<SqlError> SyntaxErrorOfSqlite(const std::string& sqliteMessage);
+// SQLite's limits of a statement (result columns, tables in a join, compound terms, variables)
+// as SQL Server's errors for them (1056, 4408, 8623, 8003); nothing for other texts.
+std::optional<SqlError> LimitErrorOfSqlite(const std::string& sqliteMessage);
 
 class ServerCore;
+struct DatabaseEntry;
+// SQL Server's 824 for a database whose file SQLite finds damaged, naming the page the quick
+// check found (SQLite's first page is the file's page 0) and the file.
+MessageText DamagedDatabaseMessage(sqlite3* db, const std::string& schema, const DatabaseEntry& database);
+
 class BatchRunner;
 class CursorSet;
 struct CompiledRoutine;

@@ -32,14 +32,20 @@ ExprPtr Parser::ParseExpr()
 {
     Nesting nesting(*this);
     auto l = ParseAnd();
-    while (AcceptWord("OR")) l = MakeBinary(Operator::Or, std::move(l), ParseAnd());
+    while (AcceptWord("OR")) {
+        ChainLinks::Add(*this);
+        l = MakeBinary(Operator::Or, std::move(l), ParseAnd());
+    }
     return l;
 }
 
 ExprPtr Parser::ParseAnd()
 {
     auto l = ParseNot();
-    while (AcceptWord("AND")) l = MakeBinary(Operator::And, std::move(l), ParseNot());
+    while (AcceptWord("AND")) {
+        ChainLinks::Add(*this);
+        l = MakeBinary(Operator::And, std::move(l), ParseNot());
+    }
     return l;
 }
 
@@ -67,7 +73,9 @@ ExprPtr Parser::ParsePredicate()
         return e;
     }
     auto l = ParseAdditive();
-    for (;;) {
+    for (int built = 0;; ++built) {
+        // Each predicate after the first wraps the ones before it (a = b = c): a link of the chain.
+        if (built >= 2) ChainLinks::Add(*this);
         const Token& t = Peek();
         static const OperatorSpelling comparisons[] = {
             {"=", Operator::Equal},         {"<>", Operator::NotEqual},     {"!=", Operator::NotEqual},
@@ -136,8 +144,10 @@ ExprPtr Parser::ParseAdditive()
                                                 {"|", Operator::BitOr},
                                                 {"^", Operator::BitXor}};
     auto l = ParseMultiplicative();
-    while (std::optional<Operator> op = AcceptOperator(additive))
+    while (std::optional<Operator> op = AcceptOperator(additive)) {
+        ChainLinks::Add(*this);
         l = MakeBinary(*op, std::move(l), ParseMultiplicative());
+    }
     return l;
 }
 
@@ -146,7 +156,10 @@ ExprPtr Parser::ParseMultiplicative()
     static const OperatorSpelling multiplicative[] = {
         {"*", Operator::Multiply}, {"/", Operator::Divide}, {"%", Operator::Modulo}};
     auto l = ParseUnary();
-    while (std::optional<Operator> op = AcceptOperator(multiplicative)) l = MakeBinary(*op, std::move(l), ParseUnary());
+    while (std::optional<Operator> op = AcceptOperator(multiplicative)) {
+        ChainLinks::Add(*this);
+        l = MakeBinary(*op, std::move(l), ParseUnary());
+    }
     return l;
 }
 

@@ -18,6 +18,7 @@ std::unique_ptr<SelectStmt> Parser::ParseSelectChain()
             op = SetOperator::Intersect;
         else
             break;
+        ChainLinks::Add(*this);
         bool paren = AcceptPunct('(');
         last->setOp = op;
         last->next = ParseSelectCore();
@@ -146,6 +147,7 @@ TableRefPtr Parser::ParseTableRef()
         } else
             break;
         ExpectWord("JOIN");
+        ChainLinks::Add(*this);
         auto join = std::make_unique<TableRef>();
         join->kind = TableRefKind::Join;
         join->pos = left->pos;

@@ -115,9 +115,15 @@ Parser::Nesting::Nesting(Parser& p) : p_(p)
     if (++p_.depth_ > 128) throw SyntaxError(Msg(MsgId::NestedTooDeeply), p_.Peek().pos.line);
 }
 
+void Parser::ChainLinks::Add(Parser& p)
+{
+    if (++p.links_ > kMaxLinks) throw SyntaxError(Msg(MsgId::NestedTooDeeply), p.Peek().pos.line);
+}
+
 StmtPtr Parser::ParseStatement()
 {
     Nesting nesting(*this);
+    ChainLinks links(*this);
     const Token& t = Peek();
     size_t start = t.pos.offset;
     StmtPtr s;
@@ -319,6 +325,11 @@ StmtPtr Parser::ParseSet()
             if (!level.empty()) level += ' ';
             level += ToUpperAscii(Next().text);
         }
+        // Dirty reads and read committed are what the engine gives; the stricter levels would
+        // promise locks it does not take, so they are refused rather than ignored.
+        if (level == "REPEATABLE READ" || level == "SNAPSHOT" || level == "SERIALIZABLE")
+            throw UnsupportedOptionError("TRANSACTION ISOLATION LEVEL " + level, opt.pos.line);
+        if (level != "READ UNCOMMITTED" && level != "READ COMMITTED") Fail();
         set.value = level;
     } else if (set.option == SetOption::IdentityInsert) {
         set.table = ParseTableName();

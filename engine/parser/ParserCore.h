@@ -160,6 +160,7 @@ private:
     size_t i_ = 0;
     int paramCount_ = 0;
     int depth_ = 0;  // nesting of expressions and statements
+    int links_ = 0;  // links of flat chains in the statement being parsed
 
 public:
     // Holds one level of nesting; too deep a tree is refused before it can exhaust the stack.
@@ -172,6 +173,24 @@ public:
 
     private:
         Parser& p_;
+    };
+
+    // Counts the links of flat chains (a + b + ..., x OR y ..., SELECT ... UNION ALL SELECT ...).
+    // A chain is a tree as deep as it is long, and every later stage walks it recursively, so a
+    // statement with more links than kMaxLinks is refused as too deeply nested. Each statement,
+    // also one inside a block, counts its own.
+    class ChainLinks {
+    public:
+        static constexpr int kMaxLinks = 400;
+        explicit ChainLinks(Parser& p) : p_(p), outer_(p.links_) { p_.links_ = 0; }
+        ~ChainLinks() { p_.links_ = outer_; }
+        ChainLinks(const ChainLinks&) = delete;
+        ChainLinks& operator=(const ChainLinks&) = delete;
+        static void Add(Parser& p);
+
+    private:
+        Parser& p_;
+        int outer_;
     };
 
 private:

@@ -19,6 +19,12 @@ SqliteDb OpenDb(const std::string& file, int flags)
     return db;
 }
 
+void ApplyStatementLimits(sqlite3* db)
+{
+    // A build whose SQLite holds fewer columns keeps its own (lower) limit.
+    sqlite3_limit(db, SQLITE_LIMIT_COLUMN, StatementLimits::kSelectItems);
+}
+
 SqliteDb OpenDbOrThrow(const std::string& file, int flags, const std::string& context)
 {
     sqlite3* raw = nullptr;
@@ -75,6 +81,29 @@ std::string ColumnBytes(sqlite3_stmt* st, int column)
 {
     const char* p = static_cast<const char*>(sqlite3_column_blob(st, column));
     return p ? std::string(p, sqlite3_column_bytes(st, column)) : std::string();
+}
+
+bool IsDamage(int rc) { return (rc & 0xFF) == SQLITE_CORRUPT || (rc & 0xFF) == SQLITE_NOTADB; }
+
+std::optional<int64_t> DamagedPage(sqlite3* db, const std::string& schema)
+{
+    std::string quoted = "\"";
+    for (char c : schema) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    SqliteStmt st = PrepareStmt(db, "PRAGMA " + quoted + "\".quick_check");
+    if (!st) return IsDamage(sqlite3_extended_errcode(db)) ? std::optional<int64_t>(0) : std::nullopt;
+    int rc = sqlite3_step(st.get());
+    if (rc != SQLITE_ROW) return IsDamage(rc) ? std::optional<int64_t>(0) : std::nullopt;
+    std::string report = ColumnBytes(st.get(), 0);
+    if (report == "ok") return std::nullopt;
+    // "Tree 2 page 7 cell 0: ...", "Page 9: never used", "*** in database main *** ..."
+    std::string lower;
+    for (char c : report) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    size_t at = lower.find("page ");
+    int64_t page = 0;
+    for (at = at == std::string::npos ? lower.size() : at + 5; at < lower.size() && lower[at] >= '0' && lower[at] <= '9';
+         ++at)
+        page = page * 10 + (lower[at] - '0');
+    return page;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // connection needs. A handle is closed or finalized by its owner on every path.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct sqlite3;
@@ -19,6 +20,17 @@ struct SqliteFinalize {
 using SqliteDb = std::unique_ptr<sqlite3, SqliteClose>;
 using SqliteStmt = std::unique_ptr<sqlite3_stmt, SqliteFinalize>;
 
+// SQL Server's limits of a statement. SQLite is given those it can hold (a session's connection,
+// through sqlite3_limit); the engine checks the others itself.
+struct StatementLimits {
+    static constexpr int kSelectItems = 4096;  // result columns (SQLite's column limit)
+    static constexpr int kTableColumns = 1024;
+    static constexpr int kParameters = 2100;  // parameters of one request
+    static constexpr int kJoinTables = 64;  // SQLite's own: no more tables in one join
+};
+// Gives a connection SQL Server's limits where SQLite can take them.
+void ApplyStatementLimits(sqlite3* db);
+
 // Opens a database file with sqlite3_open_v2's flags; null when it cannot be opened.
 SqliteDb OpenDb(const std::string& file, int flags);
 // Opens a database file or throws InternalError "<context>: <SQLite's message>".
@@ -34,6 +46,12 @@ bool ExecQuietly(sqlite3* db, const std::string& sql);
 SqliteStmt PrepareStmt(sqlite3* db, const std::string& sql, unsigned prepareFlags = 0);
 // Prepares a statement or throws InternalError "<context>: <message>".
 SqliteStmt PrepareOrThrow(sqlite3* db, const std::string& sql, const std::string& context);
+
+// Whether SQLite can read every page of a schema's tables and indexes (its quick check): nothing
+// when it can, else the first damaged page it names (0 when it names none).
+std::optional<int64_t> DamagedPage(sqlite3* db, const std::string& schema);
+// Whether an error code is SQLite's for a damaged database file.
+bool IsDamage(int rc);
 
 void BindText(sqlite3_stmt* st, int slot, const std::string& text);
 void BindBlob(sqlite3_stmt* st, int slot, const std::string& bytes);

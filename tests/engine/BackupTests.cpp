@@ -563,6 +563,60 @@ TEST_F(Backups, HeaderNamesTheDatabasesCreationDate)
     EXPECT_EQ(column("DatabaseCreationDate"), created);
 }
 
+// A database file with a page SQLite cannot read: a query answers SQL Server's 824 naming the
+// file, BACKUP refuses to write a set of it, and VERIFYONLY refuses a set holding such a file.
+TEST_F(Backups, DamagedDatabaseFileIsReportedAndNeitherBackedUpNorVerified)
+{
+    Ok(*session, "CREATE TABLE Hotel..Filler (n int PRIMARY KEY, t varchar(300))\n"
+                 "DECLARE @i int = 0\n"
+                 "WHILE @i < 300 BEGIN INSERT INTO Hotel..Filler VALUES (@i, REPLICATE('x', 300)) SET @i = @i + 1 END");
+    Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
+    // Every connection closed, so the file holds everything; then its last page turns to noise.
+    const std::string mdf = Folder() + "Hotel.mdf";
+    session.reset();
+    t.server.reset();
+    {
+        std::fstream f(mdf, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(-4096, std::ios::end);
+        f.write(std::string(4096, '\x5A').data(), 4096);
+    }
+    t.server = engine::Server::Open(t.Folder());
+    session = t.Connect("master");
+
+    const std::string damaged = "824 SQL Server detected a logical consistency-based I/O error";
+    std::string error = FirstError(*session, "SELECT COUNT(*), MAX(t) FROM Hotel..Filler");
+    EXPECT_EQ(error.rfind(damaged, 0), 0u) << error;
+    EXPECT_NE(error.find("in file '" + mdf + "'"), std::string::npos) << error;
+
+    Outcome backup = RunSql(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak("damaged.bak")) + " WITH INIT");
+    ASSERT_FALSE(backup.errors.empty());
+    EXPECT_EQ(backup.errors[0].rfind(damaged, 0), 0u) << backup.errors[0];
+    EXPECT_EQ(backup.errors.back(), "3013 BACKUP DATABASE is terminating abnormally.");
+    EXPECT_FALSE(fs::exists(Bak("damaged.bak")));
+
+    // A set whose checksum holds but whose image is the damaged file, as an older server wrote it.
+    std::vector<engine::BackupSetInfo> sets;
+    ASSERT_EQ(engine::ReadBackupSets(Bak(), &sets), engine::BackupReadResult::Ok);
+    {
+        std::FILE* out = std::fopen(Bak("forged.bak").c_str(), "wb");
+        std::FILE* image = std::fopen(mdf.c_str(), "rb");
+        ASSERT_TRUE(out && image);
+        std::fseek(image, 0, SEEK_END);
+        uint64_t length = static_cast<uint64_t>(std::ftell(image));
+        std::fseek(image, 0, SEEK_SET);
+        EXPECT_TRUE(engine::WriteBackupSet(out, sets[0].header, image, length, [](uint64_t) {}));
+        std::fclose(image);
+        std::fclose(out);
+    }
+    EXPECT_EQ(FirstError(*session, "RESTORE VERIFYONLY FROM DISK = " + Quoted(Bak("forged.bak"))),
+              "3189 Damage to the backup set was detected.");
+    EXPECT_EQ(Ok(*session, "RESTORE VERIFYONLY FROM DISK = " + Quoted(Bak())).messages,
+              (std::vector<std::string>{"The backup set on file 1 is valid."}));
+    // The check leaves no scratch file behind.
+    for (const auto& entry : fs::directory_iterator(t.Folder()))
+        EXPECT_EQ(entry.path().filename().string().find(".qvverify"), std::string::npos) << entry.path();
+}
+
 // The checksum that backup sets store: backup files written before keep their values, and the
 // bytes may come in pieces of any size (the tail of one piece completes a block with the next).
 TEST(BackupChecksum, KeepsItsValuesWhateverThePieces)

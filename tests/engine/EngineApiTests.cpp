@@ -235,6 +235,116 @@ TEST(EngineApi, DeepNestingRunsUpToOneLimitThenGives191)
     }
 }
 
+// A flat chain is as deep a tree as it is long: each form runs with 300 links and is refused
+// with 191 beyond the engine's limit, however long (chains this long exhausted the stack of the
+// stages that walk the tree).
+TEST(EngineApi, LongFlatChainsRunUpToTheLimitThenGive191)
+{
+    TestServer t;
+    auto s = t.Connect();
+#ifdef _WIN32
+    const int runs = 300;
+#else
+    const int runs = 40;  // the system's SQLite parses at most 100 open parentheses (a chain's translation)
+#endif
+    const struct {
+        const char* name;
+        std::string first, link;
+        int runs;  // links that run (a join meets the limit on tables first)
+        int far;  // links far beyond any stack (5,000 overflowed the Windows build's)
+    } forms[] = {
+        {"+", "SELECT 1", " + 1", runs, 100000},
+        {"*", "SELECT 1", " * 1", runs, 20000},
+        {"text +", "SELECT 'a'", " + 'a'", runs, 20000},
+        {"OR", "SELECT 1 WHERE 1 = 0", " OR 1 = 1", runs, 20000},
+        {"AND", "SELECT 1 WHERE 1 = 1", " AND 1 = 1", runs, 20000},
+        {"UNION ALL", "SELECT 1", " UNION ALL SELECT 1", runs, 20000},
+        {"JOIN", "SELECT 1 FROM (SELECT 1 AS a) t0", " JOIN (SELECT 1 AS a) t# ON 1 = 1", 60, 20000},
+    };
+    for (const auto& f : forms) {
+        for (int links : {f.runs, 401, f.far}) {
+            SCOPED_TRACE(std::string(f.name) + " x " + std::to_string(links));
+            std::string sql = f.first;
+            sql.reserve(f.first.size() + f.link.size() * links);
+            for (int k = 0; k < links; ++k) {
+                std::string link = f.link;  // '#' numbers the link, for names that must differ
+                if (size_t at = link.find('#'); at != std::string::npos) link.replace(at, 1, std::to_string(k + 1));
+                sql += link;
+            }
+            std::string text;
+            EXPECT_EQ(ErrorNumber(*s, sql, &text), links == f.runs ? 0 : 191) << text;
+        }
+    }
+    // Each statement counts its own links, also inside a block.
+    std::string many;
+    for (int k = 0; k < 3; ++k) {
+        many += "IF 1 = 1 BEGIN SELECT 1";
+        for (int j = 0; j < 300; ++j) many += " UNION ALL SELECT 1";
+        many += " END ";
+    }
+    EXPECT_EQ(ErrorNumber(*s, many), 0);
+}
+
+// SQL Server's limits of a statement: what lies within runs, what lies beyond gets SQL Server's
+// error, never a text of the storage engine's own.
+TEST(EngineApi, StatementLimitsGiveSqlServerErrors)
+{
+    TestServer t;
+    auto s = t.Connect();
+    auto list = [](int n, const std::string& item) {  // item, item, ... with '#' numbering each
+        std::string text;
+        for (int k = 1; k <= n; ++k) {
+            std::string one = item;
+            if (size_t at = one.find('#'); at != std::string::npos) one.replace(at, 1, std::to_string(k));
+            text += (k > 1 ? ", " : "") + one;
+        }
+        return text;
+    };
+    std::vector<Param> params(2101, Param{"", Value::Int(1)});
+    const std::vector<Param> allowed(params.begin(), params.end() - 1);
+    const struct {
+        std::string sql;
+        std::vector<Param> params;
+        int number;
+    } cases[] = {
+        {"SELECT " + list(1024, "1"), {}, 0},
+        {"SELECT " + list(4097, "1"), {}, 1056},
+        {"CREATE TABLE wide (" + list(1024, "c# int") + ")", {}, 0},
+        {"CREATE TABLE wider (" + list(1025, "c# int") + ")", {}, 1702},
+        {"SELECT 1 FROM " + list(64, "wide t#"), {}, 0},
+        {"SELECT 1 FROM " + list(100, "wide t#"), {}, 4408},
+        {"SELECT 1 WHERE 1 IN (" + list(2100, "?") + ")", allowed, 0},
+        {"SELECT 1 WHERE 1 IN (" + list(2101, "?") + ")", params, 8003},
+        {"SELECT 1", params, 8003},
+#ifdef _WIN32
+        {"SELECT " + list(4096, "1"), {}, 0},
+#endif
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql.substr(0, 40) + " with " + std::to_string(c.params.size()) + " parameters");
+        const auto results = RunBatch(*s, c.sql, c.params);
+        const engine::CollectedResult* e = FirstError(results);
+        EXPECT_EQ(e ? e->message.number : 0, c.number) << (e ? e->message.text : "");
+    }
+    std::string text;
+    ErrorNumber(*s, "CREATE TABLE wider (" + list(1025, "c# int") + ")", &text);
+    EXPECT_EQ(text, "CREATE TABLE failed because column 'c1025' in table 'wider' exceeds the maximum of 1024 columns.");
+
+    // The storage engine's own texts for its limits, should a translation reach them.
+    const struct {
+        const char* sqlite;
+        int number;
+    } texts[] = {{"too many columns in result set", 1056},
+                 {"at most 64 tables in a join", 4408},
+                 {"too many terms in compound SELECT", 8623},
+                 {"too many SQL variables", 8003},
+                 {"no such table: main.T", 0}};
+    for (const auto& c : texts) {
+        auto e = engine::LimitErrorOfSqlite(c.sqlite);
+        EXPECT_EQ(e ? e->Number() : 0, c.number) << c.sqlite;
+    }
+}
+
 // What the storage engine's parser refuses in a translated statement comes as SQL Server's
 // syntax errors, naming the token.
 TEST(EngineApi, StorageEngineSyntaxErrorsComeAsSqlServerErrors)

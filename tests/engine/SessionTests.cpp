@@ -1,6 +1,7 @@
 // Sessions as others see them: master..sysprocesses, DBCC INPUTBUFFER, KILL and a cut connection.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -147,6 +148,88 @@ TEST(Sessions, PlansFollowTheSchemaChangesOfOtherSessions)
     EXPECT_EQ(batch->Columns()[1].name, "Name");
     ASSERT_TRUE(batch->Fetch());
     EXPECT_EQ(batch->Get(1).AsText(), "two");
+}
+
+// What a batch answered, one line per item: "error 1222", "rows 1222|1" (the last result set).
+std::string Outcome(engine::Session& s, const std::string& sql)
+{
+    std::string out;
+    auto batch = s.Execute(sql);
+    for (const auto& r : engine::Collect(*batch)) {
+        if (r.item == Batch::Item::Error) out += "error " + std::to_string(r.message.number) + "\n";
+        if (r.item != Batch::Item::ResultSet) continue;
+        out += "rows";
+        for (const auto& row : r.rows)
+            for (size_t k = 0; k < row.size(); ++k) out += (k ? "|" : " ") + row[k].AsText();
+        out += "\n";
+    }
+    return out;
+}
+
+// UPDLOCK takes the write lock the update after it needs: it waits for the session that holds
+// it, as the update would, and a time-out fails only its own statement.
+TEST(Sessions, UpdlockWaitsForTheHolderAndATimeOutEndsOnlyItsStatement)
+{
+    TestServer t;
+    auto holder = t.Connect();
+    auto waiter = t.Connect();
+    Rows(*holder, "CREATE TABLE Acct (id int PRIMARY KEY, bal int) INSERT INTO Acct VALUES (1, 10), (2, 20)");
+    Rows(*holder, "BEGIN TRAN UPDATE Acct SET bal = bal WHERE id = 1");
+    const std::string read = "DECLARE @b int BEGIN TRAN SELECT @b = bal FROM Acct WITH (UPDLOCK) WHERE id = 2 "
+                             "SELECT @@ERROR, @@TRANCOUNT, @b ROLLBACK";
+
+    EXPECT_EQ(Outcome(*waiter, "SET LOCK_TIMEOUT 100 " + read), "error 1222\nrows 1222|1|\n");
+    EXPECT_EQ(waiter->TranCount(), 0);
+
+    std::atomic<bool> done{false};
+    std::string waited;
+    std::thread second([&] {
+        waited = Outcome(*waiter, "SET LOCK_TIMEOUT -1 " + read);
+        done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(done) << "UPDLOCK did not wait for the holder";
+    Rows(*holder, "UPDATE Acct SET bal = 21 WHERE id = 2 COMMIT");
+    second.join();
+    EXPECT_EQ(waited, "rows 0|1|21\n");
+}
+
+// Transfers that read their balances WITH (UPDLOCK, ROWLOCK), as the framework's row locks do,
+// then write them: however many sessions contend, none fails and no update is lost.
+TEST(Sessions, UpdlockTransfersKeepTheSumUnderContention)
+{
+    const int accounts = 10, transfers = 10000;
+    for (int threads : {2, 8}) {
+        SCOPED_TRACE(std::to_string(threads) + " threads");
+        TestServer t;
+        std::string setup = "CREATE TABLE Acct (id int PRIMARY KEY, bal int)";
+        for (int id = 0; id < accounts; ++id) setup += " INSERT INTO Acct VALUES (" + std::to_string(id) + ", 1000)";
+        Rows(*t.Connect(), setup);
+        std::atomic<int> failed{0};
+        std::vector<std::thread> workers;
+        for (int w = 0; w < threads; ++w)
+            workers.emplace_back([&, w] {
+                auto s = t.Connect();
+                Rows(*s, "SET TRANSACTION ISOLATION LEVEL READ COMMITTED");
+                const std::string transfer =
+                    "DECLARE @a int, @b int BEGIN TRAN "
+                    "SELECT @a = bal FROM Acct WITH (UPDLOCK, ROWLOCK) WHERE id = :src "
+                    "SELECT @b = bal FROM Acct WITH (UPDLOCK, ROWLOCK) WHERE id = :dst "
+                    "UPDATE Acct SET bal = @a - 7 WHERE id = :src "
+                    "UPDATE Acct SET bal = @b + 7 WHERE id = :dst COMMIT";
+                for (int k = w; k < transfers; k += threads) {
+                    int src = k % accounts, dst = (k * 7 + 3) % accounts;
+                    if (dst == src) dst = (dst + 1) % accounts;
+                    auto batch = s->Execute(transfer, {{"src", Value::Int(src)}, {"dst", Value::Int(dst)}});
+                    for (const auto& r : engine::Collect(*batch))
+                        if (r.item == Batch::Item::Error) ++failed;
+                    if (s->TranCount() != 0) ++failed;
+                }
+            });
+        for (auto& w : workers) w.join();
+        EXPECT_EQ(failed, 0);
+        EXPECT_EQ(Rows(*t.Connect(), "SELECT SUM(bal) FROM Acct")[0][0].AsInt(), accounts * 1000);
+    }
 }
 
 }  // namespace

@@ -1,15 +1,16 @@
 // Fuzz target for the lexer and parser: any text either parses or raises a SqlError;
-// nothing else may escape, crash or trip a sanitizer.
+// nothing else may escape, crash or trip a sanitizer. Inputs may stand for long texts (LongInput.h).
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "LongInput.h"
 #include "Parser.h"
 #include "SqlError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    std::string text(reinterpret_cast<const char*>(data), size);
+    std::string text = fuzz::ExpandLongInput(data, size, 1 << 20);
     try {
         engine::ParseBatch(text);
     } catch (const engine::SqlError&) {

@@ -1,0 +1,1 @@
+SELECT 1 WHERE 1 = 1ÿÿ AND 1 = 1ÿ

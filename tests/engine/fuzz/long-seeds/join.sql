@@ -1,0 +1,1 @@
+SELECT 1 FROM (SELECT 1 AS a) tÿ@ JOIN (SELECT 1 AS a) u ON 1 = 1ÿ

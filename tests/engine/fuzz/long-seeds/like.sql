@@ -1,0 +1,1 @@
+SELECT 1 WHERE REPLICATE('a', 4000) LIKE 'ÿ%aÿb'

@@ -1,0 +1,1 @@
+SELECT 1 WHERE 1 = 0ÿÿ OR 1 = 1ÿ
