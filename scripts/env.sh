@@ -67,6 +67,10 @@ qv_wine_up() {
   # Start Wine's own services now, detached from our output: started by a test, they would
   # inherit its pipes and keep CTest waiting for an end of output that never comes.
   wine cmd /c exit </dev/null >/dev/null 2>&1
+  # This display has no window manager. Wine's unmanaged windows draw their own frames and
+  # captions, and showing, activating or hiding one does not wait (seconds) for a window
+  # manager's answer. Set before any window exists; scripts/run takes it back on a person's display.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
   # The same holds for the desktop window's process (explorer /desktop): Wine starts it for the
   # first program that asks for the desktop window, and every Wine process inherits its starter's
   # stderr. It ends a second after the last program has left the desktop, so a test that started

@@ -399,10 +399,10 @@ void TCustomForm::ApplyPosition()
 void TCustomForm::Show()
 {
     SetVisible(true);
-    if (HandleAllocated() && FFormStyle != fsMDIChild) {
+    // Brought to the top of its program's windows; whether it takes the foreground from another
+    // program is the system's decision, so a form is never forced there.
+    if (HandleAllocated() && FFormStyle != fsMDIChild)
         SetWindowPos(HandleIfAllocated(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        SetForegroundWindow(HandleIfAllocated());
-    }
 }
 
 void TCustomForm::Hide() { SetVisible(false); }

@@ -14,25 +14,10 @@
 
 #include <gtest/gtest.h>
 
-// The test display has no window manager. Wine waits for one (up to seconds) whenever a managed
-// window is shown or hidden, so the test programs ask for unmanaged windows, before the first
-// window exists. Only Wine has this key; on Windows it is never read.
-inline void UseUnmanagedWineWindows()
-{
-    if (!GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version")) return;
-    TRegKeyHandle key;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Wine\\X11 Driver", 0, nullptr, 0, KEY_SET_VALUE, nullptr,
-                        key.Put(), nullptr) != ERROR_SUCCESS)
-        return;
-    const wchar_t value[] = L"N";
-    RegSetValueExW(key.Get(), L"Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(value), sizeof value);
-}
-
 class TFormsEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        UseUnmanagedWineWindows();
         RunStartup();
     }
     void TearDown() override { RunCleanup(); }
