@@ -149,6 +149,12 @@ std::string WrittenName(const std::vector<std::string>& names)
 
 bool IsDefaultKeyword(const Expr& e) { return e.kind == ExprKind::Default; }
 
+SqlType DeclaredType(SqlType t)
+{
+    if ((t.IsString() || t.IsBinary()) && t.size == 0) t.size = 1;  // varchar means varchar(1)
+    return t;
+}
+
 bool OwnedByDbo(const TableName& name)
 {
     return name.parts.size() < 2 || name.parts[name.parts.size() - 2].empty() ||
@@ -194,7 +200,7 @@ std::vector<std::string> Binder::Query(const SelectStmt& select)
     if (!allAssign || assign.size() != columns.size())
         throw SyntaxError(Msg(MsgId::AssignmentWithRetrieval), select.pos.line);
     for (const auto& a : assign)
-        if (!host_.VariableType(a)) throw BindError(Msg(MsgId::UndeclaredVariable, "@" + a), select.pos.line);
+        Variable(a, select.pos.line);
     return assign;
 }
 
@@ -354,9 +360,7 @@ SqlType Binder::WorkOut(const Expr& e, Scope* scope, BoundExpr& bound)
         case ExprKind::Literal: return LiteralType(e);
         case ExprKind::Column: Column(e, scope, bound); return bound.type;
         case ExprKind::Variable: {
-            const SqlType* t = host_.VariableType(ToLowerAscii(e.name));
-            if (!t) throw BindError(Msg(MsgId::UndeclaredVariable, "@" + e.name), e.pos.line);
-            return *t;
+            return Variable(e.name, e.pos.line).type;
         }
         case ExprKind::SystemVariable:
             // An unknown one is refused when it is read (137), as SQL Server's batch runs up to it.
@@ -515,56 +519,6 @@ WriteTarget Binder::Update(const UpdateStmt& s, int line)
     return t;
 }
 
-std::string Binder::CreateTable(const CreateTableStmt& s, int line)
-{
-    const TableName& name = s.name;
-    if (!OwnedByDbo(name))
-        throw ExecutionError(Msg(MsgId::UnknownSchema, name.parts[name.parts.size() - 2]), line, true);
-    std::string schema = name.IsTemp() ? "temp" : host_.SchemaFor(name.Database());
-    if (host_.GetCatalog().Find(schema, name.Table()))
-        throw ExecutionError(Msg(MsgId::ObjectExists, name.Table()), line, true);
-    if (s.columns.size() > size_t{StatementLimits::kTableColumns})
-        throw ExecutionError(Msg(MsgId::TooManyTableColumns, s.columns[StatementLimits::kTableColumns].name,
-                                 name.Table(), StatementLimits::kTableColumns),
-                             line, true);
-    for (const auto& c : s.columns)
-        if (c.defaultValue) Bind(*c.defaultValue, nullptr);
-    return schema;
-}
-
-BoundTable Binder::DropTable(const TableName& name)
-{
-    BoundTable table = BindTable(host_, name);
-    if (!table.meta) throw ExecutionError(Msg(MsgId::CannotDrop, "table", name.Written()), name.pos.line);
-    return table;
-}
-
-TruncateTarget Binder::Truncate(const TruncateTableStmt& s, int line)
-{
-    TruncateTarget t;
-    t.table = BindTable(host_, s.name);
-    const TableMeta* meta = t.table.meta;
-    if (!meta) throw ExecutionError(Msg(MsgId::NoSuchObjectToTruncate, s.name.Table()), line);
-    t.hasSequence = meta->identityColumn >= 0 && host_.GetCatalog().Find(meta->schema, "sqlite_sequence");
-    return t;
-}
-
-const TableMeta& Binder::CreateIndex(const CreateIndexStmt& s, int line)
-{
-    const TableMeta* meta = BindTable(host_, s.table).meta;
-    if (!meta) InvalidObject(s.table);
-    for (const auto& c : s.columns)
-        if (!meta->Find(c)) throw BindError(Msg(MsgId::UnknownTargetColumn, c), line);
-    return *meta;
-}
-
-const TableMeta& Binder::DropIndex(const DropIndexStmt& s)
-{
-    const TableMeta* meta = BindTable(host_, s.table).meta;
-    if (!meta) InvalidObject(s.table);
-    return *meta;
-}
-
 WriteTarget Binder::Delete(const DeleteStmt& s, int line)
 {
     Scope scope;
@@ -608,5 +562,334 @@ WriteTarget Binder::Target(const RowsClause& s, int line, Scope& scope)
     t.target = QuoteName(t.meta->schema) + "." + QuoteName(t.meta->name);
     return t;
 }
+
+// ---- Statements ------------------------------------------------------------------------
+
+size_t BoundStatement::ScalarIndex(const Expr& e) const
+{
+    for (size_t k = 0; k < scalars.size(); ++k)
+        if (scalars[k] == &e) return k;
+    throw InternalError("an expression was not bound with its statement");
+}
+
+BoundStatement BindStatement(BindingHost& host, const Stmt& s)
+{
+    BoundStatement out;
+    out.stmt = &s;
+    Binder(host, out).Statement(s);
+    return out;
+}
+
+BoundStatement BindCursorQuery(BindingHost& host, const Stmt& declaration)
+{
+    BoundStatement out;
+    out.stmt = &declaration;
+    out.eachRun = true;
+    out.assignTo = Binder(host, out).Query(*declaration.As<DeclareCursorStmt>().select);
+    return out;
+}
+
+void Binder::Statement(const Stmt& s)
+{
+    std::visit(
+        [&](const auto& node) {
+            static_assert(
+                requires { Bind(s, node); }, "every statement type has its case in the binder");
+            Bind(s, node);
+        },
+        s.node);
+}
+
+void Binder::Scalar(const Expr& e)
+{
+    Bind(e, nullptr);
+    out_.scalars.push_back(&e);
+}
+
+const SqlType* Binder::VariableType(const std::string& name)
+{
+    for (const auto& v : declared_)
+        if (v.name == name) return &v.type;
+    return host_.VariableType(name);
+}
+
+BoundVariable Binder::Variable(const std::string& written, int line)
+{
+    std::string name = ToLowerAscii(written);
+    const SqlType* t = VariableType(name);
+    if (!t) throw BindError(Msg(MsgId::UndeclaredVariable, "@" + written), line);
+    return BoundVariable{name, *t};
+}
+
+void Binder::Bind(const Stmt& s, const QueryStmt& q)
+{
+    const SelectStmt& select = *q.select;
+    if (!select.into.parts.empty()) throw NotImplementedError("SELECT ... INTO", s.pos.line);
+    out_.assignTo = Query(select);
+    out_.eachRun = !out_.assignTo.empty();  // the variables it assigns are looked up when it runs
+}
+
+void Binder::Bind(const Stmt& s, const InsertStmt& insert)
+{
+    if (!insert.exec) {
+        out_.insert = Insert(insert, s.pos.line);
+        return;
+    }
+    // INSERT ... EXEC: every row the call gives goes into the table, through an insert of one
+    // row of parameters.
+    out_.eachRun = true;
+    const TableMeta* meta = BindTable(host_, insert.target->name).meta;
+    if (!meta) InvalidObject(insert.target->name);
+    size_t n = insert.columns.size();
+    if (n == 0)
+        for (const auto& c : meta->columns) n += !c.identity;
+    out_.rowInsert = std::make_unique<Stmt>(s.pos);
+    InsertStmt& row = out_.rowInsert->Make<InsertStmt>();
+    row.target = std::make_unique<TableRef>();
+    row.target->name = insert.target->name;
+    row.columns = insert.columns;
+    row.rows.emplace_back();
+    for (size_t k = 0; k < n; ++k) {
+        auto e = std::make_unique<Expr>(ExprKind::Param, s.pos);
+        e->name = "qv_row_" + std::to_string(k + 1);
+        row.rows[0].push_back(std::move(e));
+    }
+    out_.insert = Insert(row, s.pos.line);
+    out_.call = Call(*insert.exec, s.pos.line);
+}
+
+void Binder::Bind(const Stmt& s, const UpdateStmt& update) { out_.write = Update(update, s.pos.line); }
+void Binder::Bind(const Stmt& s, const DeleteStmt& del) { out_.write = Delete(del, s.pos.line); }
+
+void Binder::Bind(const Stmt& s, const CreateTableStmt& create)
+{
+    out_.eachRun = true;
+    const TableName& name = create.name;
+    if (!OwnedByDbo(name))
+        throw ExecutionError(Msg(MsgId::UnknownSchema, name.parts[name.parts.size() - 2]), s.pos.line, true);
+    std::string schema = name.IsTemp() ? "temp" : host_.SchemaFor(name.Database());
+    if (host_.GetCatalog().Find(schema, name.Table()))
+        throw ExecutionError(Msg(MsgId::ObjectExists, name.Table()), s.pos.line, true);
+    if (create.columns.size() > size_t{StatementLimits::kTableColumns})
+        throw ExecutionError(Msg(MsgId::TooManyTableColumns, create.columns[StatementLimits::kTableColumns].name,
+                                 name.Table(), StatementLimits::kTableColumns),
+                             s.pos.line, true);
+    for (const auto& c : create.columns)
+        if (c.defaultValue) Bind(*c.defaultValue, nullptr);
+    out_.schema = schema;
+}
+
+void Binder::Bind(const Stmt&, const DropTableStmt& drop)
+{
+    out_.eachRun = true;
+    for (const auto& name : drop.names) {
+        BoundTable table = BindTable(host_, name);
+        if (!table.meta && drop.ifExists) continue;
+        if (!table.meta) throw ExecutionError(Msg(MsgId::CannotDrop, "table", name.Written()), name.pos.line);
+        out_.tables.push_back(std::move(table));
+    }
+}
+
+void Binder::Bind(const Stmt& s, const TruncateTableStmt& truncate)
+{
+    out_.eachRun = true;
+    BoundTable table = BindTable(host_, truncate.name);
+    const TableMeta* meta = table.meta;
+    if (!meta) throw ExecutionError(Msg(MsgId::NoSuchObjectToTruncate, truncate.name.Table()), s.pos.line);
+    out_.hasSequence = meta->identityColumn >= 0 && host_.GetCatalog().Find(meta->schema, "sqlite_sequence");
+    out_.tables.push_back(std::move(table));
+}
+
+void Binder::Bind(const Stmt& s, const CreateIndexStmt& index)
+{
+    out_.eachRun = true;
+    BoundTable table = BindTable(host_, index.table);
+    if (!table.meta) InvalidObject(index.table);
+    for (const auto& c : index.columns)
+        if (!table.meta->Find(c)) throw BindError(Msg(MsgId::UnknownTargetColumn, c), s.pos.line);
+    out_.tables.push_back(std::move(table));
+}
+
+void Binder::Bind(const Stmt&, const DropIndexStmt& index)
+{
+    out_.eachRun = true;
+    BoundTable table = BindTable(host_, index.table);
+    if (!table.meta) InvalidObject(index.table);
+    out_.tables.push_back(std::move(table));
+}
+
+void Binder::Bind(const Stmt& s, const ExecStmt& exec)
+{
+    out_.eachRun = true;
+    out_.call = Call(exec.call, s.pos.line);
+}
+
+BoundCall Binder::Call(const ExecCall& c, int line)
+{
+    BoundCall call;
+    if (c.text) {
+        Scalar(*c.text);
+        call.text = c.text.get();
+        return call;
+    }
+    const std::string& name = c.procedure.Table();
+    if (c.procedure.Database().empty() && (EqualsNoCase(name, "sp_sqlexec") || EqualsNoCase(name, "sp_executesql"))) {
+        if (c.args.empty() || !c.args[0].value)
+            throw ExecutionError(Msg(MsgId::ParameterMissing, name, "@statement"), line);
+        if (c.args.size() > 1) throw NotImplementedError("parameters of " + name, line);
+        Scalar(*c.args[0].value);
+        call.text = c.args[0].value.get();
+        return call;
+    }
+    RoutineEntry& r = call.routine;
+    bool found = host_.FindRoutine(c.procedure.Database(), name, &r);
+    if (!found && c.procedure.Database().empty() && ToLowerAscii(name).rfind("sp_", 0) == 0)
+        found = host_.FindRoutine("master", name, &r);
+    if (!found) throw ExecutionError(Msg(MsgId::UnknownProcedure, c.procedure.Written()), line);
+    const RoutineDef& def = host_.RoutineDefinition(r);
+    call.def = &def;
+
+    // Arguments: positional first, then by name; the rest take their defaults (DEFAULT too).
+    std::vector<bool> given(def.params.size(), false);
+    bool named = false;
+    for (size_t k = 0; k < c.args.size(); ++k) {
+        const ExecArgument& a = c.args[k];
+        size_t index = k;
+        if (!a.name.empty()) {
+            named = true;
+            index = def.params.size();
+            for (size_t j = 0; j < def.params.size(); ++j)
+                if (EqualsNoCase(def.params[j].name, a.name)) index = j;
+            if (index == def.params.size())
+                throw ExecutionError(Msg(MsgId::NotAParameter, "@" + a.name, r.name), line);
+        } else if (named) {
+            throw ExecutionError(Msg(MsgId::NamedParametersFollow, k + 1), line);
+        } else if (index >= def.params.size()) {
+            throw ExecutionError(Msg(MsgId::TooManyArguments, r.name), line);
+        }
+        const RoutineParameter& p = def.params[index];
+        if (a.value) {
+            Scalar(*a.value);
+        } else if (!p.hasDefault) {
+            throw ExecutionError(Msg(MsgId::ParameterMissing, r.name, "@" + p.name), line);
+        }
+        if (a.output) {
+            if (!p.output) throw ExecutionError(Msg(MsgId::NotAnOutputParameter, "@" + p.name), line);
+            if (!a.value || a.value->kind != ExprKind::Variable) throw SyntaxError(Msg(MsgId::OutputOfConstant), line);
+            call.outputs.emplace_back(ToLowerAscii(a.value->name), ToLowerAscii(p.name));
+        }
+        call.args.push_back(BoundArgument{index, a.value.get()});
+        given[index] = true;
+    }
+    for (size_t j = 0; j < def.params.size(); ++j)
+        if (!given[j] && !def.params[j].hasDefault)
+            throw ExecutionError(Msg(MsgId::ParameterMissing, r.name, "@" + def.params[j].name), line);
+    if (!c.returnVariable.empty()) call.returned = Variable(c.returnVariable, line);
+    return call;
+}
+
+// A routine's text is bound when it is called; DROP finds the routine when it runs.
+void Binder::Bind(const Stmt&, const CreateRoutineStmt&) { out_.eachRun = true; }
+void Binder::Bind(const Stmt&, const DropRoutineStmt&) { out_.eachRun = true; }
+// The cursor's select is bound when the cursor opens (BindCursorQuery).
+void Binder::Bind(const Stmt&, const DeclareCursorStmt&) { out_.eachRun = true; }
+
+void Binder::Bind(const Stmt& s, const CursorStmt& cursor)
+{
+    out_.eachRun = true;
+    for (const auto& v : cursor.into) out_.variables.push_back(Variable(v, s.pos.line));
+}
+
+void Binder::Bind(const Stmt&, const BlockStmt&) {}
+void Binder::Bind(const Stmt&, const IfStmt& branch) { Scalar(*branch.condition); }
+void Binder::Bind(const Stmt&, const WhileStmt& loop) { Scalar(*loop.condition); }
+void Binder::Bind(const Stmt&, const BreakStmt&) {}
+void Binder::Bind(const Stmt&, const ContinueStmt&) {}
+
+void Binder::Bind(const Stmt& s, const DeclareStmt& declare)
+{
+    out_.eachRun = true;
+    for (const auto& d : declare.declarations) {
+        std::string name = ToLowerAscii(d.name);
+        if (VariableType(name)) throw BindError(Msg(MsgId::VariableRedeclared, "@" + d.name), s.pos.line);
+        BoundVariable v{name, DeclaredType(d.type)};
+        declared_.push_back(v);
+        if (d.init) Scalar(*d.init);
+        out_.variables.push_back(std::move(v));
+    }
+}
+
+void Binder::Bind(const Stmt& s, const SetVariableStmt& set)
+{
+    out_.eachRun = true;
+    out_.variables.push_back(Variable(set.assignment.variable, s.pos.line));
+    Scalar(*set.assignment.value);
+}
+
+void Binder::Bind(const Stmt& s, const SetOptionStmt& set)
+{
+    out_.eachRun = true;
+    switch (set.option) {
+        case SetOption::IdentityInsert: {
+            if (set.value != "ON" && set.value != "OFF") throw SyntaxError(Msg(MsgId::SyntaxNear, set.value), s.pos.line);
+            BoundTable table = BindTable(host_, set.table);
+            if (!table.meta) throw ExecutionError(Msg(MsgId::NoSuchObjectToSet, set.table.Written()), s.pos.line);
+            out_.tables.push_back(std::move(table));
+            break;
+        }
+        case SetOption::Unknown: throw SyntaxError(Msg(MsgId::UnknownSetOption, set.name), s.pos.line);
+        default:
+            if (set.expr) Scalar(*set.expr);
+            break;
+    }
+}
+
+void Binder::Bind(const Stmt&, const PrintStmt& print) { Scalar(*print.message); }
+
+void Binder::Bind(const Stmt&, const ReturnStmt& r)
+{
+    if (r.value) Scalar(*r.value);
+}
+
+void Binder::Bind(const Stmt&, const UseStmt&) { out_.eachRun = true; }
+
+void Binder::Bind(const Stmt& s, const TransactionStmt& t)
+{
+    out_.eachRun = true;
+    if (!t.name.empty() && t.name[0] == '@') out_.variables.push_back(Variable(t.name.substr(1), s.pos.line));
+}
+
+void Binder::Bind(const Stmt&, const RaiserrorStmt& r)
+{
+    for (const auto& a : r.args) Scalar(*a);
+}
+
+void Binder::Bind(const Stmt&, const BackupStmt& backup)
+{
+    out_.eachRun = true;
+    if (backup.disk) Scalar(*backup.disk);
+    for (const auto& o : backup.options) {
+        if (o.value) Scalar(*o.value);
+        if (o.target) Scalar(*o.target);
+    }
+}
+
+void Binder::Bind(const Stmt&, const DbccStmt& dbcc)
+{
+    out_.eachRun = true;
+    if (dbcc.argument) Scalar(*dbcc.argument);
+}
+
+void Binder::Bind(const Stmt&, const KillStmt& kill)
+{
+    out_.eachRun = true;
+    if (kill.spid) Scalar(*kill.spid);
+}
+
+// Databases are found in the server's catalog when the statement runs.
+void Binder::Bind(const Stmt&, const CreateDatabaseStmt&) { out_.eachRun = true; }
+void Binder::Bind(const Stmt&, const DropDatabaseStmt&) { out_.eachRun = true; }
+// Refused when it runs, as the server's batch runs up to it.
+void Binder::Bind(const Stmt&, const UnsupportedStmt&) {}
 
 }  // namespace engine

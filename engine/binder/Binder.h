@@ -14,6 +14,16 @@ namespace engine {
 
 struct BuiltinFunction;
 
+// A procedure or scalar function as its database's catalog keeps it.
+struct RoutineEntry {
+    std::string database;  // as the server's catalog spells it
+    std::string schema;  // the session's SQLite schema of that database
+    int64_t id = 0;  // the object id sysobjects shows
+    std::string name;
+    std::string xtype;  // "P" or "FN"
+    std::string definition;
+};
+
 // What the binder asks of its session.
 class BindingHost {
 public:
@@ -44,12 +54,22 @@ public:
         (void)database, (void)name, (void)holder, (void)returns;
         return false;
     }
+    // A procedure or scalar function of a database ("" for the current one); false: none.
+    virtual bool FindRoutine(const std::string& database, const std::string& name, RoutineEntry* out)
+    {
+        (void)database, (void)name, (void)out;
+        return false;
+    }
+    // The CREATE statement of a routine's stored text (throws the text's syntax error).
+    virtual const RoutineDef& RoutineDefinition(const RoutineEntry& routine) = 0;
 };
 
 // Whether a name's schema part is absent or dbo, the only schema there is.
 bool OwnedByDbo(const TableName& name);
 // Whether a value is the keyword DEFAULT (INSERT ... VALUES, UPDATE ... SET).
 bool IsDefaultKeyword(const Expr& e);
+// The type a variable or parameter is declared as holds: varchar without a size is varchar(1).
+SqlType DeclaredType(SqlType t);
 
 // A table's name resolved: SQLite's name for it ("main"."T") and what the catalog knows of it
 // (null when there is no such table).
@@ -89,12 +109,6 @@ struct InsertTarget {
     std::vector<bool> written;  // VALUES: false for a column given DEFAULT in every row
 };
 
-// What TRUNCATE TABLE empties; a row id identity key also counts in the database's
-// sqlite_sequence, which exists once the database's first such key was made.
-struct TruncateTarget {
-    BoundTable table;
-    bool hasSequence = false;
-};
 
 // The bound facts of one statement, kept by the expression, table reference or select
 // they belong to.
@@ -114,31 +128,124 @@ private:
     std::unordered_map<const SelectStmt*, std::vector<ColumnInfo>> columns_;
 };
 
+// A variable a statement declares, assigns or names: lower-case name and declared type.
+struct BoundVariable {
+    std::string name;
+    SqlType type;
+};
+
+// An argument of a call as bound: the parameter it gives (its index in the routine's list)
+// and its value (null: DEFAULT).
+struct BoundArgument {
+    size_t parameter = 0;
+    const Expr* value = nullptr;
+};
+
+// EXEC's call (also INSERT ... EXEC's): a dynamic batch from a text, or a routine with the
+// parameters its arguments give, in the order they are written; the others take their defaults.
+struct BoundCall {
+    const Expr* text = nullptr;  // EXEC (text), sp_sqlexec, sp_executesql
+    RoutineEntry routine;  // otherwise: the routine called
+    const RoutineDef* def = nullptr;
+    std::vector<BoundArgument> args;
+    std::vector<std::pair<std::string, std::string>> outputs;  // OUTPUT: caller's variable, parameter (lower case)
+    BoundVariable returned;  // EXEC @r = ...: the variable (empty name: none)
+};
+
+// One statement as the binder resolved it just before it runs: the executor runs it from this
+// and the translator writes its SQL from it. What a kind of statement does not use stays empty.
+struct BoundStatement {
+    const Stmt* stmt = nullptr;
+    BoundTree tree;
+    // The expressions the statement evaluates on their own (SET, PRINT, IF, arguments ...), in
+    // the order the binder met them; each gets a plan of its own.
+    std::vector<const Expr*> scalars;
+    // Bound for every run of the statement, not once per schema: what it binds reads the
+    // session's variables, cursors or routines, or what the statement itself changes.
+    bool eachRun = false;
+    std::vector<std::string> assignTo;  // a query: SELECT @v = ...: the variable of each column
+    InsertTarget insert;  // INSERT
+    WriteTarget write;  // UPDATE, DELETE
+    std::string schema;  // CREATE TABLE: the SQLite schema the table goes into
+    // DROP TABLE: the tables that exist; CREATE/DROP INDEX, TRUNCATE, SET IDENTITY_INSERT: the table
+    std::vector<BoundTable> tables;
+    bool hasSequence = false;  // TRUNCATE: the identity key counts in sqlite_sequence
+    // DECLARE: the variables it declares; SET, FETCH ... INTO, a transaction's @name: those it names
+    std::vector<BoundVariable> variables;
+    BoundCall call;  // EXEC, INSERT ... EXEC
+    // INSERT ... EXEC: the insert of one row of what the call gives, its values the parameters
+    // qv_row_1, qv_row_2 ... (bound into `insert`)
+    std::unique_ptr<Stmt> rowInsert;
+
+    // The index of one of `scalars` (an expression the binder did not meet is an internal error).
+    size_t ScalarIndex(const Expr& e) const;
+};
+
+// Binds a statement: every name it holds resolved, every expression typed; throws what does
+// not bind.
+BoundStatement BindStatement(BindingHost& host, const Stmt& s);
+// The select of a cursor's declaration, bound when the cursor opens.
+BoundStatement BindCursorQuery(BindingHost& host, const Stmt& declaration);
+
 class Binder {
 public:
-    explicit Binder(BindingHost& host, BoundTree& tree) : host_(host), tree_(tree) {}
+    Binder(BindingHost& host, BoundStatement& out) : host_(host), out_(out), tree_(out.tree) {}
 
+    void Statement(const Stmt& s);
     // A query; for SELECT @v = ... the variable of each column (lower case), else empty.
     std::vector<std::string> Query(const SelectStmt& select);
-    // An expression outside any query (SET, PRINT, IF, DEFAULT ...).
-    void Scalar(const Expr& e) { Bind(e, nullptr); }
-    InsertTarget Insert(const InsertStmt& s, int line);
-    WriteTarget Update(const UpdateStmt& s, int line);
-    WriteTarget Delete(const DeleteStmt& s, int line);
-    // CREATE TABLE: the SQLite schema the table goes into; its defaults are bound.
-    std::string CreateTable(const CreateTableStmt& s, int line);
-    // The table DROP TABLE removes (error 3701 when there is none).
-    BoundTable DropTable(const TableName& name);
-    TruncateTarget Truncate(const TruncateTableStmt& s, int line);
-    // The table of CREATE INDEX, which has every column the index names.
-    const TableMeta& CreateIndex(const CreateIndexStmt& s, int line);
-    const TableMeta& DropIndex(const DropIndexStmt& s);
 
 private:
     struct Scope;
     BindingHost& host_;
+    BoundStatement& out_;
     BoundTree& tree_;
+    std::vector<BoundVariable> declared_;  // DECLARE: those its earlier declarations made
 
+    // One case per statement type: a type without its case does not compile.
+    void Bind(const Stmt& s, const QueryStmt& q);
+    void Bind(const Stmt& s, const InsertStmt& insert);
+    void Bind(const Stmt& s, const UpdateStmt& update);
+    void Bind(const Stmt& s, const DeleteStmt& del);
+    void Bind(const Stmt& s, const CreateTableStmt& create);
+    void Bind(const Stmt& s, const DropTableStmt& drop);
+    void Bind(const Stmt& s, const TruncateTableStmt& truncate);
+    void Bind(const Stmt& s, const CreateIndexStmt& index);
+    void Bind(const Stmt& s, const DropIndexStmt& index);
+    void Bind(const Stmt& s, const ExecStmt& exec);
+    void Bind(const Stmt& s, const CreateRoutineStmt&);
+    void Bind(const Stmt& s, const DropRoutineStmt&);
+    void Bind(const Stmt& s, const DeclareCursorStmt&);
+    void Bind(const Stmt& s, const CursorStmt& cursor);
+    void Bind(const Stmt& s, const BlockStmt&);
+    void Bind(const Stmt& s, const IfStmt& branch);
+    void Bind(const Stmt& s, const WhileStmt& loop);
+    void Bind(const Stmt& s, const BreakStmt&);
+    void Bind(const Stmt& s, const ContinueStmt&);
+    void Bind(const Stmt& s, const DeclareStmt& declare);
+    void Bind(const Stmt& s, const SetVariableStmt& set);
+    void Bind(const Stmt& s, const SetOptionStmt& set);
+    void Bind(const Stmt& s, const PrintStmt& print);
+    void Bind(const Stmt& s, const ReturnStmt& r);
+    void Bind(const Stmt& s, const UseStmt&);
+    void Bind(const Stmt& s, const TransactionStmt& t);
+    void Bind(const Stmt& s, const RaiserrorStmt& r);
+    void Bind(const Stmt& s, const BackupStmt& backup);
+    void Bind(const Stmt& s, const DbccStmt& dbcc);
+    void Bind(const Stmt& s, const KillStmt& kill);
+    void Bind(const Stmt& s, const CreateDatabaseStmt&);
+    void Bind(const Stmt& s, const DropDatabaseStmt&);
+    void Bind(const Stmt& s, const UnsupportedStmt&);
+
+    // An expression evaluated on its own (SET, PRINT, IF, DEFAULT ...).
+    void Scalar(const Expr& e);
+    // A variable the statement names (137 when it is not declared).
+    BoundVariable Variable(const std::string& name, int line);
+    const SqlType* VariableType(const std::string& name);
+    BoundCall Call(const ExecCall& call, int line);
+    InsertTarget Insert(const InsertStmt& s, int line);
+    WriteTarget Update(const UpdateStmt& s, int line);
+    WriteTarget Delete(const DeleteStmt& s, int line);
     const std::vector<ColumnInfo>& Select(const SelectStmt& s, Scope* parent);
     void From(const TableRef& ref, Scope& scope);
     SqlType Bind(const Expr& e, Scope* scope);
@@ -147,5 +254,6 @@ private:
     SqlType Function(const Expr& e, Scope* scope, BoundExpr& bound);
     WriteTarget Target(const RowsClause& s, int line, Scope& scope);
 };
+
 
 }  // namespace engine

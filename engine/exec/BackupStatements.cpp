@@ -38,7 +38,7 @@ struct Options {
 class BackupRun {
 public:
     BackupRun(SessionCore& session, const Stmt& s, StatementContext& context)
-        : session_(session), server_(session.Core()), s_(s), b_(s.As<BackupStmt>()), context_(context),
+        : session_(session), server_(session.Core()), b_(s.As<BackupStmt>()), context_(context),
           line_(s.pos.line)
     {}
 
@@ -46,7 +46,7 @@ public:
     {
         Options o = ReadOptions();
         if (session_.TranCount() > 0) Fail(Msg(MsgId::BackupInTransaction));
-        std::string device = DevicePath(context_.EvaluateExpr(s_, *b_.disk).AsText());
+        std::string device = DevicePath(context_.EvaluateExpr(*b_.disk).AsText());
         switch (b_.form) {
             case BackupForm::BackupDatabase: Backup(device, o); break;
             case BackupForm::RestoreDatabase: Restore(device, o); break;
@@ -59,7 +59,6 @@ public:
 private:
     SessionCore& session_;
     ServerCore& server_;
-    const Stmt& s_;
     const BackupStmt& b_;
     StatementContext& context_;
     int line_;
@@ -99,7 +98,7 @@ private:
     {
         Options o;
         for (const auto& b : b_.options) {
-            auto text = [&] { return b.value ? context_.EvaluateExpr(s_, *b.value).AsText() : std::string(); };
+            auto text = [&] { return b.value ? context_.EvaluateExpr(*b.value).AsText() : std::string(); };
             if (b.kind == BackupOptionKind::Init)
                 o.init = true;
             else if (b.kind == BackupOptionKind::Replace)
@@ -109,11 +108,11 @@ private:
             else if (b.kind == BackupOptionKind::Description)
                 o.description = text();
             else if (b.kind == BackupOptionKind::File)
-                o.file = static_cast<int>(context_.EvaluateExpr(s_, *b.value).AsInt());
+                o.file = static_cast<int>(context_.EvaluateExpr(*b.value).AsInt());
             else if (b.kind == BackupOptionKind::Stats)
-                o.stats = b.value ? static_cast<int>(context_.EvaluateExpr(s_, *b.value).AsInt()) : 10;
+                o.stats = b.value ? static_cast<int>(context_.EvaluateExpr(*b.value).AsInt()) : 10;
             else if (b.kind == BackupOptionKind::Move)
-                o.moves.push_back({text(), context_.EvaluateExpr(s_, *b.target).AsText()});
+                o.moves.push_back({text(), context_.EvaluateExpr(*b.target).AsText()});
             else if (b.kind == BackupOptionKind::NoRecovery)
                 throw NotImplementedError("RESTORE WITH NORECOVERY", line_);
         }

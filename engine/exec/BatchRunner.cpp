@@ -71,32 +71,25 @@ SqlType TypeFromValue(const Value& v, sqlite3_stmt* st, int k)
     }
 }
 
-SqlType Declared(SqlType t)
-{
-    if ((t.IsString() || t.IsBinary()) && t.size == 0) t.size = 1;
-    return t;
-}
-
 const char* Verb(const Stmt& s) { return s.Is<UpdateStmt>() ? "UPDATE" : s.Is<DeleteStmt>() ? "DELETE" : "INSERT"; }
 
 // CREATE UNIQUE INDEX over rows that already repeat a key: the error names the first such key
 // (a key holding a NULL repeats nothing, as SQLite's unique index sees it).
-ExecutionError RepeatedKeyError(SessionCore& s, const CreateIndexStmt& index, int line)
+ExecutionError RepeatedKeyError(SessionCore& s, const CreateIndexStmt& index, const std::string& tableSql,
+                                const std::string& tableName, int line)
 {
-    BoundTable table = BindTable(s, index.table);
     std::string cols, known;
     for (const auto& c : index.columns) {
         cols += (cols.empty() ? "" : ", ") + QuoteName(c);
         known += (known.empty() ? "" : " AND ") + QuoteName(c) + " IS NOT NULL";
     }
-    PreparedSql p = s.Prepare("SELECT " + cols + " FROM " + table.sql + " WHERE " + known + " GROUP BY " + cols +
+    PreparedSql p = s.Prepare("SELECT " + cols + " FROM " + tableSql + " WHERE " + known + " GROUP BY " + cols +
                               " HAVING COUNT(*) > 1 LIMIT 1");
     std::string key;
     if (s.Step(p) == SQLITE_ROW)
         for (int k = 0; k < static_cast<int>(index.columns.size()); ++k)
             key += (k ? ", " : "") + ColumnBytes(p.stmt.get(), k);
-    std::string name = table.meta ? table.meta->name : index.table.Table();
-    return ExecutionError(Msg(MsgId::DuplicateKeyOnCreateIndex, name, index.name, key), line);
+    return ExecutionError(Msg(MsgId::DuplicateKeyOnCreateIndex, tableName, index.name, key), line);
 }
 }  // namespace
 
@@ -237,8 +230,7 @@ Batch::Item BatchRunner::Next()
             done_ = ended_ = true;
             return Item::End;
         }
-        const Instr& in = batch_->program[pc_++];
-        Run(in);
+        Run(pc_++);
         if (rows_ && queue_.empty()) return Item::ResultSet;
         if (rows_) {
             // Messages raised before the rows come first; the result set follows them.
@@ -314,14 +306,26 @@ void BatchRunner::FinishRows()
     rows_ = nullptr;
 }
 
-StatementPlan& BatchRunner::Plan(const Stmt& s)
+void BatchRunner::BindCurrent(const Stmt& s)
 {
-    auto& slot = batch_->plans[&s];
-    if (!slot || slot->generation != s_.Generation()) {
-        slot = std::make_unique<StatementPlan>();
-        slot->generation = s_.Generation();
+    StatementSlot& slot = *current_;
+    if (!slot.bound || slot.generation != s_.Generation() || slot.bound->eachRun) {
+        slot.bound.reset();  // a statement that fails to bind is bound again when it runs again
+        uint64_t generation = s_.Generation();
+        slot.bound = std::make_shared<const BoundStatement>(BindStatement(s_, s));
+        slot.generation = generation;
     }
-    return *slot;
+    bound_ = slot.bound;
+}
+
+StatementPlan& BatchRunner::Plan()
+{
+    StatementPlan& plan = current_->plan;
+    if (plan.generation != s_.Generation()) {
+        plan = StatementPlan{};
+        plan.generation = s_.Generation();
+    }
+    return plan;
 }
 
 PreparedSql& BatchRunner::Prepare(StatementPlan& plan, SqlText text)
@@ -330,21 +334,22 @@ PreparedSql& BatchRunner::Prepare(StatementPlan& plan, SqlText text)
     return *plan.steps.back();
 }
 
-Value BatchRunner::Evaluate(const Stmt& s, const Expr& e, SqlType* type)
+Value BatchRunner::Evaluate(const Expr& e, SqlType* type)
 {
     // Expressions of SET, PRINT, IF, WHILE and DECLARE run as "SELECT <expr>" on SQLite,
     // so they mean exactly what they mean inside a query.
-    auto& slot = batch_->plans[reinterpret_cast<const Stmt*>(&e)];
+    const BoundStatement& bound = Bound();
+    size_t k = bound.ScalarIndex(e);
+    if (current_->scalars.size() < bound.scalars.size()) current_->scalars.resize(bound.scalars.size());
+    auto& slot = current_->scalars[k];
     if (!slot || slot->generation != s_.Generation() || slot->steps.empty()) {
-        // A plan is kept only once it is prepared: an expression that failed to translate
-        // (an unknown function) fails again on the next run instead of leaving an empty plan.
+        // A plan is kept only once it is prepared: an expression that failed to prepare fails
+        // again on the next run instead of leaving an empty plan.
         auto plan = std::make_unique<StatementPlan>();
         plan->generation = s_.Generation();
-        Translator t(s_);
-        Prepare(*plan, t.Scalar(e, &plan->exprType));
+        Prepare(*plan, Translator(bound).Scalar(e, &plan->exprType));
         slot = std::move(plan);
     }
-    (void)s;
     PreparedSql& p = *slot->steps[0];
     s_.BindAll(p);
     Value v;
@@ -355,24 +360,28 @@ Value BatchRunner::Evaluate(const Stmt& s, const Expr& e, SqlType* type)
     return v;
 }
 
-void BatchRunner::Assign(const std::string& name, const Value& v, const SqlType& from, int line)
+void BatchRunner::Assign(const std::string& name, const Value& v, const SqlType& from)
 {
+    // The binder found the variable before the statement ran.
     Variable* variable = s_.FindVariable(name);
-    if (!variable) throw BindError(Msg(MsgId::UndeclaredVariable, "@" + name), line);
+    if (!variable) throw InternalError("a bound variable is missing: @" + name);
     variable->value = ConvertValue(v, variable->type, -1, from, false);
 }
 
-void BatchRunner::Run(const Instr& in)
+void BatchRunner::Run(size_t at)
 {
+    const Instr& in = batch_->program[at];
     const Stmt* s = in.stmt;
     if (in.op == Op::Jump) {
         pc_ = in.target;
         return;
     }
+    current_ = &batch_->slots[at];
     try {
+        BindCurrent(*s);
         if (in.op == Op::JumpIfFalse) {
             const Expr& condition = s->Is<IfStmt>() ? *s->As<IfStmt>().condition : *s->As<WhileStmt>().condition;
-            Value v = Evaluate(*s, condition, nullptr);
+            Value v = Evaluate(condition, nullptr);
             if (v.IsNull() || v.AsInt() == 0) pc_ = in.target;
             return;
         }
@@ -414,60 +423,47 @@ void BatchRunner::Execute(const Stmt& s, const InsertStmt& insert)
 
 void BatchRunner::Execute(const Stmt& s, const UpdateStmt&) { RunWrite(s); }
 void BatchRunner::Execute(const Stmt& s, const DeleteStmt&) { RunWrite(s); }
-void BatchRunner::Execute(const Stmt& s, const CreateTableStmt&) { RunDdl(s, Translator(s_).CreateTable(s)); }
+void BatchRunner::Execute(const Stmt& s, const CreateTableStmt&) { RunDdl(s, Translator(Bound()).CreateTable(s)); }
+void BatchRunner::Execute(const Stmt& s, const DropTableStmt&) { RunDdl(s, Translator(Bound()).DropTable()); }
+void BatchRunner::Execute(const Stmt& s, const TruncateTableStmt&) { RunDdl(s, Translator(Bound()).Truncate()); }
+void BatchRunner::Execute(const Stmt& s, const CreateIndexStmt&) { RunDdl(s, {Translator(Bound()).CreateIndex(s)}); }
+void BatchRunner::Execute(const Stmt& s, const DropIndexStmt&) { RunDdl(s, {Translator(Bound()).DropIndex(s)}); }
 
-void BatchRunner::Execute(const Stmt& s, const DropTableStmt& drop)
+void BatchRunner::Execute(const Stmt&, const DeclareStmt& declare)
 {
-    Translator t(s_);
-    std::vector<SqlText> steps;
-    for (const auto& n : drop.names) {
-        if (drop.ifExists && !BindTable(s_, n).meta) continue;
-        steps.push_back(t.DropTable(n));
-    }
-    RunDdl(s, std::move(steps));
-}
-
-void BatchRunner::Execute(const Stmt& s, const TruncateTableStmt&) { RunDdl(s, Translator(s_).Truncate(s)); }
-void BatchRunner::Execute(const Stmt& s, const CreateIndexStmt&) { RunDdl(s, {Translator(s_).CreateIndex(s)}); }
-void BatchRunner::Execute(const Stmt& s, const DropIndexStmt&) { RunDdl(s, {Translator(s_).DropIndex(s)}); }
-
-void BatchRunner::Execute(const Stmt& s, const DeclareStmt& declare)
-{
-    for (const auto& d : declare.declarations) {
-        std::string name = ToLowerAscii(d.name);
-        if (!s_.DeclareVariable(name, Variable{Declared(d.type), Value()}))
-            throw BindError(Msg(MsgId::VariableRedeclared, "@" + d.name), s.pos.line);
-        if (d.init) {
+    const BoundStatement& bound = Bound();
+    for (size_t k = 0; k < declare.declarations.size(); ++k) {
+        const BoundVariable& v = bound.variables[k];
+        if (!s_.DeclareVariable(v.name, Variable{v.type, Value()}))
+            throw InternalError("a variable the binder found new exists: @" + v.name);
+        if (const Expr* init = declare.declarations[k].init.get()) {
             SqlType t;
-            Value v = Evaluate(s, *d.init, &t);
-            Assign(name, v, t, s.pos.line);
+            Value value = Evaluate(*init, &t);
+            Assign(v.name, value, t);
         }
     }
 }
 
-void BatchRunner::Execute(const Stmt& s, const SetVariableStmt& set)
+void BatchRunner::Execute(const Stmt&, const SetVariableStmt& set)
 {
-    const Assignment& a = set.assignment;
-    std::string name = ToLowerAscii(a.variable);
-    if (!s_.FindVariable(name)) throw BindError(Msg(MsgId::UndeclaredVariable, "@" + a.variable), s.pos.line);
     SqlType t;
-    Value v = Evaluate(s, *a.value, &t);
-    Assign(name, v, t, s.pos.line);
+    Value v = Evaluate(*set.assignment.value, &t);
+    Assign(Bound().variables[0].name, v, t);
     s_.SetRowCount(1);
 }
 
 void BatchRunner::Execute(const Stmt& s, const PrintStmt& print)
 {
     SqlType t;
-    Value v = Evaluate(s, *print.message, &t);
+    Value v = Evaluate(*print.message, &t);
     std::string text = v.IsNull() ? "" : ConvertValue(v, SqlType::Of(TypeId::VarChar, 8000), -1, t).bytes;
     QueueMessage(MessageText{0, 0, text}, s.pos.line);
     s_.SetRowCount(0);
 }
 
-void BatchRunner::Execute(const Stmt& s, const ReturnStmt& r)
+void BatchRunner::Execute(const Stmt&, const ReturnStmt& r)
 {
-    if (r.value) returnValue_ = Evaluate(s, *r.value, nullptr);
+    if (r.value) returnValue_ = Evaluate(*r.value, nullptr);
     done_ = true;
 }
 
@@ -523,11 +519,9 @@ void BatchRunner::TakeWriteLock()
 void BatchRunner::RunSelect(const Stmt& s)
 {
     const SelectStmt& select = *s.As<QueryStmt>().select;
-    if (!select.into.parts.empty()) throw NotImplementedError("SELECT ... INTO", s.pos.line);
-    StatementPlan& plan = Plan(s);
+    StatementPlan& plan = Plan();
     if (plan.steps.empty()) {
-        Translator t(s_);
-        plan.query = t.Query(select);
+        plan.query = Translator(Bound()).Query(select);
         Prepare(plan, plan.query.text);
     }
     if (plan.query.writeLock) TakeWriteLock();
@@ -540,7 +534,7 @@ void BatchRunner::RunSelect(const Stmt& s)
                 ++n;
                 for (size_t k = 0; k < plan.query.assignTo.size(); ++k)
                     Assign(plan.query.assignTo[k], ColumnValue(p.stmt.get(), static_cast<int>(k)),
-                           plan.query.columns[k].type, s.pos.line);
+                           plan.query.columns[k].type);
             }
         } catch (...) {
             sqlite3_reset(p.stmt.get());
@@ -577,9 +571,9 @@ void BatchRunner::RunSelect(const Stmt& s)
 
 void BatchRunner::RunWrite(const Stmt& s)
 {
-    StatementPlan& plan = Plan(s);
+    StatementPlan& plan = Plan();
     if (plan.steps.empty()) {
-        Translator t(s_);
+        Translator t(Bound());
         plan.write = s.Is<InsertStmt>() ? t.Insert(s) : s.Is<UpdateStmt>() ? t.Update(s) : t.Delete(s);
         Prepare(plan, plan.write.text);
         if (s.Is<InsertStmt>() && plan.write.table && plan.write.table->identityColumn >= 0) {
@@ -610,6 +604,12 @@ void BatchRunner::RunWrite(const Stmt& s)
 
 void BatchRunner::RunDdl(const Stmt& s, std::vector<SqlText> steps)
 {
+    // The table of CREATE INDEX, which its error names: taken now, as the undo forgets the catalog.
+    std::string indexedSql, indexedName;
+    if (s.Is<CreateIndexStmt>()) {
+        indexedSql = Bound().tables.at(0).sql;
+        indexedName = Bound().tables.at(0).meta->name;
+    }
     bool wrap = steps.size() > 1;
     if (wrap) s_.ExecSimple("SAVEPOINT qv_statement");
     auto undo = [&] {
@@ -622,7 +622,7 @@ void BatchRunner::RunDdl(const Stmt& s, std::vector<SqlText> steps)
         undo();
         // SQLite tells a unique index's failure as an insert's; SQL Server names the index and key.
         if (e.Number() == 2601 && s.Is<CreateIndexStmt>())
-            throw RepeatedKeyError(s_, s.As<CreateIndexStmt>(), s.pos.line);
+            throw RepeatedKeyError(s_, s.As<CreateIndexStmt>(), indexedSql, indexedName, s.pos.line);
         throw;
     } catch (...) {
         undo();
@@ -638,9 +638,9 @@ void BatchRunner::RunTransaction(const Stmt& s)
     s_.SetRowCount(0);
     const TransactionStmt& t = s.As<TransactionStmt>();
     std::string name = t.name;
-    if (!name.empty() && name[0] == '@') {
-        const Variable* variable = s_.FindVariable(ToLowerAscii(name.substr(1)));
-        if (!variable) throw BindError(Msg(MsgId::UndeclaredVariable, name), s.pos.line);
+    if (!Bound().variables.empty()) {
+        const Variable* variable = s_.FindVariable(Bound().variables[0].name);
+        if (!variable) throw InternalError("a bound variable is missing: " + name);
         name = variable->value.AsText();
     }
     name.resize(CharOffset(name, 32));  // only the first 32 characters of a transaction name count
@@ -659,29 +659,23 @@ void BatchRunner::Execute(const Stmt& s, const SetOptionStmt& set)
     switch (set.option) {
         case SetOption::NoCount: s_.SetNoCount(v == "ON"); break;
         case SetOption::LockTimeout:
-            s_.SetLockTimeout(static_cast<int>(Evaluate(s, *set.expr, nullptr).AsInt()));
+            s_.SetLockTimeout(static_cast<int>(Evaluate(*set.expr, nullptr).AsInt()));
             break;
         case SetOption::TransactionIsolation: s_.SetIsolation(v); break;
-        case SetOption::IdentityInsert: {
-            if (v != "ON" && v != "OFF") throw SyntaxError(Msg(MsgId::SyntaxNear, v), s.pos.line);
-            const TableMeta* m = BindTable(s_, set.table).meta;
-            if (!m) throw ExecutionError(Msg(MsgId::NoSuchObjectToSet, set.table.Written()), s.pos.line);
-            s_.SetIdentityInsert(*m, v == "ON", s.pos.line);
-            break;
-        }
+        case SetOption::IdentityInsert: s_.SetIdentityInsert(*Bound().tables.at(0).meta, v == "ON", s.pos.line); break;
         case SetOption::RowCount: {
             // Only "no limit" is run; a limit would change what every later statement does.
-            Value n = set.expr ? Evaluate(s, *set.expr, nullptr) : Value::Int(0);
+            Value n = set.expr ? Evaluate(*set.expr, nullptr) : Value::Int(0);
             if (n.IsNull() || n.AsInt() != 0) throw UnsupportedOptionError("ROWCOUNT", s.pos.line);
             break;
         }
         case SetOption::TextSize:
         case SetOption::DeadlockPriority:
         case SetOption::DateFirst:
-            if (set.expr) Evaluate(s, *set.expr, nullptr);
+            if (set.expr) Evaluate(*set.expr, nullptr);
             break;
         case SetOption::Ignored: break;
-        case SetOption::Unknown: throw SyntaxError(Msg(MsgId::UnknownSetOption, set.name), s.pos.line);
+        case SetOption::Unknown: break;  // refused by the binder
     }
 }
 
@@ -689,7 +683,7 @@ void BatchRunner::RunRaiserror(const Stmt& s)
 {
     const RaiserrorStmt& r = s.As<RaiserrorStmt>();
     std::vector<Value> args;
-    for (const auto& a : r.args) args.push_back(Evaluate(s, *a, nullptr));
+    for (const auto& a : r.args) args.push_back(Evaluate(*a, nullptr));
     int severity = args.size() > 1 ? static_cast<int>(args[1].AsInt()) : 16;
     int state = args.size() > 2 ? static_cast<int>(args[2].AsInt()) : 1;
     int number = 50000;

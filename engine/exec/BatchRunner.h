@@ -73,7 +73,7 @@ private:
     void Leave(std::unique_ptr<ActiveCall> active, bool finished);
     // Procedures, EXEC and cursors (ProcedureStatements.cpp, Cursors.cpp)
     void RunExec(const Stmt& s);
-    NestedCall PrepareCall(const Stmt& s, const ExecCall& call);
+    NestedCall PrepareCall(const Stmt& s, const BoundCall& call);
     void RunInsertExec(const Stmt& s);
     void RunCreateRoutine(const Stmt& s);
     void RunDropRoutine(const Stmt& s);
@@ -114,7 +114,7 @@ private:
     void FinishRows();
     void ReadRow();
     // Runs one instruction; may queue items or open a result set.
-    void Run(const Instr& in);
+    void Run(size_t at);
     // Runs a statement through its case below; a statement type without one does not compile.
     void Execute(const Stmt& s);
     void Execute(const Stmt& s, const QueryStmt&);
@@ -150,10 +150,17 @@ private:
     void Execute(const Stmt& s, const CreateDatabaseStmt&);
     void Execute(const Stmt& s, const DropDatabaseStmt&);
     void Execute(const Stmt& s, const UnsupportedStmt&);
-    StatementPlan& Plan(const Stmt& s);
+    // The running instruction's statement, bound before it runs; its plan for this generation.
+    // (The runner keeps its bound statement: a function's body may run the same one inside it.)
+    StatementSlot* current_ = nullptr;
+    std::shared_ptr<const BoundStatement> bound_;
+    const BoundStatement& Bound() const { return *bound_; }
+    void BindCurrent(const Stmt& s);
+    StatementPlan& Plan();
     PreparedSql& Prepare(StatementPlan& plan, SqlText text);
-    Value Evaluate(const Stmt& s, const Expr& e, SqlType* type);
-    void Assign(const std::string& name, const Value& v, const SqlType& from, int line);
+    // One of the running statement's scalars, run as "SELECT <expr>".
+    Value Evaluate(const Expr& e, SqlType* type);
+    void Assign(const std::string& name, const Value& v, const SqlType& from);
     void QueueError(const SqlError& e, int line);
     void QueueMessage(const MessageText& m, int line);
     void QueueCount(int64_t n);
@@ -165,7 +172,7 @@ private:
     void RunRaiserror(const Stmt& s);
     void TakeWriteLock();
     // StatementContext
-    Value EvaluateExpr(const Stmt& s, const Expr& e) override { return Evaluate(s, e, nullptr); }
+    Value EvaluateExpr(const Expr& e) override { return Evaluate(e, nullptr); }
     void AddMessage(const MessageText& m, int line) override;
     void AddRows(std::vector<ColumnInfo> columns, std::vector<std::vector<Value>> rows) override;
     void Take(Pending& p);

@@ -40,8 +40,8 @@ SqlType TypeOfValue(const Value& v)
 // Reads every row of the cursor's select now.
 void ReadRows(SessionCore& s, Cursor& c, int line)
 {
-    Translator t(s);
-    TranslatedQuery q = t.Query(*c.declaration->As<DeclareCursorStmt>().select);
+    BoundStatement bound = BindCursorQuery(s, *c.declaration);
+    TranslatedQuery q = Translator(bound).Query(*c.declaration->As<DeclareCursorStmt>().select);
     if (!q.assignTo.empty()) throw SyntaxError(Msg(MsgId::AssignmentWithRetrieval), line);
     PreparedSql p = s.Prepare(q.text);
     s.BindAll(p);
@@ -109,7 +109,7 @@ void BatchRunner::RunCursor(const Stmt& statement)
                 break;
             }
             const auto& row = c.rows[c.position - 1];
-            for (size_t k = 0; k < row.size(); ++k) Assign(ToLowerAscii(s.into[k]), row[k], c.types[k], line);
+            for (size_t k = 0; k < row.size(); ++k) Assign(Bound().variables[k].name, row[k], c.types[k]);
             s_.SetFetchStatus(0);
             s_.SetRowCount(1);
             break;

@@ -32,12 +32,6 @@ bool HasTable(SessionCore& s, const std::string& schema, const char* table)
     return sqlite3_step(p.stmt.get()) == SQLITE_ROW;
 }
 
-SqlType ParameterType(SqlType t)
-{
-    if ((t.IsString() || t.IsBinary()) && t.size == 0) t.size = 1;  // varchar means varchar(1)
-    return t;
-}
-
 // A parameter's default: a constant, as the server demands.
 Value ConstantValue(const Expr& e)
 {
@@ -221,11 +215,21 @@ void DropColumnsView(SessionCore& s, const std::string& schema)
 
 // ---- scalar functions --------------------------------------------------------------------
 
+bool SessionCore::FindRoutine(const std::string& database, const std::string& name, RoutineEntry* out)
+{
+    return engine::FindRoutine(*this, database, name, out);
+}
+
+const RoutineDef& SessionCore::RoutineDefinition(const RoutineEntry& routine)
+{
+    return *CompileRoutine(*this, routine.definition)->def;
+}
+
 bool SessionCore::FindUserFunction(const std::string& database, const std::string& name, std::string* holder,
                                    SqlType* returns)
 {
     RoutineEntry r;
-    if (!FindRoutine(*this, database, name, &r) || r.xtype != "FN") return false;
+    if (!engine::FindRoutine(*this, database, name, &r) || r.xtype != "FN") return false;
     if (holder) *holder = r.database;
     if (returns) *returns = CompileRoutine(*this, r.definition)->def->returns;
     return true;
@@ -254,7 +258,7 @@ void UserFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         std::map<std::string, Variable> scope;
         for (size_t k = 0; k < def.params.size(); ++k) {
             const RoutineParameter& p = def.params[k];
-            SqlType type = ParameterType(p.type);
+            SqlType type = DeclaredType(p.type);
             scope[ToLowerAscii(p.name)] = Variable{type, ConvertValue(ReadSqliteValue(argv[k + 2]), type)};
         }
         CallerScope caller = EnterScope(s, std::move(scope), r.database, 0);
@@ -372,112 +376,67 @@ void BatchRunner::RunToEnd(NestedCall call, const std::function<void(BatchRunner
     Leave(std::move(active), true);
 }
 
-NestedCall BatchRunner::PrepareCall(const Stmt& s, const ExecCall& c)
+NestedCall BatchRunner::PrepareCall(const Stmt& s, const BoundCall& c)
 {
     NestedCall call;
     call.line = s.pos.line;
-    auto text = [&](const Expr& e) {
-        SqlType t;
-        Value v = Evaluate(s, e, &t);
-        if (v.IsNull()) return;
-        call.batch = s_.Compile(
-            v.kind == Value::Kind::Text ? v.bytes : ConvertValue(v, SqlType::Of(TypeId::VarChar, 8000), -1, t).bytes);
-    };
     if (c.text) {
-        text(*c.text);
+        SqlType t;
+        Value v = Evaluate(*c.text, &t);
+        if (!v.IsNull())
+            call.batch = s_.Compile(v.kind == Value::Kind::Text
+                                        ? v.bytes
+                                        : ConvertValue(v, SqlType::Of(TypeId::VarChar, 8000), -1, t).bytes);
         return call;
     }
-    const std::string& name = c.procedure.Table();
-    if (c.procedure.Database().empty() && (EqualsNoCase(name, "sp_sqlexec") || EqualsNoCase(name, "sp_executesql"))) {
-        if (c.args.empty() || !c.args[0].value)
-            throw ExecutionError(Msg(MsgId::ParameterMissing, name, "@statement"), call.line);
-        if (c.args.size() > 1) throw NotImplementedError("parameters of " + name, call.line);
-        text(*c.args[0].value);
-        return call;
-    }
-    RoutineEntry r;
-    bool found = FindRoutine(s_, c.procedure.Database(), name, &r);
-    if (!found && c.procedure.Database().empty() && ToLowerAscii(name).rfind("sp_", 0) == 0)
-        found = FindRoutine(s_, "master", name, &r);
-    if (!found) throw ExecutionError(Msg(MsgId::UnknownProcedure, c.procedure.Written()), call.line);
-    auto routine = CompileRoutine(s_, r.definition);
+    auto routine = CompileRoutine(s_, c.routine.definition);
     const RoutineDef& def = *routine->def;
     call.batch = routine->body;
-    call.database = r.database;
-
-    auto notSupplied = [&](const RoutineParameter& p) {
-        return ExecutionError(Msg(MsgId::ParameterMissing, r.name, "@" + p.name), call.line);
-    };
-    // Arguments: positional first, then by name; the rest take their defaults (DEFAULT too).
+    call.database = c.routine.database;
+    // The parameters the arguments give, in the order they are written; the rest their defaults.
     std::vector<bool> given(def.params.size(), false);
-    std::vector<std::pair<std::string, std::string>> outputs;  // caller's variable, parameter (lower case)
-    bool named = false;
-    for (size_t k = 0; k < c.args.size(); ++k) {
-        const ExecArgument& a = c.args[k];
-        size_t index = k;
-        if (!a.name.empty()) {
-            named = true;
-            index = def.params.size();
-            for (size_t j = 0; j < def.params.size(); ++j)
-                if (EqualsNoCase(def.params[j].name, a.name)) index = j;
-            if (index == def.params.size())
-                throw ExecutionError(Msg(MsgId::NotAParameter, "@" + a.name, r.name), call.line);
-        } else if (named) {
-            throw ExecutionError(Msg(MsgId::NamedParametersFollow, k + 1), call.line);
-        } else if (index >= def.params.size()) {
-            throw ExecutionError(Msg(MsgId::TooManyArguments, r.name), call.line);
-        }
-        const RoutineParameter& p = def.params[index];
-        SqlType type = ParameterType(p.type);
+    for (const BoundArgument& a : c.args) {
+        const RoutineParameter& p = def.params[a.parameter];
+        SqlType type = DeclaredType(p.type);
         Value v;
         if (a.value) {
             SqlType from;
-            v = ConvertValue(Evaluate(s, *a.value, &from), type, -1, from);
-        } else if (p.hasDefault) {
-            v = ConvertValue(ConstantValue(*p.defaultValue), type);
+            v = ConvertValue(Evaluate(*a.value, &from), type, -1, from);
         } else {
-            throw notSupplied(p);
-        }
-        if (a.output) {
-            if (!p.output) throw ExecutionError(Msg(MsgId::NotAnOutputParameter, "@" + p.name), call.line);
-            if (!a.value || a.value->kind != ExprKind::Variable)
-                throw SyntaxError(Msg(MsgId::OutputOfConstant), call.line);
-            outputs.emplace_back(ToLowerAscii(a.value->name), ToLowerAscii(p.name));
+            v = ConvertValue(ConstantValue(*p.defaultValue), type);
         }
         call.scope[ToLowerAscii(p.name)] = Variable{type, v};
-        given[index] = true;
+        given[a.parameter] = true;
     }
     for (size_t j = 0; j < def.params.size(); ++j) {
         if (given[j]) continue;
         const RoutineParameter& p = def.params[j];
-        if (!p.hasDefault) throw notSupplied(p);
-        SqlType type = ParameterType(p.type);
+        SqlType type = DeclaredType(p.type);
         call.scope[ToLowerAscii(p.name)] = Variable{type, ConvertValue(ConstantValue(*p.defaultValue), type)};
     }
 
-    std::string returnVariable = ToLowerAscii(c.returnVariable);
+    auto outputs = c.outputs;
+    std::string returnVariable = c.returned.name;
     bool isFunction = def.isFunction;
     SqlType returns = def.returns;
-    int line = call.line;
-    call.onEnd = [this, outputs, returnVariable, isFunction, returns, line](std::map<std::string, Variable>& callee,
-                                                                            const Value& returned) {
+    call.onEnd = [this, outputs, returnVariable, isFunction, returns](std::map<std::string, Variable>& callee,
+                                                                      const Value& returned) {
         for (const auto& [callerVariable, parameter] : outputs) {
             const Variable& v = callee[parameter];
-            Assign(callerVariable, v.value, v.type, line);
+            Assign(callerVariable, v.value, v.type);
         }
         if (returnVariable.empty()) return;
         if (isFunction)
-            Assign(returnVariable, returned, returns, line);
+            Assign(returnVariable, returned, returns);
         else
-            Assign(returnVariable, Value::Int(returned.IsNull() ? 0 : returned.AsInt()), SqlType::Of(TypeId::Int),
-                   line);
+            Assign(returnVariable, Value::Int(returned.IsNull() ? 0 : returned.AsInt()), SqlType::Of(TypeId::Int));
     };
     return call;
 }
 
 void BatchRunner::RunExec(const Stmt& s)
 {
-    NestedCall call = PrepareCall(s, s.As<ExecStmt>().call);
+    NestedCall call = PrepareCall(s, Bound().call);
     s_.SetError(0);
     if (!call.batch) return;  // EXEC (NULL) runs nothing
     child_ = Enter(std::move(call));
@@ -486,31 +445,17 @@ void BatchRunner::RunExec(const Stmt& s)
 void BatchRunner::RunInsertExec(const Stmt& s)
 {
     int line = s.pos.line;
-    const InsertStmt& into = s.As<InsertStmt>();
-    // The target with one parameter per column, translated once; every row of every result set
-    // of the called batch is inserted through it.
-    const TableMeta* meta = BindTable(s_, into.target->name).meta;
-    if (!meta) throw BindError(Msg(MsgId::InvalidObject, into.target->name.Written()), line);
-    size_t n = into.columns.size();
-    if (n == 0)
-        for (size_t k = 0; k < meta->columns.size(); ++k) n += static_cast<int>(k) != meta->identityColumn;
-    Stmt statement(s.pos);
-    InsertStmt& insert = statement.Make<InsertStmt>();
-    insert.target = std::make_unique<TableRef>();
-    insert.target->name = into.target->name;
-    insert.columns = into.columns;
+    const BoundStatement& bound = Bound();
+    // Every row of every result set of the called batch is inserted through one statement
+    // whose values are the parameters qv_row_1, qv_row_2 ...
+    const std::vector<ExprPtr>& values = bound.rowInsert->As<InsertStmt>().rows[0];
+    size_t n = values.size();
     std::vector<Param> row(n);
-    insert.rows.emplace_back();
-    for (size_t k = 0; k < n; ++k) {
-        row[k].name = "qv_row_" + std::to_string(k + 1);
-        auto e = std::make_unique<Expr>(ExprKind::Param, s.pos);
-        e->name = row[k].name;
-        insert.rows[0].push_back(std::move(e));
-    }
-    TranslatedWrite write = Translator(s_).Insert(statement);
+    for (size_t k = 0; k < n; ++k) row[k].name = values[k]->name;
+    TranslatedWrite write = Translator(bound).Insert(*bound.rowInsert);
     PreparedSql p = s_.Prepare(write.text);
 
-    NestedCall call = PrepareCall(s, *into.exec);
+    NestedCall call = PrepareCall(s, bound.call);
     int64_t inserted = 0;
     if (call.batch) {
         RunToEnd(std::move(call), [&](BatchRunner& source) {
@@ -578,7 +523,7 @@ void BatchRunner::RunCreateRoutine(const Stmt& s)
             sqlite3_bind_int64(pi.stmt.get(), 1, id);
             sqlite3_bind_int64(pi.stmt.get(), 2, static_cast<int64_t>(k + 1));
             BindText(pi.stmt.get(), 3, p.name);
-            BindText(pi.stmt.get(), 4, ParameterType(p.type).Name());
+            BindText(pi.stmt.get(), 4, DeclaredType(p.type).Name());
             sqlite3_bind_int(pi.stmt.get(), 5, p.output ? 1 : 0);
             s_.Step(pi);
             sqlite3_reset(pi.stmt.get());

@@ -18,14 +18,6 @@ class SessionCore;
 // The tables that keep routines in a database file; safe to run again.
 extern const char* const kRoutineTablesSql;
 
-struct RoutineEntry {
-    std::string database;  // as the server's catalog spells it
-    std::string schema;  // the session's SQLite schema of that database
-    int64_t id = 0;  // the object id sysobjects shows
-    std::string name;
-    std::string xtype;  // "P" or "FN"
-    std::string definition;
-};
 
 // A routine compiled from its text: the CREATE statement (for its parameters) and its body.
 struct CompiledRoutine {

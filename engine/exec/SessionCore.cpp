@@ -343,6 +343,7 @@ void CompileProgram(CompiledBatch& batch)
 {
     ProgramCompiler compiler{batch.program};
     for (const auto& s : batch.parsed.statements) compiler.Compile(*s);
+    batch.slots.resize(batch.program.size());
 }
 
 std::shared_ptr<CompiledBatch> SessionCore::Compile(const std::string& text)

@@ -61,10 +61,20 @@ struct Instr {
     size_t target = 0;
 };
 
+// One instruction's statement as bound and planned: what the binder answered (kept for a
+// generation, or for one run when it binds each run), the plan written from it, and a plan for
+// each expression it evaluates on its own (by their index in the bound statement's scalars).
+struct StatementSlot {
+    uint64_t generation = 0;  // of `bound`
+    std::shared_ptr<const BoundStatement> bound;
+    StatementPlan plan;
+    std::vector<std::unique_ptr<StatementPlan>> scalars;
+};
+
 struct CompiledBatch {
     ParsedBatch parsed;
     std::vector<Instr> program;
-    std::map<const Stmt*, std::unique_ptr<StatementPlan>> plans;
+    std::vector<StatementSlot> slots;  // one per instruction of the program
     std::unique_ptr<SqlError> syntaxError;  // a batch that did not parse
 };
 
@@ -102,6 +112,8 @@ public:
     bool FindUserFunction(const std::string& database, const std::string& name, std::string* holder,
                           SqlType* returns) override;
     bool IdentityInsert(const TableMeta& table) override;
+    bool FindRoutine(const std::string& database, const std::string& name, RoutineEntry* out) override;
+    const RoutineDef& RoutineDefinition(const RoutineEntry& routine) override;
     // SET IDENTITY_INSERT table ON|OFF: one table of the session at a time.
     void SetIdentityInsert(const TableMeta& table, bool on, int line);
 

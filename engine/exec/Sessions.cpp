@@ -233,9 +233,9 @@ sqlite3_module ProcessModule()
     return m;
 }
 
-int SpidArgument(const Stmt& s, const Expr& spid, StatementContext& context)
+int SpidArgument(const Expr& spid, StatementContext& context)
 {
-    Value v = context.EvaluateExpr(s, spid);
+    Value v = context.EvaluateExpr(spid);
     return v.IsNull() ? 0 : static_cast<int>(v.AsInt());
 }
 }  // namespace
@@ -295,14 +295,14 @@ void RunSessionStatement(SessionCore& session, const Stmt& s, StatementContext& 
 {
     int line = s.pos.line;
     if (s.Is<KillStmt>()) {
-        int spid = SpidArgument(s, *s.As<KillStmt>().spid, context);
+        int spid = SpidArgument(*s.As<KillStmt>().spid, context);
         if (spid == session.Spid()) throw ExecutionError(Msg(MsgId::KillOwnProcess), line);
         if (!session.Core().SeverSession(spid)) throw ExecutionError(Msg(MsgId::NotActiveProcess, spid), line);
         session.SetRowCount(0);
         return;
     }
     // DBCC INPUTBUFFER (spid): the last batch the session sent.
-    int spid = SpidArgument(s, *s.As<DbccStmt>().argument, context);
+    int spid = SpidArgument(*s.As<DbccStmt>().argument, context);
     SessionStatus status;
     if (!session.Core().FindSession(spid, &status) || status.severed)
         throw ExecutionError(Msg(MsgId::InvalidSpid, spid), line);

@@ -13,7 +13,8 @@ namespace engine {
 class StatementContext {
 public:
     virtual ~StatementContext() = default;
-    virtual Value EvaluateExpr(const Stmt& s, const Expr& e) = 0;
+    // One of the statement's expressions.
+    virtual Value EvaluateExpr(const Expr& e) = 0;
     // An informational message (severity 10 or less) or an error that does not end the statement.
     virtual void AddMessage(const MessageText& message, int line) = 0;
     // A whole result set; @@ROWCOUNT becomes its number of rows.

@@ -454,8 +454,8 @@ struct UnsupportedStmt {
     std::string keyword;  // upper case
 };
 
-// The build check engine_statement_probe (tests/engine) adds a statement type that no stage has
-// a case for: the executor must then not compile.
+// The build checks engine_statement_probe_* (tests/engine) add a statement type that no stage
+// has a case for: the binder and the executor must then not compile.
 #ifdef QV_STATEMENT_PROBE
 struct ProbeStmt {};
 #define QV_STATEMENT_PROBE_ALTERNATIVE , ProbeStmt

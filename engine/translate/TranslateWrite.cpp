@@ -19,7 +19,7 @@ std::string Translator::StoredSql(const std::string& sql, const SqlType& from, c
 TranslatedWrite Translator::Insert(const Stmt& statement)
 {
     const InsertStmt& s = statement.As<InsertStmt>();
-    InsertTarget target = binder_.Insert(s, statement.pos.line);
+    const InsertTarget& target = bound_.insert;
     const std::string& table = target.table.sql;
     const std::vector<const ColumnMeta*>& cols = target.columns;
     TranslatedWrite w;
@@ -72,7 +72,7 @@ TranslatedWrite Translator::Insert(const Stmt& statement)
 TranslatedWrite Translator::Update(const Stmt& statement)
 {
     const UpdateStmt& s = statement.As<UpdateStmt>();
-    WriteTarget t = binder_.Update(s, statement.pos.line);
+    const WriteTarget& t = bound_.write;
     TranslatedWrite w;
     w.table = t.meta;
     std::string from = TargetFrom(s);
@@ -95,7 +95,7 @@ TranslatedWrite Translator::Update(const Stmt& statement)
 TranslatedWrite Translator::Delete(const Stmt& statement)
 {
     const DeleteStmt& s = statement.As<DeleteStmt>();
-    WriteTarget t = binder_.Delete(s, statement.pos.line);
+    const WriteTarget& t = bound_.write;
     TranslatedWrite w;
     w.table = t.meta;
     std::string from = TargetFrom(s);
@@ -125,7 +125,7 @@ std::vector<SqlText> Translator::CreateTable(const Stmt& s)
 {
     const CreateTableStmt& create = s.As<CreateTableStmt>();
     const TableName& name = create.name;
-    std::string schema = binder_.CreateTable(create, s.pos.line);
+    const std::string& schema = bound_.schema;
     // A single-column key on an identity column counting 1, 2, 3 ... becomes SQLite's row id;
     // other seeds and increments are filled in as any other identity column.
     std::string rowidColumn;
@@ -193,17 +193,22 @@ std::vector<SqlText> Translator::CreateTable(const Stmt& s)
     return out;
 }
 
-SqlText Translator::DropTable(const TableName& name) { return Finish("DROP TABLE " + binder_.DropTable(name).sql); }
-
-std::vector<SqlText> Translator::Truncate(const Stmt& s)
+std::vector<SqlText> Translator::DropTable()
 {
-    TruncateTarget t = binder_.Truncate(s.As<TruncateTableStmt>(), s.pos.line);
-    const TableMeta& meta = *t.table.meta;
     std::vector<SqlText> out;
-    out.push_back(Finish("DELETE FROM " + t.table.sql));
+    for (const BoundTable& t : bound_.tables) out.push_back(Finish("DROP TABLE " + t.sql));
+    return out;
+}
+
+std::vector<SqlText> Translator::Truncate()
+{
+    const BoundTable& table = bound_.tables.at(0);
+    const TableMeta& meta = *table.meta;
+    std::vector<SqlText> out;
+    out.push_back(Finish("DELETE FROM " + table.sql));
     // Starts the identity again at its seed, as TRUNCATE does: a row id key counts in
     // sqlite_sequence; other identity columns start again once the table is empty.
-    if (t.hasSequence)
+    if (bound_.hasSequence)
         out.push_back(
             Finish("DELETE FROM " + QuoteName(meta.schema) + ".sqlite_sequence WHERE name = '" + meta.name + "'"));
     return out;
@@ -212,7 +217,7 @@ std::vector<SqlText> Translator::Truncate(const Stmt& s)
 SqlText Translator::CreateIndex(const Stmt& s)
 {
     const CreateIndexStmt& index = s.As<CreateIndexStmt>();
-    const TableMeta& meta = binder_.CreateIndex(index, s.pos.line);
+    const TableMeta& meta = *bound_.tables.at(0).meta;
     std::string cols;
     for (const auto& c : index.columns) cols += (cols.empty() ? "" : ", ") + QuoteName(c);
     return Finish(std::string("CREATE ") + (index.unique ? "UNIQUE " : "") + "INDEX " + QuoteName(meta.schema) + "." +
@@ -222,7 +227,7 @@ SqlText Translator::CreateIndex(const Stmt& s)
 SqlText Translator::DropIndex(const Stmt& s)
 {
     const DropIndexStmt& index = s.As<DropIndexStmt>();
-    const TableMeta& meta = binder_.DropIndex(index);
+    const TableMeta& meta = *bound_.tables.at(0).meta;
     return Finish("DROP INDEX " + QuoteName(meta.schema) + "." + QuoteName(meta.name + "." + index.name));
 }
 

@@ -129,7 +129,7 @@ std::string Translator::SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* 
 TranslatedQuery Translator::Query(const SelectStmt& select)
 {
     TranslatedQuery q;
-    q.assignTo = binder_.Query(select);
+    q.assignTo = bound_.assignTo;
     writeLock_ = false;
     std::string sql = SelectSql(select, &q.columns);
     q.writeLock = writeLock_;
@@ -139,16 +139,9 @@ TranslatedQuery Translator::Query(const SelectStmt& select)
 
 SqlText Translator::Scalar(const Expr& e, SqlType* type)
 {
-    binder_.Scalar(e);
     std::string sql = "SELECT " + ExprSql(e);
     if (type) *type = tree_.Type(e);
     return Finish(std::move(sql));
-}
-
-SqlText Translator::Condition(const Expr& e)
-{
-    binder_.Scalar(e);
-    return Finish("SELECT CASE WHEN " + ExprSql(e) + " THEN 1 ELSE 0 END");
 }
 
 // ---- Expressions -----------------------------------------------------------------------

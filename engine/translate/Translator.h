@@ -37,28 +37,27 @@ struct TranslatedWrite {
     const TableMeta* table = nullptr;  // the table written
 };
 
-// Each call binds its statement (throwing the binder's errors) and then translates it.
+// Writes the SQL of a bound statement from what the binder found (its BoundStatement) alone.
 class Translator {
 public:
-    explicit Translator(BindingHost& host) : binder_(host, tree_) {}
+    explicit Translator(const BoundStatement& bound) : bound_(bound), tree_(bound.tree) {}
 
+    // The statement's select (a query, or a cursor's declaration).
     TranslatedQuery Query(const SelectStmt& select);
-    // "SELECT <expr>" for SET, PRINT, DECLARE ... = ; the expression's type in *type.
+    // "SELECT <expr>" for one of the statement's scalars (SET, PRINT, DECLARE ... = ); its type in *type.
     SqlText Scalar(const Expr& e, SqlType* type);
-    // "SELECT CASE WHEN <cond> THEN 1 ELSE 0 END" for IF and WHILE.
-    SqlText Condition(const Expr& e);
     TranslatedWrite Insert(const Stmt& s);
     TranslatedWrite Update(const Stmt& s);
     TranslatedWrite Delete(const Stmt& s);
     std::vector<SqlText> CreateTable(const Stmt& s);
-    SqlText DropTable(const TableName& name);
-    std::vector<SqlText> Truncate(const Stmt& s);
+    std::vector<SqlText> DropTable();
+    std::vector<SqlText> Truncate();
     SqlText CreateIndex(const Stmt& s);
     SqlText DropIndex(const Stmt& s);
 
 private:
-    BoundTree tree_;
-    Binder binder_;
+    const BoundStatement& bound_;
+    const BoundTree& tree_;
     std::vector<Binding> bindings_;
     bool writeLock_ = false;
 
