@@ -363,9 +363,10 @@ SqlType Binder::WorkOut(const Expr& e, Scope* scope, BoundExpr& bound)
             return Variable(e.name, e.pos.line).type;
         }
         case ExprKind::SystemVariable:
-            // An unknown one is refused when it is read (137), as SQL Server's batch runs up to it.
+            // An unknown one ends the batch when its statement runs (137, on the statement's line).
             bound.builtin = FindSystemVariable(e.name);
-            return bound.builtin ? bound.builtin->result(CallArgs(tree_, e)) : SqlType::Of(TypeId::Int);
+            if (!bound.builtin) throw BindError(Msg(MsgId::UndeclaredVariable, "@@" + e.name));
+            return bound.builtin->result(CallArgs(tree_, e));
         case ExprKind::Param: return {};
         case ExprKind::Unary: {
             SqlType t = Bind(*e.args[0], scope);

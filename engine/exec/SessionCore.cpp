@@ -417,7 +417,6 @@ void SessionCore::BindAll(PreparedSql& p)
                 break;
             }
             case Binding::Kind::SessionValue: BindValue(p.stmt.get(), slot, ValueOf(x.value)); break;
-            case Binding::Kind::UnknownSystemVariable: throw BindError(Msg(MsgId::UndeclaredVariable, "@@" + x.name));
         }
     }
 }

@@ -305,7 +305,6 @@ std::string Translator::ExprSql(const Expr& e)
         case ExprKind::Variable: return Bind({Binding::Kind::Variable, ToLowerAscii(e.name)});
         case ExprKind::SystemVariable: {
             const BuiltinFunction* v = tree_.Of(e).builtin;
-            if (!v) return Bind({Binding::Kind::UnknownSystemVariable, e.name});
             return Bind({Binding::Kind::SessionValue, v->name, 0, v->sessionValue});
         }
         case ExprKind::Param:

@@ -12,9 +12,9 @@
 namespace engine {
 
 struct Binding {
-    enum class Kind { NamedParam, PositionalParam, Variable, SessionValue, UnknownSystemVariable };
+    enum class Kind { NamedParam, PositionalParam, Variable, SessionValue };
     Kind kind;
-    std::string name;  // parameter, variable (lower case), or @@NAME the catalog does not know
+    std::string name;  // parameter, variable (lower case), session value
     int index = 0;  // positional parameter number
     SessionValueId value = SessionValueId::None;  // SessionValue
 };
