@@ -1,7 +1,7 @@
 // Finding a shared component in the component pool (as a module does on every settings read)
 // among 50 pooled components, side by side with a lookup in a map by instance name.
 // Usage: component_pool_bench [rounds]
-#include "DbxTestSupport.h"
+#include "BenchSupport.h"
 
 #include "BaseX.h"
 #include "ConnectionPoolComponent.h"
@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -33,10 +34,10 @@ int main(int argc, char** argv)
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
     double pool = 0, map = 0, defaultState = 0;
     {
-        TEmbeddedScratchServer server(L"component-pool-bench");
+        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "qv-component-pool-bench";
+        const bench::FreshServer server(folder, "Hotel");
         StateCollection()->Init(ptCustom, L"",
-                                L"HostName=embedded:" + server.Folder + L";Database=Hotel;User_Name=" +
-                                    TEmbeddedScratchServer::Login + L";Password=" + TEmbeddedScratchServer::Password);
+                                L"HostName=embedded:" + folder.wstring() + L";Database=Hotel;User_Name=bench;Password=bench");
         TXState* state = TXState::GetDefaultState();
         std::map<String, TComponent*> byName;
         std::vector<String> names;

@@ -24,13 +24,14 @@ function(qv_library name)
 endfunction()
 
 # qv_test(<name> SOURCES <files...> [LIBS <targets...>] [DISPLAY] [ENVIRONMENT <VAR=value>])
-#   A GoogleTest executable whose cases CTest discovers when the tests run.
+#   A GoogleTest executable whose cases CTest discovers when the tests run; it links the tests'
+#   shared support (tests/support).
 #   DISPLAY marks tests that use the shared Xvfb display: they run one at a time.
 #   ENVIRONMENT sets one variable for the test's process.
 function(qv_test name)
   cmake_parse_arguments(arg "DISPLAY" "ENVIRONMENT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
-  target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock ${arg_LIBS})
+  target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock test_support ${arg_LIBS})
   set(props TIMEOUT 120)
   if(arg_DISPLAY)
     list(APPEND props RESOURCE_LOCK display)

@@ -4,35 +4,23 @@
 // checking databases.
 #include "DemoInstallerUnit.h"
 
-#include "DefaultDbPassword.h"
 #include "FileCLTestFolders.h"
 #include "FormsTestSupport.h"
 #include "OwnDbPasswordKey.h"
-#include "SampleInstallation.h"
-#include "Server.h"
+#include "SampleTestSupport.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-class SampleInstallerTest : public ::testing::Test {
+class SampleInstallerTest : public SampleInstallationTest {
 protected:
     void SetUp() override
     {
         wchar_t temp[MAX_PATH + 1] = {};
         GetTempPathW(MAX_PATH + 1, temp);
-        Options.driveC = String(temp) + L"qv-installer-c";
-        Options.binariesFolder = ExcludeTrailingPathDelimiter(ExtractFilePath(Application->ExeName()));
-        Options.rebuild = true;  // every test starts from the same databases
-        sample::BuildSampleInstallation(Options);
-        Layout = sample::LayoutOf(Options);
-        // The pool of states finds the connection file there.
-        SetEnvironmentVariableW(L"QUORVEL_HOME", Layout.programFolder.c_str());
-        String password;
-        ASSERT_TRUE(TryReadDefaultDbPassword(password));
-        Password = StringToUtf8(password);
-        Server = engine::Server::Open(StringToUtf8(Layout.serverFolder));
+        BuildSample(String(temp) + L"qv-installer-c");
         Demo = Options.driveC + L"\\Hotel\\Demo\\ExeFiles";
     }
 
@@ -40,7 +28,7 @@ protected:
     {
         form.reset();
         SetCurrentDir(SavedFolder);
-        Server.reset();
+        SampleInstallationTest::TearDown();
     }
 
     // The window as the program opens it from the production folder; `programFolder` is where
@@ -52,33 +40,6 @@ protected:
         form->Show();
         Settle();
         form->edDemoExeFiles->SetText(Demo);
-    }
-
-    // Runs a batch on a database of the sample server; answers the first result's rows.
-    std::vector<std::vector<engine::Value>> Sql(const std::string& database, const std::string& sql)
-    {
-        auto session = Server->Connect({sample::SampleLogin, Password, database, "TEST", "InstallerTest"});
-        auto batch = session->Execute(sql);
-        std::vector<std::vector<engine::Value>> rows;
-        bool first = true;
-        for (const auto& result : engine::Collect(*batch)) {
-            if (result.item == engine::Batch::Item::Error) ADD_FAILURE() << sql << ": " << result.message.text;
-            if (result.item == engine::Batch::Item::ResultSet && first) {
-                rows = result.rows;
-                first = false;
-            }
-        }
-        return rows;
-    }
-    std::string Text(const std::string& database, const std::string& sql)
-    {
-        const auto rows = Sql(database, sql);
-        return rows.empty() || rows[0].empty() || rows[0][0].IsNull() ? std::string("<null>") : rows[0][0].AsText();
-    }
-    std::int64_t Count(const std::string& database, const std::string& sql)
-    {
-        const auto rows = Sql(database, sql);
-        return rows.empty() ? -1 : rows[0][0].AsInt();
     }
 
     static void Click(TWinControl* control)
@@ -116,10 +77,6 @@ protected:
 
     const String SavedFolder = GetCurrentDir();
     TScopedDialogService dialogs;
-    sample::SampleOptions Options;
-    sample::SampleLayout Layout;
-    std::string Password;
-    std::unique_ptr<engine::Server> Server;
     String Demo;  // the demo program folder
     TFormPtr<TDemoInstallerForm> form;
 };

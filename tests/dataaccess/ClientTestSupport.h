@@ -9,20 +9,10 @@
 #include "DataComponents.h"
 #include "QuorvelFX.h"
 #include "SampleSchema.h"
+#include "SchemaEnvironment.h"
 
-class TSchemaEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        SchemaDef = new TQuorvelDef();
-        SetSchemaDatabase(SchemaDef);
-    }
-    void TearDown() override
-    {
-        SetSchemaDatabase(nullptr);
-        FreeAndNil(SchemaDef);
-    }
-};
+// One for the whole program, whichever test file includes this.
+inline const auto* const SchemaEnvironment = ::testing::AddGlobalTestEnvironment(new TSchemaEnvironment);
 
 // Over HotelSetup; a descendant's class name is the one its statements carry.
 class THotelSetupFX : public TExtQuery {

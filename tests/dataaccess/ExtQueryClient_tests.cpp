@@ -13,8 +13,6 @@
 
 namespace {
 
-const auto* const SchemaEnvironment = ::testing::AddGlobalTestEnvironment(new TSchemaEnvironment);
-
 // Records the client's event codes as the query receives them; -1 marks the dataset's own
 // before-cancel handler.
 class TLoggedFX : public THotelSetupFX {

@@ -9,8 +9,6 @@
 
 namespace {
 
-const auto* const SchemaEnvironment = ::testing::AddGlobalTestEnvironment(new TSchemaEnvironment);
-
 // Records, at each after-scroll code of its client, the keys its HotelSetupLog detail shows.
 class TWatchedSetupFX : public THotelSetupFX {
 public:

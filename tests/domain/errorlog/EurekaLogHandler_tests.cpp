@@ -16,7 +16,7 @@
 #include "MasterLogin.h"
 #include "TestMasterLoginKey.h"
 #include "RecordingPreview.h"
-#include "SampleInstallation.h"
+#include "SampleTestSupport.h"
 #include "Screenshot.h"
 #include "Server.h"
 
@@ -185,20 +185,11 @@ struct TErrorLogRow {
 
 // The sample installation, rebuilt for each test, with the pool's connection file its production
 // folder's (FjordHotel).
-class CrashHandlerTest : public ::testing::Test {
+class CrashHandlerTest : public SampleInstallationTest {
 protected:
     void SetUp() override
     {
-        Options.driveC = UserTemp + L"qv-crash-c";
-        Options.binariesFolder = ExcludeTrailingPathDelimiter(ExtractFilePath(Application->ExeName()));
-        Options.rebuild = true;
-        sample::BuildSampleInstallation(Options);
-        Layout = sample::LayoutOf(Options);
-        SetEnvironmentVariableW(L"QUORVEL_HOME", Layout.programFolder.c_str());
-        String password;
-        ASSERT_TRUE(TryReadDefaultDbPassword(password));
-        Password = StringToUtf8(password);
-        Server = engine::Server::Open(StringToUtf8(Layout.serverFolder));
+        BuildSample(UserTemp + L"qv-crash-c");
         DeleteFileW(EurekaReportFileName().c_str());
         MasterKey = L"Software\\Quorvel\\Tests\\CrashMaster" + IntToStr(static_cast<int>(GetCurrentProcessId()));
         UseTestMasterLoginKey(MasterKey);
@@ -209,27 +200,19 @@ protected:
         if (GetLoginSMX()->LoginState() == lsLoggedIn) GetLoginSMX()->Logout(false);
         ClearMasterLogin(MasterKey);
         UseTestMasterLoginKey(L"");
-        Server.reset();
+        SampleInstallationTest::TearDown();
     }
 
-    void Sql(const std::string& sql)
-    {
-        auto session = Server->Connect({sample::SampleLogin, Password, "FjordHotel", "TEST", "CrashTest"});
-        auto batch = session->Execute(sql);
-        for (const auto& result : engine::Collect(*batch))
-            if (result.item == engine::Batch::Item::Error) ADD_FAILURE() << sql << ": " << result.message.text;
-    }
+    // A batch on FjordHotel.
+    void Sql(const std::string& sql) { SampleInstallationTest::Sql("FjordHotel", sql); }
     std::vector<TErrorLogRow> ErrorLog()
     {
-        auto session = Server->Connect({sample::SampleLogin, Password, "FjordHotel", "TEST", "CrashTest"});
-        auto batch = session->Execute("SELECT State, Note, ScreenDump, LogFile FROM ErrorLog ORDER BY ErrorLogNumber");
         std::vector<TErrorLogRow> rows;
-        for (const auto& result : engine::Collect(*batch))
-            if (result.item == engine::Batch::Item::ResultSet)
-                for (const auto& row : result.rows)
-                    rows.push_back({static_cast<int>(row[0].AsInt()), Utf8ToString(row[1].AsText()),
-                                    row[2].IsNull() ? std::string() : row[2].AsText(),
-                                    row[3].IsNull() ? std::string() : row[3].AsText()});
+        for (const auto& row : SampleInstallationTest::Sql(
+                 "FjordHotel", "SELECT State, Note, ScreenDump, LogFile FROM ErrorLog ORDER BY ErrorLogNumber"))
+            rows.push_back({static_cast<int>(row[0].AsInt()), Utf8ToString(row[1].AsText()),
+                            row[2].IsNull() ? std::string() : row[2].AsText(),
+                            row[3].IsNull() ? std::string() : row[3].AsText()});
         return rows;
     }
     // Exception.htm as text, without its byte-order mark (which must be there).
@@ -260,10 +243,6 @@ protected:
         THotelSetupTX::CacheClear();
         THotelSetupMX::ReloadShared();
     }
-    sample::SampleOptions Options;
-    sample::SampleLayout Layout;
-    std::string Password;
-    std::unique_ptr<engine::Server> Server;
     TScopedDialogService dialogs;
     TScopedRecordingPreview Previews;
     String MasterKey;

@@ -12,14 +12,14 @@
 #include "HotelSetupKL.h"
 #include "QuorvelFX.h"
 #include "SampleSchema.h"
+#include "SchemaEnvironment.h"
 #include "ScriptedDialogs.h"
 
-class TSettingsEnvironment : public ::testing::Environment {
+class TSettingsEnvironment : public TSchemaEnvironment {
 public:
     void SetUp() override
     {
-        SchemaDef = new TQuorvelDef();
-        SetSchemaDatabase(SchemaDef);
+        TSchemaEnvironment::SetUp();
         DateTimeKLStartup();  // the formats dates are read with
         TScopedDialogService dialogs;  // a box would mean a broken table: the tests then fail
         HotelSetupKLStartup();
@@ -28,8 +28,7 @@ public:
     {
         HotelSetupKLCleanup();
         DateTimeKLCleanup();
-        SetSchemaDatabase(nullptr);
-        FreeAndNil(SchemaDef);
+        TSchemaEnvironment::TearDown();
     }
 };
 

@@ -16,14 +16,14 @@ void WriteTextFile(const String& fileName, const std::string& content)
 TEST(IniFile, SectionsKeysAndTheFileNameAreMatchedWithoutRegardToCase)
 {
     TTestFolder folder;
-    WriteTextFile(folder.Path() + L"\\UserId.Sys", "[Database]\r\n"
+    WriteTextFile(folder / L"UserId.Sys", "[Database]\r\n"
                                                    "ServerName = embedded:C:\\Data \r\n"
                                                    "DatabaseName=Hotel\r\n"
                                                    "Connection=a=b;c=d\r\n"
                                                    "UserName=\r\n"
                                                    "[Online]\r\n"
                                                    "ServerName=online\r\n");
-    TIniFile ini(folder.Path() + L"\\USERID.SYS");
+    TIniFile ini(folder / L"USERID.SYS");
     struct Case {
         const wchar_t* section;
         const wchar_t* key;
@@ -60,7 +60,7 @@ TEST(IniFile, SectionsKeysAndTheFileNameAreMatchedWithoutRegardToCase)
 TEST(IniFile, WritesChangeOnlyTheirKeyAndTypedValuesReadBack)
 {
     TTestFolder folder;
-    const String name = folder.Path() + L"\\UserID.sys";
+    const String name = folder / L"UserID.sys";
     WriteTextFile(name, "[Database]\r\nServerName=prod\r\nDatabaseName=Hotel\r\n[Other]\r\nKeep=1\r\n");
     {
         TIniFile ini(name);
@@ -104,7 +104,7 @@ TEST(IniFile, WritesChangeOnlyTheirKeyAndTypedValuesReadBack)
 TEST(IniFile, LongValuesAreReadWhole)
 {
     TTestFolder folder;
-    const String name = folder.Path() + L"\\long.ini";
+    const String name = folder / L"long.ini";
     const String value(10000, L'x');
     TIniFile ini(name);
     ini.WriteString(L"S", L"Long", value);
@@ -114,7 +114,7 @@ TEST(IniFile, LongValuesAreReadWhole)
 TEST(IniFile, AWriteThatCannotBeDoneRaises)
 {
     TTestFolder folder;
-    TIniFile ini(folder.Path() + L"\\no such folder\\x.ini");
+    TIniFile ini(folder / L"no such folder\\x.ini");
     try {
         ini.WriteString(L"S", L"K", L"v");
         FAIL() << "the write succeeded";

@@ -62,7 +62,7 @@ TEST(MemoryStream, CopyFromWithCountZeroCopiesTheWholeSource)
 TEST(FileStream, SavesAndLoadsThroughFiles)
 {
     TTestFolder folder;
-    const String name = folder.Path() + L"\\data.bin";
+    const String name = folder / L"data.bin";
     TMemoryStream out;
     out.WriteBuffer("hello", 5);
     out.SaveToFile(name);
@@ -84,14 +84,14 @@ TEST(FileStream, SavesAndLoadsThroughFiles)
 TEST(FileStream, FailuresNameTheFileAndTheSystemReason)
 {
     TTestFolder folder;
-    const String missing = folder.Path() + L"\\missing.txt";
+    const String missing = folder / L"missing.txt";
     try {
         TFileStream stream(missing, fmOpenRead);
         FAIL() << "a missing file opened";
     } catch (const EFOpenError& e) {
         EXPECT_EQ(e.Message(), L"Cannot open file \"" + missing + L"\". " + SysErrorMessage(ERROR_FILE_NOT_FOUND));
     }
-    const String inMissingFolder = folder.Path() + L"\\no such folder\\new.txt";
+    const String inMissingFolder = folder / L"no such folder\\new.txt";
     try {
         TFileStream stream(inMissingFolder, fmCreate);
         FAIL() << "a file was created in a missing folder";
@@ -121,7 +121,7 @@ TEST(FileStream, ShareModesDecideWhetherASecondOpenSucceeds)
         {fmCreate, fmOpenRead | fmShareDenyNone, false},
     };
     TTestFolder folder;
-    const String name = folder.Path() + L"\\shared.txt";
+    const String name = folder / L"shared.txt";
     TMemoryStream().SaveToFile(name);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.first << " then " << c.second);

@@ -1,0 +1,78 @@
+#pragma once
+// A sample installation of the test's own (server, production folder, connection file), rebuilt
+// for each test, whose production folder the pool of states finds, and batches on the sample's
+// server as the suite's login for preparing and checking databases.
+#include "DefaultDbPassword.h"
+#include "Forms.h"
+#include "SampleInstallation.h"
+#include "Server.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+using TSampleRows = std::vector<std::vector<engine::Value>>;
+
+// Runs a batch on a database of the server (empty: master); answers the first result's rows.
+// An error of the batch fails the test.
+inline TSampleRows SampleSql(engine::Server& server, const std::string& password, const std::string& database,
+                             const std::string& sql)
+{
+    auto session = server.Connect({sample::SampleLogin, password, database, "TEST", "SampleTest"});
+    auto batch = session->Execute(sql);
+    TSampleRows rows;
+    bool first = true;
+    for (const auto& result : engine::Collect(*batch)) {
+        if (result.item == engine::Batch::Item::Error) ADD_FAILURE() << sql << ": " << result.message.text;
+        if (result.item == engine::Batch::Item::ResultSet && first) {
+            rows = result.rows;
+            first = false;
+        }
+    }
+    return rows;
+}
+
+// The first value of the rows as text; "<null>" when there is none or it is NULL.
+inline std::string FirstText(const TSampleRows& rows)
+{
+    return rows.empty() || rows[0].empty() || rows[0][0].IsNull() ? std::string("<null>") : rows[0][0].AsText();
+}
+
+// The first value of the rows as a number; -1 when there are no rows.
+inline std::int64_t FirstCount(const TSampleRows& rows) { return rows.empty() ? -1 : rows[0][0].AsInt(); }
+
+class SampleInstallationTest : public ::testing::Test {
+protected:
+    // Builds the installation in ADriveC, the folder that stands for drive C, from the programs
+    // beside the test program.
+    void BuildSample(const String& ADriveC)
+    {
+        Options.driveC = ADriveC;
+        Options.binariesFolder = ExcludeTrailingPathDelimiter(ExtractFilePath(Application->ExeName()));
+        Options.rebuild = true;  // every test starts from the same databases
+        sample::BuildSampleInstallation(Options);
+        Layout = sample::LayoutOf(Options);
+        // The pool of states finds the connection file there.
+        SetEnvironmentVariableW(L"QUORVEL_HOME", Layout.programFolder.c_str());
+        String password;
+        ASSERT_TRUE(TryReadDefaultDbPassword(password));
+        Password = StringToUtf8(password);
+        Server = engine::Server::Open(StringToUtf8(Layout.serverFolder));
+    }
+    void TearDown() override { Server.reset(); }
+
+    TSampleRows Sql(const std::string& database, const std::string& sql)
+    {
+        return SampleSql(*Server, Password, database, sql);
+    }
+    std::string Text(const std::string& database, const std::string& sql) { return FirstText(Sql(database, sql)); }
+    std::int64_t Count(const std::string& database, const std::string& sql) { return FirstCount(Sql(database, sql)); }
+
+    sample::SampleOptions Options;
+    sample::SampleLayout Layout;
+    std::string Password;
+    std::unique_ptr<engine::Server> Server;
+};
