@@ -146,6 +146,10 @@ void ServerCore::CreateDatabase(const std::string& name, const DatabaseFiles& gi
         std::string context = "Cannot create the file of database '" + name + "'";
         SqliteDb db = OpenDbOrThrow(PhysicalPath(files.dataFile), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, context);
         try {
+            // 16 KB pages: a large clean-up writes a quarter of the pages (and system calls) it
+            // writes with SQLite's 4 KB default, and backups and restores keep the size. Only an
+            // empty file takes a page size, so it comes before the journal mode.
+            ExecOrThrow(db.get(), "PRAGMA page_size = 16384", context);
             ExecOrThrow(db.get(), "PRAGMA journal_mode = WAL", context);
             AddCatalogViews(db.get(), false);
             WriteFileList(db.get(), files);
