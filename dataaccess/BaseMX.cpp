@@ -25,9 +25,11 @@ void TBaseMX::LinkFX(TDataSet* AMaster, TClientDataSet* ADetail, const String& A
 {
     // The detail's query asks for the master row's details only: one condition per field pair
     // with the master field as parameter, which the client sets from each master row. Done
-    // before the link, so that an open detail fetches by it at once.
-    if (auto* client = dynamic_cast<TBasicClient*>(ADetail); ParameterizedQuery && client && client->Query())
-        client->Query()->CreateDetailParameterizedQuery(AMasterFieldNames, ADetailFieldNames);
+    // before the link, so that an open detail fetches by it at once. A client of no table-bound
+    // query has no statement to change: it is linked alone.
+    if (auto* client = dynamic_cast<TBasicClient*>(ADetail); ParameterizedQuery && client)
+        if (auto* query = dynamic_cast<TExtQuery*>(client->Owner()))
+            query->CreateDetailParameterizedQuery(AMasterFieldNames, ADetailFieldNames);
     auto* source = new TDataSource(this);
     source->SetDataSet(AMaster);
     ADetail->SetMasterSource(source);

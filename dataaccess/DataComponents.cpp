@@ -1333,10 +1333,13 @@ void TExtQuery::Syncronize(TAttribute& AAttribute)
 void TExtQuery::HandOverKeys(TAttribute& AAttribute, TExtQuery& ADetail, TDataSet& AMaster)
 {
     TTableDef& detailDef = *ADetail.TableDef();
-    for (const auto& [masterColumn, detailColumn] : KeyPairs(AAttribute)) {
-        if (!AMaster.Active()) {
+    if (!AMaster.Active()) {
+        for (const auto& [masterColumn, detailColumn] : KeyPairs(AAttribute))
             detailDef.Add(detailColumn, FTableDef->GetItem(masterColumn)->FieldValue);
-        } else if (FSelectMode.Contains(smAllRelated)) {
+        return;
+    }
+    if (FSelectMode.Contains(smAllRelated)) {
+        for (const auto& [masterColumn, detailColumn] : KeyPairs(AAttribute)) {
             try {
                 TStringList keys;
                 {
@@ -1355,16 +1358,23 @@ void TExtQuery::HandOverKeys(TAttribute& AAttribute, TExtQuery& ADetail, TDataSe
                 throw Exception(ClassName() + L".Syncronize: Field definition not defined correctly!\r\r" +
                                 e.Message());
             }
-        } else {
-            const Variant value = AMaster.FieldByName(masterColumn)->Value();
-            if (!VarIsNull(value)) {
-                ADetail.SetSelectMode(ADetail.SelectMode() - TSelectModeSet{smNone});
-                detailDef.Add(detailColumn, value);
-            } else {
-                ADetail.SetSelectMode(ADetail.SelectMode() + TSelectModeSet{smNone});
-            }
         }
+        return;
     }
+    // The current master row's keys. A Null in any pair belongs to no detail row: the detail then
+    // selects nothing, whatever the other pairs hold.
+    bool anyNull = false;
+    for (const auto& [masterColumn, detailColumn] : KeyPairs(AAttribute)) {
+        const Variant value = AMaster.FieldByName(masterColumn)->Value();
+        if (VarIsNull(value))
+            anyNull = true;
+        else
+            detailDef.Add(detailColumn, value);
+    }
+    if (anyNull)
+        ADetail.SetSelectMode(ADetail.SelectMode() + TSelectModeSet{smNone});
+    else
+        ADetail.SetSelectMode(ADetail.SelectMode() - TSelectModeSet{smNone});
 }
 
 void TExtQuery::CreateDetailParameterizedQuery(const String& AMasterFieldNames, const String& AIndexFieldNames)

@@ -2,6 +2,8 @@
 // itself.
 #include "BaseMX.h"
 
+#include "DataComponents.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -70,35 +72,41 @@ TEST(BaseMX, TheValidationListIsMadeOnFirstReadAndOwnedByTheModel)
     EXPECT_FALSE(model.RefreshData());
 }
 
+// The detail is a query's client kind of dataset owned by no query: the parameterised step has
+// no statement to change, and the link works with it asked for or not.
 TEST(BaseMX, LinkFXMakesTheDetailFollowTheMasterRow)
 {
-    TProbeModel model(nullptr);
-    auto master = NumberedRows(L"Number", {1, 2});
-    auto detail = std::make_unique<TClientDataSet>(nullptr);
-    detail->FieldDefs().Add({.Name = L"MasterNumber", .DataType = ftInteger});
-    detail->FieldDefs().Add({.Name = L"Line", .DataType = ftInteger});
-    detail->CreateDataSet();
-    const std::pair<int, int> lines[] = {{1, 10}, {1, 11}, {2, 20}};
-    for (auto [number, line] : lines) {
-        detail->Append();
-        detail->FieldByName(L"MasterNumber")->SetAsInteger(number);
-        detail->FieldByName(L"Line")->SetAsInteger(line);
-        detail->Post();
+    for (const bool parameterized : {false, true}) {
+        SCOPED_TRACE(parameterized);
+        TProbeModel model(nullptr);
+        auto master = NumberedRows(L"Number", {1, 2});
+        TComponent owner(nullptr);
+        auto* detail = new TBasicClient(&owner);
+        detail->FieldDefs().Add({.Name = L"MasterNumber", .DataType = ftInteger});
+        detail->FieldDefs().Add({.Name = L"Line", .DataType = ftInteger});
+        detail->CreateDataSet();
+        const std::pair<int, int> lines[] = {{1, 10}, {1, 11}, {2, 20}};
+        for (auto [number, line] : lines) {
+            detail->Append();
+            detail->FieldByName(L"MasterNumber")->SetAsInteger(number);
+            detail->FieldByName(L"Line")->SetAsInteger(line);
+            detail->Post();
+        }
+
+        ASSERT_NO_THROW(model.LinkFX(master.get(), detail, L"Number", L"MasterNumber", parameterized));
+        ASSERT_NE(detail->MasterSource(), nullptr);
+        EXPECT_EQ(detail->MasterSource()->Owner(), &model);
+        EXPECT_EQ(detail->MasterSource()->DataSet(), master.get());
+        EXPECT_EQ(detail->MasterFields(), L"Number");
+        EXPECT_EQ(detail->IndexFieldNames(), L"MasterNumber");
+
+        master->First();
+        EXPECT_EQ(detail->RecordCount(), 2);
+        master->Next();
+        EXPECT_EQ(detail->RecordCount(), 1);
+        EXPECT_EQ(detail->FieldByName(L"Line")->AsInteger(), 20);
+        detail->SetMasterSource(nullptr);
     }
-
-    model.LinkFX(master.get(), detail.get(), L"Number", L"MasterNumber", false);
-    ASSERT_NE(detail->MasterSource(), nullptr);
-    EXPECT_EQ(detail->MasterSource()->Owner(), &model);
-    EXPECT_EQ(detail->MasterSource()->DataSet(), master.get());
-    EXPECT_EQ(detail->MasterFields(), L"Number");
-    EXPECT_EQ(detail->IndexFieldNames(), L"MasterNumber");
-
-    master->First();
-    EXPECT_EQ(detail->RecordCount(), 2);
-    master->Next();
-    EXPECT_EQ(detail->RecordCount(), 1);
-    EXPECT_EQ(detail->FieldByName(L"Line")->AsInteger(), 20);
-    detail->SetMasterSource(nullptr);
 }
 
 TEST(ValidateDataSet, KeepsOneRecordPerDataSetRecordAndCode)

@@ -34,6 +34,20 @@ String Keys(TDataSet& dataset, const String& field)
     return keys;
 }
 
+// A master table with the integer columns A and BB, related as "A;BB" to the detail table's CCC
+// and D by its attribute Details.
+void DefineTwoKeyRelation(TTableDef& AMaster, const String& AMasterTable, TTableDef& ADetail,
+                          const String& ADetailTable)
+{
+    AMaster.SetTableName(AMasterTable);
+    AMaster.Add(L"A", ftInteger, 4, false, true, true, 0, 0, L"", L"", L"", L"");
+    AMaster.Add(L"BB", ftInteger, 4, false, true, true, 0, 0, L"", L"", L"", L"");
+    AMaster.Add(L"Details", ftUnknown, 0, false, false, false, 0, 0, L"A;BB", L"CCC;D", ADetailTable, L"");
+    ADetail.SetTableName(ADetailTable);
+    ADetail.Add(L"CCC", ftInteger, 4, false, true, false, 0, 0, L"", L"", L"", L"");
+    ADetail.Add(L"D", ftInteger, 4, false, true, false, 0, 0, L"", L"", L"", L"");
+}
+
 }  // namespace
 
 TEST_F(ClientTest, ADetailFollowsTheMastersCurrentRow)
@@ -107,6 +121,36 @@ TEST_F(ClientTest, ANullKeyInTheMasterSelectsNoDetailRows)
     EXPECT_EQ(setup->SQLText().find(L"WHERE 1=2"), String::npos);
 }
 
+// Two key pairs: a Null in either pair of the master row selects no detail row, even when the
+// other pair and the previous row's keys would together match one.
+TEST_F(ClientTest, ANullInAnyKeyPairOfARelationSelectsNoDetailRows)
+{
+    State->Execute(L"CREATE TABLE PairMaster (A int NULL, BB int NULL)");
+    State->Execute(L"INSERT INTO PairMaster VALUES (1, 2), (NULL, 3), (1, NULL), (1, 3)");
+    State->Execute(L"CREATE TABLE PairDetail (CCC int NULL, D int NULL, Tag varchar(10) NULL)");
+    State->Execute(L"INSERT INTO PairDetail VALUES (1, 2, 'one-two'), (1, 3, 'one-three')");
+    TTableDef masterDef;
+    TTableDef detailDef;
+    DefineTwoKeyRelation(masterDef, L"PairMaster", detailDef, L"PairDetail");
+    detailDef.Add(L"Tag", ftString, 10, false, true, false, 0, 0, L"", L"", L"", L"");
+    TExtQuery master(nullptr, State);
+    master.SetTableDef(&masterDef);
+    master.SetSelectMode({smParam, smAuto});
+    auto* detail = new TExtQuery(&master, State);
+    detail->SetTableDef(&detailDef);
+    detail->SetSelectMode({smParam, smAuto});
+    master.Client()->Open();
+    ASSERT_EQ(master.Relation(L"Details", detail), detail);
+    detail->Client()->Open();
+
+    const wchar_t* expected[] = {L"one-two ", L"", L"", L"one-three "};  // per master row in order
+    for (const wchar_t* tags : expected) {
+        SCOPED_TRACE(master.Client()->RecNo());
+        EXPECT_EQ(Keys(*detail->Client(), L"Tag"), tags);
+        master.Client()->Next();
+    }
+}
+
 TEST_F(ClientTest, WithAllRelatedTheDetailFollowsEveryRowOfTheMaster)
 {
     THotelSetupFX master(State, {smParam, smAuto, smAllRelated});
@@ -125,14 +169,8 @@ TEST_F(ClientTest, WithAllRelatedTheDetailFollowsEveryRowOfTheMaster)
 TEST_F(PoolTest, KeyPairsAreTakenByPositionFromAClosedMastersPendingValues)
 {
     TTableDef masterDef;
-    masterDef.SetTableName(L"M");
-    masterDef.Add(L"A", ftInteger, 4, false, true, true, 0, 0, L"", L"", L"", L"");
-    masterDef.Add(L"BB", ftInteger, 4, false, true, true, 0, 0, L"", L"", L"", L"");
-    masterDef.Add(L"Details", ftUnknown, 0, false, false, false, 0, 0, L"A;BB", L"CCC;D", L"Nowhere", L"");
     TTableDef detailDef;
-    detailDef.SetTableName(L"Nowhere");
-    detailDef.Add(L"CCC", ftInteger, 4, false, true, false, 0, 0, L"", L"", L"", L"");
-    detailDef.Add(L"D", ftInteger, 4, false, true, false, 0, 0, L"", L"", L"", L"");
+    DefineTwoKeyRelation(masterDef, L"M", detailDef, L"Nowhere");
     TExtQuery master(nullptr);
     master.SetTableDef(&masterDef);
     master.SetAsInteger(L"A", 1);
