@@ -9,3 +9,9 @@ EQuorvelException EQuorvelException::CreateFmt(const String& AClassName, const S
 {
     return EQuorvelException(AClassName, ProcName, Format(Msg, Args));
 }
+
+TCentralOfficeType CentralOfficeTypeOf(int AValue)
+{
+    const int lowBits = AValue & 0xFF;
+    return lowBits <= cotMPMS ? static_cast<TCentralOfficeType>(lowBits) : cotNone;
+}

@@ -65,6 +65,9 @@ enum TCentralOfficeType {
     cotInternetDirect,
     cotMPMS
 };
+// The type a stored value stands for: its low 8 bits, as the setting has always been read
+// (263 is 0x107: cotMPMS); low bits beyond cotMPMS name no type (cotNone).
+TCentralOfficeType CentralOfficeTypeOf(int AValue);
 
 // The level of a user's access to a function; the value of PersonelAccess.Access.
 enum TAccessLevel { alReadOnly, alReadWrite, alNoAccess };

@@ -7,8 +7,7 @@
 
 TCentralOfficeType TCentralOfficeSMX::CentralBookingType()
 {
-    const int value = THotelSetupTX::SettingInt(hsCentralBookingType, 0);
-    return value >= cotNone && value <= cotMPMS ? static_cast<TCentralOfficeType>(value) : cotNone;
+    return CentralOfficeTypeOf(THotelSetupTX::SettingInt(hsCentralBookingType, 0));
 }
 
 bool TCentralOfficeSMX::BookkeepingPerHotel(int ACustomerNumber)

@@ -80,17 +80,22 @@ TClientDataSet& THotelSetupFX::ActiveClient(const String& AProc, const String& A
 void THotelSetupFX::SelectSearchKeyIndex(TClientDataSet& AClient)
 {
     const String name = L"by" + SearchKeyField();
-    if (!FSearchKeyIndexAdded) {
+    // The unique index is judged anew for the rows of each reading: another workstation may have
+    // added a key in another case since, and a unique index the rows no longer fit would refuse
+    // every write of that key. Once such keys were found, the index stays non-unique.
+    if (FSearchKeyIndex == TSearchKeyIndex::Unique) AClient.DeleteIndex(name);
+    if (FSearchKeyIndex != TSearchKeyIndex::NonUnique) {
         try {
             AClient.AddIndex(name, SearchKeyField(), {ixUnique, ixCaseInsensitive});
+            FSearchKeyIndex = TSearchKeyIndex::Unique;
         } catch (Exception& e) {
             // Two keys that differ only in case: reads go on, the first such row wins.
             if (SilentReport)
                 SilentReport(e, ClassName() + L".Setting - Caused by invalid characters in hotelsetup. Need to be "
                                               L"corrected to remove the risk of using wrong record/value");
             AClient.AddIndex(name, SearchKeyField(), {ixCaseInsensitive});
+            FSearchKeyIndex = TSearchKeyIndex::NonUnique;
         }
-        FSearchKeyIndexAdded = true;
     }
     AClient.SetIndexName(name);
 }
@@ -145,7 +150,10 @@ void THotelSetupFX::SetSetting(const String& SearchKey, const String& ASetting, 
                                const String& TextValue, TXState* AState)
 {
     TClientDataSet* client = &ActiveClient(L"SetSetting: Error writing", SearchKey);
-    const auto locate = [&] { return client->Locate(SearchKeyField(), Variant(SearchKey), {loCaseInsensitive}); };
+    const auto locate = [&] {
+        if (client->IndexName().empty()) SelectSearchKeyIndex(*client);
+        return client->Locate(SearchKeyField(), Variant(SearchKey), {loCaseInsensitive});
+    };
     bool found = locate();
     if (!found) {
         // Another workstation may have written the key since this instance read its rows.

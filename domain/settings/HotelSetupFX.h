@@ -80,7 +80,10 @@ private:
 
     int FUserGroup = 0;
     TDateTime FSystemDate = 0;
-    bool FSearchKeyIndexAdded = false;
+    // The search-key index of the client: not added yet, unique, or non-unique for rows that
+    // hold a key twice in different case.
+    enum class TSearchKeyIndex { None, Unique, NonUnique };
+    TSearchKeyIndex FSearchKeyIndex = TSearchKeyIndex::None;
     bool FPerHotelAdded = false;
 };
 

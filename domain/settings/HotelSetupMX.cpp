@@ -35,11 +35,12 @@ bool EndsWithText(const String& AText, const String& AEnd)
     return AText.size() >= AEnd.size() && SameText(AText.substr(AText.size() - AEnd.size()), AEnd);
 }
 
+// The stored value as a number (0 when it is none), taken as a type.
 TCentralOfficeType CentralOfficeType(const String& AText)
 {
     int value = 0;
-    if (!TryStrToInt(Trim(AText), value) || value < cotNone || value > cotMPMS) return cotNone;
-    return static_cast<TCentralOfficeType>(value);
+    if (!TryStrToInt(Trim(AText), value)) value = 0;
+    return CentralOfficeTypeOf(value);
 }
 
 // A text converted, else the entry's default converted, else AFallback.

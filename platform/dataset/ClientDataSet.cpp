@@ -792,6 +792,15 @@ void TClientDataSet::AddIndex(const String& name, const String& fields, TIndexOp
     FIndexes.push_back(std::move(index));
 }
 
+void TClientDataSet::DeleteIndex(const String& name)
+{
+    const auto found =
+        std::find_if(FIndexes.begin(), FIndexes.end(), [&](const TIndex& i) { return SameText(i.Name, name); });
+    if (found == FIndexes.end()) DatabaseError(L"Index '" + name + L"' not found");
+    if (SameText(FIndexName, name)) SetIndexName(String());
+    FIndexes.erase(found);
+}
+
 void TClientDataSet::FilterChanged()
 {
     if (!Active()) return;

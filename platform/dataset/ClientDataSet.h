@@ -79,6 +79,8 @@ public:
     void SetIndexName(const String& name);
     // EDatabaseError "Key violation." when a unique index meets two equal keys.
     void AddIndex(const String& name, const String& fields, TIndexOptions options);
+    // Removes an added index; the rows go back to their order without one when it was selected.
+    void DeleteIndex(const String& name);
 
     // Master/detail: only rows whose index fields equal the master's MasterFields are shown.
     TDataSource* MasterSource() const { return FMasterLink.DataSource(); }

@@ -70,6 +70,22 @@ TEST_F(HotelSMX, OneHotelAnswersTheSettingsWhateverTheNumber)
     EXPECT_EQ(THotelSMX::Currency(), 752);
 }
 
+// The stored value counts by its low 8 bits; low bits beyond the last type name none.
+TEST_F(HotelSMX, TheCentralBookingTypeIsTheStoredValuesLowEightBits)
+{
+    const struct {
+        const wchar_t* Stored;
+        TCentralOfficeType Type;
+    } cases[] = {{L"7", cotMPMS}, {L"263", cotMPMS}, {L"258", cotChainDirect}, {L"8", cotNone}, {L"-1", cotNone}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Stored);
+        State->Execute(L"UPDATE dbo.HotelSetup SET KeyValue = '" + String(c.Stored) +
+                       L"' WHERE SEARCHKEY = 'CentralBookingType'");
+        THotelSetupTX::CacheClear();
+        EXPECT_EQ(TCentralOfficeSMX::CentralBookingType(), c.Type);
+    }
+}
+
 TEST_F(HotelSMX, ACentralOfficeAnswersTheHotelsRows)
 {
     SetCentralBooking(cotMPMS);

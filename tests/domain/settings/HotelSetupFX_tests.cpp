@@ -101,6 +101,39 @@ TEST_F(HotelSetupFX, KeysDifferingOnlyInCaseAreReportedOnceAndTheFirstRowWins)
     EXPECT_EQ(quiet->Setting(L"abc", L""), L"first");
 }
 
+// A key that another workstation doubles in another case after the first indexed read: the next
+// reading reports it and goes on through a non-unique index, and writes of the key keep working,
+// whether a read or a write comes first after the reading.
+TEST_F(HotelSetupFX, AKeyDoubledInCaseAfterTheFirstReadIsReportedAndStaysWritable)
+{
+    std::vector<String> reports;
+    SetHotelSetupSilentReport([&](const Exception&, const String& extra) { reports.push_back(extra); });
+    TXState* other = TXState::Get(L"Other", nullptr, false, true);
+    const struct {
+        const wchar_t* Key;
+        const wchar_t* Doubled;
+        const wchar_t* Value;  // the first row's
+        bool ReadFirst;
+    } cases[] = {{L"Other", L"OTHER", L"x", true}, {L"Group1", L"GROUP1", L"g1", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Key);
+        reports.clear();
+        auto fx = Opened();
+        EXPECT_EQ(fx->Setting(c.Key, L""), c.Value);
+        other->Execute(L"INSERT INTO dbo.HotelSetup (SEARCHKEY, KeyValue) VALUES ('" + String(c.Doubled) +
+                       L"', 'theirs')");
+        fx->Client()->Close();
+        fx->Client()->Open();
+        if (c.ReadFirst) EXPECT_EQ(fx->Setting(c.Key, L""), c.Value);
+        EXPECT_NO_THROW(fx->SetSetting(c.Key, L"mine", L"", L"", State));
+        EXPECT_EQ(fx->Setting(c.Key, L""), L"mine");
+        EXPECT_NO_THROW(fx->SetSetting(c.Doubled, L"again", L"", L"", State));
+        EXPECT_EQ(fx->Setting(c.Key, L""), L"again");
+        EXPECT_EQ(reports.size(), 1u);
+    }
+    SetHotelSetupSilentReport(nullptr);
+}
+
 TEST_F(HotelSetupFX, AReadEnablesAControlByTheRowsUserGroup)
 {
     auto fx = Opened();

@@ -83,8 +83,8 @@ TEST_F(HotelSetupTX, PerHotelValuesCountOnlyUnderTheCentralBookingTypeMPMS)
         const wchar_t* Expected;
     } cases[] = {
         {L"0", 5, L"4711"},  {L"0", -1, L"4711"},  {L"7", 5, L"815"}, {L"7", 6, L"4711"},  // no value of its own
-        {L"7", -1, L"4711"}, {L"263", 5, L"4711"},  // not 7 in its low bits: no type at all
-        {L"x", 5, L"4711"},
+        {L"7", -1, L"4711"}, {L"263", 5, L"815"},  // 263 = 0x107: cotMPMS in its low 8 bits
+        {L"8", 5, L"4711"},  {L"x", 5, L"4711"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(String(c.Type) + L"/" + IntToStr(c.Customer));

@@ -450,6 +450,16 @@ TEST(ClientDataSet, IndexesOrderRowsAndGuardUniqueKeys)
               L"TClientDataSet: Key violation.");
     c.client->AddIndex(L"byCity", L"City", {ixCaseInsensitive});
     EXPECT_EQ(MessageOf([&] { c.client->SetIndexName(L"none"); }), L"TClientDataSet: Index 'none' not found");
+
+    // A deleted index guards nothing any more, and its name may be added again.
+    c.client->SetIndexName(L"byName");
+    c.client->DeleteIndex(L"BYNAME");
+    EXPECT_EQ(c.client->IndexName(), L"");
+    c.client->AddIndex(L"byName", L"Name", {ixCaseInsensitive});
+    c.client->Append();
+    c.client->FieldByName(L"Name")->SetAsString(L"O'NEIL");
+    EXPECT_NO_THROW(c.client->Post());
+    EXPECT_EQ(MessageOf([&] { c.client->DeleteIndex(L"none"); }), L"TClientDataSet: Index 'none' not found");
 }
 
 TEST(ClientDataSet, DetailFollowsItsMaster)
