@@ -1,5 +1,6 @@
 #include "CashBoxFX.h"
 
+#include "DataComponents.h"
 #include "HotelSetupTX.h"
 #include "ModuleRegistry.h"
 #include "SQLIntegerList.h"
@@ -66,14 +67,13 @@ int TCashBoxFX::GetSystemId()
 
 bool TCashBoxFX::LogOpenTray(TXState* AState, int ACashBoxId)
 {
-    TCashBoxFX cashBox(nullptr, AState);
-    cashBox.Properties()->SetPK_CashBox(ACashBoxId);
-    TBasicClient* client = cashBox.Client();
-    client->Open();
-    if (client->IsEmpty()) return false;
-    client->Edit();
-    cashBox.Properties()->SetOpenCount(cashBox.Properties()->OpenCount() + 1);
-    return client->ExtApplyUpdates();
+    // Counted by the server in one statement: two workstations opening the drawer at once
+    // count twice. A drawer never counted before starts from 0.
+    TExtSQLQuery query(nullptr, AState);
+    query.SQL()->SetText(L"/*TCashBoxFX.LogOpenTray*/UPDATE dbo.CashBox SET OpenCount = ISNULL(OpenCount, 0) + 1 "
+                         L"WHERE PK_CashBox = " +
+                         IntToStr(ACashBoxId));
+    return query.ExecSQL() > 0;
 }
 
 void CashBoxFXStartup() { SharedCashBoxes = nullptr; }

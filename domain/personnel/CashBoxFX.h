@@ -25,8 +25,8 @@ public:
     static TCashBoxFX* Shared();
     // The key of the cash box named "System"; the variant conversion error when there is none.
     static int GetSystemId();
-    // Counts one opening of the cash box's drawer on AState; false for an unknown cash box or
-    // when the change could not be applied.
+    // Counts one opening of the cash box's drawer on AState, in one statement on the server;
+    // false for an unknown cash box. Errors of the statement pass to the caller.
     static bool LogOpenTray(TXState* AState, int ACashBoxId);
 };
 

@@ -2,7 +2,9 @@
 // the cash boxes of a user.
 #include "PersonnelTestSupport.h"
 
+#include <chrono>
 #include <cmath>
+#include <future>
 
 #include "CashBoxPersonelXTabFX.h"
 #include "HotelSetupTX.h"
@@ -103,6 +105,23 @@ TEST_F(CashBoxFX, LogOpenTrayCountsOneOpening)
     EXPECT_FALSE(TCashBoxFX::LogOpenTray(State, 99));
     EXPECT_EQ(Rows(L"SELECT Name, OpenCount FROM dbo.CashBox ORDER BY PK_CashBox"),
               (std::vector<String>{L"System|0", L"Front|3", L"Bar|1", L"Spare|0"}));
+}
+
+// Two workstations open one drawer at once: the second one's count waits for the first one's
+// transaction and then counts on top of it, so both openings count.
+TEST_F(CashBoxFX, TwoWorkstationsOpeningOneDrawerAtOnceBothCount)
+{
+    TXState* first = TXState::Get(L"First", nullptr, false, true);
+    TXState* second = TXState::Get(L"Second", nullptr, false, true);
+    second->SetLockTimeOut(30000);  // waits for the first one's transaction, however slow the machine
+    first->BeginTrans();
+    ASSERT_TRUE(TCashBoxFX::LogOpenTray(first, 2));
+    auto counted = std::async(std::launch::async, [&] { return TCashBoxFX::LogOpenTray(second, 2); });
+    EXPECT_EQ(counted.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout)
+        << "the second count did not wait for the first one's transaction";
+    first->Commit();
+    EXPECT_TRUE(counted.get());
+    EXPECT_EQ(Rows(L"SELECT OpenCount FROM dbo.CashBox WHERE PK_CashBox = 2"), std::vector<String>{L"4"});
 }
 
 TEST_F(CashBoxFX, TheCashBoxesOfAUser)
