@@ -43,12 +43,14 @@ String ReadPassword(TRegistry& registry)
     return password;
 }
 
-// What a skipped argument may show in the log: its position and the text before the colon,
-// never a value.
+// What a skipped argument may show in the log: its position, and for a switch the text before
+// the colon. An argument without a switch may be a value that slipped from its switch (a
+// password holding a blank), so nothing of its text is shown.
 String Head(const String& argument, std::size_t index)
 {
-    return L"at position " + IntToStr(static_cast<std::int64_t>(index + 1)) + L" '" +
-           argument.substr(0, argument.find(L':')) + L"'";
+    const String position = L"at position " + IntToStr(static_cast<std::int64_t>(index + 1));
+    if (argument.empty() || !IsSwitchSign(argument.front())) return position;
+    return position + L" '" + argument.substr(0, argument.find(L':')) + L"'";
 }
 
 void LogSkipped(const String& text)
@@ -98,6 +100,14 @@ void WriteLastLogin(const String& AKeyPath, const TLastLogin& ALogin)
     registry.WriteInteger(LastDepartmentValue, ALogin.PK_Department);
     registry.WriteInteger(LastHotelNumberValue, ALogin.HotelNumber);
 }
+
+namespace {
+TLastLoginWriter Writer = nullptr;
+}  // namespace
+
+void SetLastLoginWriter(TLastLoginWriter AWriter) { Writer = AWriter; }
+
+TLastLoginWriter LastLoginWriter() { return Writer ? Writer : &WriteLastLogin; }
 
 std::vector<String> CommandLineArgs()
 {

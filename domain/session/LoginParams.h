@@ -24,6 +24,11 @@ TLastLogin ReadLastLogin(const String& AKeyPath);
 // user, then the name, the department and the hotel. A failure of the protection or of a write
 // raises; when the key can be neither opened nor created nothing is written.
 void WriteLastLogin(const String& AKeyPath, const TLastLogin& ALogin);
+// The session writes the last login through a replaceable writer, WriteLastLogin unless one is
+// set (a test sets one that fails); nil puts WriteLastLogin back.
+using TLastLoginWriter = void (*)(const String& AKeyPath, const TLastLogin& ALogin);
+void SetLastLoginWriter(TLastLoginWriter AWriter);
+TLastLoginWriter LastLoginWriter();
 
 // The program's arguments: ParamStr(1) onwards.
 std::vector<String> CommandLineArgs();

@@ -86,7 +86,7 @@ void ExecuteOnLogState(const String& Routine, const String& Sql)
 
 // When the pool of states goes, the pool variable is already cleared: taking a state the usual
 // way would build a new pool. The rows go over a connected state of the dying pool instead, one
-// without a transaction of its own; without one nothing happens.
+// without a transaction of its own; without one they stay, and the log says so.
 void DeleteRowsOverDyingPool(TStateCollection* APool, int Apid, const String& AComputerName)
 {
     for (int i = 0; i < APool->Count(); ++i) {
@@ -97,6 +97,12 @@ void DeleteRowsOverDyingPool(TStateCollection* APool, int Apid, const String& AC
                        LogInfoRows(Apid, AComputerName));
         return;
     }
+    if (FileLogger)
+        FileLogger->LogFrom(llError, L"TStateObserver.Update",
+                            L"The rows of " + String(LogInfoTable) + L" of process " + IntToStr(Apid) +
+                                L" on computer " + QuotedStr(AComputerName) +
+                                L" could not be deleted: no connection of the pool is connected and free of a "
+                                L"transaction");
 }
 
 void TStateObserver::Update(int Msg, void* Data)
@@ -134,6 +140,7 @@ TLoginSMX* TLoginSMX::Create()
     Singleton = new TLoginSMX();
     Singleton->ResetCredentials(false);
     Singleton->FPersonnel = std::make_unique<TPersonnelFX>(nullptr);
+    Singleton->FCandidate = Singleton->FPersonnel.get();
     return Singleton;
 }
 
@@ -304,6 +311,7 @@ void TLoginSMX::ResetCredentials(bool KeepLoggedIn)
     info.SetExpires(0);
     info.SetExpiresIn(999);
     info.SetPreferredLanguageId(9);
+    FPasswordExpireAfter = 0;
     GetNotificationSMX()->DoNotify(this, ntLogout, nullptr);
 }
 
@@ -437,7 +445,7 @@ void TLoginSMX::GetLastLoginInfo(String& APassword, String& AUserName, int& APK_
 
 void TLoginSMX::SaveLoginInfo(const String& APassword, const String& AUserName, int APK_Department, int AHotelNumber)
 {
-    WriteLastLogin(LastLoginKey(), TLastLogin{AUserName, APassword, APK_Department, AHotelNumber});
+    LastLoginWriter()(LastLoginKey(), TLastLogin{AUserName, APassword, APK_Department, AHotelNumber});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -530,22 +538,21 @@ bool TLoginSMX::PasswordExpired(TDateTime ADateOfPassword, int APersonalDays, bo
 
 bool TLoginSMX::CandidatePasswordExpired(bool Store)
 {
-    TBasicClient* list = FPersonnel->Client();
+    TBasicClient* list = FCandidate->Client();
     if (!list->Active() || list->IsEmpty()) return false;
-    TPersonelAccess& row = *FPersonnel->Properties();
+    TPersonelAccess& row = *FCandidate->Properties();
     if (row.UserTypeNumber() >= utSystem) return false;
     return PasswordExpired(row.DateOfPassword(), row.PasswordExpireAfter(), Store);
 }
 
-void TLoginSMX::RebuildPersonnel(bool ForOneUser, const String& AUserName, int AHotelNumber)
+void TLoginSMX::RebuildPersonnel(int AHotelNumber)
 {
     auto personnel = std::make_unique<TPersonnelFX>(nullptr);
-    if (ForOneUser)
-        personnel->SelectUserForLogin(AUserName, -1);
-    else
-        personnel->SelectPersonelForLogin(AHotelNumber, TCentralOfficeSMX::CentralBookingType(), TPersonelTypeSet{});
+    personnel->SelectPersonelForLogin(AHotelNumber, TCentralOfficeSMX::CentralBookingType(), TPersonelTypeSet{});
     personnel->Client()->Open();
+    if (FCandidate == FPersonnel.get()) FCandidate = personnel.get();
     FPersonnel = std::move(personnel);
+    FPersonnelHotel = AHotelNumber;
     FPersonnelStale = false;
 }
 
@@ -576,8 +583,9 @@ TLoginError TLoginSMX::CheckLogin(TSelectorAreaFunctions AModule, const String& 
     const bool masterName = MatchesMasterName(AUserName);
     TLoginError result = erNone;
     if (!masterName && AModule != afExecDummy) {
-        if (FPersonnelStale || !LoggedIn || FLoginInfo->IsMasterLogin() || FLoginInfo->HotelNumber() != AHotelNumber)
-            RebuildPersonnel(false, AUserName, AHotelNumber);
+        if (FPersonnelStale || !LoggedIn || FLoginInfo->IsMasterLogin() || FPersonnelHotel != AHotelNumber)
+            RebuildPersonnel(AHotelNumber);
+        FCandidate = FPersonnel.get();
         const bool found = FPersonnel->Client()->Locate(
             L"UserIDCode;PK_Department", VarArrayOf({AUserName, APK_Department}), TLocateOptions{loCaseInsensitive});
         if (!found) {
@@ -608,11 +616,14 @@ TLoginError TLoginSMX::CheckLogin(TSelectorAreaFunctions AModule, const String& 
     }
 
     LogCheck(llDebug, L"Trying to log in as master/dummy");
-    // The list of the master login holds that one name: another name needs its own list.
-    if (FPersonnelStale || !LoggedIn || !FLoginInfo->IsMasterLogin() || !SameText(FLoginInfo->UserLogin(), AUserName))
-        RebuildPersonnel(true, AUserName, AHotelNumber);
+    // The one user of that name, read anew for each such check.
+    auto oneUser = std::make_unique<TPersonnelFX>(nullptr);
+    oneUser->SelectUserForLogin(AUserName, -1);
+    oneUser->Client()->Open();
+    FOneUser = std::move(oneUser);
+    FCandidate = FOneUser.get();
     const bool found =
-        FPersonnel->Client()->Locate(L"UserIDCode", Variant(AUserName), TLocateOptions{loCaseInsensitive});
+        FOneUser->Client()->Locate(L"UserIDCode", Variant(AUserName), TLocateOptions{loCaseInsensitive});
     if ((!found || !DepartmentListed(APK_Department, AHotelNumber)) && !masterName) {
         LogCheck(llDebug, L"User doesn't have access to desired department");
         return erInvalidLogin;
@@ -620,7 +631,7 @@ TLoginError TLoginSMX::CheckLogin(TSelectorAreaFunctions AModule, const String& 
     // The master name needs the master password; a system login the password of its own row.
     const bool candidateMaster = masterName && TPersonnelFX::IsMasterLogin(AUserName, APassword);
     const bool passwordRight =
-        masterName ? candidateMaster : SamePassword(FPersonnel->Properties()->PASSWD(), APassword);
+        masterName ? candidateMaster : SamePassword(FOneUser->Properties()->PASSWD(), APassword);
     if (!passwordRight) {
         LogCheck(llDebug, L"Invalid password specified");
         return erInvalidLogin;
@@ -666,6 +677,9 @@ TLoginError TLoginSMX::Login(TSelectorAreaFunctions AModule, const String& AUser
         GetNotificationSMX()->DoNotify(this, ntLogin, nullptr);
         LogLogin(L"Login completed");
     }
+    // Remembered once the login stands: a failure to write it reaches the caller, and the
+    // session stays logged in.
+    SaveLastLogin();
     return erNone;
 }
 
@@ -676,9 +690,10 @@ void TLoginSMX::TakeOverLogin(TSelectorAreaFunctions AModule, const String& AUse
     FLoginState = lsLoggedIn;
     info.SetArea(AModule);
     // A master login may have no personnel row of its name.
-    TBasicClient* list = FPersonnel->Client();
+    TBasicClient* list = FCandidate->Client();
     const bool hasRow = list->Active() && !list->IsEmpty();
-    TPersonelAccess& row = *FPersonnel->Properties();
+    TPersonelAccess& row = *FCandidate->Properties();
+    FPasswordExpireAfter = hasRow ? row.PasswordExpireAfter() : 0;
     info.SetUserId(hasRow ? row.UserIDNumber() : 0);
     info.SetUserLogin(hasRow ? row.UserIDCode() : AUserName);
     info.SetUserPassword(APassword);
@@ -711,7 +726,6 @@ void TLoginSMX::TakeOverLogin(TSelectorAreaFunctions AModule, const String& AUse
         info.SetUserGroup(ugLumivask);
         info.SetUserType(utSystem);
     }
-    SaveLastLogin();
     if (info.Old()->UserId() > 0)
         ChangePersonnelLogInfo(info.Old()->UserId(), info.UserId(), static_cast<int>(GetCurrentProcessId()),
                                TWin32CL::GetCompName());
@@ -721,13 +735,8 @@ void TLoginSMX::SaveLastLogin()
 {
     // A master or system login is not offered at the next start.
     if (FLoginState != lsLoggedIn || FLoginInfo->IsMasterLogin() || FLoginInfo->Area() == afExecDummy) return;
-    try {
-        SaveLoginInfo(FLoginInfo->UserPassword(), FLoginInfo->UserLogin(), FLoginInfo->DepartmentId(),
-                      FLoginInfo->HotelNumber());
-    } catch (const Exception& e) {
-        // The login stands; only the offer at the next start is lost.
-        if (FileLogger) FileLogger->LogFrom(llError, L"TLoginSMX.SaveLastLogin", e.Message());
-    }
+    SaveLoginInfo(FLoginInfo->UserPassword(), FLoginInfo->UserLogin(), FLoginInfo->DepartmentId(),
+                  FLoginInfo->HotelNumber());
 }
 
 TLoginError TLoginSMX::SystemLogin(TUserType AUserType, int AHotelNumber)
@@ -797,7 +806,7 @@ String TLoginSMX::GetUserNameFromPassword(TSelectorAreaFunctions, const String& 
 {
     std::unique_ptr<TPersonnelFX> temporary;
     TPersonnelFX* list = FPersonnel.get();
-    if (FLoginState != lsLoggedIn || FLoginInfo->IsMasterLogin()) {
+    if (FLoginState != lsLoggedIn || FLoginInfo->IsMasterLogin() || !FPersonnelHotel) {
         temporary = std::make_unique<TPersonnelFX>(nullptr);
         temporary->SelectPersonelForLogin(AHotelNumber, TCentralOfficeSMX::CentralBookingType(), TPersonelTypeSet{});
         list = temporary.get();
@@ -828,11 +837,9 @@ bool TLoginSMX::ChangePassword(TXState* AState, const String& ANewPassword)
 {
     if (!ChangePassword(AState, UserIDNumber(), ANewPassword)) return false;
     FLoginInfo->SetUserPassword(ANewPassword);
-    // The expiry counts from the new password's date; the list still holds the old row.
-    const int personalDays = FPersonnel->Client()->Active() && !FPersonnel->Client()->IsEmpty()
-                                 ? FPersonnel->Properties()->PasswordExpireAfter()
-                                 : 0;
-    PasswordExpired(THotelSetupTX::SystemDateGet(), personalDays, true);
+    // The expiry counts from the new password's date, by the logged-in user's own period: the
+    // list's current row may be whoever a later check looked at.
+    PasswordExpired(THotelSetupTX::SystemDateGet(), FPasswordExpireAfter, true);
     FPersonnelStale = true;
     return true;
 }

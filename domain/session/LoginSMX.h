@@ -9,6 +9,7 @@
 #include "SystemTL.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TBasicClient;
@@ -77,12 +78,14 @@ public:
     // --- Logging in
 
     // Whether the user may log in to the module with that password, department and hotel.
-    // Changes no login value; rebuilds the session's personnel list when needed.
+    // Changes no login value; rebuilds the session's personnel list when needed. A check of
+    // the master name or of a dummy login reads its one user apart from that list.
     TLoginError CanLogin(TSelectorAreaFunctions AModule, const String& AUserName, const String& APassword,
                          int APK_Department, int AHotelNumber);
     // CanLogin, then takes the login over: ntLogin, or ntUserChange while somebody was logged
     // in; ntLoginFailed and nothing changed when the check fails. A step of the takeover that
-    // raises leaves the session logged out, and the error passes on.
+    // raises leaves the session logged out, and the error passes on. Then an ordinary login is
+    // remembered for the next start; a failure to write it passes on with the session logged in.
     TLoginError Login(TSelectorAreaFunctions AModule, const String& AUserName, const String& APassword,
                       int APK_Department, int AHotelNumber, int AProjectID);
     // Logs in the first user of the type (not utOrdinary) with the hotel's default
@@ -155,11 +158,11 @@ private:
     template <class T, class TRead>
     T Guarded(const wchar_t* Message, TRead Read);
     void ResetCredentials(bool KeepLoggedIn);
-    // A new personnel list: the users of the hotel, or (ForOneUser) the one user of that name.
-    void RebuildPersonnel(bool ForOneUser, const String& AUserName, int AHotelNumber);
+    // The users of the hotel as the session's personnel list.
+    void RebuildPersonnel(int AHotelNumber);
     // Whether the password dated ADateOfPassword has expired; with Store the login's expiry.
     bool PasswordExpired(TDateTime ADateOfPassword, int APersonalDays, bool Store);
-    // The same for the current row of the personnel list: only persons' passwords expire.
+    // The same for the candidate of the last check: only persons' passwords expire.
     bool CandidatePasswordExpired(bool Store);
     TLoginError CheckLogin(TSelectorAreaFunctions AModule, const String& AUserName, const String& APassword,
                            int APK_Department, int AHotelNumber, bool LoggedIn);
@@ -170,10 +173,20 @@ private:
 
     TLoginState FLoginState = lsNotLoggedIn;
     std::unique_ptr<TLoginInfoClass> FLoginInfo;
+    // The users of one hotel, which the ordinary checks search; FPersonnelHotel says which
+    // hotel, empty before the first such check.
     std::unique_ptr<TPersonnelFX> FPersonnel;
+    std::optional<int> FPersonnelHotel;
+    // The one user of the last master or dummy check, apart from FPersonnel, so that such a check
+    // never narrows whom a later ordinary check can find.
+    std::unique_ptr<TPersonnelFX> FOneUser;
+    // The list whose current row is the candidate of the last check, which a login takes over.
+    TPersonnelFX* FCandidate = nullptr;
     std::unique_ptr<TCriticalSection> FCriticalSection;
     // The list still holds passwords that have been changed since it was read.
     bool FPersonnelStale = false;
+    // The logged-in user's own expiry period (0: the installation's), for a change of password.
+    int FPasswordExpireAfter = 0;
     int FDepartmentIDForLogin = 0;
     TColor FLoggedInProjectColor = 0;
     int FLoggedProjectNumberPK = 0;

@@ -8,12 +8,15 @@
 #include "FileLog.h"
 #include "HotelSetupMX.h"
 #include "HotelSetupTX.h"
+#include "LoginParams.h"
 #include "MasterLogin.h"
 #include "TestMasterLoginKey.h"
 #include "Registry.h"
 #include "Win32CL.h"
 
 #include <windows.h>
+
+#include <functional>
 
 namespace {
 
@@ -262,6 +265,53 @@ TEST_F(LoginTest, AFailingTakeOverLeavesNoHalfLogin)
               L"TLoginSMX.GetUserName: Trying to read username while not logged in.");
 }
 
+// A check of the master name or of a dummy login, and a system login, read their one user apart:
+// whom the next ordinary check finds stays the same.
+TEST_F(LoginTest, MasterAndDummyChecksNeverNarrowWhomALaterCheckFinds)
+{
+    const struct {
+        const char* Name;
+        std::function<void()> Check;
+    } between[] = {
+        {"master, wrong password", [] { GetLoginSMX()->CanLogin(afExecBooking, L"Master", L"wrong", 1, 1); }},
+        {"master", [] { GetLoginSMX()->CanLogin(afExecBooking, L"Master", L"Sesam-42", 1, 1); }},
+        {"dummy", [] { GetLoginSMX()->CanLogin(afExecDummy, L"sys", L"System", 1, 1); }},
+        {"system login", [] { GetLoginSMX()->SystemLogin(utSystem, 1); }},
+    };
+    for (const auto& c : between) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_EQ(Login(L"anna", L"Sesam"), erNone);
+        ASSERT_EQ(GetLoginSMX()->CanLogin(afExecBooking, L"bo", L"Bo-2", 1, 1), erNone);
+        c.Check();
+        EXPECT_EQ(GetLoginSMX()->CanLogin(afExecBooking, L"bo", L"Bo-2", 1, 1), erNone);
+        EXPECT_EQ(Login(L"cai", L"bl\u00E5b\u00E6r"), erNone);
+        EXPECT_EQ(GetLoginSMX()->UserName(), L"cai");
+        GetLoginSMX()->Logout(false);
+    }
+}
+
+// The last login is written once the login stands: a failed write reaches the caller with the
+// session logged in. Master and system logins are never written.
+TEST_F(LoginTest, AFailedWriteOfTheLastLoginReachesTheCallerLoggedIn)
+{
+    struct TFailingWriter {
+        TFailingWriter()
+        {
+            SetLastLoginWriter([](const String&, const TLastLogin&) { throw Exception(L"Failed to set data"); });
+        }
+        ~TFailingWriter() { SetLastLoginWriter(nullptr); }
+    } failing;
+    TEvents events;
+    EXPECT_EQ(ErrorOf([&] { Login(L"bo", L"Bo-2"); }), L"Failed to set data");
+    EXPECT_EQ(events.Seen, std::vector<TNotificationType>{ntLogin});
+    EXPECT_EQ(GetLoginSMX()->LoginState(), lsLoggedIn);
+    EXPECT_EQ(GetLoginSMX()->UserName(), L"bo");
+    EXPECT_EQ(GetLoginSMX()->PK_Department(), 1);
+
+    EXPECT_EQ(GetLoginSMX()->Login(afExecDummy, L"sys", L"System", 1, 1, 0), erNone);
+    EXPECT_EQ(GetLoginSMX()->Login(afExecBooking, L"Master", L"Sesam-42", 1, 1, 0), erNone);
+}
+
 TEST_F(LoginTest, SystemLoginTakesTheFirstUserOfTheType)
 {
     EXPECT_EQ(GetLoginSMX()->SystemLogin(utOrdinary, 1), erInvalidLogin);
@@ -271,12 +321,15 @@ TEST_F(LoginTest, SystemLoginTakesTheFirstUserOfTheType)
 TEST_F(LoginTest, ChangePasswordOfTheLoggedInUser)
 {
     SetSetting(hsDefaultPasswordExpireAfter, L"30");
+    Execute(L"UPDATE dbo.Personel SET DateOfPassword = '2026-01-10', PasswordExpireAfter = 60 WHERE UserIDNumber = 1");
     ASSERT_EQ(Login(L"bo", L"Bo-2"), erNone);
+    // A check of anna, whose own period is 60 days, leaves her row the list's current one.
+    ASSERT_EQ(GetLoginSMX()->CanLogin(afExecBooking, L"anna", L"Sesam", 1, 1), erNone);
     TXState* state = TXState::Get(L"Passwords", nullptr, true, false);
     ASSERT_TRUE(GetLoginSMX()->ChangePassword(state, L"Bo-3"));
     TXState::Drop(state, true, false);
     EXPECT_EQ(GetLoginSMX()->Password(), L"Bo-3");
-    EXPECT_EQ(GetLoginSMX()->ExpiresIn(), 30) << "counted from the new password's date";
+    EXPECT_EQ(GetLoginSMX()->ExpiresIn(), 30) << "counted from the new password's date by bo's period";
     // The next check reads the list again: the new password works in a change of user.
     ASSERT_EQ(Login(L"anna", L"Sesam"), erNone);
     EXPECT_EQ(Login(L"bo", L"Bo-2"), erInvalidLogin);

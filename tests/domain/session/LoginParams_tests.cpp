@@ -83,16 +83,34 @@ TEST(LoginParams, ParameterFormatOfTheFirstArgument)
     for (const auto& c : cases) EXPECT_EQ(IsLoginParameterFormat(c.Args), c.Expected);
 }
 
+// Every skipped argument is logged with its position; no value reaches the log, neither one
+// without a switch (the second half of a password that holds a blank) nor one after an unknown
+// switch.
 TEST(LoginParams, SkippedArgumentsAreLoggedWithoutTheirValues)
 {
-    TFileLogCapture log;
-    Read({L"hunter2", L"/Passwrd:hunter3", L"/User:x"});
-    ASSERT_EQ(log.Lines().size(), 2u);
-    EXPECT_EQ(log.Lines()[0].Source, L"TLoginSMX.ExtractCommandLineParams");
-    EXPECT_EQ(log.Lines()[0].Level, llInfo);
-    EXPECT_NE(log.Lines()[0].Text.find(L"position 1"), String::npos);
-    EXPECT_NE(log.Lines()[1].Text.find(L"position 2 '/Passwrd'"), String::npos) << log.Text();
-    EXPECT_EQ(log.Text().find(L"hunter3"), String::npos);
+    const struct {
+        std::vector<String> Args;
+        std::vector<String> Logged;  // what each line of the log names
+    } cases[] = {
+        {{L"/Password:my", L"hunter2"}, {L"position 2."}},
+        {{L"hunter2", L"/Passwrd:hunter3", L"/User:x"}, {L"position 1.", L"position 2 '/Passwrd'"}},
+        {{L"/User:x", L"-hunter:2"}, {L"position 2 '-hunter'"}},
+        {{L"hunter2:x"}, {L"position 1."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Args.back());
+        TFileLogCapture log;
+        Read(c.Args);
+        ASSERT_EQ(log.Lines().size(), c.Logged.size()) << log.Text();
+        for (std::size_t i = 0; i < c.Logged.size(); ++i) {
+            EXPECT_EQ(log.Lines()[i].Source, L"TLoginSMX.ExtractCommandLineParams");
+            EXPECT_EQ(log.Lines()[i].Level, llInfo);
+            EXPECT_NE(log.Lines()[i].Text.find(c.Logged[i]), String::npos) << log.Lines()[i].Text;
+        }
+        EXPECT_EQ(log.Text().find(L"hunter2"), String::npos) << log.Text();
+        EXPECT_EQ(log.Text().find(L"hunter3"), String::npos) << log.Text();
+        EXPECT_EQ(log.Text().find(L":2"), String::npos) << log.Text();
+    }
 }
 
 TEST(LoginParams, BuildParamListQuotesWhatHoldsABlankAndRefusesQuotes)

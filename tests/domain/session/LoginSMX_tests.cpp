@@ -213,6 +213,38 @@ TEST_F(LogInfoTest, AFailedDeleteAtTheEndOfThePoolIsLoggedNotRaised)
         << log.Text();
 }
 
+// With every connection of the dying pool in a transaction of its own the rows stay, and the log
+// says which ones.
+TEST_F(LogInfoTest, RowsThatNoFreeConnectionOfTheDyingPoolCanDeleteAreLogged)
+{
+    const String computer = TWin32CL::GetCompName();
+    AddRow(ProcessId(), computer);
+    TStateCollection* pool = StateCollection();
+    int inTransaction = 0;
+    for (int i = 0; i < pool->Count(); ++i) {
+        auto* item = dynamic_cast<TStateItem*>(pool->Items(i));
+        if (!item || !item->DbState() || !item->DbState()->Connected()) continue;
+        item->DbState()->BeginTrans();
+        ++inTransaction;
+    }
+    ASSERT_GT(inTransaction, 0);
+    TFileLogCapture log;
+    EXPECT_NO_THROW(PoolableCleanup());
+    const auto& lines = log.Lines();
+    const auto line = std::find_if(lines.begin(), lines.end(), [](const TFileLogLine& l) {
+        return l.Source == L"TStateObserver.Update" && l.Text.find(L"could not be deleted") != String::npos;
+    });
+    ASSERT_NE(line, lines.end()) << log.Text();
+    EXPECT_EQ(line->Level, llError);
+    EXPECT_NE(line->Text.find(L"process " + IntToStr(ProcessId()) + L" on computer " + QuotedStr(computer)),
+              String::npos)
+        << line->Text;
+
+    StateCollection()->Init(ptCustom, L"", ConnectionString());
+    EXPECT_EQ(RowsOf(TXState::Get(L"Check", nullptr, false, true), L"SELECT pid FROM PersonnelLogInfo"),
+              std::vector<String>{IntToStr(ProcessId())});
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
