@@ -622,16 +622,14 @@ TLoginError TLoginSMX::CheckLogin(TSelectorAreaFunctions AModule, const String& 
     oneUser->Client()->Open();
     FOneUser = std::move(oneUser);
     FCandidate = FOneUser.get();
-    const bool found =
-        FOneUser->Client()->Locate(L"UserIDCode", Variant(AUserName), TLocateOptions{loCaseInsensitive});
+    const bool found = FOneUser->Client()->Locate(L"UserIDCode", Variant(AUserName), TLocateOptions{loCaseInsensitive});
     if ((!found || !DepartmentListed(APK_Department, AHotelNumber)) && !masterName) {
         LogCheck(llDebug, L"User doesn't have access to desired department");
         return erInvalidLogin;
     }
     // The master name needs the master password; a system login the password of its own row.
     const bool candidateMaster = masterName && TPersonnelFX::IsMasterLogin(AUserName, APassword);
-    const bool passwordRight =
-        masterName ? candidateMaster : SamePassword(FOneUser->Properties()->PASSWD(), APassword);
+    const bool passwordRight = masterName ? candidateMaster : SamePassword(FOneUser->Properties()->PASSWD(), APassword);
     if (!passwordRight) {
         LogCheck(llDebug, L"Invalid password specified");
         return erInvalidLogin;

@@ -82,7 +82,7 @@ TEST_F(HotelSetupTX, PerHotelValuesCountOnlyUnderTheCentralBookingTypeMPMS)
         int Customer;
         const wchar_t* Expected;
     } cases[] = {
-        {L"0", 5, L"4711"},  {L"0", -1, L"4711"},  {L"7", 5, L"815"}, {L"7", 6, L"4711"},  // no value of its own
+        {L"0", 5, L"4711"},  {L"0", -1, L"4711"}, {L"7", 5, L"815"}, {L"7", 6, L"4711"},  // no value of its own
         {L"7", -1, L"4711"}, {L"263", 5, L"815"},  // 263 = 0x107: cotMPMS in its low 8 bits
         {L"8", 5, L"4711"},  {L"x", 5, L"4711"},
     };
