@@ -26,18 +26,26 @@ endfunction()
 # qv_test(<name> SOURCES <files...> [LIBS <targets...>] [DISPLAY] [ENVIRONMENT <VAR=value>])
 #   A GoogleTest executable whose cases CTest discovers when the tests run; it links the tests'
 #   shared support (tests/support).
-#   DISPLAY marks tests that use the shared Xvfb display: they run one at a time.
+#   Under Wine each case runs through scripts/wine-test and takes one "wine" resource: with the
+#   resource spec file of qv_wine_up (scripts/test passes it), a Wine environment of its own with
+#   its own display, so cases run side by side. DISPLAY marks tests that show windows: without
+#   the spec file they wait for each other on the one display.
 #   ENVIRONMENT sets one variable for the test's process.
 function(qv_test name)
   cmake_parse_arguments(arg "DISPLAY" "ENVIRONMENT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock test_support ${arg_LIBS})
   set(props TIMEOUT 120)
-  if(arg_DISPLAY)
-    list(APPEND props RESOURCE_LOCK display)
+  set(environment ${arg_ENVIRONMENT})
+  if(CMAKE_CROSSCOMPILING)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/scripts/wine-test")
+    list(APPEND props RESOURCE_GROUPS wine:1)
+    if(arg_DISPLAY)
+      list(APPEND environment QV_WINDOW_TEST=1)
+    endif()
   endif()
-  if(arg_ENVIRONMENT)
-    list(APPEND props ENVIRONMENT "${arg_ENVIRONMENT}")
+  if(environment)
+    list(APPEND props ENVIRONMENT "${environment}")
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

@@ -25,10 +25,16 @@ qv_build() {
   cmake --build "$native" -j "$(qv_jobs)"
 }
 
-# Starts an Xvfb display of our own and a persistent wineserver for our prefix.
-# qv_wine_down undoes both; callers trap it.
-qv_wine_up() {
-  mkdir -p "$BUILD_ROOT"
+# A Wine environment of our own: the prefix PREFIX with its own Xvfb display, its own persistent
+# wineserver, Wine's services and the desktop started detached, and its own recycle bin. The
+# variables a program needs to run in it go to STATE/env (sourced by qv_wine_up and by
+# scripts/wine-test); qv_wine_down undoes every environment.
+#   qv_wine_env_up PREFIX STATE
+qv_wine_env_up() {
+  local prefix="$1" state="$2"
+  mkdir -p "$state"
+  rm -f "$state/env"
+  export WINEPREFIX="$prefix"
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "wine: creating the prefix $WINEPREFIX"
     wineboot --init >/dev/null 2>&1 || { echo "wine: wineboot failed" >&2; return 1; }
@@ -53,14 +59,22 @@ qv_wine_up() {
     done
     break
   done
-  local n=90
-  while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  QV_XVFB_PID=$!
-  export DISPLAY=":$n"
+  # An Xvfb left over from an earlier run of this environment.
+  if [ -f "$state/xvfb.pid" ]; then
+    local old; old=$(cat "$state/xvfb.pid")
+    if grep -qa Xvfb "/proc/$old/cmdline" 2>/dev/null; then kill "$old" 2>/dev/null || true; fi
+    rm -f "$state/xvfb.pid"
+  fi
+  # Xvfb chooses a free display number itself and writes it to the descriptor, so environments
+  # set up side by side (ours and other builds') never race for one.
+  local number="$state/display-number"
+  rm -f "$number"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" </dev/null >/dev/null 2>&1 &
+  echo $! >"$state/xvfb.pid"
   local i
-  for i in $(seq 1 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-  [ -e "/tmp/.X11-unix/X$n" ] || { echo "wine: Xvfb did not start on $DISPLAY" >&2; return 1; }
+  for i in $(seq 1 100); do [ -s "$number" ] && break; sleep 0.1; done
+  [ -s "$number" ] || { echo "wine: Xvfb did not start for $WINEPREFIX" >&2; return 1; }
+  export DISPLAY=":$(tr -dc 0-9 <"$number")"
   # A wineserver left over from an earlier run of this prefix would refuse "-p".
   wineserver -k 2>/dev/null || true
   wineserver -p
@@ -77,17 +91,61 @@ qv_wine_up() {
   # it while window tests kept following each other stayed "running" after it had passed, until
   # CTest's timeout. Start the desktop here, detached, and keep it open until qv_wine_down with
   # a console program that waits on a pipe nobody writes to.
-  local holder="$BUILD_ROOT/wine-desktop.fifo"
+  local holder="$state/wine-desktop.fifo"
   rm -f "$holder"
   mkfifo "$holder"
   wine cmd /c pause 0<>"$holder" >/dev/null 2>&1 &
   wine rundll32 user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1
-  echo "wine: prefix $WINEPREFIX, display $DISPLAY"
+  # The recycle bin Wine uses (the freedesktop trash below XDG_DATA_HOME), never the person's.
+  mkdir -p "$state/xdg-data"
+  printf 'export WINEPREFIX=%q DISPLAY=%q XDG_DATA_HOME=%q\n' "$WINEPREFIX" "$DISPLAY" "$state/xdg-data" >"$state/env"
+}
+
+# Starts the Wine environment of the build's prefix (build/wineprefix) and exports its
+# variables into this shell. With SLOTS > 1, also SLOTS - 1 further environments, set up side by
+# side, and a CTest resource spec file that offers all of them as "wine" slots, so that
+# `ctest -j SLOTS --resource-spec-file "$QV_WINE_SLOTS/resources.json"` runs each test in an
+# environment of its own (scripts/wine-test picks it). qv_wine_down undoes them all.
+#   qv_wine_up [SLOTS]
+qv_wine_up() {
+  local slots="${1:-1}" slot
+  export QV_WINE_SLOTS="$BUILD_ROOT/wine-slots"
+  mkdir -p "$QV_WINE_SLOTS"
+  rm -f "$QV_WINE_SLOTS/resources.json"
+  qv_wine_env_up "$BUILD_ROOT/wineprefix" "$QV_WINE_SLOTS/0" || return 1
+  local pids=()
+  for ((slot = 1; slot < slots; slot++)); do
+    (qv_wine_env_up "$QV_WINE_SLOTS/$slot/prefix" "$QV_WINE_SLOTS/$slot" >"$QV_WINE_SLOTS/$slot.log" 2>&1) &
+    pids+=($!)
+  done
+  local failed=0 pid
+  for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+  local entries=""
+  for ((slot = 0; slot < slots; slot++)); do
+    if [ ! -s "$QV_WINE_SLOTS/$slot/env" ]; then
+      echo "wine: environment $slot did not start:" >&2
+      cat "$QV_WINE_SLOTS/$slot.log" >&2 2>/dev/null || true
+      failed=1
+    fi
+    entries+="${entries:+,}{\"id\":\"$slot\",\"slots\":1}"
+  done
+  [ "$failed" -eq 0 ] || return 1
+  printf '{"version":{"major":1,"minor":0},"local":[{"wine":[%s]}]}\n' "$entries" >"$QV_WINE_SLOTS/resources.json"
+  source "$QV_WINE_SLOTS/0/env"
+  echo "wine: prefix $WINEPREFIX, display $DISPLAY${slots:+$( ((slots > 1)) && echo ", and $((slots - 1)) further environments under $QV_WINE_SLOTS")}"
 }
 
 qv_wine_down() {
-  wineserver -k 2>/dev/null || true
-  rm -f "$BUILD_ROOT/wine-desktop.fifo"
-  if [ -n "${QV_XVFB_PID:-}" ]; then kill "$QV_XVFB_PID" 2>/dev/null || true; wait "$QV_XVFB_PID" 2>/dev/null || true; fi
-  QV_XVFB_PID=
+  local state
+  for state in "$BUILD_ROOT"/wine-slots/*/; do
+    [ -f "$state/env" ] || [ -f "$state/xvfb.pid" ] || continue
+    (source "$state/env" 2>/dev/null; [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null) || true
+    rm -f "$state/env" "$state/wine-desktop.fifo"
+    if [ -f "$state/xvfb.pid" ]; then
+      local pid; pid=$(cat "$state/xvfb.pid")
+      kill "$pid" 2>/dev/null || true
+      rm -f "$state/xvfb.pid"
+    fi
+  done
+  rm -f "$BUILD_ROOT/wine-slots/resources.json"
 }
