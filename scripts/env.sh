@@ -15,11 +15,17 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # QV_JOBS caps the parallel jobs (builds and CTest) when several builds share the machine.
 qv_jobs() { echo "${QV_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 
-# Configures (once) and builds both builds: Windows under build/win, native engine under build/native.
+# Configures (once) and builds. Without arguments everything of both builds: Windows under
+# build/win, the native engine under build/native. With target names, only those targets of the
+# Windows build (and what they need).
 qv_build() {
   local win="$BUILD_ROOT/win" native="$BUILD_ROOT/native"
   [ -f "$win/CMakeCache.txt" ] || cmake -S "$QV_ROOT" -B "$win" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_TOOLCHAIN_FILE="$QV_ROOT/cmake/mingw-w64-x86_64.cmake" -DQV_DEPS_DIR="$DEPS_DIR" >/dev/null
+  if (($#)); then
+    cmake --build "$win" -j "$(qv_jobs)" --target "$@"
+    return
+  fi
   cmake --build "$win" -j "$(qv_jobs)"
   [ -f "$native/CMakeCache.txt" ] || cmake -S "$QV_ROOT" -B "$native" -DCMAKE_BUILD_TYPE=Debug >/dev/null
   cmake --build "$native" -j "$(qv_jobs)"
