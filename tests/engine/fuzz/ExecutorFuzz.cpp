@@ -4,7 +4,7 @@
 //
 // Inputs that could reach outside the server's folder or loop for ever are skipped: backup and
 // restore (their devices are paths of the batch), EXEC of a built text (which could spell either),
-// and WHILE. Inputs may stand for long texts (LongInput.h), kept shorter than the parser's, as
+// and WHILE. Inputs may stand for long texts (LongInput.h), capped lower than the parser's, as
 // each one runs.
 #include <unistd.h>
 
@@ -90,7 +90,7 @@ struct Fixture {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static Fixture fixture;
-    std::string text = fuzz::ExpandLongInput(data, size, 256 << 10);
+    std::string text = fuzz::ExpandLongInput(data, size, 16 << 10);
     if (!Runnable(text)) return -1;  // not kept in the corpus
     fixture.Run(text);
     return 0;

@@ -3,7 +3,9 @@
 // that matter most (chains of thousands of links, statements of many kilobytes) lie beyond it,
 // so an input may stand for a longer text: a byte 0xFF, a count byte c, then a piece that runs
 // up to the next 0xFF (or the end) stands for that piece written 2 * (c + 1)^2 times, up to
-// 131,072 times. "SELECT 1" FF FF "+1" FF is SELECT 1 followed by 131,072 times +1.
+// 131,072 times, and as long as the text stays within the target's cap. The caps stay small
+// (tens of kilobytes, well past every limit of a statement): each input is lexed whole, so a
+// longer one would only cost runs. "SELECT 1" FF FF "+1" FF is SELECT 1 followed by +1 up to the cap.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    std::string text = fuzz::ExpandLongInput(data, size, 1 << 20);
+    std::string text = fuzz::ExpandLongInput(data, size, 32 << 10);
     try {
         engine::ParseBatch(text);
     } catch (const engine::SqlError&) {
