@@ -164,7 +164,7 @@ private:
         Snapshot snap;
         TakeSnapshot(db, device, &snap, &info);
         // A set must restore: pages SQLite cannot read are refused here, not found by a restore.
-        if (DamagedPage(snap.reader.get(), "main")) Fail(DamagedDatabaseMessage(snap.reader.get(), "main", db));
+        if (!ReadsEveryTree(snap.reader.get())) Fail(DamagedDatabaseMessage(snap.reader.get(), "main", db));
         FileHandle image(OpenFile(snap.path, "rb"));
         if (!image.f) Fail(Msg(MsgId::CannotOpenDatabaseFile, db.file));
         uint64_t size = FileSize(image.f);

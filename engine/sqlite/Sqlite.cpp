@@ -2,6 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+#include <utility>
+#include <vector>
+
 #include "SqlError.h"
 
 namespace engine {
@@ -83,10 +87,28 @@ std::string ColumnBytes(sqlite3_stmt* st, int column)
     return p ? std::string(p, sqlite3_column_bytes(st, column)) : std::string();
 }
 
+namespace {
+
+// The checks of a file's pages never order keys by their collation, but SQLite wants every
+// collation the schema names: a plain connection, which lacks the engine's own, gets a bytewise
+// stand-in.
+void LendMissingCollations(sqlite3* db)
+{
+    sqlite3_collation_needed(db, nullptr, [](void*, sqlite3* needy, int, const char* name) {
+        sqlite3_create_collation(needy, name, SQLITE_UTF8, nullptr, [](void*, int n1, const void* a, int n2, const void* b) {
+            int c = std::memcmp(a, b, static_cast<size_t>(n1 < n2 ? n1 : n2));
+            return c != 0 ? c : n1 - n2;
+        });
+    });
+}
+
+}  // namespace
+
 bool IsDamage(int rc) { return (rc & 0xFF) == SQLITE_CORRUPT || (rc & 0xFF) == SQLITE_NOTADB; }
 
 std::optional<int64_t> DamagedPage(sqlite3* db, const std::string& schema)
 {
+    LendMissingCollations(db);
     std::string quoted = "\"";
     for (char c : schema) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
     SqliteStmt st = PrepareStmt(db, "PRAGMA " + quoted + "\".quick_check");
@@ -104,6 +126,52 @@ std::optional<int64_t> DamagedPage(sqlite3* db, const std::string& schema)
          ++at)
         page = page * 10 + (lower[at] - '0');
     return page;
+}
+
+bool ReadsEveryTree(sqlite3* db)
+{
+    auto quoted = [](const std::string& name) {
+        std::string q = "\"";
+        for (char c : name) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+        return q + "\"";
+    };
+    LendMissingCollations(db);
+    // Each page read is checked: its cells must lie within it (what a damaged page breaks first).
+    ExecQuietly(db, "PRAGMA cell_size_check = ON");
+    std::vector<std::string> counts;
+    SqliteStmt trees = PrepareStmt(db, "SELECT type, name, tbl_name FROM main.sqlite_master "
+                                       "WHERE type IN ('table', 'index') AND rootpage > 0");
+    if (!trees) return !IsDamage(sqlite3_extended_errcode(db));
+    int rc;
+    std::vector<std::pair<std::string, std::string>> indexes;  // index, its table
+    while ((rc = sqlite3_step(trees.get())) == SQLITE_ROW) {
+        std::string type = ColumnBytes(trees.get(), 0), name = ColumnBytes(trees.get(), 1);
+        if (type == "table")
+            counts.push_back("SELECT count(*) FROM main." + quoted(name) + " NOT INDEXED");
+        else
+            indexes.emplace_back(name, ColumnBytes(trees.get(), 2));
+    }
+    if (rc != SQLITE_DONE) return !IsDamage(rc);
+    // count(*) takes the smallest tree whatever INDEXED BY says; counting the index's first
+    // column makes SQLite walk that index.
+    for (const auto& [index, table] : indexes) {
+        SqliteStmt first = PrepareStmt(db, "SELECT name FROM pragma_index_info(?1) WHERE seqno = 0");
+        if (!first) return !IsDamage(sqlite3_extended_errcode(db));
+        BindText(first.get(), 1, index);
+        if (sqlite3_step(first.get()) != SQLITE_ROW || sqlite3_column_type(first.get(), 0) == SQLITE_NULL) continue;
+        counts.push_back("SELECT count(" + quoted(ColumnBytes(first.get(), 0)) + ") FROM main." + quoted(table) +
+                         " INDEXED BY " + quoted(index));
+    }
+    for (const std::string& sql : counts) {
+        // A tree SQLite will not count this way (a partial index) is no sign of damage.
+        SqliteStmt count = PrepareStmt(db, sql);
+        if (!count) {
+            if (IsDamage(sqlite3_extended_errcode(db))) return false;
+            continue;
+        }
+        if (IsDamage(sqlite3_step(count.get()))) return false;
+    }
+    return true;
 }
 
 }  // namespace engine

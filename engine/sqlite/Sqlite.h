@@ -50,6 +50,10 @@ SqliteStmt PrepareOrThrow(sqlite3* db, const std::string& sql, const std::string
 // Whether SQLite can read every page of a schema's tables and indexes (its quick check): nothing
 // when it can, else the first damaged page it names (0 when it names none).
 std::optional<int64_t> DamagedPage(sqlite3* db, const std::string& schema);
+// Whether SQLite reads every page of every table and index of the main schema: each b-tree is
+// counted, which reads its pages but neither their rows nor the overflow pages of long values.
+// A fraction of the quick check's time, for checks that run on every backup.
+bool ReadsEveryTree(sqlite3* db);
 // Whether an error code is SQLite's for a damaged database file.
 bool IsDamage(int rc);
 

@@ -569,22 +569,26 @@ TEST_F(Backups, DamagedDatabaseFileIsReportedAndNeitherBackedUpNorVerified)
 {
     Ok(*session, "CREATE TABLE Hotel..Filler (n int PRIMARY KEY, t varchar(300))\n"
                  "DECLARE @i int = 0\n"
-                 "WHILE @i < 300 BEGIN INSERT INTO Hotel..Filler VALUES (@i, REPLICATE('x', 300)) SET @i = @i + 1 END");
+                 "WHILE @i < 300 BEGIN INSERT INTO Hotel..Filler VALUES (@i, REPLICATE('x', 300)) SET @i = @i + 1 END\n"
+                 "CREATE INDEX ByText ON Hotel..Filler (t)");
     Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
-    // Every connection closed, so the file holds everything; then its last page turns to noise.
+    // Every connection closed, so the file holds everything; then a page of the rows and the
+    // last page (one of the index, made last) turn to noise.
     const std::string mdf = Folder() + "Hotel.mdf";
     session.reset();
     t.server.reset();
     {
         std::fstream f(mdf, std::ios::in | std::ios::out | std::ios::binary);
-        f.seekp(-4096, std::ios::end);
-        f.write(std::string(4096, '\x5A').data(), 4096);
+        for (std::streamoff at : {std::streamoff(19 * 4096), std::streamoff(fs::file_size(mdf) - 4096)}) {
+            f.seekp(at);
+            f.write(std::string(4096, '\x5A').data(), 4096);
+        }
     }
     t.server = engine::Server::Open(t.Folder());
     session = t.Connect("master");
 
     const std::string damaged = "824 SQL Server detected a logical consistency-based I/O error";
-    std::string error = FirstError(*session, "SELECT COUNT(*), MAX(t) FROM Hotel..Filler");
+    std::string error = FirstError(*session, "SELECT MAX(LEN(t)) FROM Hotel..Filler");
     EXPECT_EQ(error.rfind(damaged, 0), 0u) << error;
     EXPECT_NE(error.find("in file '" + mdf + "'"), std::string::npos) << error;
 
