@@ -579,9 +579,14 @@ TEST_F(Backups, DamagedDatabaseFileIsReportedAndNeitherBackedUpNorVerified)
     t.server.reset();
     {
         std::fstream f(mdf, std::ios::in | std::ios::out | std::ios::binary);
-        for (std::streamoff at : {std::streamoff(19 * 4096), std::streamoff(fs::file_size(mdf) - 4096)}) {
-            f.seekp(at);
-            f.write(std::string(4096, '\x5A').data(), 4096);
+        unsigned char size[2] = {0, 0};  // the page size, big-endian at offset 16
+        f.seekg(16);
+        f.read(reinterpret_cast<char*>(size), 2);
+        const std::streamoff page = size[0] * 256 + size[1] == 1 ? 65536 : size[0] * 256 + size[1];
+        const std::streamoff pages = static_cast<std::streamoff>(fs::file_size(mdf)) / page;
+        for (std::streamoff at : {pages / 2, pages - 1}) {
+            f.seekp(at * page);
+            f.write(std::string(static_cast<size_t>(page), '\x5A').data(), page);
         }
     }
     t.server = engine::Server::Open(t.Folder());
