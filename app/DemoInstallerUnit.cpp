@@ -9,6 +9,7 @@
 #include "IniFiles.h"
 #include "QuorvelSplashUnit.h"
 #include "Registry.h"
+#include "ScopeGuard.h"
 #include "SystemKL.h"
 #include "UNitBrowseFolderDlg.h"
 #include "ZipMaster19.h"
@@ -33,26 +34,6 @@ const wchar_t* const SystemDatabases[] = {L"master", L"model", L"msdb", L"tempdb
 const wchar_t* const SettingsKey = L"\\Software\\Quorvel\\DemoInstaller";
 const wchar_t* const BackupServerValue = L"BackupServer";
 const wchar_t* const DefaultBackupServer = L"localhost";
-
-// Puts the screen cursor back to the default when a run ends, also by an exception.
-class TCursorRestorer {
-public:
-    TCursorRestorer() { Screen->SetCursor(crHourGlass); }
-    ~TCursorRestorer() { Screen->SetCursor(crDefault); }
-    TCursorRestorer(const TCursorRestorer&) = delete;
-    TCursorRestorer& operator=(const TCursorRestorer&) = delete;
-};
-
-class TRunningFlag {
-public:
-    explicit TRunningFlag(bool& flag) : FFlag(flag) { FFlag = true; }
-    ~TRunningFlag() { FFlag = false; }
-    TRunningFlag(const TRunningFlag&) = delete;
-    TRunningFlag& operator=(const TRunningFlag&) = delete;
-
-private:
-    bool& FFlag;
-};
 
 void ErrorBox(const String& text) { MessageDlg(text, mtError, {mbOK}, 0); }
 
@@ -463,12 +444,15 @@ void TDemoInstallerForm::btnDoItClick(TObject*)
         Application->Terminate();
         return;
     }
-    const TRunningFlag running(FRunning);
+    FRunning = true;
+    const TScopeExit notRunning([this] { FRunning = false; });
     // Everything that can refuse the run is checked before its first step, so a refused run
     // leaves every database, backup and folder as it was.
     ReadDemoSettings();
     CheckRun();
-    const TCursorRestorer cursor;
+    // The default cursor comes back when the run ends, also by an exception.
+    Screen->SetCursor(crHourGlass);
+    const TScopeExit defaultCursor([] { Screen->SetCursor(crDefault); });
     Run();
 }
 

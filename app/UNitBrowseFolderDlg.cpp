@@ -2,6 +2,7 @@
 
 #include "ComApartment.h"
 #include "Forms.h"
+#include "ScopeGuard.h"
 
 #include <memory>
 #include <shellapi.h>
@@ -51,21 +52,6 @@ String WithoutTrailingBackslash(const String& path)
     return path.substr(0, path.size() - 1);
 }
 
-// Makes the window that was active when it was made active again when it goes.
-class TActiveWindowRestorer {
-public:
-    TActiveWindowRestorer() : FActive(GetActiveWindow()) {}
-    ~TActiveWindowRestorer()
-    {
-        if (FActive && IsWindow(FActive)) SetActiveWindow(FActive);
-    }
-    TActiveWindowRestorer(const TActiveWindowRestorer&) = delete;
-    TActiveWindowRestorer& operator=(const TActiveWindowRestorer&) = delete;
-
-private:
-    HWND FActive;
-};
-
 }  // namespace
 
 TBrowseFolderDlg::TBrowseFolderDlg(TComponent* AOwner) : TComponent(AOwner), FObjectInstance(&ObjectWndProc)
@@ -102,17 +88,16 @@ bool TBrowseFolderDlg::Execute()
 
     TItemList item;
     {
-        struct TClearHandle {
-            TBrowseFolderDlg* Self;
-            ~TClearHandle()
-            {
-                Self->FHandle = nullptr;
-                Self->FDefWndProc = nullptr;
-            }
-        } clear{this};
+        const TScopeExit clearHandle([this] {
+            FHandle = nullptr;
+            FDefWndProc = nullptr;
+        });
         // Declared in this order, the task windows are enabled again before the window that was
-        // active is activated.
-        const TActiveWindowRestorer active;
+        // active is made active again.
+        const HWND active = GetActiveWindow();
+        const TScopeExit reactivate([active] {
+            if (active && IsWindow(active)) SetActiveWindow(active);
+        });
         const TTaskWindowsDisabler disabled;
         item.reset(SHBrowseForFolderW(&info));
     }

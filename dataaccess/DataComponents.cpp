@@ -5,6 +5,7 @@
 #include "FileLog.h"
 #include "ModuleRegistry.h"
 #include "Provider.h"
+#include "ScopeGuard.h"
 #include "SystemTL.h"
 #include "zvObserver.h"
 
@@ -1739,14 +1740,13 @@ int TExtStoredProc::TraceProcessInfo(TExtStoredProc* /*AExtStoredProc*/, bool Lo
     FDbProcess->SetState(defaultState);
     const int blockedSession = FDbProcess->SPId();
     FDiagnosing = true;
-    try {
+    {
+        // Declared first, so it runs last: the thread has ended by then, since leaving the
+        // block waits for it.
+        const TScopeExit diagnosed([this] { FDiagnosing = false; });
         TESPThread rerun(this, false);
         FDbProcess->TraceProcessInfo(blockedSession);
-    } catch (...) {
-        FDiagnosing = false;  // the thread has ended: leaving the block waited for it
-        throw;
     }
-    FDiagnosing = false;
     return code;
 }
 

@@ -4,6 +4,7 @@
 #include "DefaultDbPassword.h"
 #include "FileLog.h"
 #include "QuorvelBroadcaster.h"
+#include "ScopeGuard.h"
 #include "SystemTL.h"
 
 #include <windows.h>
@@ -129,12 +130,8 @@ TDbUserSys* TDbUserSys::Create(TDbUserCollection* Collection, const String& ADbU
     // A refused set leaves the list as it was: the failed item leaves the collection with its
     // destruction, and the current set is put back.
     const int previousIndex = Collection->Index();
-    try {
-        return new TDbUserSys(Collection, fileName, APoolType);  // owned by the collection
-    } catch (...) {
-        Collection->SetIndex(previousIndex);
-        throw;
-    }
+    const TScopeFailure restoreIndex([&] { Collection->SetIndex(previousIndex); });
+    return new TDbUserSys(Collection, fileName, APoolType);  // owned by the collection
 }
 
 TDbUserSys::TDbUserSys(TDbUserCollection* Collection, const String& AFileName, TPoolType APoolType)

@@ -5,6 +5,7 @@
 
 #include "Params.h"
 #include "Provider.h"
+#include "ScopeGuard.h"
 
 // ---------------------------------------------------------------------------------------------
 // The rows
@@ -132,13 +133,8 @@ void TClientDataSet::CreateDataSet()
     }
     if (FCreateColumns.empty()) DatabaseError(L"Field definitions missing");
     FCreating = true;
-    try {
-        Open();
-    } catch (...) {
-        FCreating = false;
-        throw;
-    }
-    FCreating = false;
+    const TScopeExit created([this] { FCreating = false; });
+    Open();
 }
 
 void TClientDataSet::InternalOpen()
@@ -882,11 +878,6 @@ void TClientDataSet::CloneCursor(TClientDataSet* source, bool reset, bool keepSe
     }
     FStore = source->FStore;
     FCloning = true;
-    try {
-        Open();
-    } catch (...) {
-        FCloning = false;
-        throw;
-    }
-    FCloning = false;
+    const TScopeExit cloned([this] { FCloning = false; });
+    Open();
 }

@@ -1,5 +1,7 @@
 #include "DataSet.h"
 
+#include "ScopeGuard.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -306,30 +308,25 @@ void TDataSet::CalculateFields()
     if (!any) return;
     const TDataSetState saved = FState;
     FState = dsCalcFields;
-    try {
-        for (int i = 0; i < FFields.Count(); ++i) {
-            TField* field = FFields[i];
-            if (field->FieldKind() == fkCalculated) field->FValue = Variant::MakeNull();
-            if (field->FieldKind() != fkLookup) continue;
-            field->FValue = Variant::MakeNull();
-            TDataSet* source = field->LookupDataSet();
-            if (!source || !source->Active() || field->LookupResultField().empty()) continue;
-            std::vector<Variant> keys;
-            bool anyNull = false;
-            for (const String& name : SplitFieldNames(field->KeyFields())) {
-                keys.push_back(FieldByName(name)->Value());
-                anyNull = anyNull || keys.back().IsNull();
-            }
-            if (keys.empty() || anyNull) continue;
-            const Variant key = keys.size() == 1 ? keys[0] : Variant::ArrayOf(std::move(keys));
-            field->SetValue(source->Lookup(field->LookupKeyFields(), key, field->LookupResultField()));
+    const TScopeExit restoreState([&] { FState = saved; });
+    for (int i = 0; i < FFields.Count(); ++i) {
+        TField* field = FFields[i];
+        if (field->FieldKind() == fkCalculated) field->FValue = Variant::MakeNull();
+        if (field->FieldKind() != fkLookup) continue;
+        field->FValue = Variant::MakeNull();
+        TDataSet* source = field->LookupDataSet();
+        if (!source || !source->Active() || field->LookupResultField().empty()) continue;
+        std::vector<Variant> keys;
+        bool anyNull = false;
+        for (const String& name : SplitFieldNames(field->KeyFields())) {
+            keys.push_back(FieldByName(name)->Value());
+            anyNull = anyNull || keys.back().IsNull();
         }
-        DoOnCalcFields();
-    } catch (...) {
-        FState = saved;
-        throw;
+        if (keys.empty() || anyNull) continue;
+        const Variant key = keys.size() == 1 ? keys[0] : Variant::ArrayOf(std::move(keys));
+        field->SetValue(source->Lookup(field->LookupKeyFields(), key, field->LookupResultField()));
     }
-    FState = saved;
+    DoOnCalcFields();
 }
 
 void TDataSet::CheckFieldWrite(const TField* field) const

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "ScopeGuard.h"
 #include "SQLQuery.h"
 
 using namespace dbxapi;
@@ -296,16 +297,13 @@ int TCustomSQLDataSet::ExecuteCommand()
 {
     const bool ownCommand = !Prepared();
     if (ownCommand) PrepareStatement();
-    int64_t rows = -1;
-    try {
-        BindParams();
-        if (FCommand->Execute(nullptr, &rows) != DBX_OK) CheckConnection().RaiseLastError();
-        ReadOutputParams();
-    } catch (...) {
+    const TScopeExit releaseOwn([&] {
         if (ownCommand) ReleaseCommand();
-        throw;
-    }
-    if (ownCommand) ReleaseCommand();
+    });
+    int64_t rows = -1;
+    BindParams();
+    if (FCommand->Execute(nullptr, &rows) != DBX_OK) CheckConnection().RaiseLastError();
+    ReadOutputParams();
     FRowsAffected = static_cast<int>(rows);
     return rows < 0 ? 0 : static_cast<int>(rows);
 }

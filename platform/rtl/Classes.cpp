@@ -1,5 +1,7 @@
 #include "Classes.h"
 
+#include "ScopeGuard.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -569,17 +571,12 @@ void TStrings::SetCommaText(const String& text)
     FDelimiter = L',';
     FQuoteChar = L'"';
     FStrictDelimiter = false;
-    try {
-        SetDelimitedText(text);
-    } catch (...) {
+    const TScopeExit restore([&] {
         FDelimiter = delimiter;
         FQuoteChar = quote;
         FStrictDelimiter = strict;
-        throw;
-    }
-    FDelimiter = delimiter;
-    FQuoteChar = quote;
-    FStrictDelimiter = strict;
+    });
+    SetDelimitedText(text);
 }
 
 void TStrings::BeginUpdate()
