@@ -18,6 +18,7 @@ struct Binder::Scope {
     struct Entry {
         std::string exposed;  // alias, or the table's name as written
         const TableMeta* table = nullptr;
+        const TableRef* ref = nullptr;  // a named table's reference
         std::vector<ColumnMeta> derived;  // columns of a derived table
         bool isDerived = false;
         const std::vector<ColumnMeta>& Columns() const { return isDerived ? derived : table->columns; }
@@ -213,6 +214,7 @@ void Binder::From(const TableRef& ref, Scope& scope)
             Scope::Entry e;
             e.exposed = ref.alias.empty() ? ref.name.Table() : ref.alias;
             e.table = table.meta;
+            e.ref = &ref;
             scope.entries.push_back(e);
             tree_.tables_[&ref] = std::move(table);
             return;
@@ -547,18 +549,21 @@ WriteTarget Binder::Target(const RowsClause& s, int line, Scope& scope)
         return t;
     }
     for (const auto& ref : s.from) From(*ref, scope);
+    const Scope::Entry* found = nullptr;
     for (const auto& e : scope.entries)
-        if (e.table && s.target->name.parts.size() == 1 && EqualsNoCase(e.exposed, s.target->name.Table())) {
-            t.meta = e.table;
-            t.exposed = e.exposed;
-        }
-    if (!t.meta)
+        if (e.table && s.target->name.parts.size() == 1 && EqualsNoCase(e.exposed, s.target->name.Table())) found = &e;
+    // Named by its table's name, the target must be the one reference of that table.
+    if (!found)
         for (const auto& e : scope.entries)
             if (e.table && EqualsNoCase(e.table->name, s.target->name.Table())) {
-                t.meta = e.table;
-                t.exposed = e.exposed;
-                break;
+                if (found) throw BindError(Msg(MsgId::AmbiguousTable, s.target->name.Table()), line);
+                found = &e;
             }
+    if (found) {
+        t.meta = found->table;
+        t.exposed = found->exposed;
+        t.source = found->ref;
+    }
     if (!t.meta) throw NotImplementedError("a write to a table that is not in its FROM clause", line);
     t.target = QuoteName(t.meta->schema) + "." + QuoteName(t.meta->name);
     return t;

@@ -99,6 +99,7 @@ struct BoundExpr {
 struct WriteTarget {
     const TableMeta* meta = nullptr;
     std::string target, exposed;
+    const TableRef* source = nullptr;  // the target's reference in the FROM clause (none without one)
     std::vector<const ColumnMeta*> assigned;  // UPDATE: the column of each assignment
 };
 

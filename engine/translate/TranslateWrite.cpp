@@ -88,6 +88,14 @@ TranslatedWrite Translator::Update(const Stmt& statement)
         }
         sets += (sets.empty() ? "" : ", ") + QuoteName(c->name) + " = " + value;
     }
+    // With a FROM clause the values may read its other tables: the row of the FROM clause joins
+    // the row written by its row id (the table written gets a name of its own for that).
+    if (!from.empty() && !s.top) {
+        std::string where = s.where ? " AND (" + ExprSql(*s.where) + ")" : "";
+        w.text = Finish("UPDATE " + t.target + " AS qv_target SET " + sets + " FROM " + from +
+                        " WHERE qv_target.rowid = " + QuoteName(t.exposed) + ".qv_rowid" + where);
+        return w;
+    }
     w.text = Finish("UPDATE " + t.target + " AS " + QuoteName(t.exposed) + " SET " + sets + RowsWhere(s, t, from));
     return w;
 }
@@ -112,12 +120,15 @@ std::string Translator::TargetFrom(const RowsClause& s)
 }
 
 // " WHERE ..." choosing the rows; with a FROM clause or TOP, the rows are picked by row id.
+// The FROM clause names the target's row id qv_rowid: should it not be reached there, the name
+// fails on the table written too, rather than choosing every row of it.
 std::string Translator::RowsWhere(const RowsClause& s, const WriteTarget& t, const std::string& from)
 {
     std::string where = s.where ? ExprSql(*s.where) : "";
     if (from.empty() && !s.top) return where.empty() ? "" : " WHERE " + where;
     std::string source = from.empty() ? t.target + " AS " + QuoteName(t.exposed) : from;
-    return " WHERE rowid IN (SELECT " + QuoteName(t.exposed) + ".rowid FROM " + source +
+    std::string rowid = QuoteName(t.exposed) + (from.empty() ? ".rowid" : ".qv_rowid");
+    return " WHERE rowid IN (SELECT " + rowid + " FROM " + source +
            (where.empty() ? "" : " WHERE " + where) + (s.top ? " LIMIT " + ExprSql(*s.top) : "") + ")";
 }
 

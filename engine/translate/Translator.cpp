@@ -53,7 +53,11 @@ std::string Translator::FromSql(const TableRef& ref)
         case TableRefKind::Named: {
             for (const auto& h : ref.hints)
                 if (h == "UPDLOCK" || h == "XLOCK" || h == "TABLOCKX" || h == "HOLDLOCK") writeLock_ = true;
-            return tree_.Table(ref).sql + " AS " + Quote(ref.alias.empty() ? ref.name.Table() : ref.alias);
+            std::string alias = Quote(ref.alias.empty() ? ref.name.Table() : ref.alias);
+            // The table an UPDATE or DELETE writes shows its row id as a column: SQLite's rowid
+            // does not reach through a parenthesized join.
+            if (&ref == bound_.write.source) return "(SELECT rowid AS qv_rowid, * FROM " + tree_.Table(ref).sql + ") AS " + alias;
+            return tree_.Table(ref).sql + " AS " + alias;
         }
         case TableRefKind::Derived: return "(" + SelectSql(*ref.derived, nullptr) + ") AS " + Quote(ref.alias);
         case TableRefKind::Join: {
