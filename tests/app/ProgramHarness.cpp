@@ -1,0 +1,222 @@
+#include "ProgramHarness.h"
+
+#include "DefaultDbPassword.h"
+#include "DemoFolderSteps.h"
+#include "InstallerWindow.h"
+#include "OwnDbPasswordKey.h"
+#include "Registry.h"
+#include "WinHandles.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+const wchar_t* const DriverPrefix = L"DriveDemoInstaller: ";
+const wchar_t* const BoxMarker = L"DriveDemoInstaller: the installer says: ";
+
+String ProgramsFolder() { return ExtractFilePath(ParamStr(0)); }
+
+struct TCaptured {
+    DWORD ExitCode = static_cast<DWORD>(-1);
+    String Output;  // line breaks as "\n"
+};
+
+// Runs a console program of the build to its end, its output (UTF-8) read back.
+TCaptured RunToEnd(const String& commandLine)
+{
+    TCaptured captured;
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    HANDLE readEnd = nullptr, writeEnd = nullptr;
+    if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0)) {
+        captured.Output = L"no pipe for " + commandLine;
+        return captured;
+    }
+    const TKernelHandle reader(readEnd);
+    SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = writeEnd;
+    startup.hStdError = writeEnd;
+    PROCESS_INFORMATION process{};
+    String line = commandLine;
+    const bool started = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                        ProgramsFolder().c_str(), &startup, &process);
+    CloseHandle(writeEnd);
+    if (!started) {
+        captured.Output = L"could not start " + commandLine;
+        return captured;
+    }
+    const TKernelHandle thread(process.hThread), program(process.hProcess);
+    std::string bytes;
+    char buffer[4096];
+    DWORD read = 0;
+    while (ReadFile(readEnd, buffer, sizeof buffer, &read, nullptr) && read > 0) bytes.append(buffer, read);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    GetExitCodeProcess(process.hProcess, &captured.ExitCode);
+    captured.Output = Utf8ToString(bytes);
+    captured.Output.erase(std::remove(captured.Output.begin(), captured.Output.end(), L'\r'), captured.Output.end());
+    return captured;
+}
+
+std::vector<String> LinesOf(const String& text)
+{
+    std::vector<String> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(L'\n', start);
+        if (end == String::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The driving tool's report: the memo's lines ("    " and the line, after its heading), then the
+// closing box's text, which runs to the end of its output.
+void ReadDriverOutput(const String& output, TProgramRun& run)
+{
+    const size_t box = output.find(BoxMarker);
+    bool inMemo = false;
+    for (const String& line : LinesOf(output.substr(0, box))) {
+        if (line.rfind(DriverPrefix, 0) == 0)
+            inMemo = line == String(DriverPrefix) + L"the window's memo:";
+        else if (inMemo && line.rfind(L"    ", 0) == 0)
+            run.Memo.push_back(line.substr(4));
+    }
+    if (box != String::npos) {
+        String text = output.substr(box + wcslen(BoxMarker));
+        if (!text.empty() && text.back() == L'\n') text.pop_back();
+        run.Boxes.push_back(text);
+    }
+}
+
+String BoxText(HWND box)
+{
+    String text = drive::TextOf(GetDlgItem(box, drive::MessageBoxTextId));
+    text.erase(std::remove(text.begin(), text.end(), L'\r'), text.end());
+    return text;
+}
+
+// The top-level window of the process that shows the installer's form.
+HWND FormOf(DWORD process)
+{
+    HWND form = nullptr;
+    while ((form = FindWindowExW(nullptr, form, nullptr, drive::InstallerCaption))) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(form, &owner);
+        if (owner == process) return form;
+    }
+    return nullptr;
+}
+
+// Where the installer writes its desktop shortcut: the user's desktop as "Shell Folders" names it.
+String ShortcutFile()
+{
+    TRegistry registry(KEY_READ);
+    if (!registry.OpenKeyReadOnly(ShellFoldersKey())) return String();
+    const String desktop = registry.ReadString(L"Desktop");
+    return desktop.empty() ? String() : IncludeTrailingPathDelimiter(desktop) + DemoShortcutName;
+}
+
+}  // namespace
+
+void ProgramTest::SetUp() { PrepareSample(); }
+
+void ProgramTest::PrepareSample()
+{
+    Layout = sample::LayoutOf(sample::SampleOptions());
+    const TCaptured made = RunToEnd(L"\"" + ProgramsFolder() + L"MakeSampleInstallation.exe\" --rebuild");
+    ASSERT_EQ(made.ExitCode, 0u) << made.Output.c_str();
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::path(ExtractFileDir(ExcludeTrailingPathDelimiter(DemoFolder()))),
+                                ignored);
+    if (const String link = ShortcutFile(); !link.empty()) DeleteFileW(link.c_str());
+}
+
+TProgramRun ProgramTest::Run(const std::vector<String>& driveArguments) const
+{
+    TProgramRun run;
+    // As a person starts it: the program file itself, in the production folder.
+    String commandLine = L"\"" + Layout.programFolder + L"\\DemoInstaller.exe\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        Layout.programFolder.c_str(), &startup, &process)) {
+        ADD_FAILURE() << "could not start " << commandLine.c_str() << ": error " << GetLastError();
+        return run;
+    }
+    const TKernelHandle thread(process.hThread), program(process.hProcess);
+
+    String driver = L"\"" + ProgramsFolder() + L"DriveDemoInstaller.exe\" --timeout 90";
+    for (const String& argument : driveArguments) driver += L" \"" + argument + L"\"";
+    const TCaptured driven = RunToEnd(driver);
+    run.DriverExitCode = static_cast<int>(driven.ExitCode);
+    run.Output = driven.Output;
+    ReadDriverOutput(driven.Output, run);
+    run.Finished = run.DriverExitCode == 0 && run.Boxes == std::vector<String>{L"Finish."};
+
+    // Boxes that follow the one the driving tool answered, each answered in turn.
+    for (int quiet = 0; quiet < 5 && WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT; ++quiet) {
+        Sleep(200);
+        if (HWND box = drive::BoxOf(process.dwProcessId)) {
+            run.Boxes.push_back(BoxText(box));
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+            while (IsWindow(box) && IsWindowVisible(box)) Sleep(50);
+            quiet = 0;
+        }
+    }
+    if (HWND form = FormOf(process.dwProcessId)) PostMessageW(form, WM_CLOSE, 0, 0);
+    run.ProgramEnded = WaitForSingleObject(process.hProcess, 30 * 1000) == WAIT_OBJECT_0;
+    if (!run.ProgramEnded) {
+        TerminateProcess(process.hProcess, 1);
+        WaitForSingleObject(process.hProcess, 10 * 1000);
+    }
+    return run;
+}
+
+TSampleRows ProgramTest::Sql(const std::string& database, const std::string& sql) const
+{
+    String password;
+    EXPECT_TRUE(TryReadDefaultDbPassword(password));
+    const auto server = engine::Server::Open(StringToUtf8(Layout.serverFolder));
+    return SampleSql(*server, StringToUtf8(password), database, sql);
+}
+
+std::vector<std::string> ProgramTest::Databases() const
+{
+    std::vector<std::string> names;
+    for (const auto& row : Sql("", "SELECT name FROM master..sysdatabases")) names.push_back(row[0].AsText());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+String ProgramTest::DemoFolder() { return L"C:\\Hotel\\Demo\\ExeFiles\\"; }
+
+std::vector<String> ProgramTest::DemoFolderEntries() const
+{
+    std::vector<String> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(DemoFolder()), error))
+        names.push_back(entry.path().filename().wstring());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+String ProgramTest::DemoConnectionValue(const String& key) const
+{
+    // Windows matches the file's name without regard to case, as the suite's programs do.
+    wchar_t value[1024] = {};
+    GetPrivateProfileStringW(L"Database", key.c_str(), L"", value, 1024, (DemoFolder() + DemoUserIdFileName).c_str());
+    return value;
+}
+
+std::optional<TLinkInfo> ProgramTest::Shortcut() const
+{
+    const String link = ShortcutFile();
+    if (link.empty() || GetFileAttributesW(link.c_str()) == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+    return ReadLink(link);
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The demo installer run as its operator meets it, for end-to-end tests: the real
+// DemoInstaller.exe started through its own entry point in the production program folder of the
+// sample installation (made by MakeSampleInstallation.exe in drive C of the Wine environment, as
+// scripts/run makes it), operated from outside by DriveDemoInstaller.exe; then what the run left
+// is read back: the boxes, the memo, the server's databases, the demo folder with its connection
+// file and the desktop shortcut.
+//
+//   class MyProgramTest : public ProgramTest {};          // or TEST_F(ProgramTest, ...) directly
+//   TEST_F(ProgramTest, Something)
+//   {
+//       const TProgramRun run = Run();                     // one run from start to closed window
+//       EXPECT_EQ(run.Boxes, std::vector<String>{L"Finish."}) << run.Output.c_str();
+//       EXPECT_EQ(run.Memo.back(), ...);
+//       EXPECT_EQ(Databases(), ...);                       // the server's databases, sorted
+//       EXPECT_EQ(Text("New Demo", "SELECT ..."), "1");    // a value of a query (Count: a number)
+//       EXPECT_EQ(DemoConnectionValue(L"DatabaseName"), L"New Demo");
+//       EXPECT_EQ(Shortcut()->Target, DemoFolder() + L"Selector.exe");
+//   }
+//
+// Each test starts from the sample as MakeSampleInstallation.exe --rebuild makes it, with no demo
+// folder (C:\Hotel\Demo) and no desktop shortcut; PrepareSample() starts over within a test (one
+// case of a table each). The test program has a default database password key of its own
+// (OwnDbPasswordKey.h), which the sample builder and the program inherit, so the installation's
+// own password is never touched.
+//
+// Run(arguments) hands `arguments` to DriveDemoInstaller.exe after its own, so a case can choose
+// what the operator does by the driving tool's options. The harness answers every box the
+// program shows (OK) and then closes the program's window; a program that does not end then is
+// stopped and the run says so. The program is a window program: register the test with DISPLAY.
+// Under scripts/test each test has a Wine environment of its own; run on its own (ctest -R) it
+// uses the build's prefix, whose C:\Hotel is then rebuilt like scripts/run's.
+#include "DesktopTestSupport.h"
+#include "SampleInstallation.h"
+#include "SampleTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TProgramRun {
+    bool Finished = false;  // the run ended with the box "Finish."
+    int DriverExitCode = -1;  // DriveDemoInstaller.exe's: 0 after "Finish.", 1 otherwise, 2 for a wrong command line
+    std::vector<String> Boxes;  // the texts of the boxes the program showed, in order; line breaks as "\n"
+    std::vector<String> Memo;  // the window's memo as the run left it, line by line
+    bool ProgramEnded = false;  // the program ended when its window was closed (false: it had to be stopped)
+    String Output;  // what the driving tool printed, for failure messages
+};
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    // The sample rebuilt, the demo folder and the desktop shortcut removed.
+    void PrepareSample();
+    // Starts the program in the production folder, has DriveDemoInstaller.exe operate it (with
+    // `driveArguments` added to its command line), answers every box and closes the program.
+    TProgramRun Run(const std::vector<String>& driveArguments = {}) const;
+
+    // The server's databases, sorted by name.
+    std::vector<std::string> Databases() const;
+    TSampleRows Sql(const std::string& database, const std::string& sql) const;
+    std::string Text(const std::string& database, const std::string& sql) const { return FirstText(Sql(database, sql)); }
+    std::int64_t Count(const std::string& database, const std::string& sql) const
+    {
+        return FirstCount(Sql(database, sql));
+    }
+
+    // The installer's demo program folder, C:\Hotel\Demo\ExeFiles\, and the names directly in it, sorted.
+    static String DemoFolder();
+    std::vector<String> DemoFolderEntries() const;
+    // A key of the [Database] section of the demo folder's connection file; empty when there is none.
+    String DemoConnectionValue(const String& key) const;
+    // The desktop shortcut the installer makes, when it is there.
+    std::optional<TLinkInfo> Shortcut() const;
+
+    sample::SampleLayout Layout;  // the sample's server folder, production folder and connection file
+};
