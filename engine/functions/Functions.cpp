@@ -114,9 +114,28 @@ Value Div(const Args& a)
 Value Mod(const Args& a)
 {
     if (AnyNull(a)) return Value::Null();
+    if (a[0].kind == Value::Kind::Real || a[1].kind == Value::Kind::Real) {
+        double d = a[1].AsDouble();
+        if (d == 0) DivideByZero();
+        return Value::Float(std::fmod(a[0].AsDouble(), d));
+    }
     int64_t d = a[1].AsInt();
     if (d == 0) DivideByZero();
+    if (d == -1) return Value::Int(0);  // INT64_MIN % -1 is undefined in C++
     return Value::Int(a[0].AsInt() % d);
+}
+
+// qv_integer_in_range(value, bits): the value of an int (32) or bigint (64) computation, or 8115.
+Value IntegerInRange(const Args& a)
+{
+    const Value& v = a[0];
+    if (v.IsNull()) return v;
+    bool fits = v.kind == Value::Kind::Integer &&
+                (a[1].AsInt() == 64 || (v.integer >= INT32_MIN && v.integer <= INT32_MAX));
+    if (!fits)
+        throw ExecutionError(Msg(MsgId::ArithmeticOverflow, "expression", a[1].AsInt() == 64 ? "bigint" : "int"), 0,
+                             false);
+    return v;
 }
 
 Value UpperFn(const Args& a) { return a[0].IsNull() ? a[0] : Value::Text(UpperText(Text(a[0]))); }
@@ -191,10 +210,15 @@ Value SubstringFn(const Args& a)
     if (len < 0) throw ExecutionError(Msg(MsgId::InvalidLeftLength), 0, true);
     int64_t end = start + len;  // exclusive, 1-based
     if (start < 1) start = 1;
-    if (end <= start) return Value::Text("");
+    bool binary = a[0].kind == Value::Kind::Blob;
+    if (end <= start) return binary ? Value::Blob("") : Value::Text("");
+    if (binary) {  // bytes, not characters
+        size_t b = std::min(s.size(), static_cast<size_t>(start - 1));
+        return Value::Blob(s.substr(b, std::min(s.size(), static_cast<size_t>(end - 1)) - b));
+    }
     size_t b = CharOffset(s, static_cast<size_t>(start - 1));
     size_t e = CharOffset(s, static_cast<size_t>(end - 1));
-    return a[0].kind == Value::Kind::Blob ? Value::Blob(s.substr(b, e - b)) : Value::Text(s.substr(b, e - b));
+    return Value::Text(s.substr(b, e - b));
 }
 Value LeftFn(const Args& a)
 {
@@ -513,6 +537,16 @@ SqlType PieceOfFirstArg(const CallTypes& c)
     if (t.id == TypeId::NText) t = VarcharType(4000, true);
     return t;
 }
+// SUBSTRING: as LEFT and RIGHT, but a binary value gives varbinary.
+SqlType SubstringType(const CallTypes& c)
+{
+    SqlType t = c.Arg(0);
+    if (!t.IsBinary()) return PieceOfFirstArg(c);
+    std::optional<int64_t> n = c.IntegerConstant(2);
+    int size = t.size > 0 ? t.size : 8000;
+    if (n) size = static_cast<int>(std::clamp<int64_t>(*n, 1, size));
+    return SqlType::Of(TypeId::VarBinary, size);
+}
 SqlType SpaceType(const CallTypes& c)
 {
     std::optional<int64_t> n = c.IntegerConstant(0);
@@ -581,7 +615,7 @@ const BuiltinFunction kBuiltins[] = {
     {"SQRT", 1, 1, Fixed<TypeId::Float>, T::Call, "qv_sqrt", SqrtFn, true},
     {"STR", 1, 3, StrType, T::Call, "qv_str", StrFn, true},
     {"STUFF", 4, 4, TextOfFirstArg, T::Call, "qv_stuff", StuffFn, true},
-    {"SUBSTRING", 3, 3, PieceOfFirstArg, T::Call, "qv_substring", SubstringFn, true},
+    {"SUBSTRING", 3, 3, SubstringType, T::Call, "qv_substring", SubstringFn, true},
     {"SUM", 1, 1, SumType, T::Aggregate, "sum", nullptr, true},
     {"SUSER_NAME", 0, 1, SystemName, T::SessionValue, "", nullptr, true, SessionValueId::LoginName},
     {"SUSER_SNAME", 0, 1, SystemName, T::SessionValue, "", nullptr, true, SessionValueId::LoginName},
@@ -614,7 +648,8 @@ const BuiltinFunction kSystemVariables[] = {
 
 const HelperFunction kHelpers[] = {{"qv_cast", Cast}, {"qv_store", Store},
                                    {"qv_plus", Plus}, {"qv_minus_datetime", MinusDateTime},
-                                   {"qv_div", Div},   {"qv_mod", Mod}};
+                                   {"qv_div", Div},   {"qv_mod", Mod},
+                                   {"qv_integer_in_range", IntegerInRange}};
 
 }  // namespace
 
@@ -627,6 +662,11 @@ const BuiltinFunction* FindBuiltinFunction(std::string_view name)
 }
 
 std::span<const BuiltinFunction> BuiltinFunctions() { return kBuiltins; }
+
+bool TakesTextFirstArgument(const BuiltinFunction& f)
+{
+    return f.result == TextOfFirstArg || f.result == PieceOfFirstArg;
+}
 
 const BuiltinFunction* FindSystemVariable(std::string_view name)
 {

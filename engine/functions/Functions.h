@@ -78,6 +78,10 @@ struct BuiltinFunction {
     SessionValueId sessionValue = SessionValueId::None;  // SessionValue, SessionValueOrCall: which one
 };
 
+// Whether the function works on its first argument as text (UPPER, LEFT, REPLACE ...), so that a
+// number or date-time given to it is converted to text first, as SQL Server converts it.
+bool TakesTextFirstArgument(const BuiltinFunction& f);
+
 // The built-in function of that name (case ignored), or null.
 const BuiltinFunction* FindBuiltinFunction(std::string_view name);
 std::span<const BuiltinFunction> BuiltinFunctions();

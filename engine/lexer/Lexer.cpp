@@ -4,6 +4,7 @@
 
 #include "Messages.h"
 #include "SqlError.h"
+#include "TextRules.h"
 
 namespace engine {
 
@@ -61,6 +62,7 @@ public:
             }
             Read(t);
             t.raw.assign(s_.substr(t.pos.offset, i_ - t.pos.offset));
+            CheckLength(t);
             out.push_back(std::move(t));
         }
     }
@@ -190,6 +192,35 @@ private:
             t.text.assign(1, static_cast<char>(c));
         } else {
             ReadOperator(t);
+        }
+    }
+
+    // SQL Server's limits on what a token may hold: 128 characters of a name (a variable's '@'
+    // counted), 38 digits of an exact number.
+    static void CheckLength(const Token& t)
+    {
+        constexpr size_t kMaxName = 128, kMaxDigits = 38;
+        switch (t.kind) {
+            case TokenKind::Identifier:
+            case TokenKind::QuotedName:
+            case TokenKind::Variable:
+            case TokenKind::SystemVariable: {
+                std::string name = t.kind == TokenKind::Variable ? "@" + t.text
+                                   : t.kind == TokenKind::SystemVariable ? "@@" + t.text
+                                                                         : t.text;
+                if (CharCount(name) > kMaxName)
+                    throw SyntaxError(Msg(MsgId::IdentifierTooLong, name.substr(0, CharOffset(name, kMaxName)),
+                                          std::to_string(kMaxName)),
+                                      t.pos.line);
+                break;
+            }
+            case TokenKind::Integer:
+            case TokenKind::Decimal: {
+                size_t digits = t.text.size() - (t.kind == TokenKind::Decimal ? 1 : 0);
+                if (digits > kMaxDigits) throw SyntaxError(Msg(MsgId::NumberOutOfRange, t.text), t.pos.line);
+                break;
+            }
+            default: break;
         }
     }
 

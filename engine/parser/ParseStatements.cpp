@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "Parser.h"
 #include "ParserCore.h"
+#include "TextRules.h"
 
 namespace engine {
 
@@ -403,6 +404,12 @@ StmtPtr Parser::ParseTransaction(TransactionVerb verb)
         (Peek().kind == TokenKind::Identifier && !PeekStatementStart() && !IsReservedWord(Peek().text))) {
         const Token& n = Next();
         t.name = n.kind == TokenKind::Variable ? "@" + n.text : n.text;
+        // A name written out may have 32 characters; one held in a variable is cut to 32 when it runs.
+        constexpr size_t kMaxTransactionName = 32;
+        if (n.kind != TokenKind::Variable && CharCount(t.name) > kMaxTransactionName)
+            throw SyntaxError(Msg(MsgId::IdentifierTooLong, t.name.substr(0, CharOffset(t.name, kMaxTransactionName)),
+                                  std::to_string(kMaxTransactionName)),
+                              n.pos.line);
     }
     if (verb == TransactionVerb::Save && t.name.empty()) Fail();
     return s;

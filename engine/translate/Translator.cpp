@@ -325,10 +325,20 @@ std::string Translator::ExprSql(const Expr& e)
                 return "(" + ExprSql(l) + " " + OperatorText(op) + " " + ExprSql(r) + ")";
             if (IsComparison(op)) return ComparisonSql(op, l, r);
             const SqlType &lt = tree_.Type(l), &rt = tree_.Type(r);
+            // A chain of integer + - * is checked once, at its top (a check per link would nest
+            // the SQL twice as deep).
+            bool integerArithmetic = (op == Operator::Add || op == Operator::Subtract || op == Operator::Multiply) &&
+                                     lt.IsInteger() && rt.IsInteger();
+            bool chainTop = integerArithmetic && !inIntegerChain_;
+            bool wasInChain = inIntegerChain_;
+            inIntegerChain_ = integerArithmetic;
             std::string ls = ExprSql(l), rs = ExprSql(r);
+            inIntegerChain_ = wasInChain;
+            auto checked = [&](std::string sql) { return chainTop ? IntegerInRangeSql(sql, tree_.Type(e)) : sql; };
             if (op == Operator::Add) {
                 if (lt.IsString() && rt.IsString()) return "(" + ls + " || " + rs + ")";
                 if (lt.IsDateTime() || rt.IsDateTime()) return "qv_plus(" + ls + ", " + rs + ", 1)";
+                if (integerArithmetic) return checked("(" + ls + " + " + rs + ")");
                 if (lt.IsNumeric() && rt.IsNumeric()) return "(" + ls + " + " + rs + ")";
                 if (lt.IsNumeric() && rt.IsString())
                     return "(" + ls + " + " +
@@ -354,11 +364,17 @@ std::string Translator::ExprSql(const Expr& e)
                 bool safe = r.kind == ExprKind::Literal && !r.literal.IsNull() && r.literal.AsDouble() != 0;
                 if (!safe) sql = std::string(op == Operator::Divide ? "qv_div(" : "qv_mod(") + ls + ", " + rs + ")";
             }
+            if (op == Operator::Modulo && !(lt.IsInteger() && rt.IsInteger())) sql = "qv_mod(" + ls + ", " + rs + ")";
             if (op == Operator::BitXor) sql = "((" + ls + " | " + rs + ") - (" + ls + " & " + rs + "))";
-            if (!decimal) return sql;
+            if (integerArithmetic) return checked(sql);
+            // money keeps four decimals, cut by a division and rounded by a product, as decimal is.
+            const SqlType& result = tree_.Type(e);
+            bool money = (result.id == TypeId::Money || result.id == TypeId::SmallMoney) &&
+                         (op == Operator::Multiply || op == Operator::Divide);
+            if (!decimal && !money) return sql;
             // Division cuts the quotient at the result's scale (2.0 / 3 is 0.666666); the other
             // operators are exact at it and only lose the binary fraction's noise.
-            std::string scale = std::to_string(tree_.Type(e).scale);
+            std::string scale = std::to_string(money ? 4 : result.scale);
             return op == Operator::Divide ? "qv_round(" + sql + ", " + scale + ", 1)"
                                           : "round(" + sql + ", " + scale + ")";
         }
@@ -420,6 +436,14 @@ std::string Translator::ExprSql(const Expr& e)
     return "NULL";
 }
 
+// Integer arithmetic overflows as SQL Server's does (8115) instead of widening: SQLite computes in
+// 64 bits and turns a 64-bit overflow into a real.
+std::string Translator::IntegerInRangeSql(const std::string& sql, const SqlType& type)
+{
+    if (type.id != TypeId::Int && type.id != TypeId::BigInt) return sql;
+    return "qv_integer_in_range(" + sql + ", " + (type.id == TypeId::Int ? "32" : "64") + ")";
+}
+
 std::string Translator::FunctionSql(const Expr& e)
 {
     const BoundExpr& bound = tree_.Of(e);
@@ -438,7 +462,15 @@ std::string Translator::FunctionSql(const Expr& e)
     std::string call = std::string(fn->sqlite) + "(";
     if (fn->translation == FunctionTranslation::Aggregate && e.starArg) return "count(*)";
     switch (fn->translation) {
-        case FunctionTranslation::Call: return call + args() + ")";
+        case FunctionTranslation::Call: {
+            if (f == "ABS" && tree_.Type(e).IsInteger()) return IntegerInRangeSql(call + args() + ")", tree_.Type(e));
+            const SqlType& first = e.args.empty() ? SqlType{} : tree_.Type(*e.args[0]);
+            if (TakesTextFirstArgument(*fn) && (first.IsNumeric() || first.IsDateTime())) {
+                std::string text = CastSql(ExprSql(*e.args[0]), first, VarcharType(30), -1, false);
+                return call + text + (e.args.size() > 1 ? ", " + args(1) : "") + ")";
+            }
+            return call + args() + ")";
+        }
         case FunctionTranslation::DatePartOf: return call + "'" + ToLowerAscii(f) + "', " + args() + ")";
         case FunctionTranslation::WithStoredSize:
             return call + args() + ", " + std::to_string(StoredSize(tree_.Type(*e.args[0]))) + ")";

@@ -205,7 +205,9 @@ Value ToInteger(const Value& v, const SqlType& to, const SqlType& from)
         case Value::Kind::Real:
             if (!std::isfinite(v.real) || std::fabs(v.real) > 9.2e18)
                 throw ConversionError(Msg(MsgId::ArithmeticOverflow, "expression", TypeWord(to)));
-            n = static_cast<int64_t>(v.real);
+            // money rounds to the nearest whole number; decimal, numeric and float are cut.
+            n = static_cast<int64_t>(from.id == TypeId::Money || from.id == TypeId::SmallMoney ? std::round(v.real)
+                                                                                              : v.real);
             break;
         case Value::Kind::Text: {
             std::string s = Trim(v.bytes);
@@ -415,6 +417,35 @@ std::string NumberToText(const Value& v, const SqlType& from)
     return buf;
 }
 
+// A uniqueidentifier is shown as SQL Server shows it: 8-4-4-4-12 hexadecimal digits in upper
+// case; a text may hold it in braces. Sixteen bytes are read in the GUID's byte order.
+static Value ToUniqueIdentifier(const Value& v)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    if (v.kind == Value::Kind::Blob) {
+        if (v.bytes.size() != 16) throw ConversionError(Msg(MsgId::GuidConversionFailed, "binary"));
+        static const int order[16] = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15};
+        for (int k = 0; k < 16; ++k) {
+            if (k == 4 || k == 6 || k == 8 || k == 10) out += '-';
+            auto b = static_cast<unsigned char>(v.bytes[order[k]]);
+            out += kHex[b >> 4];
+            out += kHex[b & 15];
+        }
+        return Value::Text(std::move(out));
+    }
+    std::string s = Trim(v.AsText());
+    if (s.size() == 38 && s.front() == '{' && s.back() == '}') s = s.substr(1, 36);
+    bool ok = s.size() == 36;
+    for (size_t k = 0; ok && k < s.size(); ++k) {
+        bool dash = k == 8 || k == 13 || k == 18 || k == 23;
+        ok = dash ? s[k] == '-' : std::isxdigit(static_cast<unsigned char>(s[k])) != 0;
+        out += static_cast<char>(std::toupper(static_cast<unsigned char>(s[k])));
+    }
+    if (!ok) throw ConversionError(Msg(MsgId::GuidConversionFailed, "character string"));
+    return Value::Text(std::move(out));
+}
+
 Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& from, bool store)
 {
     if (v.IsNull() || to.id == TypeId::Unknown) return v;
@@ -460,8 +491,11 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
     if (to.IsDateTime()) {
         DateTimeParts p = ValueToDateTime(v);
         if (to.id == TypeId::SmallDateTime) {
-            double serial = DateTimeToSerial(p);
-            p = SerialToDateTime(std::round(serial * 1440.0) / 1440.0);
+            // To the minute: 29.998 seconds and less round down, 29.999 and more up.
+            bool up = p.second * 1000 + p.millisecond >= 29999;
+            p.second = 0;
+            p.millisecond = 0;
+            if (up) p = SerialToDateTime(DateTimeToSerial(p) + 1.0 / 1440.0);
         } else {
             p = RoundToTicks(p);
         }
@@ -497,6 +531,7 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
         }
         return Value::Text(std::move(s));
     }
+    if (to.id == TypeId::UniqueIdentifier) return ToUniqueIdentifier(v);
     if (to.IsBinary()) {
         std::string b;
         if (v.kind == Value::Kind::Integer) {
@@ -509,6 +544,7 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
             if (store) throw ExecutionError(Msg(MsgId::Truncated), 0, false);
             b.resize(to.size);
         }
+        if (to.id == TypeId::Binary && to.size > 0) b.resize(to.size, '\0');  // binary(n) is padded with zeros
         return Value::Blob(std::move(b));
     }
     return v;

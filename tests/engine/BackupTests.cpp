@@ -492,9 +492,10 @@ TEST_F(Backups, DatabaseNamesAreCheckedAsCharacters)
     Ok(*session, "CREATE DATABASE " + Bracketed(longest));
     EXPECT_EQ(Ok(*session, "SELECT count(*) FROM master..sysdatabases WHERE name = " + Quoted(longest)).rows,
               (std::vector<std::string>{"1"}));
+    // One character more is no identifier at all.
     const std::string tooLong = longest + "ø";
     EXPECT_EQ(FirstError(*session, "CREATE DATABASE " + Bracketed(tooLong)),
-              "15001 The database name '" + tooLong + "' is not valid.");
+              "103 The identifier that starts with '" + longest + "' is too long. Maximum length is 128.");
     for (const std::string bad : {"bad\xFFname", "bad\xFEname", "bad\xC3(name", "over\xC0\xAFlong"}) {
         EXPECT_EQ(FirstError(*session, "CREATE DATABASE " + Bracketed(bad)),
                   "15001 The database name '" + bad + "' is not valid.");
