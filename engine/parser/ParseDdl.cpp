@@ -30,19 +30,6 @@ std::vector<std::string> ParseColumnList(Parser& p)
     return cols;
 }
 
-void SkipReferences(Parser& p)
-{
-    p.ParseTableName();
-    if (p.Peek().IsPunct('(')) SkipParenthesised(p);
-    while (p.AcceptWord("ON")) {
-        p.Next();  // DELETE / UPDATE
-        if (p.AcceptWord("NO"))
-            p.ExpectWord("ACTION");
-        else if (!p.AcceptWord("CASCADE") && p.AcceptWord("SET"))
-            p.Next();
-    }
-}
-
 int64_t SignedInteger(Parser& p)
 {
     bool negative = p.AcceptOp("-");
@@ -85,14 +72,10 @@ ColumnDef ParseColumnDef(Parser& p)
             c.defaultValue = p.ParseUnary();
         } else if (p.AcceptWord("COLLATE")) {
             p.Next();
-        } else if (p.AcceptWord("REFERENCES")) {
-            SkipReferences(p);
-        } else if (p.AcceptWord("FOREIGN")) {
-            p.ExpectWord("KEY");
-            p.ExpectWord("REFERENCES");
-            SkipReferences(p);
-        } else if (p.Peek().IsWord("CHECK")) {
+        } else if (p.Peek().IsWord("REFERENCES") || p.Peek().IsWord("FOREIGN")) {
             // A constraint the server would not enforce is refused rather than kept silently.
+            throw UnsupportedOptionError("FOREIGN KEY", p.Peek().pos.line);
+        } else if (p.Peek().IsWord("CHECK")) {
             throw UnsupportedOptionError("CHECK", p.Peek().pos.line);
         } else if (p.AcceptWord("ROWGUIDCOL")) {
         } else {
@@ -135,12 +118,8 @@ StmtPtr Parser::ParseCreate()
                 ExpectWord("KEY");
                 tc.primaryKey = true;
             } else if (AcceptWord("UNIQUE")) {
-            } else if (AcceptWord("FOREIGN")) {
-                ExpectWord("KEY");
-                ParseColumnList(*this);
-                ExpectWord("REFERENCES");
-                SkipReferences(*this);
-                continue;
+            } else if (Peek().IsWord("FOREIGN")) {
+                throw UnsupportedOptionError("FOREIGN KEY", Peek().pos.line);
             } else if (Peek().IsWord("CHECK")) {
                 throw UnsupportedOptionError("CHECK", Peek().pos.line);
             } else {
