@@ -671,10 +671,20 @@ void BatchRunner::Execute(const Stmt& s, const SetOptionStmt& set)
         }
         case SetOption::TextSize:
         case SetOption::DeadlockPriority:
-        case SetOption::DateFirst:
-            if (set.expr) Evaluate(*set.expr, nullptr);
+        case SetOption::DateFirst: {
+            // Only the values the engine behaves as: texts of any length, one priority (no session
+            // is ever chosen as a deadlock's victim), Sunday as the first day of the week.
+            Value n = set.expr ? Evaluate(*set.expr, nullptr) : Value::Null();
+            bool asEngine = set.option == SetOption::TextSize ? !n.IsNull() && (n.AsInt() <= 0 || n.AsInt() == INT32_MAX)
+                            : set.option == SetOption::DeadlockPriority ? v == "NORMAL" || (!n.IsNull() && n.AsInt() == 0)
+                                                                       : !n.IsNull() && n.AsInt() == 7;
+            if (!asEngine) throw UnsupportedOptionError(set.name, s.pos.line);
             break;
-        case SetOption::Ignored: break;
+        }
+        case SetOption::Fixed:
+            for (const auto& option : set.fixed)
+                if (v != option.engineValue) throw UnsupportedOptionError(option.name + " " + v, s.pos.line);
+            break;
         case SetOption::Unknown: break;  // refused by the binder
     }
 }

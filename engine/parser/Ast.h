@@ -375,8 +375,14 @@ enum class SetOption {
     TextSize,
     DeadlockPriority,
     DateFirst,
-    Ignored,
+    Fixed,  // an option the engine does not switch: it runs only at the value the engine behaves as
     Unknown
+};
+
+// An option of the Fixed kind named by a SET: its word and the one value the engine runs it at.
+struct FixedSetting {
+    std::string name;
+    std::string engineValue;
 };
 
 // SET option value: NOCOUNT ON, TRANSACTION ISOLATION LEVEL ..., IDENTITY_INSERT t ON, LOCK_TIMEOUT n.
@@ -386,6 +392,7 @@ struct SetOptionStmt {
     std::string value;  // upper case word(s): ON, READ COMMITTED, ...
     ExprPtr expr;  // LOCK_TIMEOUT, ROWCOUNT, TEXTSIZE, DEADLOCK_PRIORITY, DATEFIRST
     TableName table;  // IDENTITY_INSERT
+    std::vector<FixedSetting> fixed;  // Fixed: every option the SET names (SET ANSI_NULLS, ANSI_WARNINGS ON)
 };
 
 struct PrintStmt {

@@ -278,25 +278,43 @@ const Keyword<SetOption> kSetOptions[] = {{"NOCOUNT", SetOption::NoCount},
                                           {"ROWCOUNT", SetOption::RowCount},
                                           {"TEXTSIZE", SetOption::TextSize},
                                           {"DEADLOCK_PRIORITY", SetOption::DeadlockPriority},
-                                          {"DATEFIRST", SetOption::DateFirst},
-                                          {"ANSI_NULLS", SetOption::Ignored},
-                                          {"ANSI_WARNINGS", SetOption::Ignored},
-                                          {"ANSI_PADDING", SetOption::Ignored},
-                                          {"QUOTED_IDENTIFIER", SetOption::Ignored},
-                                          {"ARITHABORT", SetOption::Ignored},
-                                          {"CONCAT_NULL_YIELDS_NULL", SetOption::Ignored},
-                                          {"DATEFORMAT", SetOption::Ignored},
-                                          {"LANGUAGE", SetOption::Ignored},
-                                          {"XACT_ABORT", SetOption::Ignored},
-                                          {"IMPLICIT_TRANSACTIONS", SetOption::Ignored},
-                                          {"NUMERIC_ROUNDABORT", SetOption::Ignored},
-                                          {"ANSI_NULL_DFLT_ON", SetOption::Ignored},
-                                          {"CURSOR_CLOSE_ON_COMMIT", SetOption::Ignored},
-                                          {"ANSI_DEFAULTS", SetOption::Ignored},
-                                          {"NOEXEC", SetOption::Ignored},
-                                          {"FMTONLY", SetOption::Ignored},
-                                          {"ARITHIGNORE", SetOption::Ignored},
-                                          {"STATISTICS", SetOption::Ignored}};
+                                          {"DATEFIRST", SetOption::DateFirst}};
+
+// The options the engine does not switch, each with the value the engine behaves as: NULL = NULL
+// is unknown, truncation and overflow are errors, "..." are names, a division by zero ends only
+// its statement, dates are read month first, every statement runs and is its own transaction
+// unless one is begun, an error does not roll the transaction back.
+const struct {
+    const char* word;
+    const char* engineValue;
+} kFixedOptions[] = {{"ANSI_NULLS", "ON"},
+                     {"ANSI_WARNINGS", "ON"},
+                     {"ANSI_PADDING", "ON"},
+                     {"ANSI_NULL_DFLT_ON", "ON"},
+                     {"QUOTED_IDENTIFIER", "ON"},
+                     {"CONCAT_NULL_YIELDS_NULL", "ON"},
+                     {"ARITHABORT", "OFF"},
+                     {"ARITHIGNORE", "OFF"},
+                     {"NUMERIC_ROUNDABORT", "OFF"},
+                     {"XACT_ABORT", "OFF"},
+                     {"IMPLICIT_TRANSACTIONS", "OFF"},
+                     {"CURSOR_CLOSE_ON_COMMIT", "OFF"},
+                     {"NOEXEC", "OFF"},
+                     {"FMTONLY", "OFF"},
+                     {"DATEFORMAT", "MDY"},
+                     {"LANGUAGE", "US_ENGLISH"},
+                     {"STATISTICS IO", "OFF"},
+                     {"STATISTICS TIME", "OFF"},
+                     {"STATISTICS PROFILE", "OFF"},
+                     {"STATISTICS XML", "OFF"}};
+
+// The value the engine runs a fixed option at; empty for a word that is no such option.
+std::string EngineValueOf(const std::string& name)
+{
+    for (const auto& o : kFixedOptions)
+        if (name == o.word) return o.engineValue;
+    return {};
+}
 }  // namespace
 
 StmtPtr Parser::ParseSet()
@@ -318,6 +336,8 @@ StmtPtr Parser::ParseSet()
     if (opt.kind != TokenKind::Identifier) FailAt(opt);
     set.name = ToUpperAscii(opt.text);
     set.option = FindKeyword(kSetOptions, opt).value_or(SetOption::Unknown);
+    if (set.option == SetOption::Unknown && (set.name == "STATISTICS" || !EngineValueOf(set.name).empty()))
+        set.option = SetOption::Fixed;
     if (set.option == SetOption::TransactionIsolation) {
         ExpectWord("ISOLATION");
         ExpectWord("LEVEL");
@@ -335,16 +355,30 @@ StmtPtr Parser::ParseSet()
     } else if (set.option == SetOption::IdentityInsert) {
         set.table = ParseTableName();
         set.value = ToUpperAscii(Next().text);
+    } else if (set.option == SetOption::DeadlockPriority && Peek().kind == TokenKind::Identifier) {
+        set.value = ToUpperAscii(Next().text);  // LOW, NORMAL, HIGH
     } else if (set.option == SetOption::LockTimeout || set.option == SetOption::RowCount ||
                set.option == SetOption::TextSize || set.option == SetOption::DeadlockPriority ||
                set.option == SetOption::DateFirst) {
         set.expr = ParseExpr();
     } else {
-        // SET NOCOUNT ON, SET ANSI_NULLS OFF, SET DATEFORMAT dmy, SET XACT_ABORT ON ...
-        while (AcceptPunct(',')) Next();
+        // SET NOCOUNT ON, SET ANSI_NULLS, QUOTED_IDENTIFIER ON, SET DATEFORMAT dmy, SET STATISTICS IO OFF ...
+        std::vector<std::string> names{set.name};
+        auto readName = [&](std::string& name) {
+            if (name == "STATISTICS") name += " " + ToUpperAscii(ExpectName());
+        };
+        readName(names[0]);
+        while (AcceptPunct(',')) {
+            names.push_back(ToUpperAscii(ExpectName()));
+            readName(names.back());
+        }
         const Token& v = Next();
         if (v.kind != TokenKind::Identifier && v.kind != TokenKind::String) FailAt(v);
         set.value = ToUpperAscii(v.text);
+        if (set.option == SetOption::Fixed || names.size() > 1) {
+            set.option = SetOption::Fixed;
+            for (const auto& name : names) set.fixed.push_back({name, EngineValueOf(name)});
+        }
     }
     return s;
 }
