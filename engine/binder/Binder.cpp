@@ -146,6 +146,97 @@ std::string WrittenName(const std::vector<std::string>& names)
     throw BindError(Msg(MsgId::InvalidObject, n.Written()), n.pos.line);
 }
 
+// ---- Grouping ---------------------------------------------------------------------------
+// In a grouped select (GROUP BY, HAVING or an aggregate in its list) every column of its own
+// FROM that the select list or HAVING reads must be grouped or inside an aggregate (8120, 8121).
+
+bool IsAggregate(const BoundTree& tree, const Expr& e)
+{
+    if (e.kind != ExprKind::Function || !tree.IsBound(e)) return false;
+    const BuiltinFunction* fn = tree.Of(e).builtin;
+    return fn && fn->translation == FunctionTranslation::Aggregate;
+}
+
+bool HoldsAggregate(const BoundTree& tree, const Expr& e)
+{
+    if (IsAggregate(tree, e)) return true;
+    for (const auto& a : e.args)
+        if (HoldsAggregate(tree, *a)) return true;
+    return false;  // a subquery's aggregates are its own
+}
+
+bool SameExpr(const BoundTree& tree, const Expr& a, const Expr& b)
+{
+    if (a.kind != b.kind || a.op != b.op || a.negated != b.negated || a.args.size() != b.args.size() || a.select ||
+        b.select)
+        return false;
+    switch (a.kind) {
+        case ExprKind::Column: {
+            const BoundExpr &x = tree.Of(a), &y = tree.Of(b);
+            return x.owner == y.owner && EqualsNoCase(x.qualifier, y.qualifier) && EqualsNoCase(x.column, y.column);
+        }
+        case ExprKind::Literal: return a.literalKind == b.literalKind && a.literal.AsText() == b.literal.AsText();
+        case ExprKind::Variable:
+        case ExprKind::SystemVariable: return EqualsNoCase(a.name, b.name);
+        case ExprKind::Param: return false;
+        case ExprKind::Function:
+            if (a.names.empty() || b.names.empty() || !EqualsNoCase(a.names.back(), b.names.back())) return false;
+            break;
+        default: break;
+    }
+    for (size_t k = 0; k < a.args.size(); ++k)
+        if (!SameExpr(tree, *a.args[k], *b.args[k])) return false;
+    return true;
+}
+
+// The first column of `owner` that `e` reads outside an aggregate and outside what is grouped.
+const Expr* UngroupedColumn(const BoundTree& tree, const Expr& e, const SelectStmt& owner)
+{
+    if (IsAggregate(tree, e)) return nullptr;
+    for (const auto& g : owner.groupBy)
+        if (SameExpr(tree, e, *g)) return nullptr;
+    if (e.kind == ExprKind::Column) return tree.IsBound(e) && tree.Of(e).owner == &owner ? &e : nullptr;
+    for (const auto& a : e.args)
+        if (const Expr* c = UngroupedColumn(tree, *a, owner)) return c;
+    return nullptr;
+}
+
+std::string ShownColumn(const BoundTree& tree, const Expr& e)
+{
+    const BoundExpr& b = tree.Of(e);
+    return b.qualifier.empty() ? b.column : b.qualifier + "." + b.column;
+}
+
+// A column that * stands for: the table it belongs to as the query exposes it, and its name.
+struct StarColumn {
+    std::string qualifier, column;
+    int line;
+};
+
+void CheckGrouping(const BoundTree& tree, const SelectStmt& s, const std::vector<StarColumn>& starColumns)
+{
+    bool grouped = !s.groupBy.empty() || s.having;
+    for (const SelectItem& item : s.items)
+        grouped = grouped || (item.expr->kind != ExprKind::Star && HoldsAggregate(tree, *item.expr));
+    if (!grouped) return;
+    for (const SelectItem& item : s.items) {
+        if (item.expr->kind == ExprKind::Star) continue;
+        if (const Expr* c = UngroupedColumn(tree, *item.expr, s))
+            throw BindError(Msg(MsgId::NotInGroupBy, ShownColumn(tree, *c)), c->pos.line);
+    }
+    for (const StarColumn& c : starColumns) {
+        bool isGrouped = std::any_of(s.groupBy.begin(), s.groupBy.end(), [&](const ExprPtr& g) {
+            if (g->kind != ExprKind::Column) return false;
+            const BoundExpr& b = tree.Of(*g);
+            return b.owner == &s && EqualsNoCase(b.qualifier, c.qualifier) && EqualsNoCase(b.column, c.column);
+        });
+        if (!isGrouped) throw BindError(Msg(MsgId::NotInGroupBy, c.qualifier + "." + c.column), c.line);
+    }
+    if (s.having)
+        if (const Expr* c = UngroupedColumn(tree, *s.having, s))
+            throw BindError(Msg(MsgId::NotInGroupByHaving, ShownColumn(tree, *c)), c->pos.line);
+}
+
 }  // namespace
 
 bool IsDefaultKeyword(const Expr& e) { return e.kind == ExprKind::Default; }
@@ -246,6 +337,7 @@ const std::vector<ColumnInfo>& Binder::Select(const SelectStmt& s, Scope* parent
     scope.owner = &s;
     for (const auto& ref : s.from) From(*ref, scope);
     std::vector<ColumnInfo> cols;
+    std::vector<StarColumn> starColumns;
     for (const SelectItem& item : s.items) {
         const Expr& e = *item.expr;
         if (e.kind == ExprKind::Star) {
@@ -253,14 +345,20 @@ const std::vector<ColumnInfo>& Binder::Select(const SelectStmt& s, Scope* parent
             if (e.names.empty()) {
                 if (scope.entries.empty()) throw SyntaxError(Msg(MsgId::NoTableToSelectFrom), e.pos.line);
                 for (const auto& entry : scope.entries)
-                    for (const auto& c : entry.Columns()) cols.push_back(ColumnInfo{c.name, c.type, c.nullable});
+                    for (const auto& c : entry.Columns()) {
+                        cols.push_back(ColumnInfo{c.name, c.type, c.nullable});
+                        starColumns.push_back({entry.exposed, c.name, e.pos.line});
+                    }
             } else {
                 const Scope::Entry* found = nullptr;
                 for (const auto& entry : scope.entries)
                     if (EqualsNoCase(entry.exposed, e.names.back())) found = &entry;
                 if (!found) throw BindError(Msg(MsgId::UnboundIdentifier, WrittenName(e.names)), e.pos.line);
                 bound.qualifier = found->exposed;
-                for (const auto& c : found->Columns()) cols.push_back(ColumnInfo{c.name, c.type, c.nullable});
+                for (const auto& c : found->Columns()) {
+                    cols.push_back(ColumnInfo{c.name, c.type, c.nullable});
+                    starColumns.push_back({found->exposed, c.name, e.pos.line});
+                }
             }
             if (!item.assignTo.empty()) throw SyntaxError(Msg(MsgId::SyntaxNear, "*"), e.pos.line);
             continue;
@@ -283,6 +381,7 @@ const std::vector<ColumnInfo>& Binder::Select(const SelectStmt& s, Scope* parent
     if (s.where) Bind(*s.where, &scope);
     for (const auto& g : s.groupBy) Bind(*g, &scope);
     if (s.having) Bind(*s.having, &scope);
+    CheckGrouping(tree_, s, starColumns);
     if (s.next) {
         const std::vector<ColumnInfo>& nextCols = Select(*s.next, parent);
         for (size_t k = 0; k < cols.size() && k < nextCols.size(); ++k) {
