@@ -169,31 +169,36 @@ uint64_t FileSize(std::FILE* f)
     return n < 0 ? 0 : static_cast<uint64_t>(n);
 }
 
-BackupReadResult ReadBackupSets(const std::string& path, std::vector<BackupSetInfo>* sets)
+BackupReadResult ReadBackupSets(const std::string& path, std::vector<BackupSetInfo>* sets, OsError* openError)
 {
     sets->clear();
     FileHandle file(OpenFile(path, "rb"));
-    if (!file.f) return BackupReadResult::CannotOpen;
+    if (!file.f) {
+        if (openError) *openError = LastOsError(path);
+        return BackupReadResult::CannotOpen;
+    }
     std::FILE* f = file.f;
     uint64_t size = FileSize(f);
     uint64_t at = 0;
     if (size == 0 || !SeekFile(f, 0)) return BackupReadResult::Malformed;
+    // A set that is not whole ends the file's sets; only a file without a whole set is malformed.
+    auto end = [&] { return sets->empty() ? BackupReadResult::Malformed : BackupReadResult::Ok; };
     while (at < size) {
         char magic[8];
         uint32_t headerLength = 0;
         if (!Read(f, magic, 8) || std::memcmp(magic, kMagic, 8) != 0 || !Read32(f, &headerLength) ||
             headerLength > kMaxHeader || headerLength > size - at)
-            return BackupReadResult::Malformed;
+            return end();
         BackupSetInfo info;
         info.header.resize(headerLength);
         uint64_t imageLength = 0;
-        if (!Read(f, info.header.data(), headerLength) || !Read64(f, &imageLength)) return BackupReadResult::Malformed;
+        if (!Read(f, info.header.data(), headerLength) || !Read64(f, &imageLength)) return end();
         uint64_t imageOffset = at + 8 + 4 + headerLength + 8;
         if (imageOffset > size || imageLength > size - imageOffset || size - imageOffset - imageLength < 8)
-            return BackupReadResult::Malformed;
-        if (!SeekFile(f, imageOffset + imageLength) || !Read64(f, &info.checksum)) return BackupReadResult::Malformed;
+            return end();
+        if (!SeekFile(f, imageOffset + imageLength) || !Read64(f, &info.checksum)) return end();
         std::map<std::string, std::string> fields;
-        if (!DecodeHeader(info.header, &fields)) return BackupReadResult::Malformed;
+        if (!DecodeHeader(info.header, &fields)) return end();
         info.position = static_cast<int>(sets->size()) + 1;
         info.backupName = fields["BackupName"];
         info.description = fields["BackupDescription"];
@@ -214,11 +219,11 @@ BackupReadResult ReadBackupSets(const std::string& path, std::vector<BackupSetIn
             e.size = ToInt(fields[p + "Size"]);
             info.files.push_back(std::move(e));
         }
-        if (info.databaseName.empty() || info.files.empty()) return BackupReadResult::Malformed;
+        if (info.databaseName.empty() || info.files.empty()) return end();
         info.imageOffset = imageOffset;
         info.imageLength = imageLength;
         sets->push_back(std::move(info));
-        at = imageOffset + imageLength + 8;
+        at = info.End();
     }
     return BackupReadResult::Ok;
 }

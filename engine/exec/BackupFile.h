@@ -7,13 +7,16 @@
 //               u64 checksum of header and image
 //   header   := u32 field count, { text key, text value } ...
 //   text     := u32 length, UTF-8 bytes
-// Numbers are little-endian. A file that does not consist of whole sets is not a backup file.
+// Numbers are little-endian. A file that does not begin with a whole set is not a backup file;
+// what follows its last whole set (a backup killed while it appended) belongs to no set.
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "ServerPaths.h"
 
 namespace engine {
 
@@ -34,6 +37,7 @@ struct BackupSetInfo {
     uint64_t imageLength = 0;
     uint64_t checksum = 0;  // as stored
     std::string header;  // the header bytes, which the checksum covers too
+    uint64_t End() const { return imageOffset + imageLength + 8; }  // where the next set starts
 };
 
 // A checksum over a byte stream, fed in pieces of any size.
@@ -64,8 +68,10 @@ uint64_t FileSize(std::FILE* f);
 
 enum class BackupReadResult { Ok, CannotOpen, Malformed };
 
-// Reads the headers of every set; the images are skipped, not checked.
-BackupReadResult ReadBackupSets(const std::string& path, std::vector<BackupSetInfo>* sets);
+// Reads the headers of every whole set; the images are skipped, not checked. When the file
+// cannot be opened, openError (if given) tells why.
+BackupReadResult ReadBackupSets(const std::string& path, std::vector<BackupSetInfo>* sets,
+                                OsError* openError = nullptr);
 
 // The header of a new set from its fields; position and image fields are not stored.
 std::string EncodeBackupHeader(const BackupSetInfo& info);

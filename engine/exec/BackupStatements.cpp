@@ -9,6 +9,7 @@
 #include <random>
 
 #include "BackupFile.h"
+#include "ChangeJournal.h"
 #include "Convert.h"
 #include "DatabaseStatements.h"
 #include "Messages.h"
@@ -122,17 +123,19 @@ private:
 
     std::string DevicePath(const std::string& device)
     {
-        if (device.empty()) Fail(Msg(MsgId::DeviceNotFound, ""));
-        if (IsReservedDeviceName(BaseName(device))) Fail(Msg(MsgId::DeviceReserved, device));
+        if (device.empty()) Fail(Msg(MsgId::CannotOpenDevice, "", WindowsOsError(2).Shown()));
+        if (IsReservedDeviceName(BaseName(device)))
+            Fail(Msg(MsgId::CannotOpenDevice, device, WindowsOsError(87).Shown()));
         return IsAbsolutePath(device) ? device : JoinPath(server_.BackupDirectory(), device);
     }
 
     std::vector<BackupSetInfo> ReadSets(const std::string& device)
     {
         std::vector<BackupSetInfo> sets;
-        switch (ReadBackupSets(device, &sets)) {
+        OsError error;
+        switch (ReadBackupSets(device, &sets, &error)) {
             case BackupReadResult::Ok: break;
-            case BackupReadResult::CannotOpen: Fail(Msg(MsgId::DeviceNotFound, device));
+            case BackupReadResult::CannotOpen: Fail(Msg(MsgId::CannotOpenDevice, device, error.Shown()));
             case BackupReadResult::Malformed: Fail(Msg(MsgId::MediaFamilyMalformed, device));
         }
         return sets;
@@ -237,7 +240,7 @@ private:
         std::error_code ec;
         fs::remove(FsPath(snap->scratch), ec);
         SqliteDb copy = OpenDb(snap->scratch, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        if (!copy) Fail(Msg(MsgId::DevicePathNotFound, device));
+        if (!copy) Fail(Msg(MsgId::CannotOpenDevice, device, LastOsError(snap->scratch).Shown()));
         ExecQuietly(copy.get(), "PRAGMA journal_mode = OFF");
         ExecQuietly(copy.get(), "PRAGMA synchronous = OFF");
         sqlite3_backup* step = sqlite3_backup_init(copy.get(), "main", reader, "main");
@@ -269,37 +272,46 @@ private:
     }
 
     // Writes the set: INIT (or a new file) replaces the file in one step, so a failed backup
-    // leaves the old one; otherwise the set is appended after the file's whole sets.
+    // leaves the old one; otherwise the set is appended after the file's whole sets (what a
+    // killed backup left after them goes), and a kill in the middle leaves those sets whole.
     int WriteSet(const std::string& device, bool init, const std::string& header, std::FILE* image, uint64_t length,
                  int stats)
     {
-        auto progress = [&](uint64_t done) { Progress(stats, done, length + length / 10); };
+        auto progress = [&](uint64_t done) {
+            ReachStep("backup: set in part");
+            Progress(stats, done, length + length / 10);
+        };
         std::error_code ec;
         std::vector<BackupSetInfo> sets;
         bool append = !init && fs::exists(FsPath(device), ec);
         if (append) sets = ReadSets(device);
-        MessageText cannot = Msg(MsgId::DevicePathNotFound, device);
+        auto cannotOpen = [&](const std::string& path) { Fail(Msg(MsgId::CannotOpenDevice, device, LastOsError(path).Shown())); };
+        auto writeFailed = [&](const OsError& error) { Fail(Msg(MsgId::WriteFailed, device, error.Shown())); };
         if (append) {
-            uint64_t oldSize = fs::file_size(FsPath(device), ec);
+            const uint64_t oldSize = sets.back().End();
+            if (fs::file_size(FsPath(device), ec) != oldSize) fs::resize_file(FsPath(device), oldSize, ec);
             FileHandle f(OpenFile(device, "r+b"));
-            if (!f.f) Fail(cannot);
+            if (!f.f) cannotOpen(device);
             bool ok = SeekFile(f.f, oldSize) && WriteBackupSet(f.f, header, image, length, progress);
             ok = f.Close() && ok;
             if (!ok) {
+                OsError error = LastOsError(device);
                 fs::resize_file(FsPath(device), oldSize, ec);
-                Fail(Msg(MsgId::WriteFailed, device));
+                writeFailed(error);
             }
             return static_cast<int>(sets.size()) + 1;
         }
         std::string temp = device + ".qvtmp";
         FileHandle f(OpenFile(temp, "wb"));
-        if (!f.f) Fail(cannot);
+        if (!f.f) cannotOpen(temp);
         bool ok = WriteBackupSet(f.f, header, image, length, progress);
         ok = f.Close() && ok;
+        OsError error = ok ? OsError{} : LastOsError(temp);
         if (ok) fs::rename(FsPath(temp), FsPath(device), ec);
         if (!ok || ec) {
+            if (ok) error = SystemOsError(ec.value(), device);
             fs::remove(FsPath(temp), ec);
-            Fail(Msg(MsgId::WriteFailed, device));
+            writeFailed(error);
         }
         return 1;
     }
@@ -377,10 +389,13 @@ private:
         context_.AddRows(std::move(columns), std::move(rows));
     }
 
+    // A restore of the set would find the room it needs (the check a RESTORE makes before it
+    // writes anything), and the set is whole.
     void VerifyOnly(const std::string& device, const Options& o)
     {
         std::vector<BackupSetInfo> sets = ReadSets(device);
         const BackupSetInfo& set = PickSet(sets, device, o.file);
+        CheckFreeSpace(set);
         // The image is read into a scratch file, so SQLite can say whether it reads every page.
         std::string scratch = server_.PhysicalPath(".qvverify-" + std::to_string(std::random_device{}()) + ".tmp");
         struct Remove {
@@ -403,8 +418,20 @@ private:
         Info(Msg(MsgId::BackupSetValid, set.position));
     }
 
-    // Reads a set's image, checks its checksum and writes it to out (when given).
-    bool CopyImage(const std::string& device, const BackupSetInfo& set, std::FILE* out, int stats)
+    // The restored file is written beside the database's file before it takes its place: the
+    // server's folder must have room for all of it.
+    void CheckFreeSpace(const BackupSetInfo& set)
+    {
+        std::error_code ec;
+        const fs::space_info space = fs::space(FsPath(server_.Folder()), ec);
+        if (!ec && space.available < set.imageLength)
+            Fail(Msg(MsgId::InsufficientSpace, server_.Folder(), set.imageLength, space.available));
+    }
+
+    // Reads a set's image, checks its checksum and writes it to out (when given); a failed
+    // write tells its error in writeError.
+    bool CopyImage(const std::string& device, const BackupSetInfo& set, std::FILE* out, int stats,
+                   OsError* writeError = nullptr)
     {
         FileHandle in(OpenFile(device, "rb"));
         if (!in.f || !SeekFile(in.f, set.imageOffset)) return false;
@@ -416,7 +443,11 @@ private:
             size_t n = static_cast<size_t>(std::min<uint64_t>(left, buffer.size()));
             if (std::fread(buffer.data(), 1, n, in.f) != n) return false;
             sum.Add(buffer.data(), n);
-            if (out && std::fwrite(buffer.data(), 1, n, out) != n) return false;
+            if (out && std::fwrite(buffer.data(), 1, n, out) != n) {
+                if (writeError) *writeError = LastOsError(device);
+                return false;
+            }
+            if (out) ReachStep("restore: copying");
             left -= n;
             Progress(stats, set.imageLength - left, set.imageLength + set.imageLength / 10);
         }
@@ -433,48 +464,45 @@ private:
         DatabaseEntry existing;
         bool exists = server_.FindDatabase(name, &existing);
         if (exists && existing.id == 1) Fail(Msg(MsgId::RestoreMaster));
-        if (exists && !o.replace && !EqualsNoCase(set.databaseName, existing.name))
+        if (exists && !o.replace && !SameDatabaseName(set.databaseName, existing.name))
             Fail(Msg(MsgId::BackupOfOtherDatabase, existing.name));
         if (exists) server_.ReleaseDatabase(existing.name, session_.Spid());
         if (exists &&
-            (EqualsNoCase(session_.Database(), existing.name) || server_.DatabaseInUse(existing.name, session_.Spid())))
+            (SameDatabaseName(session_.Database(), existing.name) || server_.DatabaseInUse(existing.name, session_.Spid())))
             Fail(Msg(MsgId::ExclusiveAccess));
         std::string target = exists ? existing.name : name;
 
         DatabaseFiles files = TargetFiles(set, o, target, exists ? BaseName(existing.file) : std::string());
         std::string dataPath = server_.PhysicalPath(files.dataFile);
 
-        // Everything is written to a file of its own first; the database appears only when that
-        // file is complete, by one rename.
-        RemoveStaleRestoreFiles();
-        std::string temp = server_.PhysicalPath(".qvrestore-" + std::to_string(std::random_device{}()) + ".tmp");
-        std::error_code ec;
-        auto drop = [&](const std::string& path) {
-            fs::remove(FsPath(path), ec);
-            fs::remove(FsPath(path + "-wal"), ec);
-            fs::remove(FsPath(path + "-shm"), ec);
-        };
+        // Everything is written to a copy of its own first; the database appears only when that
+        // copy is complete, by one rename. The change's record keeps a kill from leaving the
+        // copy behind, or the file without its entry.
+        server_.SettleAbandonedChanges();
+        CheckFreeSpace(set);
+        const std::string oldFile =
+            exists && !EqualsNoCase(BaseName(existing.file), files.dataFile) ? existing.file : std::string();
+        PendingChange change;
+        if (!server_.BeginChange({ChangeKind::Restore, false, target, files.dataFile, "", oldFile}, &change))
+            Fail(Msg(MsgId::CannotCreateRestoreFile, server_.Folder()));
+        const std::string temp = change.Record().copy;
+        auto writeFailed = [&] { Fail(Msg(MsgId::WriteFailed, dataPath, LastOsError(temp).Shown())); };
         {
             FileHandle out(OpenFile(temp, "wb"));
             if (!out.f) Fail(Msg(MsgId::CannotCreateRestoreFile, temp));
-            bool ok = CopyImage(device, set, out.f, o.stats);
-            ok = out.Close() && ok;
-            if (!ok) {
-                drop(temp);
-                Fail(Msg(MsgId::RestorePageError, target));
-            }
+            OsError writeError;
+            bool ok = CopyImage(device, set, out.f, o.stats, &writeError);
+            if (!out.Close() && ok) writeFailed();  // what was left in the buffer
+            if (writeError.code != 0) Fail(Msg(MsgId::WriteFailed, dataPath, writeError.Shown()));
+            if (!ok) Fail(Msg(MsgId::RestorePageError, target));
         }
-        if (!PrepareRestoredFile(temp, files)) {
-            drop(temp);
-            Fail(Msg(MsgId::RestorePageError, target));
-        }
-        // The file is on the disk before it takes the database's name.
-        if (!FlushFileToDisk(temp)) {
-            drop(temp);
-            Fail(Msg(MsgId::WriteFailed, dataPath));
-        }
+        if (!PrepareRestoredFile(temp, files)) Fail(Msg(MsgId::RestorePageError, target));
+        // The copy is on the disk before it takes the database's name.
+        if (!FlushFileToDisk(temp) || !change.SetSwitching()) writeFailed();
+        ReachStep("restore: copy complete");
         Progress(o.stats, 1, 1);
 
+        std::error_code ec;
         if (exists) {
             session_.Detach(existing.name);
             Checkpoint(existing.file);
@@ -482,12 +510,14 @@ private:
         fs::remove(FsPath(dataPath + "-wal"), ec);
         fs::remove(FsPath(dataPath + "-shm"), ec);
         fs::rename(FsPath(temp), FsPath(dataPath), ec);
-        if (ec) {
-            drop(temp);
-            Fail(Msg(MsgId::ExclusiveAccess));
-        }
+        if (ec) Fail(Msg(MsgId::ExclusiveAccess));
+        ReachStep("restore: file in place");
         server_.SetDatabaseFile(target, files.dataFile);
-        if (exists && !EqualsNoCase(BaseName(existing.file), files.dataFile)) drop(existing.file);
+        ReachStep("restore: entry made");
+        if (!oldFile.empty()) {
+            for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(FsPath(oldFile + suffix), ec);
+        }
+        change.Done();
         session_.SchemaChanged();
 
         uint64_t pages = (set.imageLength + kPage - 1) / kPage;
@@ -524,7 +554,7 @@ private:
             if (file.empty()) Fail(Msg(MsgId::DirectoryLookup, paths[k]));
             std::string owner =
                 EqualsNoCase(file, "master.mdf") || EqualsNoCase(file, "mastlog.ldf") ? "master" : owners[k];
-            if (!owner.empty() && !EqualsNoCase(owner, target))
+            if (!owner.empty() && !SameDatabaseName(owner, target))
                 Fail(Msg(MsgId::FileInUse, server_.PhysicalPath(file), owner));
             std::error_code ec;
             if (owner.empty() && !o.replace && !EqualsNoCase(file, existingFile) &&
@@ -584,18 +614,6 @@ private:
         if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return false;
         uint64_t size = FileSize(f.f);
         return size >= pageSize && size % pageSize == 0;
-    }
-
-    // What restores killed long ago left behind (one under way now is younger).
-    void RemoveStaleRestoreFiles()
-    {
-        std::error_code ec;
-        auto now = fs::file_time_type::clock::now();
-        for (const auto& e : fs::directory_iterator(FsPath(server_.Folder()), ec)) {
-            std::string name = Utf8Path(e.path().filename());
-            if (name.rfind(".qvrestore-", 0) == 0 && now - e.last_write_time(ec) > std::chrono::minutes(10))
-                fs::remove(e.path(), ec);
-        }
     }
 
     // Moves what the old file's log holds into the file, so the log can go with it.

@@ -469,7 +469,7 @@ void BatchRunner::Execute(const Stmt&, const ReturnStmt& r)
 
 void BatchRunner::Execute(const Stmt& s, const UseStmt& use)
 {
-    if (s_.TranCount() > 0 && !EqualsNoCase(use.database, s_.Database()))
+    if (s_.TranCount() > 0 && !SameDatabaseName(use.database, s_.Database()))
         throw NotImplementedError("USE inside a transaction", s.pos.line);
     s_.Use(use.database);
     QueueMessage(Msg(MsgId::DatabaseContextChanged, s_.Database()), s.pos.line);

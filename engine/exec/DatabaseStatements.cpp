@@ -132,7 +132,7 @@ void RunDropDatabase(SessionCore& session, const Stmt& s)
         DatabaseEntry entry;
         if (!session.Core().FindDatabase(name, &entry))
             throw ExecutionError(Msg(MsgId::CannotDrop, "database", name), line);
-        if (entry.id == 1 || EqualsNoCase(entry.name, session.Database()))
+        if (entry.id == 1 || SameDatabaseName(entry.name, session.Database()))
             throw ExecutionError(Msg(MsgId::DatabaseInUse, entry.name), line);
         session.Detach(entry.name);
         session.Core().ReleaseDatabase(entry.name, session.Spid());

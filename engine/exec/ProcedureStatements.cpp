@@ -91,7 +91,7 @@ CallerScope EnterScope(SessionCore& s, std::map<std::string, Variable> calleeSco
     CallerScope caller;
     caller.database = s.Database();
     caller.noCount = s.Values().noCount;
-    if (!database.empty() && !EqualsNoCase(database, s.Database())) s.Use(database);
+    if (!database.empty() && !SameDatabaseName(database, s.Database())) s.Use(database);
     caller.variables = s.SwapVariables(std::move(calleeScope));
     s.EnterRoutine();
     return caller;
@@ -104,7 +104,7 @@ std::map<std::string, Variable> LeaveScope(SessionCore& s, CallerScope& caller)
     s.LeaveRoutine();
     const std::string& callerDatabase = caller.database;
     // A USE inside a procedure or dynamic batch ends with it.
-    if (!callerDatabase.empty() && !EqualsNoCase(callerDatabase, s.Database())) {
+    if (!callerDatabase.empty() && !SameDatabaseName(callerDatabase, s.Database())) {
         try {
             s.Use(callerDatabase);
         } catch (const SqlError&) {

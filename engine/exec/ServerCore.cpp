@@ -37,6 +37,11 @@ struct MasterQuery {
         BindBlob(st.get(), k, v);
         return *this;
     }
+    MasterQuery& Number(int k, int v)
+    {
+        BindInt(st.get(), k, v);
+        return *this;
+    }
     int Step() { return sqlite3_step(st.get()); }
     void Done()
     {
@@ -72,11 +77,16 @@ ServerCore::ServerCore(std::string folder) : folder_(AbsoluteFolder(folder))
 {
     std::error_code ec;
     std::filesystem::create_directories(FsPath(folder_), ec);
-    master_ = OpenDbOrThrow(MasterFile(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                            "Cannot open the server folder '" + folder_ + "'");
-    sqlite3* master = master_.get();
-    sqlite3_busy_timeout(master, 10000);
-    ExecOrThrow(master, "PRAGMA journal_mode = WAL", kMasterContext);
+    sqlite3* master = nullptr;
+    int rc = sqlite3_open_v2(MasterFile().c_str(), &master,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    master_.reset(master);
+    if (rc == SQLITE_OK) sqlite3_busy_timeout(master, 10000);
+    // A folder the server cannot write (the log's files lie beside master) or a master it
+    // cannot open.
+    if (rc != SQLITE_OK || !ExecQuietly(master, "PRAGMA journal_mode = WAL"))
+        throw ExecutionError(
+            Msg(MsgId::CannotOpenPhysicalFile, MasterFile(), SqliteOsError(master, MasterFile()).Shown()), 0, true);
     ExecOrThrow(
         master,
         "CREATE TABLE IF NOT EXISTS qv_databases (dbid INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE COLLATE NOCASE, "
@@ -90,9 +100,18 @@ ServerCore::ServerCore(std::string folder) : folder_(AbsoluteFolder(folder))
         WriteFileList(master, {"master", "master.mdf", "mastlog", "mastlog.ldf"});
         SetOption("MasterFiles", "1");
     }
+    SettleAbandonedChanges();
 }
 
 ServerCore::~ServerCore() = default;
+
+std::string DatabaseNameKey(std::string_view name)
+{
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    return FoldCase(name);
+}
+
+bool SameDatabaseName(std::string_view a, std::string_view b) { return DatabaseNameKey(a) == DatabaseNameKey(b); }
 
 void ServerCore::CreateLogin(const std::string& login, const std::string& password)
 {
@@ -127,12 +146,7 @@ void ServerCore::CreateDatabase(const std::string& name, const DatabaseFiles& gi
     if (files.dataFile.empty()) files.dataFile = name + ".mdf";
     if (files.logName.empty()) files.logName = name + "_log";
     if (files.logFile.empty()) files.logFile = name + "_log.ldf";
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        MasterQuery s(master_.get(), "SELECT 1 FROM qv_databases WHERE name = ?1");
-        s.Text(1, name);
-        if (s.Step() == SQLITE_ROW) throw ExecutionError(Msg(MsgId::DatabaseExists, name), 0, true);
-    }
+    if (FindDatabase(name, nullptr)) throw ExecutionError(Msg(MsgId::DatabaseExists, name), 0, true);
     const std::vector<std::string> owners = DatabasesOwningFiles({files.dataFile, files.logFile});
     for (size_t k = 0; k < owners.size(); ++k) {
         const std::string& file = k == 0 ? files.dataFile : files.logFile;
@@ -141,16 +155,26 @@ void ServerCore::CreateDatabase(const std::string& name, const DatabaseFiles& gi
             std::filesystem::exists(FsPath(PhysicalPath(file)), ec))
             throw ExecutionError(Msg(MsgId::FileExists, PhysicalPath(file)), 0, true);
     }
+    // The file first, then its entry: a file without an entry is settled away.
+    PendingChange change;
+    const std::string path = PhysicalPath(files.dataFile);
+    auto cannotCreate = [&](const OsError& error) {
+        throw ExecutionError(Msg(MsgId::CannotCreatePhysicalFile, error.Shown(), path), 0, true);
+    };
+    if (!BeginChange({ChangeKind::Create, false, name, files.dataFile, "", ""}, &change))
+        cannotCreate(LastOsError(path));
     std::lock_guard<std::mutex> lock(mutex_);
     {
         std::string context = "Cannot create the file of database '" + name + "'";
-        SqliteDb db = OpenDbOrThrow(PhysicalPath(files.dataFile), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, context);
+        sqlite3* raw = nullptr;
+        int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        SqliteDb db(raw);
+        // 16 KB pages: a large clean-up writes a quarter of the pages (and system calls) it
+        // writes with SQLite's 4 KB default, and backups and restores keep the size. Only an
+        // empty file takes a page size, so it comes before the journal mode.
+        if (rc != SQLITE_OK || !ExecQuietly(db.get(), "PRAGMA page_size = 16384; PRAGMA journal_mode = WAL"))
+            cannotCreate(SqliteOsError(raw, path));
         try {
-            // 16 KB pages: a large clean-up writes a quarter of the pages (and system calls) it
-            // writes with SQLite's 4 KB default, and backups and restores keep the size. Only an
-            // empty file takes a page size, so it comes before the journal mode.
-            ExecOrThrow(db.get(), "PRAGMA page_size = 16384", context);
-            ExecOrThrow(db.get(), "PRAGMA journal_mode = WAL", context);
             AddCatalogViews(db.get(), false);
             WriteFileList(db.get(), files);
         } catch (const SqlError& e) {
@@ -158,18 +182,24 @@ void ServerCore::CreateDatabase(const std::string& name, const DatabaseFiles& gi
             throw InternalError(text.rfind(context, 0) == 0 ? text : context + ": " + text);
         }
     }
+    ReachStep("create: file made");
     MasterQuery s(master_.get(), "INSERT INTO qv_databases (name, filename) VALUES (?1, ?2)");
     s.Text(1, name).Text(2, files.dataFile);
     s.Done();
+    ReachStep("create: entry made");
+    change.Done();
 }
 
 void ServerCore::SetDatabaseFile(const std::string& name, const std::string& fileName)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    MasterQuery u(master_.get(), "UPDATE qv_databases SET filename = ?2 WHERE name = ?1");
-    u.Text(1, name).Text(2, fileName);
-    u.Done();
-    if (sqlite3_changes(master_.get()) > 0) return;
+    CatalogEntry entry;
+    if (LookUp(name, &entry)) {
+        MasterQuery u(master_.get(), "UPDATE qv_databases SET filename = ?2 WHERE dbid = ?1");
+        u.Number(1, entry.id).Text(2, fileName);
+        u.Done();
+        return;
+    }
     MasterQuery s(master_.get(), "INSERT INTO qv_databases (name, filename) VALUES (?1, ?2)");
     s.Text(1, name).Text(2, fileName);
     s.Done();
@@ -211,36 +241,132 @@ std::vector<std::string> ServerCore::DatabasesOwningFiles(const std::vector<std:
 
 bool ServerCore::DropDatabase(const std::string& name)
 {
+    // The file first, then its entry: an entry without its file is settled away.
+    PendingChange change;
     std::lock_guard<std::mutex> lock(mutex_);
-    std::string file;
-    {
-        MasterQuery s(master_.get(), "SELECT filename FROM qv_databases WHERE name = ?1 AND dbid <> 1");
-        s.Text(1, name);
-        if (s.Step() != SQLITE_ROW) return false;
-        file = PhysicalPath(s.Column(0));
-    }
+    CatalogEntry entry;
+    if (!LookUp(name, &entry) || entry.id == 1) return false;
+    if (!BeginChange({ChangeKind::Drop, false, entry.name, entry.fileName, "", ""}, &change)) return false;
+    const std::string file = PhysicalPath(entry.fileName);
     std::error_code ec;
     std::filesystem::remove(FsPath(file), ec);
     if (ec) return false;
+    ReachStep("drop: file removed");
     std::filesystem::remove(FsPath(file + "-wal"), ec);
     std::filesystem::remove(FsPath(file + "-shm"), ec);
-    MasterQuery s(master_.get(), "DELETE FROM qv_databases WHERE name = ?1");
-    s.Text(1, name);
+    MasterQuery s(master_.get(), "DELETE FROM qv_databases WHERE dbid = ?1");
+    s.Number(1, entry.id);
     s.Done();
+    ReachStep("drop: entry removed");
+    change.Done();
     return true;
+}
+
+bool ServerCore::BeginChange(const ChangeRecord& record, PendingChange* change)
+{
+    return PendingChange::Begin(folder_, record, [this](const ChangeRecord& r) { SettleChange(r); }, change);
+}
+
+namespace {
+void RemoveDatabaseFile(const std::string& path)
+{
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(FsPath(path + suffix), ec);
+}
+
+bool FileExists(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::exists(FsPath(path), ec);
+}
+}  // namespace
+
+// Each change is settled by what it had done when it stopped; its steps come in an order that
+// lets the files and the catalog tell.
+void ServerCore::SettleChange(const ChangeRecord& r)
+{
+    const std::string data = PhysicalPath(r.file);
+    switch (r.kind) {
+        case ChangeKind::Create:
+            // The entry is the last step: without it the file is a database half made.
+            if (!CatalogNamesFile(r.database, r.file)) RemoveDatabaseFile(data);
+            break;
+        case ChangeKind::Drop:
+            // The file is the first step: without it the database is gone, and its entry goes too.
+            if (!FileExists(data)) {
+                RemoveDatabaseFile(data);
+                std::lock_guard<std::mutex> lock(mutex_);
+                CatalogEntry entry;
+                if (LookUp(r.database, &entry) && entry.id != 1 && EqualsNoCase(entry.fileName, r.file)) {
+                    MasterQuery s(master_.get(), "DELETE FROM qv_databases WHERE dbid = ?1");
+                    s.Number(1, entry.id);
+                    s.Done();
+                }
+            }
+            break;
+        case ChangeKind::Restore:
+            // Until the complete copy has taken the file's place the database is as it was;
+            // after that, the catalog and the old file follow.
+            if (!r.switching || FileExists(r.copy) || !FileExists(data)) {
+                RemoveDatabaseFile(r.copy);
+                break;
+            }
+            SetDatabaseFile(r.database, r.file);
+            if (!r.oldFile.empty() && !AnyDatabaseHasFile(r.oldFile)) RemoveDatabaseFile(r.oldFile);
+            break;
+    }
+}
+
+bool ServerCore::CatalogNamesFile(const std::string& name, const std::string& fileName)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    CatalogEntry entry;
+    return LookUp(name, &entry) && EqualsNoCase(entry.fileName, fileName);
+}
+
+bool ServerCore::LookUp(const std::string& name, CatalogEntry* entry)
+{
+    MasterQuery s(master_.get(), "SELECT dbid, name, filename FROM qv_databases");
+    while (s.Step() == SQLITE_ROW) {
+        if (!SameDatabaseName(s.Column(1), name)) continue;
+        *entry = {s.Int(0), s.Column(1), s.Column(2)};
+        return true;
+    }
+    return false;
+}
+
+bool ServerCore::AnyDatabaseHasFile(const std::string& path)
+{
+    for (const auto& d : Databases())
+        if (EqualsNoCase(d.file, path)) return true;
+    return false;
+}
+
+void ServerCore::SettleAbandonedChanges()
+{
+    for (AbandonedChange& a : AbandonedChanges(folder_)) {
+        try {
+            if (a.complete) SettleChange(a.record);
+        } catch (const SqlError&) {
+            continue;  // kept for the next time
+        }
+        a.file.Remove();
+    }
+    // A restore copy is written only under its change's record: one without is a killed
+    // restore's (or one that was settled just now).
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(FsPath(folder_), ec)) {
+        std::string id = RestoreCopyId(Utf8Path(e.path().filename()));
+        if (!id.empty() && !ChangeRecordExists(folder_, id)) std::filesystem::remove(e.path(), ec);
+    }
 }
 
 bool ServerCore::FindDatabase(const std::string& name, DatabaseEntry* entry)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    MasterQuery s(master_.get(), "SELECT dbid, name, filename FROM qv_databases WHERE name = ?1");
-    s.Text(1, name);
-    if (s.Step() != SQLITE_ROW) return false;
-    if (entry) {
-        entry->id = s.Int(0);
-        entry->name = s.Column(1);
-        entry->file = PhysicalPath(s.Column(2));
-    }
+    CatalogEntry found;
+    if (!LookUp(name, &found)) return false;
+    if (entry) *entry = {found.name, PhysicalPath(found.fileName), found.id};
     return true;
 }
 
@@ -371,9 +497,9 @@ bool ServerCore::DatabaseInUse(const std::string& name, int exceptSpid)
     std::lock_guard<std::mutex> lock(sessionMutex_);
     for (const auto& [spid, status] : sessions_) {
         if (spid == exceptSpid || status.severed) continue;
-        if (EqualsNoCase(status.database, name)) return true;
+        if (SameDatabaseName(status.database, name)) return true;
         for (const auto& a : status.attached)
-            if (EqualsNoCase(a, name)) return true;
+            if (SameDatabaseName(a, name)) return true;
     }
     return false;
 }

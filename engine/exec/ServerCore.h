@@ -6,8 +6,10 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "ChangeJournal.h"
 #include "Sqlite.h"
 
 struct sqlite3;
@@ -21,6 +23,11 @@ struct DatabaseEntry {
     std::string file;  // the data file's full path
     int id = 0;
 };
+
+// The one rule every lookup of a database follows: names with the same key name the same
+// database (case ignored for ASCII and Latin-1 letters, trailing blanks ignored).
+std::string DatabaseNameKey(std::string_view name);
+bool SameDatabaseName(std::string_view a, std::string_view b);
 
 // The files of a new database: logical names and file names in the server's folder;
 // empty ones take the defaults (<name>, <name>.mdf, <name>_log, <name>_log.ldf).
@@ -60,6 +67,11 @@ public:
     // entry to its new file.
     void SetDatabaseFile(const std::string& name, const std::string& fileName);
     bool DropDatabase(const std::string& name);  // false when its file cannot be removed
+    // A change of a database's files, recorded first so that a kill in its middle is settled;
+    // false when the record cannot be written.
+    bool BeginChange(const ChangeRecord& record, PendingChange* change);
+    // Settles what killed processes left: their changes, then restore copies no change holds.
+    void SettleAbandonedChanges();
     bool FindDatabase(const std::string& name, DatabaseEntry* entry);
     std::vector<DatabaseEntry> Databases();
     // The full path of a file the catalog names (file names are kept relative to the folder).
@@ -94,6 +106,17 @@ public:
     uint64_t ChangeSchemaGeneration() { return schemaGeneration_.fetch_add(1, std::memory_order_acq_rel) + 1; }
 
 private:
+    struct CatalogEntry {
+        int id = 0;
+        std::string name, fileName;  // as the catalog spells them
+    };
+    // The entry of a database, under mutex_.
+    bool LookUp(const std::string& name, CatalogEntry* entry);
+    void SettleChange(const ChangeRecord& r);
+    // The catalog's entry of a database is the one with this data file.
+    bool CatalogNamesFile(const std::string& name, const std::string& fileName);
+    bool AnyDatabaseHasFile(const std::string& path);
+
     std::string folder_;
     std::mutex mutex_;
     SqliteDb master_;

@@ -1,10 +1,21 @@
 #include "ServerPaths.h"
 
+#include <sqlite3.h>
+
 #include <cctype>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <random>
+#include <utility>
 
 #ifdef _WIN32
 #include <io.h>
+#include <share.h>
 #else
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -112,6 +123,273 @@ bool FlushFileToDisk(const std::string& path)
     bool ok = fsync(fileno(f)) == 0;
 #endif
     return std::fclose(f) == 0 && ok;
+}
+
+OsError WindowsOsError(int code)
+{
+    static const struct {
+        int code;
+        const char* text;
+    } kTexts[] = {
+        {2, "The system cannot find the file specified."},
+        {3, "The system cannot find the path specified."},
+        {4, "The system cannot open the file."},
+        {5, "Access is denied."},
+        {19, "The media is write protected."},
+        {32, "The process cannot access the file because it is being used by another process."},
+        {33, "The process cannot access the file because another process has locked a portion of the file."},
+        {39, "The disk is full."},
+        {80, "The file exists."},
+        {87, "The parameter is incorrect."},
+        {112, "There is not enough space on the disk."},
+        {123, "The filename, directory name, or volume label syntax is incorrect."},
+        {183, "Cannot create a file when that file already exists."},
+        {206, "The filename or extension is too long."},
+        {1117, "The request could not be performed because of an I/O device error."},
+    };
+    for (const auto& t : kTexts)
+        if (t.code == code) return {code, t.text};
+    return {code, "The operating system reported error " + std::to_string(code) + "."};
+}
+
+namespace {
+// The Windows code that stands for a C library error.
+int WindowsCodeOfErrno(int e, const std::string& path)
+{
+    switch (e) {
+        case ENOENT: {
+            std::error_code ec;
+            std::filesystem::path folder = FsPath(path).parent_path();
+            return folder.empty() || std::filesystem::is_directory(folder, ec) ? 2 : 3;
+        }
+        case ENOTDIR: return 3;
+        case EMFILE:
+        case ENFILE: return 4;
+        case EACCES:
+        case EPERM:
+        case EISDIR: return 5;
+#ifdef EROFS
+        case EROFS: return 19;
+#endif
+        case EBUSY:
+#ifdef ETXTBSY
+        case ETXTBSY:
+#endif
+            return 32;
+        case EEXIST: return 80;
+        case EINVAL: return 87;
+        case ENOSPC:
+#ifdef EDQUOT
+        case EDQUOT:
+#endif
+            return 112;
+        case ENAMETOOLONG: return 206;
+        default: return 1117;
+    }
+}
+}  // namespace
+
+OsError LastOsError(const std::string& path) { return WindowsOsError(WindowsCodeOfErrno(errno, path)); }
+
+OsError SystemOsError(int systemCode, const std::string& path)
+{
+#ifdef _WIN32
+    (void)path;
+    return WindowsOsError(systemCode);
+#else
+    return WindowsOsError(WindowsCodeOfErrno(systemCode, path));
+#endif
+}
+
+OsError SqliteOsError(sqlite3* db, const std::string& path)
+{
+    // SQLite does not always keep the error of the call that failed (on Windows it may be that
+    // of a call that succeeded): the file and its folder tell first.
+    std::error_code ec;
+    if (std::filesystem::exists(FsPath(path), ec)) {
+        std::FILE* f = OpenFile(path, "r+b");
+        if (!f) return LastOsError(path);
+        std::fclose(f);
+    }
+    // The log's files are made beside the database file.
+    OsError folder = FolderWriteError(Utf8Path(FsPath(path).parent_path()));
+    if (folder.code != 0) return folder;
+    int code = db ? sqlite3_system_errno(db) : 0;
+    if (code != 0) return SystemOsError(code, path);
+    // Refused by SQLite itself: a file it may only read.
+    return WindowsOsError(db && (sqlite3_extended_errcode(db) & 0xFF) == SQLITE_READONLY ? 5 : 1117);
+}
+
+OsError FolderWriteError(const std::string& folder)
+{
+    const std::string probe = JoinPath(folder, ".qvprobe-" + std::to_string(std::random_device{}()));
+    std::FILE* f = OpenFile(probe, "wb");
+    if (!f) return LastOsError(probe);
+    std::fclose(f);
+    std::error_code ec;
+    std::filesystem::remove(FsPath(probe), ec);
+    return {};
+}
+
+namespace {
+#ifdef _WIN32
+// Exclusive: no other handle may be open on the file, and none may open it while this one is.
+int OpenUnshared(const std::filesystem::path& p, int flags)
+{
+    int fd = -1;
+    return _wsopen_s(&fd, p.c_str(), flags | _O_RDWR | _O_BINARY | _O_NOINHERIT, _SH_DENYRW, _S_IREAD | _S_IWRITE) == 0
+               ? fd
+               : -1;
+}
+#endif
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+#ifdef _WIN32
+        int n = _write(fd, bytes.data(), static_cast<unsigned>(bytes.size()));
+#else
+        ssize_t n = write(fd, bytes.data(), bytes.size());
+#endif
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+bool SyncFd(int fd)
+{
+#ifdef _WIN32
+    return _commit(fd) == 0;
+#else
+    return fsync(fd) == 0;
+#endif
+}
+
+bool SeekFd(int fd, uint64_t offset)
+{
+#ifdef _WIN32
+    return _lseeki64(fd, static_cast<long long>(offset), SEEK_SET) >= 0;
+#else
+    return lseek(fd, static_cast<off_t>(offset), SEEK_SET) >= 0;
+#endif
+}
+
+void CloseFd(int fd)
+{
+#ifdef _WIN32
+    _close(fd);
+#else
+    close(fd);
+#endif
+}
+}  // namespace
+
+LockedFile::LockedFile(LockedFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_))
+{}
+
+LockedFile& LockedFile::operator=(LockedFile&& other) noexcept
+{
+    if (this != &other) {
+        Close();
+        fd_ = std::exchange(other.fd_, -1);
+        path_ = std::move(other.path_);
+    }
+    return *this;
+}
+
+bool LockedFile::Create(const std::string& path, std::string_view contents, LockedFile* out)
+{
+    std::filesystem::path p = FsPath(path);
+    if (p.empty()) return false;
+    LockedFile f;
+    f.path_ = path;
+#ifdef _WIN32
+    // Created without sharing, so nobody sees it before it is complete.
+    f.fd_ = OpenUnshared(p, _O_CREAT | _O_EXCL);
+    if (f.fd_ < 0) return false;
+    if (!WriteAll(f.fd_, contents) || !SyncFd(f.fd_)) {
+        f.Remove();
+        return false;
+    }
+#else
+    // Written and locked under a name of its own, then renamed: the lock goes with the file.
+    std::error_code ec;
+    if (std::filesystem::exists(p, ec)) return false;
+    std::filesystem::path draft = FsPath(path + ".new");
+    f.fd_ = open(draft.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (f.fd_ < 0) return false;
+    bool ok = flock(f.fd_, LOCK_EX | LOCK_NB) == 0 && WriteAll(f.fd_, contents) && SyncFd(f.fd_);
+    if (ok) ok = link(draft.c_str(), p.c_str()) == 0;  // unlike rename, never replaces a file
+    unlink(draft.c_str());
+    if (!ok) {
+        f.Close();
+        return false;
+    }
+#endif
+    *out = std::move(f);
+    return true;
+}
+
+bool LockedFile::TryLock(const std::string& path, LockedFile* out)
+{
+    std::filesystem::path p = FsPath(path);
+    if (p.empty()) return false;
+    LockedFile f;
+    f.path_ = path;
+#ifdef _WIN32
+    f.fd_ = OpenUnshared(p, 0);
+    if (f.fd_ < 0) return false;
+#else
+    f.fd_ = open(p.c_str(), O_RDWR | O_CLOEXEC);
+    if (f.fd_ < 0) return false;
+    if (flock(f.fd_, LOCK_EX | LOCK_NB) != 0) return false;
+#endif
+    *out = std::move(f);
+    return true;
+}
+
+std::string LockedFile::ReadAll()
+{
+    std::string out;
+    if (fd_ < 0 || !SeekFd(fd_, 0)) return out;
+    char buffer[4096];
+    for (;;) {
+#ifdef _WIN32
+        int n = _read(fd_, buffer, sizeof buffer);
+#else
+        ssize_t n = read(fd_, buffer, sizeof buffer);
+#endif
+        if (n <= 0) break;
+        out.append(buffer, static_cast<size_t>(n));
+    }
+    return out;
+}
+
+bool LockedFile::WriteAt(uint64_t offset, std::string_view bytes)
+{
+    return fd_ >= 0 && SeekFd(fd_, offset) && WriteAll(fd_, bytes) && SyncFd(fd_);
+}
+
+void LockedFile::Remove()
+{
+    if (fd_ < 0) return;
+    std::error_code ec;
+#ifdef _WIN32
+    // An open file cannot be removed here: one who locks it in between finds it as it was.
+    Close();
+    std::filesystem::remove(FsPath(path_), ec);
+#else
+    std::filesystem::remove(FsPath(path_), ec);
+    Close();
+#endif
+}
+
+void LockedFile::Close()
+{
+    if (fd_ >= 0) CloseFd(fd_);
+    fd_ = -1;
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+struct sqlite3;
+
 namespace engine {
 
 char PathSeparator();
@@ -36,5 +38,53 @@ std::string Utf8Path(const std::filesystem::path& path);
 std::FILE* OpenFile(const std::string& path, const char* mode);
 // Writes what the system holds of the file's contents to the disk; false when that fails.
 bool FlushFileToDisk(const std::string& path);
+
+// An operating system error as SQL Server's messages show it, "5(Access is denied.)": the
+// Windows code and its system text, also where the system underneath is another.
+struct OsError {
+    int code = 0;
+    std::string text;
+    std::string Shown() const { return std::to_string(code) + "(" + text + ")"; }
+};
+OsError WindowsOsError(int code);
+// The error of the C library's last failed call on `path` (errno; the path tells a missing
+// file from a missing folder).
+OsError LastOsError(const std::string& path);
+// The system's own code, as sqlite3_system_errno gives it (Windows: its code; elsewhere errno).
+OsError SystemOsError(int systemCode, const std::string& path);
+// Why SQLite could not open, create or write the file `path` of `db`.
+OsError SqliteOsError(sqlite3* db, const std::string& path);
+// Why no file can be made in the folder; code 0 when one can.
+OsError FolderWriteError(const std::string& folder);
+
+// A small file that only the process holding it can lock (Windows: opened without sharing;
+// elsewhere: flock). One that can be locked is nobody's, whatever its age: a killed process
+// lets go of its locks. Moves, never copies.
+class LockedFile {
+public:
+    LockedFile() = default;
+    LockedFile(LockedFile&& other) noexcept;
+    LockedFile& operator=(LockedFile&& other) noexcept;
+    ~LockedFile() { Close(); }
+
+    // A new file holding `contents`, on the disk before it is visible under `path`, so whoever
+    // locks it finds it complete. False when the file exists or cannot be written.
+    static bool Create(const std::string& path, std::string_view contents, LockedFile* out);
+    // The existing file, locked; false when it is missing or held by another.
+    static bool TryLock(const std::string& path, LockedFile* out);
+
+    bool IsOpen() const { return fd_ >= 0; }
+    const std::string& Path() const { return path_; }
+    std::string ReadAll();
+    // Overwrites bytes in place and writes them to the disk.
+    bool WriteAt(uint64_t offset, std::string_view bytes);
+    // Removes the file and lets go of it (in the order the system allows).
+    void Remove();
+    void Close();
+
+private:
+    int fd_ = -1;
+    std::string path_;
+};
 
 }  // namespace engine

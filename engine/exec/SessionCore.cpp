@@ -12,6 +12,7 @@
 #include "Parser.h"
 #include "ProcedureStatements.h"
 #include "ServerCore.h"
+#include "ServerPaths.h"
 #include "Sessions.h"
 #include "TextRules.h"
 #include "Token.h"
@@ -163,7 +164,7 @@ void SessionCore::RollbackAll() { transaction_.RollbackAll(); }
 std::string SessionCore::SchemaFor(const std::string& database)
 {
     if (database.empty()) return SchemaFor(database_);
-    std::string key = ToLowerAscii(database);
+    std::string key = DatabaseNameKey(database);
     if (const std::string* schema = transaction_.AttachedSchema(key)) return *schema;
     DatabaseEntry entry;
     if (!server_.FindDatabase(database, &entry)) throw BindError(Msg(MsgId::UnknownDatabase, database));
@@ -174,7 +175,7 @@ std::string SessionCore::SchemaFor(const std::string& database)
         // SQLite attaches a limited number of files: past it, let go of one this session is not in.
         if (transaction_.AttachedFiles() >= static_cast<size_t>(sqlite3_limit(Db(), SQLITE_LIMIT_ATTACHED, -1))) {
             for (const auto& [name, schema] : transaction_.Attached())
-                if (schema != "main" && !EqualsNoCase(name, database_)) {
+                if (schema != "main" && !SameDatabaseName(name, database_)) {
                     std::string victim = name;
                     Detach(victim);
                     break;
@@ -183,7 +184,8 @@ std::string SessionCore::SchemaFor(const std::string& database)
         SqliteStmt st = PrepareStmt(Db(), "ATTACH DATABASE ?1 AS " + QuoteName(alias));
         if (st) BindText(st.get(), 1, entry.file);
         if (!st || sqlite3_step(st.get()) != SQLITE_DONE)
-            throw InternalError("Cannot attach database '" + entry.name + "': " + sqlite3_errmsg(Db()));
+            throw ExecutionError(
+                Msg(MsgId::CannotOpenPhysicalFile, entry.file, SqliteOsError(Db(), entry.file).Shown()), 0, true);
         ExecQuietly(Db(), "PRAGMA " + QuoteName(alias) + ".synchronous = NORMAL");
     }
     transaction_.NoteAttached(key, alias);
@@ -231,7 +233,7 @@ void SessionCore::CheckpointOtherDatabases()
 {
     if (!Db() || transaction_.Active() || !sqlite3_get_autocommit(Db())) return;
     for (const auto& [name, schema] : transaction_.Attached())
-        if (schema != "main" && !EqualsNoCase(name, database_))
+        if (schema != "main" && !SameDatabaseName(name, database_))
             sqlite3_wal_checkpoint_v2(Db(), schema.c_str(), SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
@@ -239,7 +241,7 @@ void SessionCore::ReleaseForOther(const std::string& database)
 {
     std::lock_guard<std::mutex> lock(useMutex_);
     if (batchRunner_ || !Db() || !transaction_.CanChangeAttachments() || !sqlite3_get_autocommit(Db()) ||
-        EqualsNoCase(database, database_))
+        SameDatabaseName(database, database_))
         return;
     try {
         Detach(database);
@@ -250,7 +252,7 @@ void SessionCore::ReleaseForOther(const std::string& database)
 
 void SessionCore::Detach(const std::string& database)
 {
-    std::string key = ToLowerAscii(database);
+    std::string key = DatabaseNameKey(database);
     const std::string* found = transaction_.AttachedSchema(key);
     if (!found) return;
     std::string schema = *found;
@@ -258,7 +260,7 @@ void SessionCore::Detach(const std::string& database)
     if (schema != "main") ExecSimple("DETACH DATABASE " + QuoteName(schema));
     transaction_.NoteDetached(key);
     server_.UpdateSession(spid_, [&](SessionStatus& st) {
-        std::erase_if(st.attached, [&](const std::string& a) { return EqualsNoCase(a, database); });
+        std::erase_if(st.attached, [&](const std::string& a) { return SameDatabaseName(a, database); });
     });
     InvalidatePlans();
 }

@@ -118,9 +118,9 @@ int ProcClose(sqlite3_vtab_cursor* c)
 bool SharesDatabase(const SessionStatus& a, const SessionStatus& b)
 {
     auto uses = [](const SessionStatus& s, const std::string& name) {
-        if (EqualsNoCase(s.database, name)) return true;
+        if (SameDatabaseName(s.database, name)) return true;
         for (const auto& x : s.attached)
-            if (EqualsNoCase(x, name)) return true;
+            if (SameDatabaseName(x, name)) return true;
         return false;
     };
     if (uses(b, a.database)) return true;

@@ -9,6 +9,13 @@
 #include "Server.h"
 #include "TestServer.h"
 
+#ifdef __linux__
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
+
 using engine::Batch;
 using engine::Value;
 
@@ -626,6 +633,124 @@ TEST_F(Backups, DamagedDatabaseFileIsReportedAndNeitherBackedUpNorVerified)
     for (const auto& entry : fs::directory_iterator(t.Folder()))
         EXPECT_EQ(entry.path().filename().string().find(".qvverify"), std::string::npos) << entry.path();
 }
+
+// A set whose image is larger than the disk's free room (a sparse file): RESTORE and VERIFYONLY
+// refuse it with 3257 before anything is written, and the database stays.
+TEST_F(Backups, RestoreFindsTheRoomItNeedsBeforeItWritesAnything)
+{
+    Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
+    Ok(*session, "UPDATE Hotel..HotelSetup SET KeyValue = 'Current'");
+    std::vector<engine::BackupSetInfo> sets;
+    ASSERT_EQ(engine::ReadBackupSets(Bak(), &sets), engine::BackupReadResult::Ok);
+    const uint64_t huge = fs::space(t.server->Folder()).available + (uint64_t{1} << 30);
+    {
+        auto put = [](std::string& out, uint64_t v, int bytes) {
+            for (int k = 0; k < bytes; ++k) out += static_cast<char>((v >> (8 * k)) & 0xFF);
+        };
+        std::string head = "QVBKSET1";
+        put(head, sets[0].header.size(), 4);
+        head += sets[0].header;
+        put(head, huge, 8);
+        std::ofstream(Bak("huge.bak"), std::ios::binary) << head;
+        // The checksum after the image, written past the end: the file system leaves the image a hole.
+        std::string checksum;
+        put(checksum, 0, 8);
+        std::FILE* f = std::fopen(Bak("huge.bak").c_str(), "r+b");
+        ASSERT_TRUE(f && engine::SeekFile(f, head.size() + huge));
+        EXPECT_EQ(std::fwrite(checksum.data(), 1, 8, f), 8u);
+        std::fclose(f);
+    }
+    const std::string prefix = "3257 There is insufficient free space on disk volume '" + t.server->Folder() +
+                               "' to create the database. The database requires " + std::to_string(huge) +
+                               " additional free bytes, while only ";
+    for (const std::string& sql : {"RESTORE DATABASE Hotel FROM DISK = " + Quoted(Bak("huge.bak")) + " WITH REPLACE",
+                                  "RESTORE VERIFYONLY FROM DISK = " + Quoted(Bak("huge.bak")) +
+                                      " WITH FILE = 1, MOVE 'Standard_Data' TO 'x.mdf'"}) {
+        std::string error = FirstError(*session, sql);
+        EXPECT_TRUE(error.starts_with(prefix) && error.ends_with(" bytes are available.")) << error;
+    }
+    EXPECT_EQ(Ok(*session, "SELECT KeyValue FROM Hotel..HotelSetup").rows, (std::vector<std::string>{"Current"}));
+    for (const auto& e : fs::directory_iterator(t.server->Folder()))
+        EXPECT_FALSE(e.path().filename().string().starts_with(".qv")) << e.path();
+    fs::remove(Bak("huge.bak"));
+}
+
+// A database whose file cannot be opened is SQL Server's 5120 with the system's reason.
+TEST_F(Backups, UnopenableDatabaseFileGivesTheSystemsReason)
+{
+    Ok(*session, "CREATE DATABASE Demo");
+    session.reset();
+    fs::remove(Folder() + "Demo.mdf");
+    fs::create_directory(Folder() + "Demo.mdf");
+    session = t.Connect("master");
+    EXPECT_EQ(FirstError(*session, "SELECT * FROM Demo..sysobjects"),
+              "5120 Unable to open the physical file \"" + Folder() + "Demo.mdf\". Operating system error 5(Access is denied.).");
+}
+
+#ifdef __linux__
+// A folder nobody may add files to or remove them from (not even root, who tests may run as)
+// while this lives; Ok() is false where the file system cannot do that.
+class ImmutableFolder {
+public:
+    explicit ImmutableFolder(const std::string& folder) : fd_(open(folder.c_str(), O_RDONLY | O_DIRECTORY))
+    {
+        ok_ = Set(true);
+    }
+    ~ImmutableFolder()
+    {
+        if (ok_) Set(false);
+        if (fd_ >= 0) close(fd_);
+    }
+    bool Ok() const { return ok_; }
+
+private:
+    bool Set(bool on)
+    {
+        int flags = 0;
+        if (fd_ < 0 || ioctl(fd_, FS_IOC_GETFLAGS, &flags) != 0) return false;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        return ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    int fd_;
+    bool ok_ = false;
+};
+
+// Folders the server cannot write: SQL Server's errors with the system's code and text.
+TEST_F(Backups, FoldersThatCannotBeWrittenGiveTheSystemsReason)
+{
+    const std::string denied = "Operating system error 5(Access is denied.)";
+    const std::string locked = Folder() + "locked";
+    fs::create_directory(locked);
+    {
+        ImmutableFolder guard(locked);
+        if (!guard.Ok()) GTEST_SKIP() << "the file system cannot make a folder immutable";
+        EXPECT_EQ(FirstError(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(locked + "/x.bak")),
+                  "3201 Cannot open backup device '" + locked + "/x.bak'. " + denied + ".");
+    }
+    {
+        ImmutableFolder guard(t.server->Folder());
+        EXPECT_EQ(FirstError(*session, "CREATE DATABASE Fresh"),
+                  "5123 CREATE FILE encountered operating system error 5(Access is denied.) while attempting to open or "
+                  "create the physical file '" + Folder() + "Fresh.mdf'.");
+    }
+    const std::string master = Folder() + "master.mdf";
+    session.reset();
+    t.server.reset();
+    {
+        ImmutableFolder guard(t.Folder());
+        try {
+            engine::Server::Open(t.Folder());
+            ADD_FAILURE() << "the server opened a folder it cannot write";
+        } catch (const engine::SqlError& e) {
+            EXPECT_EQ(e.Number(), 5120);
+            EXPECT_EQ(std::string(e.what()),
+                      "Unable to open the physical file \"" + master + "\". " + denied + ".");
+        }
+    }
+    t.server = engine::Server::Open(t.Folder());
+    EXPECT_TRUE(t.server->DatabaseExists("Hotel"));
+}
+#endif
 
 // The checksum that backup sets store: backup files written before keep their values, and the
 // bytes may come in pieces of any size (the tail of one piece completes a block with the next).

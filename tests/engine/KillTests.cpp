@@ -1,0 +1,177 @@
+// CREATE DATABASE, DROP DATABASE, RESTORE and BACKUP killed at each of their steps (a child
+// process that ends itself at the named step, as a kill would): the folder opens again, its
+// catalog and files agree, nothing temporary is left, the name can be used again and the
+// backup sets made before restore.
+#include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "ChangeJournal.h"
+#include "Server.h"
+#include "TestServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const int kKilled = 86;  // the child's exit code when it reached its step
+const char* killStep = nullptr;
+
+void KillAtStep(const char* step)
+{
+    if (killStep && std::string(step) == killStep) _exit(kKilled);
+}
+
+// The batch's errors, one a line, or empty.
+std::string Errors(engine::Session& s, const std::string& sql)
+{
+    std::string errors;
+    for (const auto& r : engine::Collect(*s.Execute(sql)))
+        if (r.item == engine::Batch::Item::Error) errors += std::to_string(r.message.number) + " " + r.message.text + "\n";
+    return errors;
+}
+
+int64_t Scalar(engine::Session& s, const std::string& sql)
+{
+    for (const auto& r : engine::Collect(*s.Execute(sql))) {
+        if (r.item == engine::Batch::Item::Error) ADD_FAILURE() << sql << "\n" << r.message.text;
+        if (r.item == engine::Batch::Item::ResultSet && !r.rows.empty()) return r.rows[0][0].AsInt();
+    }
+    return -1;
+}
+
+// Rows of table T in the database (0 without the table), or -1 when the database is not there.
+int64_t DemoRows(engine::Session& s, const std::string& database)
+{
+    if (Scalar(s, "SELECT count(*) FROM master..sysdatabases WHERE name = '" + database + "'") == 0) return -1;
+    if (Scalar(s, "SELECT count(*) FROM [" + database + "]..sysobjects WHERE name = 'T'") == 0) return 0;
+    return Scalar(s, "SELECT count(*) FROM [" + database + "]..T");
+}
+
+struct Moment {
+    const char* step;
+    const char* sql;  // what the child runs, killed at the step
+    const char* database;  // the database it changes
+    int64_t rowsBefore, rowsAfter;  // its rows if the change is undone or done (-1: absent)
+    bool done;  // whether the change is done after the kill
+};
+
+// Demo holds 10 rows; the backup's first set 400 rows of 1 KB (more than one piece of a
+// backup file), its second set 20 rows.
+const char* kRestore = "RESTORE DATABASE Demo FROM DISK = '%bak%' WITH REPLACE";
+const char* kRestoreNew =
+    "RESTORE DATABASE Other FROM DISK = '%bak%' WITH MOVE 'Demo' TO 'Other.mdf', MOVE 'Demo_log' TO 'Other_log.ldf'";
+const Moment kMoments[] = {
+    {"create: file made", "CREATE DATABASE Fresh", "Fresh", -1, 0, false},
+    {"create: entry made", "CREATE DATABASE Fresh", "Fresh", -1, 0, true},
+    {"drop: file removed", "DROP DATABASE Demo", "Demo", 10, -1, true},
+    {"drop: entry removed", "DROP DATABASE Demo", "Demo", 10, -1, true},
+    {"restore: copying", kRestore, "Demo", 10, 400, false},
+    {"restore: copy complete", kRestore, "Demo", 10, 400, false},
+    {"restore: file in place", kRestore, "Demo", 10, 400, true},
+    {"restore: entry made", kRestore, "Demo", 10, 400, true},
+    {"restore: copying", kRestoreNew, "Other", -1, 400, false},
+    {"restore: copy complete", kRestoreNew, "Other", -1, 400, false},
+    {"restore: file in place", kRestoreNew, "Other", -1, 400, true},
+    {"backup: set in part", "BACKUP DATABASE Demo TO DISK = '%bak%'", "Demo", 10, 10, false},
+};
+
+std::string WithBackup(std::string sql, const std::string& bak)
+{
+    for (size_t at; (at = sql.find("%bak%")) != std::string::npos;) sql.replace(at, 5, bak);
+    return sql;
+}
+
+// What is wrong with the folder: a file the catalog does not name, an entry without its file,
+// or something temporary left.
+std::string FolderFaults(engine::Session& s, const std::string& folder)
+{
+    std::string faults;
+    std::vector<std::string> named;
+    for (const auto& r : engine::Collect(*s.Execute("SELECT filename FROM master..sysdatabases"))) {
+        if (r.item != engine::Batch::Item::ResultSet) continue;
+        for (const auto& row : r.rows) {
+            named.push_back(fs::path(row[0].AsText()).filename().string());
+            if (!fs::exists(row[0].AsText())) faults += "no file for the entry " + row[0].AsText() + "\n";
+        }
+    }
+    for (const auto& e : fs::directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(".qv", 0) == 0) faults += "left behind: " + name + "\n";
+        if (e.path().extension() == ".mdf" && std::find(named.begin(), named.end(), name) == named.end())
+            faults += "no entry for the file " + name + "\n";
+    }
+    return faults;
+}
+
+TEST(Kills, ChangeKilledAtEachStepLeavesAFolderThatAgreesAndWorks)
+{
+    // One server folder made once, copied for each moment.
+    TestServer made;
+    {
+        auto s = made.Connect("master");
+        const std::string bak = made.server->Folder() + "/demo.bak";
+        ASSERT_EQ(Errors(*s,
+                         "CREATE DATABASE Demo CREATE TABLE Demo..T (Id int, Payload varchar(1000))\n"
+                         "DECLARE @k int SET @k = 0 WHILE @k < 400 BEGIN INSERT INTO Demo..T VALUES (@k, "
+                         "REPLICATE('x', 1000)) SET @k = @k + 1 END\n"
+                         "BACKUP DATABASE Demo TO DISK = '" + bak + "' WITH INIT\n"
+                         "DELETE FROM Demo..T WHERE Id >= 20\n"
+                         "BACKUP DATABASE Demo TO DISK = '" + bak + "'\n"
+                         "DELETE FROM Demo..T WHERE Id >= 10"),
+                  "");
+    }
+    made.server.reset();
+    for (const Moment& m : kMoments) {
+        SCOPED_TRACE(std::string(m.step) + ": " + m.sql);
+        TestServer t;
+        const std::string folder = t.server->Folder(), bak = folder + "/demo.bak";
+        t.server.reset();
+        fs::remove_all(folder);
+        fs::copy(made.Folder(), folder, fs::copy_options::recursive);
+        // The child opens the folder as a program of its own would: nothing of SQLite's is open
+        // here while it runs.
+        pid_t child = fork();
+        if (child == 0) {
+            killStep = m.step;
+            engine::SetStepHook(KillAtStep);
+            auto server = engine::Server::Open(folder);
+            auto s = server->Connect({"tester", "pw", "master", "child", "child"});
+            engine::Collect(*s->Execute(WithBackup(m.sql, bak)));
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kKilled) << "the child never reached its step";
+
+        t.server = engine::Server::Open(folder);
+        auto s = t.Connect("master");
+        EXPECT_EQ(FolderFaults(*s, folder), "");
+        EXPECT_EQ(DemoRows(*s, m.database), m.done ? m.rowsAfter : m.rowsBefore);
+        // The name can be used again.
+        EXPECT_EQ(Errors(*s, "IF DB_ID('" + std::string(m.database) + "') IS NOT NULL DROP DATABASE " + m.database +
+                                 "\nCREATE DATABASE " + m.database + " DROP DATABASE " + m.database),
+                  "");
+        // Every set made before restores, and a new one goes after them.
+        EXPECT_EQ(Errors(*s, "BACKUP DATABASE test TO DISK = '" + bak + "'"), "");
+        for (auto [file, rows] : {std::pair{1, 400}, std::pair{2, 20}}) {
+            EXPECT_EQ(Errors(*s, "RESTORE DATABASE Demo FROM DISK = '" + bak + "' WITH REPLACE, FILE = " +
+                                     std::to_string(file)),
+                      "");
+            EXPECT_EQ(DemoRows(*s, "Demo"), rows);
+        }
+        size_t sets = 0;
+        for (const auto& r : engine::Collect(*s->Execute("RESTORE HEADERONLY FROM DISK = '" + bak + "'")))
+            if (r.item == engine::Batch::Item::ResultSet) sets = r.rows.size();
+        EXPECT_EQ(sets, 3u);
+        EXPECT_EQ(FolderFaults(*s, folder), "");
+    }
+}
+
+}  // namespace
+#endif
