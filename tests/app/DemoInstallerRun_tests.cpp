@@ -287,7 +287,8 @@ TEST_F(DemoInstallerRunTest, SettingsAreReadFromTheProductionDatabaseAndTheClean
         const char* Type;
         int Customer;
         int Expected;
-    } cases[] = {{"0", 5, 4711}, {"0", -1, 4711}, {"263", 5, 4711}, {"7", 6, 4711}, {"7", -1, 4711}, {"7", 5, 815}};
+    } cases[] = {{"0", 5, 4711},  {"0", -1, 4711}, {"263", 5, 815},  // 263 = 0x107: type 7 in its low 8 bits
+                 {"7", 6, 4711}, {"7", -1, 4711}, {"7", 5, 815}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Type) + "/" + std::to_string(c.Customer));
         Sql("FjordHotel",
