@@ -108,6 +108,32 @@ void TDemoFolderSteps::CreateDemoUserIdFile(const String& demoDatabase) const
     userId.UpdateFile();
 }
 
+bool ConnectionFileCanHold(const String& fileName, const String& text)
+{
+    unsigned char head[3] = {};
+    DWORD read = 0;
+    const TFileHandle file(CreateFileW(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                       OPEN_EXISTING, 0, nullptr));
+    if (file && ReadFile(file.Get(), head, sizeof head, &read, nullptr)) {
+        const bool utf16 = read >= 2 && ((head[0] == 0xFF && head[1] == 0xFE) || (head[0] == 0xFE && head[1] == 0xFF));
+        const bool utf8 = read == 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF;
+        if (utf16 || utf8) return true;
+    }
+    // A code page of UTF-8 holds every character; the check below would refuse every text there.
+    if (text.empty() || GetACP() == CP_UTF8) return true;
+    // The round trip through the code page gives the text back exactly when it holds every character.
+    const int length = static_cast<int>(text.size());
+    BOOL lost = FALSE;
+    const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), length, nullptr, 0, nullptr, &lost);
+    if (size <= 0 || lost) return false;
+    std::string ansi(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), length, ansi.data(), size, nullptr, &lost);
+    String back(text.size() * 2, L'\0');
+    back.resize(static_cast<size_t>(
+        MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, back.data(), static_cast<int>(back.size()))));
+    return !lost && back == text;
+}
+
 bool TDemoFolderSteps::CreateDesktopIcon(int iconIndex) const
 {
     return CreateShortcut(FDemoFolder + L"Selector.exe", 0, GetSystemDir() + L"\\Shell32.dll", iconIndex,

@@ -6,9 +6,9 @@
 #include <windows.h>
 
 // A demo folder that would take the production folder with it, or land inside it.
-class EDemoFolderError : public Exception {
+class EDemoFolderError : public EDemoInstallerError {
 public:
-    using Exception::Exception;
+    using EDemoInstallerError::EDemoInstallerError;
     String ClassName() const override { return L"EDemoFolderError"; }
 };
 
@@ -55,6 +55,11 @@ inline const wchar_t* const DemoShortcutName = L"Demo Quorvel.lnk";
 // Files of the production folder that drive the live hotel's interfaces; a demo must not load them.
 inline const wchar_t* const InterfaceLibraryMask = L"CC_*.dll";
 inline const wchar_t* const InterfaceLibraries[] = {L"DLLKeycard.dll", L"Wakeup.dll", L"Paytvmsg.dll"};
+
+// Whether a connection file can hold a text as a value without losing a character. A file with
+// a Unicode byte-order mark holds any text; the system writes one without (and a new one) in the
+// ANSI code page, which holds only its own characters.
+bool ConnectionFileCanHold(const String& fileName, const String& text);
 
 // The Windows system folder without a trailing separator.
 String GetSystemDir();

@@ -1,6 +1,7 @@
 #include "DemoInstallerUnit.h"
 
 #include "ConnectionPoolComponent.h"
+#include "CrashReporter.h"
 #include "DataComponents.h"
 #include "DateUtils.h"
 #include "DemoFolderSteps.h"
@@ -9,6 +10,7 @@
 #include "IniFiles.h"
 #include "QuorvelSplashUnit.h"
 #include "Registry.h"
+#include "RunMarks.h"
 #include "ScopeGuard.h"
 #include "SystemKL.h"
 #include "UNitBrowseFolderDlg.h"
@@ -30,8 +32,6 @@ const wchar_t* const NewDemoName = L"New Demo";
 // SQL Server's own databases: never a demo database, whether the server has them or not.
 const wchar_t* const SystemDatabases[] = {L"master", L"model", L"msdb", L"tempdb"};
 
-// Where the installer keeps its own settings under HKEY_CURRENT_USER.
-const wchar_t* const SettingsKey = L"\\Software\\Quorvel\\DemoInstaller";
 const wchar_t* const BackupServerValue = L"BackupServer";
 const wchar_t* const DefaultBackupServer = L"localhost";
 
@@ -261,7 +261,7 @@ String TDemoInstallerForm::DefaultBackupFolders()
 {
     String server = DefaultBackupServer;
     TRegistry registry(KEY_READ);
-    if (registry.OpenKeyReadOnly(SettingsKey) && registry.ValueExists(BackupServerValue)) {
+    if (registry.OpenKeyReadOnly(InstallerSettingsKey) && registry.ValueExists(BackupServerValue)) {
         const String configured = Trim(registry.ReadString(BackupServerValue));
         if (!configured.empty()) server = configured;
     }
@@ -290,6 +290,9 @@ void TDemoInstallerForm::FormCreate(TObject*)
     }
 
     CreateConnectionPool();
+    // Before the lists: a run cut off may have left a copy of production under its demo name,
+    // which the lists would show as a production database.
+    FinishInterruptedRuns();
     FillDatabaseLists();
     // The splashes read the hotel's caption colouring through the settings query on the shared
     // connection, which a restore moves to master. Read it now, on the production database; the
@@ -392,7 +395,23 @@ void TDemoInstallerForm::CheckDemoName()
     const String demo = cbDemoDatabase->Text();
     const String name = Trim(demo);
     if (name.empty()) throw EDemoInstallerError(L"Please name the demo database.");
-    const auto named = [&](const String& other) { return SameText(Trim(other), name); };
+    if (static_cast<int>(name.size()) > MaxQuotedNameLength)
+        throw EDemoInstallerError(
+            L"The demo database name %s is longer than %d characters. Please choose a shorter name.",
+            {demo, MaxQuotedNameLength});
+    // The server would take both halves of a broken pair as the same replacement character, so
+    // two such names would be one database.
+    std::string utf8;
+    if (!TryStringToUtf8(name, utf8))
+        throw EDemoInstallerError(L"The demo database name %s holds half of a character (a lone UTF-16 surrogate). "
+                                  L"Please choose another name.",
+                                  {demo});
+    if (!ConnectionFileCanHold(FDemoSettings.DriftPath + DemoUserIdFileName, name))
+        throw EDemoInstallerError(L"The demo database name %s holds characters that the demo program's connection file "
+                                  L"(code page %d) cannot hold. Please choose another name.",
+                                  {demo, static_cast<int>(GetACP())});
+    // Case is ignored for every letter, as widely as the server may ignore it.
+    const auto named = [&](const String& other) { return AnsiSameText(Trim(other), name); };
     TStrings* production = cbOriginalDatabase->Items();
     for (int i = 0; i < production->Count(); ++i)
         if (named(production->Strings(i)))
@@ -446,14 +465,34 @@ void TDemoInstallerForm::btnDoItClick(TObject*)
     }
     FRunning = true;
     const TScopeExit notRunning([this] { FRunning = false; });
-    // Everything that can refuse the run is checked before its first step, so a refused run
-    // leaves every database, backup and folder as it was.
-    ReadDemoSettings();
-    CheckRun();
-    // The default cursor comes back when the run ends, also by an exception.
-    Screen->SetCursor(crHourGlass);
-    const TScopeExit defaultCursor([] { Screen->SetCursor(crDefault); });
-    Run();
+    try {
+        // Everything that can refuse the run is checked before its first step, so a refused run
+        // leaves every database, backup and folder as it was.
+        ReadDemoSettings();
+        CheckRun();
+        // The default cursor comes back when the run ends, also by an exception.
+        Screen->SetCursor(crHourGlass);
+        const TScopeExit defaultCursor([] { Screen->SetCursor(crDefault); });
+        Run();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const EDemoInstallerError& e) {
+        // A refusal of the installer's own: the operator reads why; it is no crash to report.
+        Application->ShowException(e);
+    } catch (Exception& e) {
+        ShowFailure(e);
+    } catch (const std::exception& e) {
+        Exception failure(Utf8ToString(e.what()));
+        ShowFailure(failure);
+    }
+}
+
+void TDemoInstallerForm::ShowFailure(Exception& E)
+{
+    // The crash handler stores its report first (it shows nothing itself); then the operator
+    // sees the failure as the application's own handling shows an exception.
+    HandleApplicationException(E);
+    Application->ShowException(E);
 }
 
 void TDemoInstallerForm::Run()
@@ -485,7 +524,9 @@ void TDemoInstallerForm::Run()
 
     StepGauge();
     AddLine(L"Update demo db");
-    UpdateDemoDatabase();
+    UpdateDemoDatabase(cbDemoDatabase->Text());
+    // Only now is the demo database no copy of production any more.
+    ClearRunMark();
     Application->ProcessMessages();
 
     if (cbCleanupDatabase->Checked()) {
@@ -595,26 +636,39 @@ bool TDemoInstallerForm::IsDemoDatabase(const String& name)
 void TDemoInstallerForm::FillDatabaseLists()
 {
     const auto query = NewQuery();
-    query->SQL()->SetText(DatabaseListBatch());
-    query->ExecSQL(true);
-    query->Close();
-    query->SQL()->SetText(DatabaseListSelect);
-    query->Open();
-    cbDemoDatabase->Items()->Add(NewDemoName);
-    while (!query->Eof()) {
-        const String name = query->FieldByName(L"Databasename")->AsString();
-        TField* demo = query->FieldByName(L"DemoHotel");
-        if (!demo->IsNull() && demo->AsBoolean()) {
-            // One entry per name: a demo database made under the default name is that entry.
-            if (cbDemoDatabase->Items()->IndexOf(name) < 0) cbDemoDatabase->Items()->Add(name);
-        } else {
-            cbOriginalDatabase->Items()->Add(name);
+    // The work table goes on every path, so that this connection can make it again.
+    const auto dropWorkTable = [&] {
+        query->Close();
+        query->SQL()->SetText(DatabaseListDrop);
+        query->ExecSQL(true);
+    };
+    try {
+        query->SQL()->SetText(DatabaseListBatch());
+        query->ExecSQL(true);
+        query->Close();
+        query->SQL()->SetText(DatabaseListSelect);
+        query->Open();
+        cbDemoDatabase->Items()->Add(NewDemoName);
+        while (!query->Eof()) {
+            const String name = query->FieldByName(L"Databasename")->AsString();
+            TField* demo = query->FieldByName(L"DemoHotel");
+            if (!demo->IsNull() && demo->AsBoolean()) {
+                // One entry per name: a demo database made under the default name is that entry.
+                if (cbDemoDatabase->Items()->IndexOf(name) < 0) cbDemoDatabase->Items()->Add(name);
+            } else {
+                cbOriginalDatabase->Items()->Add(name);
+            }
+            query->Next();
         }
-        query->Next();
+    } catch (...) {
+        try {
+            dropWorkTable();
+        } catch (...) {
+            // The list's own error is the one to report (the table may never have been made).
+        }
+        throw;
     }
-    query->Close();
-    query->SQL()->SetText(DatabaseListDrop);
-    query->ExecSQL(true);
+    dropWorkTable();
     if (cbOriginalDatabase->Items()->Count() > 0) cbOriginalDatabase->SetItemIndex(0);
     if (cbDemoDatabase->Items()->Count() > 0) cbDemoDatabase->SetItemIndex(0);
 }
@@ -684,14 +738,25 @@ void TDemoInstallerForm::RestoreDemoDatabase()
     const bool sql2005Or2008 = IsSql2005Or2008();
     const String file =
         sql2005Or2008 && !pnlExistingBak->Visible() ? FDemoSettings.DatabasePath + DemoBackupName : backupFile;
-    // The set the restore takes is read whole before anything is dropped or replaced: a backup
-    // that cannot be read stops the run with the server's message and the old demo stays.
-    const auto check = NewQuery();
-    check->SQL()->SetText(BackupCheckStatement(file, !sql2005Or2008));
-    check->ExecSQL(true);
+    const auto statementOf = [&](TRestoreMode mode) {
+        return sql2005Or2008 ? FixedRestoreStatement(demo, file, FDemoSettings.DatabasePath, mode)
+                             : GenericRestoreScript(demo, file, FDemoSettings.DatabasePath, mode);
+    };
+    // The set the restore takes is read whole, and the server checks the space its files need,
+    // before anything is dropped or replaced: a backup that cannot be restored refuses the run
+    // with the server's message and the old demo stays.
+    try {
+        const auto check = NewQuery();
+        check->SQL()->SetText(statementOf(TRestoreMode::CheckOnly));
+        check->ExecSQL(true);
+    } catch (const Exception& e) {
+        throw EDemoInstallerError(L"%s\r\nNothing was restored: the demo database stays as it was.", {e.Message()});
+    }
 
-    const String statement = sql2005Or2008 ? FixedRestoreStatement(demo, file, FDemoSettings.DatabasePath)
-                                           : GenericRestoreScript(demo, file, FDemoSettings.DatabasePath);
+    const String statement = statementOf(TRestoreMode::Restore);
+    // From here until its demo settings are in, the demo name may stand for a copy of production;
+    // the mark lets the next start finish that when the run is cut off.
+    MarkRun(ConnectedServer(), demo);
     const auto query = NewQuery();
     query->SQL()->SetText(statement);
     query->ExecSQL(true);
@@ -702,11 +767,36 @@ void TDemoInstallerForm::RestoreDemoDatabase()
     }
 }
 
-void TDemoInstallerForm::UpdateDemoDatabase()
+void TDemoInstallerForm::UpdateDemoDatabase(const String& demo)
 {
     const auto query = NewQuery();
-    query->SQL()->SetText(DemoSettingsBatch(cbDemoDatabase->Text()));
+    query->SQL()->SetText(DemoSettingsBatch(demo));
     query->ExecSQL(false);
+}
+
+String TDemoInstallerForm::ConnectedServer() const
+{
+    return TIniFile(FProgramFolder + ConnectionFileName).ReadString(L"Database", L"ServerName", L"");
+}
+
+void TDemoInstallerForm::FinishInterruptedRuns()
+{
+    for (const TRunMark& mark : MarksOfEndedRuns(ConnectedServer())) {
+        const std::vector<String> databases = ServerDatabases();
+        const bool present = std::any_of(databases.begin(), databases.end(),
+                                         [&](const String& name) { return AnsiSameText(name, mark.Database); });
+        if (present) {
+            UpdateDemoDatabase(mark.Database);
+            AddLine(Format(L"An earlier run was cut off before the demo database %s had its demo settings: they are "
+                           L"set now.",
+                           {mark.Database}));
+        } else {
+            AddLine(Format(L"An earlier run was cut off while it restored the demo database %s: there is no such "
+                           L"database now.",
+                           {mark.Database}));
+        }
+        ClearRunMark(mark);
+    }
 }
 
 void TDemoInstallerForm::RunDatabaseCleanup()

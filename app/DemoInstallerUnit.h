@@ -12,13 +12,6 @@
 
 #include <vector>
 
-// A run refused before it starts, or a database step that cannot do what it was asked.
-class EDemoInstallerError : public Exception {
-public:
-    using Exception::Exception;
-    String ClassName() const override { return L"EDemoInstallerError"; }
-};
-
 class TDemoInstallerForm : public TForm {
 public:
     // programFolder: the folder whose connection file names the connected database; empty: the
@@ -107,6 +100,13 @@ private:
     // The backup file the restore reads, as the server names it (a zip's backup beside it).
     String RestoreBackupFile();
     void Run();
+    // A run's failure that is no refusal: the crash handler's report, then a box with its message.
+    void ShowFailure(Exception& E);
+    // The server as the connection file names it: where a run's mark belongs.
+    String ConnectedServer() const;
+    // Gives the demo settings to each database that a run of this server left between its
+    // restore and its demo settings, and tells so in the memo.
+    void FinishInterruptedRuns();
     void AddLine(const String& line);
     // One memo line per line of the text.
     void AddLines(const String& text);
@@ -116,7 +116,8 @@ private:
     bool IsSql2005Or2008();
     void BackupOriginalDatabase();
     void RestoreDemoDatabase();
-    void UpdateDemoDatabase();
+    // The demo-settings batch on the named database.
+    void UpdateDemoDatabase(const String& demo);
     void RunDatabaseCleanup();
     void DeleteOldData(int Kind);
 

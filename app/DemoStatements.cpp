@@ -87,37 +87,33 @@ String LiteralText(const String& text) { return StringReplace(text, L"'", L"''",
 String DatabaseListBatch()
 {
     return JoinLines({
-        L"DECLARE @dbname VARCHAR(50)",
-        L"DECLARE @sql VARCHAR(8000)",
-        L"DECLARE @tempdbname VARCHAR(100)",
-        L"SELECT @tempdbname = db_name()",
+        L"DECLARE @dbname NVARCHAR(128)",
+        L"DECLARE @sql NVARCHAR(4000)",
         L"DECLARE db_cur CURSOR FOR",
         L"  SELECT name FROM master..sysdatabases  WITH (NOLOCK)",
         L"OPEN db_cur",
         L"FETCH NEXT FROM db_cur INTO @dbname",
-        L"if Exists(Select * from SysObjects where name = 'tempdbdata')",
-        L"  Drop Table tempdbdata",
-        L"CREATE TABLE tempdbdata",
+        L"CREATE TABLE #tempdbdata",
         L"(",
-        L"  Databasename VARCHAR(50),",
+        L"  Databasename NVARCHAR(128),",
         L"  Hotelname    VARCHAR(150),",
         L"  DemoHotel    bit",
         L")",
         L"WHILE @@fetch_status = 0",
         L"BEGIN",
-        L"  SET @sql = ' DECLARE @HotelName VARCHAR(150)'",
-        L"  SET @sql = @sql + CHAR(13)+ 'DECLARE @DemoHotel bit'",
-        L"  SET @sql = @sql + CHAR(13)+ 'DECLARE @DemoHotelChar Varchar(50)'",
-        L"  SET @sql = @sql + CHAR(13)+ ' IF EXISTS (SELECT * FROM ' + QUOTENAME(@dbname) + '..sysobjects WITH (NOLOCK) WHERE name = ''HotelSetup'')'",
-        L"  SET @sql = @sql + CHAR(13)+ ' BEGIN'",
+        L"  SET @sql = N' DECLARE @HotelName VARCHAR(150)'",
+        L"  SET @sql = @sql + CHAR(13)+ N'DECLARE @DemoHotel bit'",
+        L"  SET @sql = @sql + CHAR(13)+ N'DECLARE @DemoHotelChar Varchar(50)'",
+        L"  SET @sql = @sql + CHAR(13)+ N' IF EXISTS (SELECT * FROM ' + QUOTENAME(@dbname) + N'..sysobjects WITH (NOLOCK) WHERE name = ''HotelSetup'')'",
+        L"  SET @sql = @sql + CHAR(13)+ N' BEGIN'",
         // clang-format off
-        L"  SET @sql = @sql + CHAR(13)+ '   SELECT @HotelName = KEYVALUE FROM ' + QUOTENAME(@dbname) + '..HotelSetup WITH (NOLOCK) WHERE SearchKey = ''HotelName'''",
-        L"  SET @sql = @sql + CHAR(13)+ '   SELECT @DemoHotelChar = KEYVALUE FROM ' + QUOTENAME(@dbname) + '..HotelSetup WITH (NOLOCK) WHERE SearchKey = ''DemoHotel'''",
-        L"  SET @sql = @sql + CHAR(13)+ '   IF @DemoHotelCHAR = ''YES'' OR @DemoHotelCHAR = ''1'''",
-        L"  SET @sql = @sql + CHAR(13)+ '     SET @DemoHotel = ''1'''",
-        L"  SET @sql = @sql + CHAR(13)+ '   INSERT INTO ' + QUOTENAME(@tempdbname) + '.DBO.tempdbdata (databasename, hotelname, DemoHotel) VALUES (''' + REPLACE(@dbname, '''', '''''') + ''', @hotelname, @DemoHotel)'",
+        L"  SET @sql = @sql + CHAR(13)+ N'   SELECT @HotelName = KEYVALUE FROM ' + QUOTENAME(@dbname) + N'..HotelSetup WITH (NOLOCK) WHERE SearchKey = ''HotelName'''",
+        L"  SET @sql = @sql + CHAR(13)+ N'   SELECT @DemoHotelChar = KEYVALUE FROM ' + QUOTENAME(@dbname) + N'..HotelSetup WITH (NOLOCK) WHERE SearchKey = ''DemoHotel'''",
+        L"  SET @sql = @sql + CHAR(13)+ N'   IF @DemoHotelCHAR = ''YES'' OR @DemoHotelCHAR = ''1'''",
+        L"  SET @sql = @sql + CHAR(13)+ N'     SET @DemoHotel = ''1'''",
+        L"  SET @sql = @sql + CHAR(13)+ N'   INSERT INTO #tempdbdata (databasename, hotelname, DemoHotel) VALUES (N''' + REPLACE(@dbname, N'''', N'''''') + N''', @hotelname, @DemoHotel)'",
         // clang-format on
-        L"  SET @sql = @sql + CHAR(13)+ ' END'",
+        L"  SET @sql = @sql + CHAR(13)+ N' END'",
         L"  SET @sql = @sql + CHAR(13)",
         L"  EXEC sp_sqlexec @sql",
         L"  FETCH NEXT FROM db_cur INTO @dbname",
@@ -148,35 +144,30 @@ String ServerBackupPath(const String& fileName)
     return path;
 }
 
-String FixedRestoreStatement(const String& demoName, const String& backupFile, const String& databasePath)
+String FixedRestoreStatement(const String& demoName, const String& backupFile, const String& databasePath,
+                             TRestoreMode mode)
 {
+    const String moves = L"MOVE N'Standard_Data' TO N'" + LiteralText(databasePath + demoName) +
+                         L"test.mdf',  MOVE N'Standard_Log' TO N'" + LiteralText(databasePath + demoName) +
+                         L"_log.ldf'";
+    if (mode == TRestoreMode::CheckOnly)
+        return L"RESTORE VERIFYONLY FROM DISK = N'" + LiteralText(backupFile) + L"' WITH FILE = 1, " + moves;
     return JoinLines({
         L"USE master",
         L"",
         L"RESTORE DATABASE " + BracketName(demoName) + L" FROM  DISK = N'" + LiteralText(backupFile) +
-            L"' WITH  FILE = 1,  MOVE N'Standard_Data' TO N'" + LiteralText(databasePath + demoName) +
-            L"test.mdf',  MOVE N'Standard_Log' TO N'" + LiteralText(databasePath + demoName) +
-            L"_log.ldf', NOUNLOAD, REPLACE,  STATS = 10",
+            L"' WITH  FILE = 1,  " + moves + L", NOUNLOAD, REPLACE,  STATS = 10",
     });
 }
 
-String BackupCheckStatement(const String& backupFile, bool newestSet)
+String GenericRestoreScript(const String& demoName, const String& backupFile, const String& databasePath,
+                            TRestoreMode mode)
 {
-    if (!newestSet) return L"RESTORE VERIFYONLY FROM DISK = N'" + LiteralText(backupFile) + L"' WITH FILE = 1";
-    return JoinLines({
-        L"DECLARE @BackupFile nvarchar(2000)",
-        L"SET @BackupFile = N'" + LiteralText(backupFile) + L"'",
-        L"RESTORE HEADERONLY FROM DISK = @BackupFile",
-        L"DECLARE @File int",
-        L"SET @File = @@ROWCOUNT",
-        L"RESTORE VERIFYONLY FROM DISK = @BackupFile WITH FILE = @File",
-    });
-}
-
-String GenericRestoreScript(const String& demoName, const String& backupFile, const String& databasePath)
-{
-    return JoinLines({
-        L"USE master",
+    const bool restore = mode == TRestoreMode::Restore;
+    String text;
+    // The check stays on the connected database: the window reads its data folder from there.
+    if (restore) text += JoinLines({L"USE master"});
+    text += JoinLines({
         L"DECLARE @BackupFile varchar(2000)",
         L"SET @BackupFile = '" + LiteralText(backupFile) + L"'",
         L"DECLARE @TestDB varchar(200)",
@@ -188,11 +179,16 @@ String GenericRestoreScript(const String& demoName, const String& backupFile, co
         L"SET @DataFile = @RestoreFile + '.mdf'",
         L"DECLARE @LogFile varchar(2000)",
         L"SET @LogFile = @RestoreFile + '.ldf'",
-        L"IF EXISTS (SELECT name FROM master..sysdatabases WHERE name = '" + LiteralText(demoName) + L"')",
-        L"BEGIN",
-        L"  SET @query = 'DROP DATABASE ' + @TestDB",
-        L"  EXEC (@query)",
-        L"END",
+    });
+    if (restore)
+        text += JoinLines({
+            L"IF EXISTS (SELECT name FROM master..sysdatabases WHERE name = '" + LiteralText(demoName) + L"')",
+            L"BEGIN",
+            L"  SET @query = 'DROP DATABASE ' + @TestDB",
+            L"  EXEC (@query)",
+            L"END",
+        });
+    text += JoinLines({
         L"RESTORE HEADERONLY FROM DISK = @BackupFile",
         L"DECLARE @File int",
         L"SET @File = @@ROWCOUNT",
@@ -217,12 +213,14 @@ String GenericRestoreScript(const String& demoName, const String& backupFile, co
         L"DROP TABLE #restoretemp",
         L"IF @File > 0",
         L"BEGIN",
-        L"  SET @query = 'RESTORE DATABASE ' + @TestDB + ' FROM DISK = ' + QUOTENAME(@BackupFile, '''') +",
+        restore ? L"  SET @query = 'RESTORE DATABASE ' + @TestDB + ' FROM DISK = ' + QUOTENAME(@BackupFile, '''') +"
+                : L"  SET @query = 'RESTORE VERIFYONLY FROM DISK = ' + QUOTENAME(@BackupFile, '''') +",
         L"      ' WITH MOVE ' + QUOTENAME(@Data, '''') + ' TO ' + QUOTENAME(@DataFile, '''') + ', MOVE ' +",
         L"      QUOTENAME(@Log, '''') + ' TO ' + QUOTENAME(@LogFile, '''') + ', FILE = ' + CONVERT(varchar, @File)",
         L"  EXEC (@query)",
         L"END",
     });
+    return text;
 }
 
 String DemoSettingsBatch(const String& demoName)

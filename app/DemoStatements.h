@@ -9,11 +9,13 @@ String BracketName(const String& name);
 // The text with each single quote doubled, for use between single quotes.
 String LiteralText(const String& text);
 
-// The batch that fills the work table tempdbdata of the connected database with every
-// database of the server that holds a HotelSetup table: name, hotel name and demo flag.
+// The batch that fills the work table #tempdbdata with every database of the server that holds
+// a HotelSetup table: name (any name the server allows), hotel name and demo flag. A temporary
+// table belongs to its connection alone, so two installers never see each other's list, and the
+// server drops it with the connection also when the program is cut off.
 String DatabaseListBatch();
-inline const wchar_t* const DatabaseListSelect = L"SELECT * FROM tempdbdata  WITH (NOLOCK) ORDER BY Databasename";
-inline const wchar_t* const DatabaseListDrop = L"DROP TABLE tempdbdata";
+inline const wchar_t* const DatabaseListSelect = L"SELECT * FROM #tempdbdata  WITH (NOLOCK) ORDER BY Databasename";
+inline const wchar_t* const DatabaseListDrop = L"DROP TABLE #tempdbdata";
 inline const wchar_t* const DataFileSelect = L"Select FileName from SysFiles  WITH (NOLOCK)";
 inline const wchar_t* const ServerVersionSelect = L"SELECT @@version";
 inline const wchar_t* const ServerDatabasesSelect = L"SELECT name FROM master..sysdatabases  WITH (NOLOCK)";
@@ -32,15 +34,20 @@ String BackupStatement(const String& database, const String& databasePath, bool 
 // administrative share (\\server\d$\folder) becomes the drive path (d:\folder).
 String ServerBackupPath(const String& fileName);
 
+// A restore statement's own run, or only its check: the set it takes is read whole and checked,
+// and the server checks that the files the restore would write fit on its disk (error 3257),
+// before anything is dropped or replaced. The check fails with the server's message.
+enum class TRestoreMode { Restore, CheckOnly };
+
 // The restore on 2005 and 2008: the fixed logical names of the suite's databases, the first
 // backup set, files demo + "test.mdf" and demo + "_log.ldf" in databasePath.
-String FixedRestoreStatement(const String& demoName, const String& backupFile, const String& databasePath);
-// Reads the set a restore takes, whole, and checks it: the newest set (as the generic script
-// takes it) or the first. Fails with the server's message when the file cannot be read.
-String BackupCheckStatement(const String& backupFile, bool newestSet);
+String FixedRestoreStatement(const String& demoName, const String& backupFile, const String& databasePath,
+                             TRestoreMode mode = TRestoreMode::Restore);
 // The restore on other versions: the logical names and the newest set are read from the
-// backup; an existing demo database is dropped first; files demo + ".mdf" and ".ldf".
-String GenericRestoreScript(const String& demoName, const String& backupFile, const String& databasePath);
+// backup; an existing demo database is dropped first (not by the check); files demo + ".mdf"
+// and ".ldf".
+String GenericRestoreScript(const String& demoName, const String& backupFile, const String& databasePath,
+                            TRestoreMode mode = TRestoreMode::Restore);
 // The server's QUOTENAME gives null for longer texts, which would leave the generic script's
 // RESTORE empty without an error.
 constexpr int MaxQuotedNameLength = 128;

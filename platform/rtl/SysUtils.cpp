@@ -33,6 +33,20 @@ std::string StringToUtf8(std::wstring_view text)
     return result;
 }
 
+bool TryStringToUtf8(std::wstring_view text, std::string& utf8)
+{
+    utf8.clear();
+    if (text.empty()) return true;
+    if (text.size() > INT_MAX) return false;
+    const int size = static_cast<int>(text.size());
+    const int needed =
+        WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text.data(), size, nullptr, 0, nullptr, nullptr);
+    if (needed <= 0) return false;
+    utf8.resize(static_cast<std::size_t>(needed));
+    WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text.data(), size, utf8.data(), needed, nullptr, nullptr);
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Exceptions
 

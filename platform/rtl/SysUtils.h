@@ -61,6 +61,9 @@ private:
 // UTF-8 <-> String. Invalid input becomes U+FFFD; nothing reads past the input.
 String Utf8ToString(std::string_view text);
 std::string StringToUtf8(std::wstring_view text);
+// The same conversion that fails instead: false for a text holding half of a surrogate pair,
+// which no UTF-8 text can carry (StringToUtf8 would make two such texts one).
+bool TryStringToUtf8(std::wstring_view text, std::string& utf8);
 
 // ---------------------------------------------------------------------------------------------
 // Format arguments: a small tagged value, checked against its format specifier at run time.

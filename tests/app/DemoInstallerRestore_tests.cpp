@@ -2,6 +2,7 @@
 // new backup, from an existing backup on an administrative share and from a zip, under both
 // restore statements, with a name that holds quoting characters.
 #include "BackupTestSupport.h"
+#include "RunMarks.h"
 #include "SplashRecorder.h"
 
 #include <fstream>
@@ -216,6 +217,48 @@ TEST_F(DemoInstallerRestoreTest, ABackupPathTooLongForTheRestoreScriptStopsTheRu
     EXPECT_EQ(boxes[0], L"The restore cannot name a file of more than 128 characters: " + backup + L".");
     EXPECT_TRUE(DatabaseExists(L"LongDemo"));
     EXPECT_TRUE(Memo().empty());  // refused before the first step
+}
+
+// A run that stops between its restore and its demo settings leaves a copy of production under
+// the demo name; the next start finishes it, or says that the restore left nothing, and tells so.
+TEST_F(DemoInstallerRestoreTest, TheNextStartFinishesARunStoppedBeforeItsDemoSettings)
+{
+    // Without Countries the demo settings fail right after the restore.
+    Sql("SkovHotel", "DROP TABLE Countries");
+    const String backup = MakeBackup("SkovHotel", Files / L"NoCountries.bak");
+    const auto failed = RunFromFile(backup, L"Cut Demo");
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_TRUE(ContainsStr(failed[0], L"Countries")) << failed[0].c_str();
+    EXPECT_EQ(Text("Cut Demo", "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'DemoHotel'"), "0");
+
+    Sql("Cut Demo", "CREATE TABLE Countries (CountryNumber int, CountryCode varchar(10))");
+    Open();
+    EXPECT_EQ(Memo(), std::vector<String>{L"An earlier run was cut off before the demo database Cut Demo had its demo "
+                                          L"settings: they are set now."});
+    EXPECT_EQ(Text("Cut Demo", "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'DemoHotel'"), "1");
+    EXPECT_GE(form->cbDemoDatabase->Items()->IndexOf(L"Cut Demo"), 0);
+    EXPECT_LT(form->cbOriginalDatabase->Items()->IndexOf(L"Cut Demo"), 0);
+    form.reset();
+    Open();
+    EXPECT_TRUE(Memo().empty());  // finished once
+    form.reset();
+
+    // A mark of another server names none of this server's databases, even under the same name.
+    MarkRun(L"embedded:C:\\Elsewhere", L"SkovHotel");
+    Open();
+    EXPECT_TRUE(Memo().empty());
+    EXPECT_EQ(Text("SkovHotel", "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'DemoHotel'"), "0");
+    form.reset();
+
+    // A stop inside the restore script, after it dropped the old demo database.
+    wchar_t server[MAX_PATH] = {};
+    GetPrivateProfileStringW(L"Database", L"ServerName", L"", server, MAX_PATH,
+                             (Layout.programFolder + L"\\UserId.Sys").c_str());
+    MarkRun(server, L"Gone Demo");
+    Open();
+    EXPECT_EQ(Memo(), std::vector<String>{L"An earlier run was cut off while it restored the demo database Gone Demo: "
+                                          L"there is no such database now."});
+    EXPECT_TRUE(TakeBoxes().empty());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // the next start lists and the next run replaces. The demo list holds each name once.
 #include "BackupTestSupport.h"
 
+#include "EurekaLogHandler.h"
+
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -160,16 +162,22 @@ TEST_F(DemoInstallerSafeRunTest, RefusedOrFailedRunsLeaveEverythingAndDemoNamesA
         {"truncated backup", fileCase(truncated, L"DemoHotel"), L"The media family on device"},
         {"demo name beyond ASCII", fileCase(skov, nonAscii), L"Finish.", true},
     };
+    const auto errorLogRows = [&] { return Count("FjordHotel", "SELECT COUNT(*) FROM ErrorLog"); };
     for (const TRunCase& c : cases) {
         SCOPED_TRACE(c.Name);
         Open();
         c.Arrange();
         TakeBoxes();
+        DeleteFileW(EurekaReportFileName().c_str());
+        const std::int64_t rows = errorLogRows();
         const TSnapshot before = Snapshot(Options.driveC);
         Click(form->btnDoIt);
         const auto boxes = TakeBoxes();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_TRUE(ContainsStr(boxes[0], c.Box)) << boxes[0].c_str();
+        // A refusal is no crash: no report, no ErrorLog row.
+        EXPECT_FALSE(FileExists(EurekaReportFileName()));
+        EXPECT_EQ(errorLogRows(), rows);
         const std::vector<String> changed = Changed(before, Snapshot(Options.driveC));
         if (!c.Finishes) {
             EXPECT_TRUE(changed.empty()) << changed.front().c_str();
@@ -207,6 +215,108 @@ TEST_F(DemoInstallerSafeRunTest, RefusedOrFailedRunsLeaveEverythingAndDemoNamesA
         form.reset();
         SetCurrentDir(SavedFolder);
     }
+
+    // A step that fails (no refusal) is the crash handler's: its report and ErrorLog row come
+    // first, then one box with the failure's message.
+    Sql("DemoHotel", "DROP TABLE Countries");
+    Open();
+    Click(form->rbNoBackup);
+    DatabaseStepsOnly();
+    Choose(form->cbDemoDatabase, L"DemoHotel");
+    TakeBoxes();
+    DeleteFileW(EurekaReportFileName().c_str());
+    const std::int64_t rows = errorLogRows();
+    std::int64_t rowsAtBox = -1;
+    dialogs->OnBox = [&](const TMessageRequest&) {
+        rowsAtBox = errorLogRows();
+        return mrOk;
+    };
+    Click(form->btnDoIt);
+    const auto boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(ContainsStr(boxes[0], L"Countries")) << boxes[0].c_str();
+    EXPECT_TRUE(FileExists(EurekaReportFileName()));
+    EXPECT_EQ(rowsAtBox, rows + 1);
+}
+
+// Each demo name either makes a demo database that the demo folder's connection file names, read
+// back as the demo program reads it, or is refused before any step. The connection file is in the
+// ANSI code page, so a name beyond it is refused; so is half of a surrogate pair, which the
+// server would take as the same character as any other half.
+TEST_F(DemoInstallerSafeRunTest, DemoNamesWorkEndToEndOrAreRefusedBeforeAnyStep)
+{
+    const String skov = MakeBackup("SkovHotel", Files / L"Skov.bak");
+    const String codePage = L"cannot hold. Please choose another name.";
+    const bool utf8CodePage = GetACP() == CP_UTF8;
+    const struct {
+        const char* Name;
+        String Demo;
+        String Refusal;  // empty: the run finishes
+    } cases[] = {
+        {"51 characters", L"Demo " + String(46, L'x'), L""},
+        {"128 characters", String(128, L'n'), L"The restore cannot name a file of more than 128 characters: "},
+        {"129 characters", String(129, L'n'), L"is longer than 128 characters. Please choose a shorter name."},
+        {"beyond the code page", L"Demo \u8A66", utf8CodePage ? L"" : codePage},
+        {"surrogate pair", L"Demo \U0001F600", utf8CodePage ? L"" : codePage},
+        {"half a pair", L"Demo \xD800", L"holds half of a character (a lone UTF-16 surrogate)"},
+        {"beyond ASCII", L"Demo \u00E6", L""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Open();
+        form->cbCreateIcon->SetChecked(false);
+        form->edExistingBakFile->SetText(skov);
+        form->cbDemoDatabase->SetText(c.Demo);
+        TakeBoxes();
+        const TSnapshot before = Snapshot(Options.driveC);
+        Click(form->btnDoIt);
+        const auto boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        if (!c.Refusal.empty()) {
+            EXPECT_TRUE(ContainsStr(boxes[0], c.Refusal)) << boxes[0].c_str();
+            EXPECT_TRUE(Memo().empty());
+            const std::vector<String> changed = Changed(before, Snapshot(Options.driveC));
+            EXPECT_TRUE(changed.empty()) << changed.front().c_str();
+        } else {
+            EXPECT_EQ(boxes[0], L"Finish.");
+            wchar_t named[256] = {};
+            GetPrivateProfileStringW(L"Database", L"DatabaseName", L"", named, 256, (Demo + L"\\UserID.sys").c_str());
+            EXPECT_EQ(String(named), c.Demo);
+            EXPECT_EQ(Text(StringToUtf8(named), "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'DemoHotel'"), "1");
+            form.reset();
+            Open();
+            EXPECT_GE(form->cbDemoDatabase->Items()->IndexOf(c.Demo), 0);
+        }
+        form.reset();
+        SetCurrentDir(SavedFolder);
+    }
+}
+
+// The list batch holds every name the server allows: a demo database of 128 characters, made
+// on the server, is listed, reworked in place and named by the demo folder's connection file.
+TEST_F(DemoInstallerSafeRunTest, ADemoDatabaseOf128CharactersIsListedAndReworked)
+{
+    const std::string name(128, 'L');
+    const std::string backup = StringToUtf8(MakeBackup("SkovHotel", Files / L"Skov.bak"));
+    const auto files = Sql("", "RESTORE FILELISTONLY FROM DISK = '" + backup + "'");
+    ASSERT_EQ(files.size(), 2u);
+    const std::string folder = StringToUtf8(Layout.serverFolder) + "\\";
+    Sql("", "RESTORE DATABASE [" + name + "] FROM DISK = '" + backup + "' WITH MOVE '" + files[0][0].AsText() +
+                "' TO '" + folder + "long.mdf', MOVE '" + files[1][0].AsText() + "' TO '" + folder + "long.ldf'");
+    Sql(name, "UPDATE HotelSetup SET KeyValue = '1' WHERE SearchKey = 'DemoHotel'");
+    Open();
+    EXPECT_TRUE(TakeBoxes().empty());
+    const String demo = Utf8ToString(name);
+    ASSERT_GE(form->cbDemoDatabase->Items()->IndexOf(demo), 0);
+    Click(form->rbNoBackup);
+    form->cbCreateIcon->SetChecked(false);
+    Choose(form->cbDemoDatabase, demo);
+    TakeBoxes();
+    Click(form->btnDoIt);
+    EXPECT_EQ(TakeBoxes(), std::vector<String>{L"Finish."});
+    wchar_t named[256] = {};
+    GetPrivateProfileStringW(L"Database", L"DatabaseName", L"", named, 256, (Demo + L"\\UserID.sys").c_str());
+    EXPECT_EQ(String(named), demo);
 }
 
 }  // namespace

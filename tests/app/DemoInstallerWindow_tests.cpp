@@ -184,8 +184,8 @@ TEST_F(DemoInstallerWindowTest, EqualFolderTextsEndTheProgramWithoutARun)
 }
 
 // Without a server the run fails at its first look at the server, in the checks before its
-// first step: the error reaches the application's handling, nothing ran, and the window takes
-// the next click.
+// first step: the crash handler stores its report (there is no database to store it in), then
+// one box shows the failure; nothing ran, and the window takes the next click.
 TEST_F(DemoInstallerWindowTest, AFailingStepEndsTheRunAndTheWindowStaysUsable)
 {
     Open(folder.Path());
@@ -193,11 +193,16 @@ TEST_F(DemoInstallerWindowTest, AFailingStepEndsTheRunAndTheWindowStaysUsable)
     for (int run = 1; run <= 2; ++run) {
         dialogs->Boxes.clear();
         DeleteFileW(EurekaReportFileName().c_str());
+        bool reportedFirst = false;
+        dialogs->OnBox = [&](const TMessageRequest&) {
+            reportedFirst = FileExists(EurekaReportFileName());
+            return mrOk;
+        };
         Click(form->btnDoIt);
-        // The crash handler reports the failure (there is no database to store it in): no box,
-        // not even "Finish.".
-        EXPECT_TRUE(dialogs->Boxes.empty());
-        EXPECT_TRUE(FileExists(EurekaReportFileName()));
+        ASSERT_EQ(dialogs->Boxes.size(), 1u);
+        EXPECT_EQ(dialogs->Boxes[0].Icon, mtError);
+        EXPECT_NE(dialogs->Boxes[0].Text, L"Finish.");
+        EXPECT_TRUE(reportedFirst);
         EXPECT_FALSE(form->Running());
         EXPECT_EQ(Screen->Cursor(), crDefault);
         EXPECT_EQ(form->cxMemo1->Lines()->Count(), 0);

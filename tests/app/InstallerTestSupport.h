@@ -7,6 +7,7 @@
 #include "FileCLTestFolders.h"
 #include "FormsTestSupport.h"
 #include "OwnDbPasswordKey.h"
+#include "Registry.h"
 #include "SampleTestSupport.h"
 
 #include <filesystem>
@@ -22,11 +23,13 @@ protected:
         GetTempPathW(MAX_PATH + 1, temp);
         BuildSample(String(temp) + L"qv-installer-c");
         Demo = Options.driveC + L"\\Hotel\\Demo\\ExeFiles";
+        ClearRunMarks();
     }
 
     void TearDown() override
     {
         form.reset();
+        ClearRunMarks();
         SetCurrentDir(SavedFolder);
         SampleInstallationTest::TearDown();
     }
@@ -74,6 +77,9 @@ protected:
         form->cbCopyExefiles->SetChecked(false);
         form->cbCreateIcon->SetChecked(false);
     }
+
+    // Every test's sample has the same server: a run's mark left by one would reach the next.
+    static void ClearRunMarks() { TRegistry().DeleteKey(String(InstallerSettingsKey) + L"\\Runs"); }
 
     const String SavedFolder = GetCurrentDir();
     TScopedDialogService dialogs;

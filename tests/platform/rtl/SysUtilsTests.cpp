@@ -141,6 +141,35 @@ TEST(Utf8, RoundTripsAndReplacesInvalidBytes)
     EXPECT_EQ(Utf8ToString(""), L"");
 }
 
+// Half of a surrogate pair has no UTF-8 form: the strict conversion refuses it wherever it
+// stands, where the lenient one makes two such texts one.
+TEST(Utf8, StrictConversionRefusesHalfAPair)
+{
+    const struct {
+        const wchar_t* Text;
+        bool Ok;
+    } cases[] = {
+        {L"Demo \U0001F600", true},
+        {L"", true},
+        {L"Demo \xD800", false},
+        {L"\xDC00"
+         L"Demo",
+         false},
+        {L"a\xDBFF\xDBFF"
+         L"b",
+         false},
+        {L"a\xDC00\xD800"
+         L"b",
+         false},  // two halves in the wrong order
+    };
+    for (const auto& c : cases) {
+        std::string utf8 = "old";
+        EXPECT_EQ(TryStringToUtf8(c.Text, utf8), c.Ok) << StringToUtf8(c.Text);
+        if (c.Ok) EXPECT_EQ(utf8, StringToUtf8(c.Text));
+    }
+    EXPECT_EQ(StringToUtf8(L"Demo \xD800"), StringToUtf8(L"Demo \xD801"));
+}
+
 TEST(Strings, TrimCaseAndCompare)
 {
     EXPECT_EQ(Trim(L" \t a b \r\n"), L"a b");
