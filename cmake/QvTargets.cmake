@@ -27,9 +27,9 @@ endfunction()
 #   A GoogleTest executable whose cases CTest discovers when the tests run; it links the tests'
 #   shared support (tests/support).
 #   Under Wine each case runs through scripts/wine-test and takes one "wine" resource: with the
-#   resource spec file of qv_wine_up (scripts/test passes it), a Wine environment of its own with
+#   resource file of qv_wine_up (scripts/test passes it), a Wine environment of its own with
 #   its own display, so cases run side by side. DISPLAY marks tests that show windows: without
-#   the spec file they wait for each other on the one display.
+#   that file they wait for each other on the one display.
 #   ENVIRONMENT sets one variable for the test's process.
 function(qv_test name)
   cmake_parse_arguments(arg "DISPLAY" "ENVIRONMENT" "SOURCES;LIBS" ${ARGN})

@@ -109,7 +109,7 @@ qv_wine_env_up() {
 
 # Starts the Wine environment of the build's prefix (build/wineprefix) and exports its
 # variables into this shell. With SLOTS > 1, also SLOTS - 1 further environments, set up side by
-# side, and a CTest resource spec file that offers all of them as "wine" slots, so that
+# side, and a CTest resource file that offers all of them as "wine" slots, so that
 # `ctest -j SLOTS --resource-spec-file "$QV_WINE_SLOTS/resources.json"` runs each test in an
 # environment of its own (scripts/wine-test picks it). qv_wine_down undoes them all.
 #   qv_wine_up [SLOTS]
