@@ -22,29 +22,36 @@ String Utf8ToString(std::string_view text)
     return result;
 }
 
+namespace {
+// UTF-16 to UTF-8 with the given conversion flags; false when the system refuses the text.
+bool ConvertToUtf8(std::wstring_view text, DWORD flags, std::string& utf8)
+{
+    utf8.clear();
+    if (text.empty()) return true;
+    const int size = static_cast<int>(text.size());
+    const int needed = WideCharToMultiByte(CP_UTF8, flags, text.data(), size, nullptr, 0, nullptr, nullptr);
+    if (needed <= 0) return false;
+    utf8.resize(static_cast<std::size_t>(needed));
+    WideCharToMultiByte(CP_UTF8, flags, text.data(), size, utf8.data(), needed, nullptr, nullptr);
+    return true;
+}
+}  // namespace
+
 std::string StringToUtf8(std::wstring_view text)
 {
-    if (text.empty()) return {};
     if (text.size() > INT_MAX) throw ERangeError(L"Range check error");
-    const int size = static_cast<int>(text.size());
-    const int needed = WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string result(static_cast<std::size_t>(needed), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), size, result.data(), needed, nullptr, nullptr);
+    std::string result;
+    ConvertToUtf8(text, 0, result);
     return result;
 }
 
 bool TryStringToUtf8(std::wstring_view text, std::string& utf8)
 {
-    utf8.clear();
-    if (text.empty()) return true;
-    if (text.size() > INT_MAX) return false;
-    const int size = static_cast<int>(text.size());
-    const int needed =
-        WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text.data(), size, nullptr, 0, nullptr, nullptr);
-    if (needed <= 0) return false;
-    utf8.resize(static_cast<std::size_t>(needed));
-    WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text.data(), size, utf8.data(), needed, nullptr, nullptr);
-    return true;
+    if (text.size() > INT_MAX) {
+        utf8.clear();
+        return false;
+    }
+    return ConvertToUtf8(text, WC_ERR_INVALID_CHARS, utf8);
 }
 
 // ---------------------------------------------------------------------------------------------
