@@ -169,10 +169,9 @@ void ServerCore::CreateDatabase(const std::string& name, const DatabaseFiles& gi
         sqlite3* raw = nullptr;
         int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         SqliteDb db(raw);
-        // 16 KB pages: a large clean-up writes a quarter of the pages (and system calls) it
-        // writes with SQLite's 4 KB default, and backups and restores keep the size. Only an
-        // empty file takes a page size, so it comes before the journal mode.
-        if (rc != SQLITE_OK || !ExecQuietly(db.get(), "PRAGMA page_size = 16384; PRAGMA journal_mode = WAL"))
+        // SQLite's 4 KB pages: 16 KB ones halved a large clean-up's writes but made every keyed
+        // read and insert more than twice as slow (bench/README.md).
+        if (rc != SQLITE_OK || !ExecQuietly(db.get(), "PRAGMA journal_mode = WAL"))
             cannotCreate(SqliteOsError(raw, path));
         try {
             AddCatalogViews(db.get(), false);
