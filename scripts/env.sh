@@ -4,6 +4,12 @@
 : "${BUILD_ROOT:=$QV_ROOT/build}"
 : "${DEPS_DIR:=$BUILD_ROOT/deps}"
 export QV_ROOT BUILD_ROOT DEPS_DIR
+# Wine names Unix files in the locale's character set: without a UTF-8 locale (a bare CI shell
+# has none) a file name beyond ASCII cannot be written at all.
+case "${LC_ALL:-${LC_CTYPE:-${LANG:-}}}" in
+  *UTF-8* | *utf8* | *UTF8* | *utf-8*) ;;
+  *) export LC_ALL=C.UTF-8 ;;
+esac
 export WINEPREFIX="$BUILD_ROOT/wineprefix"
 export WINEDEBUG=-all
 export WINEARCH=win64
