@@ -223,6 +223,33 @@ int main(int argc, char** argv)
     sqlite3_finalize(ins);
     Report("keyed insert", "keyed-insert", engineInsert, directInsert, 2.0);
 
+    // Keyed select by a text: every step of the index's search compares texts, under the
+    // server's collation beside SQLite's NOCASE.
+    {
+        auto b = s->Execute("CREATE INDEX IX_Guest_Name ON Guest (Name)");
+        Drain(*b, &sink);
+    }
+    Check(sqlite3_exec(db, "CREATE INDEX IX_Guest_Name ON Guest (Name)", nullptr, nullptr, nullptr), db);
+    double engineByName = Seconds([&] {
+        for (int k = 0; k < kKeyed; ++k) {
+            auto b = s->Execute("SELECT GuestNumber, City, Visits FROM Guest WITH (NOLOCK) WHERE Name = :name",
+                                {{"name", engine::Value::Text("guest " + std::to_string(1 + rng() % kRows))}});
+            Drain(*b, &sink);
+        }
+    });
+    sqlite3_stmt* byName = nullptr;
+    Check(sqlite3_prepare_v2(db, "SELECT GuestNumber, City, Visits FROM Guest WHERE Name = ?1", -1, &byName, nullptr),
+          db);
+    double directByName = Seconds([&] {
+        for (int k = 0; k < kKeyed; ++k) {
+            std::string name = "guest " + std::to_string(1 + rng() % kRows);
+            sqlite3_bind_text(byName, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+            DrainDirect(byName, &sink);
+        }
+    });
+    sqlite3_finalize(byName);
+    Report("keyed select by text", "text-keyed-select", engineByName, directByName, 2.0);
+
     // Small batches that reach another database by a three-part name, beside the same batches
     // from a session whose current database it is (no attach, no plan made again).
     server->CreateDatabase("Hotel");
