@@ -11,6 +11,7 @@
 #include "ServerPaths.h"
 #include "SessionCore.h"
 #include "SqlError.h"
+#include "SqlFunctions.h"
 #include "Sha256.h"
 #include "Sqlite.h"
 #include "TextRules.h"
@@ -96,6 +97,8 @@ ServerCore::ServerCore(std::string folder) : folder_(AbsoluteFolder(folder))
         "INSERT OR IGNORE INTO qv_databases (dbid, name, filename) VALUES (1, 'master', 'master.mdf');",
         kMasterContext);
     AddCatalogViews(master, true);
+    RegisterCollation(master);
+    UpdateTextIndexes(master);
     if (Option("MasterFiles").empty()) {
         WriteFileList(master, {"master", "master.mdf", "mastlog", "mastlog.ldf"});
         SetOption("MasterFiles", "1");
@@ -105,10 +108,21 @@ ServerCore::ServerCore(std::string folder) : folder_(AbsoluteFolder(folder))
 
 ServerCore::~ServerCore() = default;
 
-std::string DatabaseNameKey(std::string_view name)
+std::string DatabaseNameKey(std::string_view name) { return SortKey(name); }
+
+void ServerCore::UpdateTextIndexesOnce(const std::string& file)
 {
-    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-    return FoldCase(name);
+    {
+        std::lock_guard<std::mutex> lock(checkedMutex_);
+        if (textIndexesChecked_.count(file)) return;
+    }
+    SqliteDb db = OpenDb(file, SQLITE_OPEN_READWRITE);
+    if (!db) return;  // attaching it tells why
+    sqlite3_busy_timeout(db.get(), 10000);
+    RegisterCollation(db.get());
+    if (!UpdateTextIndexes(db.get())) return;  // tried again at the next attach
+    std::lock_guard<std::mutex> lock(checkedMutex_);
+    textIndexesChecked_.insert(file);
 }
 
 bool SameDatabaseName(std::string_view a, std::string_view b) { return DatabaseNameKey(a) == DatabaseNameKey(b); }
@@ -176,6 +190,7 @@ void ServerCore::CreateDatabase(const std::string& name, const DatabaseFiles& gi
         try {
             AddCatalogViews(db.get(), false);
             WriteFileList(db.get(), files);
+            ExecOrThrow(db.get(), "PRAGMA user_version = " + std::to_string(kCollationVersion), context);
         } catch (const SqlError& e) {
             std::string text = e.what();
             throw InternalError(text.rfind(context, 0) == 0 ? text : context + ": " + text);

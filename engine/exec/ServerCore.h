@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,9 @@ public:
     // Settles what killed processes left: their changes, then restore copies no change holds.
     void SettleAbandonedChanges();
     bool FindDatabase(const std::string& name, DatabaseEntry* entry);
+    // Before a database file is first attached in this process: its indexes of text follow
+    // the collation of this engine (UpdateTextIndexes).
+    void UpdateTextIndexesOnce(const std::string& file);
     std::vector<DatabaseEntry> Databases();
     // The full path of a file the catalog names (file names are kept relative to the folder).
     std::string PhysicalPath(const std::string& fileName) const;
@@ -124,6 +128,8 @@ private:
     std::atomic<uint64_t> schemaGeneration_{1};
     std::mutex sessionMutex_;
     std::map<int, SessionStatus> sessions_;
+    std::mutex checkedMutex_;
+    std::set<std::string> textIndexesChecked_;  // files whose indexes are known to be current
     std::mutex holderMutex_;  // taken before a holder's own lock
     std::map<int, SessionCore*> holders_;
 };

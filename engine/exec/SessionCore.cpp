@@ -174,13 +174,14 @@ std::string SessionCore::SchemaFor(const std::string& database)
             throw NotImplementedError("reaching a further database inside a transaction");
         // SQLite attaches a limited number of files: past it, let go of one this session is not in.
         if (transaction_.AttachedFiles() >= static_cast<size_t>(sqlite3_limit(Db(), SQLITE_LIMIT_ATTACHED, -1))) {
-            for (const auto& [name, schema] : transaction_.Attached())
-                if (schema != "main" && !SameDatabaseName(name, database_)) {
-                    std::string victim = name;
+            for (const auto& [heldKey, a] : transaction_.Attached())
+                if (a.schema != "main" && !SameDatabaseName(a.name, database_)) {
+                    std::string victim = a.name;
                     Detach(victim);
                     break;
                 }
         }
+        server_.UpdateTextIndexesOnce(entry.file);
         SqliteStmt st = PrepareStmt(Db(), "ATTACH DATABASE ?1 AS " + QuoteName(alias));
         if (st) BindText(st.get(), 1, entry.file);
         if (!st || sqlite3_step(st.get()) != SQLITE_DONE)
@@ -188,7 +189,7 @@ std::string SessionCore::SchemaFor(const std::string& database)
                 Msg(MsgId::CannotOpenPhysicalFile, entry.file, SqliteOsError(Db(), entry.file).Shown()), 0, true);
         ExecQuietly(Db(), "PRAGMA " + QuoteName(alias) + ".synchronous = NORMAL");
     }
-    transaction_.NoteAttached(key, alias);
+    transaction_.NoteAttached(key, entry.name, alias);
     std::string name = entry.name;
     server_.UpdateSession(spid_, [&](SessionStatus& st) { st.attached.push_back(name); });
     return alias;
@@ -232,9 +233,9 @@ void SessionCore::EndBatch(const void* runner)
 void SessionCore::CheckpointOtherDatabases()
 {
     if (!Db() || transaction_.Active() || !sqlite3_get_autocommit(Db())) return;
-    for (const auto& [name, schema] : transaction_.Attached())
-        if (schema != "main" && !SameDatabaseName(name, database_))
-            sqlite3_wal_checkpoint_v2(Db(), schema.c_str(), SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    for (const auto& [key, a] : transaction_.Attached())
+        if (a.schema != "main" && !SameDatabaseName(a.name, database_))
+            sqlite3_wal_checkpoint_v2(Db(), a.schema.c_str(), SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 void SessionCore::ReleaseForOther(const std::string& database)

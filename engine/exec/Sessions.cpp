@@ -52,6 +52,17 @@ void DbIdFn(sqlite3_context* ctx, int, sqlite3_value** argv)
     sqlite3_result_int64(ctx, entry.id);
 }
 
+// DATABASEPROPERTYEX(name, property): of a database's properties its collation (every
+// database has the server's); NULL for an unknown database or another property.
+void DatabasePropertyFn(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    DatabaseEntry entry;
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL ||
+        !SameLettersIgnoringCase(TextArg(argv[1]), "Collation") || !ServerOf(ctx)->FindDatabase(TextArg(argv[0]), &entry))
+        return sqlite3_result_null(ctx);
+    sqlite3_result_text(ctx, kCollationName, -1, SQLITE_STATIC);
+}
+
 void FilePagesFn(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     std::error_code ec;
@@ -247,6 +258,8 @@ void RegisterServerFunctions(sqlite3* db, ServerCore* server)
                                nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "qv_db_id", 1, SQLITE_UTF8, server, DbIdFn, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "qv_db_name", 1, SQLITE_UTF8, server, DbNameFn, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "qv_databasepropertyex", 2, SQLITE_UTF8, server, DatabasePropertyFn, nullptr, nullptr,
+                               nullptr);
     sqlite3_create_function_v2(db, "qv_file_pages", 1, SQLITE_UTF8, server, FilePagesFn, nullptr, nullptr, nullptr);
     sqlite3_create_module_v2(db, "qv_sysprocesses", &module, server, nullptr);
 }

@@ -3,10 +3,12 @@
 #include <sqlite3.h>
 
 #include <set>
+#include <string>
 #include <string_view>
 
 #include "Functions.h"
 #include "Messages.h"
+#include "Sqlite.h"
 #include "TextRules.h"
 
 namespace engine {
@@ -98,9 +100,34 @@ int CollateText(void*, int la, const void* a, int lb, const void* b)
 
 }  // namespace
 
-void RegisterSqlFunctions(sqlite3* db, PendingError* pending)
+void RegisterCollation(sqlite3* db)
 {
     sqlite3_create_collation(db, "qv_text", SQLITE_UTF8, nullptr, CollateText);
+    // SQLite's Bloom filters test a join's keys by their bytes, not by their collation: 'Odense'
+    // in a char(10) column would never meet 'Odense' in an nchar(20) one (the blanks differ),
+    // nor 'aa' an 'å'. So this SQLite makes no Bloom filters (nor moves them forward in a join).
+    constexpr unsigned kBloomFilter = 0x00080000, kBloomPulldown = 0x00100000;
+    sqlite3_test_control(SQLITE_TESTCTRL_OPTIMIZATIONS, db, kBloomFilter | kBloomPulldown);
+}
+
+bool UpdateTextIndexes(sqlite3* db)
+{
+    auto version = [&] {
+        SqliteStmt st = PrepareStmt(db, "PRAGMA user_version");
+        return st && sqlite3_step(st.get()) == SQLITE_ROW ? sqlite3_column_int(st.get(), 0) : -1;
+    };
+    if (version() == kCollationVersion) return true;
+    if (!ExecQuietly(db, "BEGIN IMMEDIATE")) return false;
+    // Another connection may have done it meanwhile.
+    bool done = version() == kCollationVersion ||
+                (ExecQuietly(db, "REINDEX qv_text") &&
+                 ExecQuietly(db, "PRAGMA user_version = " + std::to_string(kCollationVersion)));
+    return ExecQuietly(db, done ? "COMMIT" : "ROLLBACK") && done;
+}
+
+void RegisterSqlFunctions(sqlite3* db, PendingError* pending)
+{
+    RegisterCollation(db);
     // Argument counts are the translator's to check: every function takes any number here.
     auto add = [&](const char* name, RuntimeFunction fn, bool deterministic) {
         auto* entry = new FnEntry{fn, pending};

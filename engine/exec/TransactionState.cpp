@@ -55,13 +55,13 @@ void TransactionState::Save(const std::string& name, int line)
 const std::string* TransactionState::AttachedSchema(const std::string& key) const
 {
     auto it = attached_.find(key);
-    return it == attached_.end() ? nullptr : &it->second;
+    return it == attached_.end() ? nullptr : &it->second.schema;
 }
 
 size_t TransactionState::AttachedFiles() const
 {
     size_t n = 0;
-    for (const auto& [name, schema] : attached_) n += schema != "main";
+    for (const auto& [key, a] : attached_) n += a.schema != "main";
     return n;
 }
 

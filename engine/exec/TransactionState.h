@@ -33,13 +33,20 @@ public:
     // Rolls back every level (a closing session, a cut connection, ROLLBACK).
     void RollbackAll();
 
-    // The attached databases: lower-case name -> schema (master is "main").
-    const std::map<std::string, std::string>& Attached() const { return attached_; }
+    // The attached databases, by the key of their name (DatabaseNameKey): the name as the
+    // catalog spells it and the schema (master is "main").
+    struct Attachment {
+        std::string name, schema;
+    };
+    const std::map<std::string, Attachment>& Attached() const { return attached_; }
     const std::string* AttachedSchema(const std::string& key) const;
     size_t AttachedFiles() const;  // files attached beside master
     // Whether a database may be attached or let go of now (not inside a transaction).
     bool CanChangeAttachments() const { return !Active(); }
-    void NoteAttached(const std::string& key, const std::string& schema) { attached_[key] = schema; }
+    void NoteAttached(const std::string& key, const std::string& name, const std::string& schema)
+    {
+        attached_[key] = {name, schema};
+    }
     void NoteDetached(const std::string& key) { attached_.erase(key); }
 
 private:
@@ -48,7 +55,7 @@ private:
     int count_ = 0;
     std::string outerName_;
     std::vector<std::string> savepoints_;
-    std::map<std::string, std::string> attached_;
+    std::map<std::string, Attachment> attached_;
 };
 
 }  // namespace engine

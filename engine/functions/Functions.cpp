@@ -437,6 +437,13 @@ Value IsNumericFn(const Args& a)
     if (LooksNumeric(a[0])) return Value::Int(1);
     return Value::Int(NumericText(Text(a[0])) ? 1 : 0);
 }
+// SERVERPROPERTY(name): of the server's properties the collation; NULL for the others.
+Value ServerPropertyFn(const Args& a)
+{
+    if (a[0].IsNull() || !SameLettersIgnoringCase(Text(a[0]), "Collation")) return Value::Null();
+    return Value::Text(kCollationName);
+}
+
 Value NewIdFn(const Args&)
 {
     static thread_local std::mt19937_64 rng{std::random_device{}()};
@@ -582,6 +589,7 @@ const BuiltinFunction kBuiltins[] = {
     {"DATEPART", 2, 2, Fixed<TypeId::Int>, T::Call, "qv_datepart", DatePartFn, true},
     {"DAY", 1, 1, Fixed<TypeId::Int>, T::DatePartOf, "qv_datepart", DatePartFn, true},
     {"DB_ID", 0, 1, Fixed<TypeId::Int>, T::SessionValueOrCall, "qv_db_id", nullptr, true, SessionValueId::DatabaseId},
+    {"DATABASEPROPERTYEX", 2, 2, SystemName, T::Call, "qv_databasepropertyex", nullptr, true},
     {"DB_NAME", 0, 1, SystemName, T::SessionValueOrCall, "qv_db_name", nullptr, true, SessionValueId::DatabaseName},
     {"FLOOR", 1, 1, FirstArg, T::Call, "qv_floor", FloorFn, true},
     {"GETDATE", 0, 0, Fixed<TypeId::DateTime>, T::Call, "qv_getdate", GetDateFn, false},
@@ -610,6 +618,7 @@ const BuiltinFunction kBuiltins[] = {
     {"RIGHT", 2, 2, PieceOfFirstArg, T::Call, "qv_right", RightFn, true},
     {"ROUND", 2, 3, FirstArg, T::Call, "qv_round", RoundFn, true},
     {"RTRIM", 1, 1, TextOfFirstArg, T::Call, "qv_rtrim", RtrimFn, true},
+    {"SERVERPROPERTY", 1, 1, SystemName, T::Call, "qv_serverproperty", ServerPropertyFn, true},
     {"SIGN", 1, 1, SignType, T::Call, "sign", nullptr, true},
     {"SPACE", 1, 1, SpaceType, T::Call, "qv_space", SpaceFn, true},
     {"SQRT", 1, 1, Fixed<TypeId::Float>, T::Call, "qv_sqrt", SqrtFn, true},

@@ -101,7 +101,7 @@ std::string Translator::SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* 
     if (s.where) sql += " WHERE " + ExprSql(*s.where);
     if (!s.groupBy.empty()) {
         sql += " GROUP BY ";
-        for (size_t k = 0; k < s.groupBy.size(); ++k) sql += (k ? ", " : "") + ExprSql(*s.groupBy[k]);
+        for (size_t k = 0; k < s.groupBy.size(); ++k) sql += (k ? ", " : "") + CollatedSql(*s.groupBy[k]);
     }
     // HAVING without GROUP BY makes the whole input one group. SQLite takes that only when the
     // select list aggregates; otherwise it groups by a constant (which gives no row for no input).
@@ -120,7 +120,7 @@ std::string Translator::SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* 
             if (s.next && e.kind == ExprKind::Column) {
                 sql += Quote(e.names.back());  // a union orders by its result columns
             } else {
-                sql += ExprSql(e);
+                sql += CollatedSql(e);
             }
             if (s.orderBy[k].descending) sql += " DESC";
         }
@@ -179,6 +179,14 @@ std::string Translator::ComparisonSql(Operator op, const Expr& l, const Expr& r)
         !rt.IsDateTime())
         collate = " COLLATE qv_text";
     return "(" + ls + collate + " " + OperatorText(op) + " " + rs + ")";
+}
+
+std::string Translator::CollatedSql(const Expr& e)
+{
+    const SqlType& t = tree_.Type(e);
+    std::string sql = ExprSql(e);
+    if (IsColumnLike(e) || t.IsNumeric() || t.IsDateTime() || t.IsBinary()) return sql;
+    return "(" + sql + ") COLLATE qv_text";
 }
 
 namespace {
@@ -391,12 +399,12 @@ std::string Translator::ExprSql(const Expr& e)
                 if (t.IsDateTime() && !xt.IsDateTime()) s = CastSql(s, xt, t, -1, false);
                 return s;
             };
-            return "(" + ExprSql(*e.args[0]) + (e.negated ? " NOT BETWEEN " : " BETWEEN ") + side(*e.args[1]) +
+            return "(" + CollatedSql(*e.args[0]) + (e.negated ? " NOT BETWEEN " : " BETWEEN ") + side(*e.args[1]) +
                    " AND " + side(*e.args[2]) + ")";
         }
         case ExprKind::InList: {
             SqlType t = tree_.Type(*e.args[0]);
-            std::string s = "(" + ExprSql(*e.args[0]) + (e.negated ? " NOT IN (" : " IN (");
+            std::string s = "(" + CollatedSql(*e.args[0]) + (e.negated ? " NOT IN (" : " IN (");
             for (size_t k = 1; k < e.args.size(); ++k) {
                 std::string item = ExprSql(*e.args[k]);
                 SqlType it = tree_.Type(*e.args[k]);
@@ -420,7 +428,7 @@ std::string Translator::ExprSql(const Expr& e)
         case ExprKind::Case: {
             std::string s = "CASE";
             size_t k = 0;
-            if (e.hasOperand) s += " " + ExprSql(*e.args[k++]);
+            if (e.hasOperand) s += " " + CollatedSql(*e.args[k++]);
             size_t end = e.args.size() - (e.hasElse ? 1 : 0);
             for (; k + 1 < end + 1 && k < end; k += 2)
                 s += " WHEN " + ExprSql(*e.args[k]) + " THEN " + ExprSql(*e.args[k + 1]);
@@ -481,6 +489,7 @@ std::string Translator::FunctionSql(const Expr& e)
         case FunctionTranslation::SessionValue: return Bind({Binding::Kind::SessionValue, f, 0, fn->sessionValue});
         case FunctionTranslation::Aggregate: {
             std::string inner = (e.distinct ? "DISTINCT " : "") + args();
+            if ((f == "MIN" || f == "MAX") && e.args.size() == 1) inner = CollatedSql(*e.args[0]);
             if (f == "AVG" && tree_.Type(*e.args[0]).IsInteger()) return "CAST(avg(" + inner + ") AS INTEGER)";
             return call + inner + ")";
         }

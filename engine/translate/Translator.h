@@ -70,6 +70,9 @@ private:
     std::string FunctionSql(const Expr& e);
     bool SemiJoinSql(const SelectStmt& s, const Expr* probe, std::string* sql);
     std::string ComparisonSql(Operator op, const Expr& l, const Expr& r);
+    // An expression that is compared or ordered: a text that is no column (whose collation
+    // SQLite knows) gets the server's collation; SQLite's own would compare its bytes.
+    std::string CollatedSql(const Expr& e);
     std::string CastSql(const std::string& valueSql, const SqlType& from, const SqlType& to, int style, bool store);
     std::string StoredSql(const std::string& sql, const SqlType& from, const SqlType& to);
     SqlText Finish(std::string sql);

@@ -256,7 +256,7 @@ double RoundTo(double x, int scale)
 }
 }  // namespace
 
-bool EqualsNoCaseText(const std::string& a, const char* b) { return CompareText(a, b) == 0; }
+bool EqualsNoCaseText(const std::string& a, const char* b) { return SameLettersIgnoringCase(a, b); }
 
 double DateTimeToSerial(const DateTimeParts& p)
 {
@@ -296,7 +296,7 @@ DateTimeParts TextToDateTime(const std::string& raw)
         while (k < s.size() && std::isalpha(static_cast<unsigned char>(s[k]))) ++k;
         std::string word = s.substr(b, k - b);
         for (int m = 0; m < 12; ++m)
-            if (CompareText(word, kMonths[m]) == 0 || CompareText(word, kMonthNames[m]) == 0) return m + 1;
+            if (SameLettersIgnoringCase(word, kMonths[m]) || SameLettersIgnoringCase(word, kMonthNames[m])) return m + 1;
         return 0;
     };
     auto twoDigitYear = [](int y) { return y < 50 ? 2000 + y : 1900 + y; };
@@ -372,8 +372,8 @@ DateTimeParts TextToDateTime(const std::string& raw)
             }
         }
         while (k < s.size() && s[k] == ' ') ++k;
-        if (k + 2 <= s.size() && (CompareText(s.substr(k, 2), "AM") == 0 || CompareText(s.substr(k, 2), "PM") == 0)) {
-            bool pm = CompareText(s.substr(k, 2), "PM") == 0;
+        if (k + 2 <= s.size() && (SameLettersIgnoringCase(s.substr(k, 2), "AM") || SameLettersIgnoringCase(s.substr(k, 2), "PM"))) {
+            bool pm = SameLettersIgnoringCase(s.substr(k, 2), "PM");
             if (p.hour == 12) p.hour = 0;
             if (pm) p.hour += 12;
             k += 2;

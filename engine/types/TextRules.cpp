@@ -1,5 +1,6 @@
 #include "TextRules.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -43,11 +44,17 @@ void Encode(char32_t c, std::string& out)
     }
 }
 
+// Latin Extended-A pairs a capital with the next code point, from U+0139 to U+0148 and from
+// U+0179 on with an odd capital.
+bool OddCapitals(char32_t c) { return (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E); }
+
 char32_t Lower(char32_t c)
 {
     if (c >= 'A' && c <= 'Z') return c + 32;
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
-    if (c >= 0x100 && c < 0x17F && (c % 2) == 0) return c + 1;  // Latin Extended-A pairs
+    if (c == 0x178) return 0xFF;
+    if (c >= 0x100 && c < 0x17F && c != 0x138 && c != 0x149)  // Latin Extended-A pairs
+        return (c % 2) == (OddCapitals(c) ? 1u : 0u) ? c + 1 : c;
     return c;
 }
 
@@ -55,7 +62,9 @@ char32_t Upper(char32_t c)
 {
     if (c >= 'a' && c <= 'z') return c - 32;
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
-    if (c >= 0x101 && c < 0x180 && (c % 2) == 1) return c - 1;
+    if (c == 0xFF) return 0x178;
+    if (c >= 0x101 && c < 0x17F && c != 0x138 && c != 0x149)
+        return (c % 2) == (OddCapitals(c) ? 0u : 1u) ? c - 1 : c;
     return c;
 }
 
@@ -76,26 +85,223 @@ std::string Map(std::string_view s, F f)
 }
 }  // namespace
 
+namespace {
+// ---- The server's collation ------------------------------------------------------------
+// Danish/Norwegian order, case ignored, accents counted: symbols first, then digits, then the
+// letters a..z, æ, ø, å. An accented letter sorts with its base letter and differs from it only
+// when the texts are otherwise equal (so é comes right after e, and before ea); ä sorts with æ,
+// ö with ø, and a pair "aa" (any case) is å. Characters beyond the table follow the letters, by
+// code point. Each character gives one or two elements: a primary weight and an accent.
+constexpr uint32_t kDigits = 0x1000, kLetters = 0x2000, kBeyond = 0x10000;
+constexpr uint32_t kAa = kLetters + 28;  // å
+
+struct Element {
+    uint32_t primary = 0;
+    uint8_t accent = 0;
+};
+
+// The accents, in their order: acute, grave, breve, circumflex, caron, ring, diaeresis, double
+// acute, tilde, dot, stroke, cedilla, ogonek, macron, and two of letters without a plain base.
+constexpr std::string_view kAccentOrder = "AGBCVRUHTDSZOMXY";
+
+// Latin-1 letters U+00C0..U+00FF: base letter ('{' æ, '|' ø, '}' å, '*' a sign or an
+// expansion) and accent ('-' none).
+constexpr std::string_view kLatin1Base =
+    "aaaa{}{ceeeeiiii"
+    "dnoooo|*|uuuuy**"
+    "aaaa{}{ceeeeiiii"
+    "dnoooo|*|uuuuy*y";
+constexpr std::string_view kLatin1Accent =
+    "GACTU--ZGACUGACU"
+    "XTGACTU*-GACUA**"
+    "GACTU--ZGACUGACU"
+    "XTGACTU*-GACUA*U";
+// Latin Extended-A, U+0100..U+017F.
+constexpr std::string_view kExtendedBase =
+    "aaaaaaccccccccdd"
+    "ddeeeeeeeeeegggg"
+    "gggghhhhiiiiiiii"
+    "ii**jjkkklllllll"
+    "lllnnnnnnnnnoooo"
+    "oo**rrrrrrssssss"
+    "ssttttttuuuuuuuu"
+    "uuuuwwyyyzzzzzzs";
+constexpr std::string_view kExtendedAccent =
+    "MMBBOOAACCDDVVVV"
+    "SSMMBBDDOOVVCCBB"
+    "DDZZCCSSTTMMBBOO"
+    "DX**CCZZXAAZZVVX"
+    "XSSAAZZVVYXXMMBB"
+    "HH**AAZZVVAACCZZ"
+    "VVZZVVSSTTMMBBRR"
+    "HHOOCCCCUAADDVVX";
+
+uint8_t AccentOf(char code)
+{
+    size_t k = kAccentOrder.find(code);
+    return k == std::string_view::npos ? 0 : static_cast<uint8_t>(k + 1);
+}
+
+Element Letter(char base, char accent) { return {kLetters + static_cast<uint32_t>(base - 'a'), AccentOf(accent)}; }
+
+// Punctuation and symbols in their order, before the digits.
+constexpr std::string_view kSymbols = "'- !\"#$%&()*,./:;?@[\\]^_`{|}~+<=>";
+
+struct AsciiTable {
+    uint32_t primary[128];
+    constexpr AsciiTable() : primary()
+    {
+        for (uint32_t c = 0; c < 128; ++c) {
+            primary[c] = c;  // control characters, first of all
+            size_t k = kSymbols.find(static_cast<char>(c));
+            if (k != std::string_view::npos) primary[c] = 0x100 + static_cast<uint32_t>(k);
+            if (c >= '0' && c <= '9') primary[c] = kDigits + (c - '0');
+            if (c >= 'a' && c <= 'z') primary[c] = kLetters + (c - 'a');
+            if (c >= 'A' && c <= 'Z') primary[c] = kLetters + (c - 'A');
+        }
+    }
+};
+constexpr AsciiTable kAscii;
+
+bool IsA(char c) { return (c | 0x20) == 'a'; }
+
+// The elements of one character beyond ASCII; returns how many (1 or 2).
+int ElementsOf(char32_t c, Element out[2])
+{
+    auto two = [&](Element first, Element second) {
+        out[0] = first;
+        out[1] = second;
+        return 2;
+    };
+    switch (c) {
+        case 0xDF: return two(Letter('s', '-'), Letter('s', '-'));  // ß is ss
+        case 0xDE:
+        case 0xFE: return two(Letter('t', 'X'), Letter('h', '-'));  // þ
+        case 0x132:
+        case 0x133: return two(Letter('i', '-'), Letter('j', '-'));  // ĳ
+        case 0x152:
+        case 0x153: return two(Letter('o', '-'), Letter('e', '-'));  // œ
+        case 0xAA: out[0] = Letter('a', 'X'); return 1;  // ª
+        case 0xBA: out[0] = Letter('o', 'X'); return 1;  // º
+        case 0xB9: out[0] = {kDigits + 1, 1}; return 1;  // ¹
+        case 0xB2: out[0] = {kDigits + 2, 1}; return 1;  // ²
+        case 0xB3: out[0] = {kDigits + 3, 1}; return 1;  // ³
+        default: break;
+    }
+    if (c >= 0xC0 && c <= 0xFF && kLatin1Base[c - 0xC0] != '*') {
+        out[0] = Letter(kLatin1Base[c - 0xC0], kLatin1Accent[c - 0xC0]);
+        return 1;
+    }
+    if (c >= 0x100 && c <= 0x17F) {
+        out[0] = Letter(kExtendedBase[c - 0x100], kExtendedAccent[c - 0x100]);
+        return 1;
+    }
+    if (c >= 0xA0 && c <= 0xFF) {  // the signs of Latin-1, after ASCII's
+        out[0] = {0x200 + static_cast<uint32_t>(c - 0xA0), 0};
+        return 1;
+    }
+    out[0] = {c < 0xA0 ? c : kBeyond + c, 0};  // C1 controls among the controls
+    return 1;
+}
+
+// Reads a text's elements one after the other.
+class ElementReader {
+public:
+    ElementReader(std::string_view s, size_t from) : s_(s), k_(from) {}
+
+    bool Next(Element& e)
+    {
+        if (pending_) {
+            e = held_;
+            pending_ = false;
+            return true;
+        }
+        if (k_ >= s_.size()) return false;
+        const unsigned char c = static_cast<unsigned char>(s_[k_]);
+        if (c < 0x80) {
+            if (IsA(s_[k_]) && k_ + 1 < s_.size() && IsA(s_[k_ + 1])) {
+                k_ += 2;
+                e = {kAa, 0};
+                return true;
+            }
+            ++k_;
+            e = {kAscii.primary[c], 0};
+            return true;
+        }
+        Element two[2];
+        if (ElementsOf(Decode(s_, k_), two) == 2) {
+            held_ = two[1];
+            pending_ = true;
+        }
+        e = two[0];
+        return true;
+    }
+
+private:
+    std::string_view s_;
+    size_t k_;
+    Element held_;
+    bool pending_ = false;
+};
+
+bool IsContinuation(std::string_view s, size_t k) { return k < s.size() && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80; }
+
+// How far two texts are the same text: equal bytes, or ASCII letters that differ in case only. It
+// ends at a character's start and never inside a pair "aa", so both texts' elements from there on
+// are what they would be when read from the start.
+size_t CommonStart(std::string_view a, std::string_view b)
+{
+    const size_t n = std::min(a.size(), b.size());
+    size_t k = 0;
+    while (k < n) {
+        const unsigned char x = static_cast<unsigned char>(a[k]), y = static_cast<unsigned char>(b[k]);
+        if (x != y && !((x ^ y) == 0x20 && (x | 0x20) >= 'a' && (x | 0x20) <= 'z')) break;
+        ++k;
+    }
+    while (k > 0 && (IsContinuation(a, k) || IsContinuation(b, k))) --k;
+    // Pairs of a run of a's are taken from its start: an odd run leaves its last a to pair with
+    // what follows, which differs between the texts.
+    size_t run = 0;
+    while (run < k && IsA(a[k - 1 - run])) ++run;
+    return run % 2 ? k - 1 : k;
+}
+}  // namespace
+
 int CompareText(std::string_view a, std::string_view b)
 {
     a = TrimTrailing(a);
     b = TrimTrailing(b);
-    size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        unsigned char ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[j]);
-        if (ca < 0x80 && cb < 0x80) {
-            char32_t la = Lower(ca), lb = Lower(cb);
-            if (la != lb) return la < lb ? -1 : 1;
-            ++i;
-            ++j;
-            continue;
-        }
-        char32_t x = Lower(Decode(a, i)), y = Lower(Decode(b, j));
-        if (x != y) return x < y ? -1 : 1;
+    const size_t from = CommonStart(a, b);
+    ElementReader x(a, from), y(b, from);
+    int accents = 0;  // the first difference of accents decides when the letters are alike
+    for (;;) {
+        Element ex, ey;
+        const bool hasX = x.Next(ex), hasY = y.Next(ey);
+        if (!hasX || !hasY) return hasX ? 1 : hasY ? -1 : accents;
+        if (ex.primary != ey.primary) return ex.primary < ey.primary ? -1 : 1;
+        if (accents == 0 && ex.accent != ey.accent) accents = ex.accent < ey.accent ? -1 : 1;
     }
-    if (i < a.size()) return 1;
-    if (j < b.size()) return -1;
-    return 0;
+}
+
+std::string SortKey(std::string_view s)
+{
+    s = TrimTrailing(s);
+    std::string key, accents;
+    ElementReader r(s, 0);
+    for (Element e; r.Next(e);) {
+        const uint32_t w = e.primary + 1;  // 0 ends the letters: a shorter text sorts first
+        key += static_cast<char>(w >> 16);
+        key += static_cast<char>((w >> 8) & 0xFF);
+        key += static_cast<char>(w & 0xFF);
+        accents += static_cast<char>(e.accent);
+    }
+    key.append(3, '\0');
+    return key + accents;
+}
+
+bool SameLettersIgnoringCase(std::string_view a, std::string_view b)
+{
+    return Map(TrimTrailing(a), Lower) == Map(TrimTrailing(b), Lower);
 }
 
 std::string FoldCase(std::string_view s) { return Map(s, Lower); }
@@ -150,44 +356,35 @@ size_t CharOffset(std::string_view s, size_t n)
 }
 
 namespace {
-// A character's place in the server's sort order, for LIKE ranges: punctuation and symbols
-// first, then digits, then letters, each accented Latin-1 letter right after its base letter;
-// case is ignored. Other characters follow, by code point.
-uint32_t SortWeight(char32_t c)
+// A character's place in the collation's order, for LIKE: its elements packed so that the
+// characters that compare equal have one weight and a range [a-f] is the weights between.
+uint64_t CharWeight(char32_t c)
 {
-    c = Lower(c);
-    static const std::string_view kSymbols = "'- !\"#$%&()*,./:;?@[\\]^_`{|}~+<=>";
-    // Base letters of U+00E0..U+00FF ('*' for the signs and letters without a base).
-    static const std::string_view kLatin1Base = "aaaaaaaceeeeiiiidnooooo*ouuuuy*y";
-    if (c < 0x80) {
-        if (c >= '0' && c <= '9') return 0x1000 + (c - '0');
-        if (c >= 'a' && c <= 'z') return 0x2000 + (c - 'a') * 0x100;
-        size_t k = kSymbols.find(static_cast<char>(c));
-        return k == std::string_view::npos ? c : 0x100 + static_cast<uint32_t>(k);
-    }
-    if (c == 0xDF) return 0x2000 + ('s' - 'a') * 0x100 + 0x80;  // sharp s
-    if (c >= 0xE0 && c <= 0xFF && kLatin1Base[c - 0xE0] != '*')
-        return 0x2000 + (kLatin1Base[c - 0xE0] - 'a') * 0x100 + (c - 0xDF);
-    return 0x10000 + c;
+    Element e[2] = {};
+    if (c < 0x80)
+        e[0] = {kAscii.primary[c], 0};
+    else
+        ElementsOf(c, e);
+    auto packed = [](Element x) { return static_cast<uint64_t>(x.primary) << 8 | x.accent; };
+    return packed(e[0]) << 32 | packed(e[1]);
 }
 
 // One element of a LIKE pattern: '%', one character of a kind, or a literal character.
 struct LikeToken {
     enum Kind { Percent, AnyOne, Set, Literal, Nothing } kind;
-    char32_t c = 0;           // Literal: the character, lower case
-    bool negate = false;      // Set: [^...]
-    std::u32string chars;     // Set: its single characters, lower case
-    std::vector<std::pair<uint32_t, uint32_t>> ranges;  // Set: its ranges, as sort weights
+    uint64_t weight = 0;            // Literal: the character's weight
+    bool negate = false;            // Set: [^...]
+    std::vector<uint64_t> chars{};  // Set: its single characters' weights
+    std::vector<std::pair<uint64_t, uint64_t>> ranges{};  // Set: its ranges, as weights
 
     bool Matches(char32_t x) const
     {
         switch (kind) {
             case AnyOne: return true;
-            case Literal: return Lower(x) == c;
+            case Literal: return CharWeight(x) == weight;
             case Set: {
-                x = Lower(x);
-                bool hit = chars.find(x) != std::u32string::npos;
-                const uint32_t w = SortWeight(x);
+                const uint64_t w = CharWeight(x);
+                bool hit = std::find(chars.begin(), chars.end(), w) != chars.end();
                 for (const auto& [lo, hi] : ranges) hit = hit || (w >= lo && w <= hi);
                 return hit != negate;
             }
@@ -204,7 +401,7 @@ std::vector<LikeToken> LikeTokens(const std::u32string& p, char32_t esc)
     for (size_t j = 0; j < p.size(); ++j) {
         const char32_t c = p[j];
         if (esc && c == esc && j + 1 < p.size()) {
-            tokens.push_back({LikeToken::Literal, Lower(p[++j])});
+            tokens.push_back({LikeToken::Literal, CharWeight(p[++j])});
         } else if (c == '%') {
             if (tokens.empty() || tokens.back().kind != LikeToken::Percent) tokens.push_back({LikeToken::Percent});
         } else if (c == '_') {
@@ -221,16 +418,16 @@ std::vector<LikeToken> LikeTokens(const std::u32string& p, char32_t esc)
             if (set.negate) ++k;
             for (; k < close; ++k) {
                 if (k + 2 < close && p[k + 1] == '-') {
-                    set.ranges.emplace_back(SortWeight(p[k]), SortWeight(p[k + 2]));
+                    set.ranges.emplace_back(CharWeight(p[k]), CharWeight(p[k + 2]));
                     k += 2;
                 } else {
-                    set.chars += Lower(p[k]);
+                    set.chars.push_back(CharWeight(p[k]));
                 }
             }
             tokens.push_back(std::move(set));
             j = close;
         } else {
-            tokens.push_back({LikeToken::Literal, Lower(c)});
+            tokens.push_back({LikeToken::Literal, CharWeight(c)});
         }
     }
     return tokens;

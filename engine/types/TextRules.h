@@ -1,6 +1,6 @@
 #pragma once
-// How the server compares text: case ignored (ASCII and Latin-1 letters) and
-// trailing blanks ignored, as SQL Server's default collation does. Also T-SQL LIKE.
+// How the server compares text: its collation Danish_Norwegian_CI_AS (Danish order, case
+// ignored, accents counted, trailing blanks ignored), T-SQL LIKE, and case of letters.
 #include <string>
 #include <string_view>
 
@@ -8,8 +8,15 @@
 
 namespace engine {
 
-// Negative, zero or positive, like strcmp, under the server's text rules.
+// Negative, zero or positive, like strcmp, under the server's collation.
 int CompareText(std::string_view a, std::string_view b);
+// Bytes that compare (as unsigned bytes) as their texts compare: equal keys for equal texts.
+std::string SortKey(std::string_view s);
+// The version of the collation's order. Indexes made under another version must be made again.
+constexpr int kCollationVersion = 1;
+constexpr const char* kCollationName = "Danish_Norwegian_CI_AS";
+// Equal but for the case of letters and trailing blanks (words of the language, not data).
+bool SameLettersIgnoringCase(std::string_view a, std::string_view b);
 std::string FoldCase(std::string_view s);  // lower case for comparison
 std::string UpperText(std::string_view s);
 std::string LowerText(std::string_view s);
