@@ -94,7 +94,8 @@ std::string Translator::SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* 
             sql += qualifier.empty() ? "*" : Quote(qualifier) + ".*";
             continue;
         }
-        sql += ExprSql(*item.expr);
+        // DISTINCT and a union's result columns compare the items; a union's left items decide.
+        sql += s.distinct || s.next ? CollatedSql(*item.expr) : ExprSql(*item.expr);
         if (!item.alias.empty()) sql += " AS " + Quote(item.alias);
     }
     if (!from.empty()) sql += " FROM " + from;
@@ -488,8 +489,10 @@ std::string Translator::FunctionSql(const Expr& e)
             [[fallthrough]];
         case FunctionTranslation::SessionValue: return Bind({Binding::Kind::SessionValue, f, 0, fn->sessionValue});
         case FunctionTranslation::Aggregate: {
-            std::string inner = (e.distinct ? "DISTINCT " : "") + args();
-            if ((f == "MIN" || f == "MAX") && e.args.size() == 1) inner = CollatedSql(*e.args[0]);
+            // DISTINCT, MIN and MAX compare their argument.
+            bool compares = e.distinct || f == "MIN" || f == "MAX";
+            std::string inner = compares && e.args.size() == 1 ? CollatedSql(*e.args[0]) : args();
+            if (e.distinct) inner = "DISTINCT " + inner;
             if (f == "AVG" && tree_.Type(*e.args[0]).IsInteger()) return "CAST(avg(" + inner + ") AS INTEGER)";
             return call + inner + ")";
         }
