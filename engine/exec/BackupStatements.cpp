@@ -423,7 +423,11 @@ private:
     void CheckFreeSpace(const BackupSetInfo& set)
     {
         std::error_code ec;
-        const fs::space_info space = fs::space(FsPath(server_.Folder()), ec);
+        // With its trailing separator: the Windows run time measures the folder a path names
+        // without one by its parent's drive, not a file system mounted at the folder itself.
+        fs::path folder = FsPath(server_.Folder());
+        folder /= "";
+        const fs::space_info space = fs::space(folder, ec);
         if (!ec && space.available < set.imageLength)
             Fail(Msg(MsgId::InsufficientSpace, server_.Folder(), set.imageLength, space.available));
     }
