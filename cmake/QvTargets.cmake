@@ -23,19 +23,24 @@ function(qv_library name)
   endif()
 endfunction()
 
-# qv_test(<name> SOURCES <files...> [LIBS <targets...>] [DISPLAY] [ENVIRONMENT <VAR=value>])
+# qv_test(<name> SOURCES <files...> [LIBS <targets...>] [DISPLAY] [ENVIRONMENT <VAR=value>]
+#         [TIMEOUT <seconds>])
 #   A GoogleTest executable whose cases CTest discovers when the tests run; it links the tests'
 #   shared support (tests/support).
 #   Under Wine each case runs through scripts/wine-test and takes one "wine" resource: with the
 #   resource file of qv_wine_up (scripts/test passes it), a Wine environment of its own with
 #   its own display, so cases run side by side. DISPLAY marks tests that show windows: without
 #   that file they wait for each other on the one display.
-#   ENVIRONMENT sets one variable for the test's process.
+#   ENVIRONMENT sets one variable for the test's process. TIMEOUT is each case's limit (120 s
+#   unless given).
 function(qv_test name)
-  cmake_parse_arguments(arg "DISPLAY" "ENVIRONMENT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(arg "DISPLAY" "ENVIRONMENT;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock test_support ${arg_LIBS})
-  set(props TIMEOUT 120)
+  if(NOT arg_TIMEOUT)
+    set(arg_TIMEOUT 120)
+  endif()
+  set(props TIMEOUT ${arg_TIMEOUT})
   set(environment ${arg_ENVIRONMENT})
   if(CMAKE_CROSSCOMPILING)
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/scripts/wine-test")

@@ -1,10 +1,19 @@
 // Operates a running demo installer as an operator would, for a machine without a person at it:
-//   DriveDemoInstaller [--timeout SECONDS]
-// It finds the installer's window, chooses "Create new bak file", checks every option, clicks
-// "Do it", waits for the box that ends the run, prints the window's memo and the box's text (in
+//   DriveDemoInstaller [--timeout SECONDS] [--process ID] [--list]
+//                      [--backup FILE] [--demo NAME] [--demo-folder FOLDER]
+//                      [--stop-after MILLISECONDS] [--file-at-box FILE]
+// It finds the installer's window (of process ID, with --process), chooses "Create new bak file"
+// (with --backup: "Use existing bak file" and FILE), types the demo database's NAME and the demo
+// program FOLDER when given, checks every option, clicks "Do it", waits for the box that ends the
+// run, prints the window's memo, how long after the click the box showed and the box's text (in
 // UTF-8; the box's text comes last and runs to the end of the output), and answers the box.
-// Exit code 0 after "Finish.", 1 when the run ended otherwise or the window never showed, 2 for
-// a wrong command line.
+//   --list          only reads the window as it came up: prints its production and demo lists and
+//                   its memo, and leaves the window open.
+//   --stop-after    ends the installer's process that long after "Do it" (as the task manager
+//                   would) unless a box has ended the run before; prints the memo seen by then.
+//   --file-at-box   says whether FILE is there at the moment the closing box shows.
+// Exit code 0 after "Finish.", after reading the lists, or after the stop asked for; 1 when the
+// run ended otherwise or the window never showed; 2 for a wrong command line.
 #include <windows.h>
 
 #include <fcntl.h>
@@ -31,17 +40,31 @@ void Print(const std::wstring& text)
 
 void Say(const std::wstring& line) { Print(L"DriveDemoInstaller: " + line + L"\n"); }
 
-void PrintMemo(const std::vector<std::wstring>& lines)
+// A heading and its lines, each indented by four blanks.
+void PrintLines(const std::wstring& heading, const std::vector<std::wstring>& lines)
 {
     if (lines.empty()) return;
-    Say(L"the window's memo:");
+    Say(heading);
     for (const std::wstring& line : lines) Print(L"    " + line + L"\n");
 }
 
+void PrintMemo(const std::vector<std::wstring>& lines) { PrintLines(L"the window's memo:", lines); }
+
 int Usage()
 {
-    std::fputws(L"usage: DriveDemoInstaller [--timeout SECONDS]\n", stderr);
+    std::fputws(L"usage: DriveDemoInstaller [--timeout SECONDS] [--process ID] [--list]\n"
+                L"                          [--backup FILE] [--demo NAME] [--demo-folder FOLDER]\n"
+                L"                          [--stop-after MILLISECONDS] [--file-at-box FILE]\n",
+                stderr);
     return 2;
+}
+
+// A positive whole number, or 0 for anything else.
+long Positive(const wchar_t* text)
+{
+    wchar_t* end = nullptr;
+    const long value = std::wcstol(text, &end, 10);
+    return end && *end == L'\0' && value > 0 ? value : 0;
 }
 
 }  // namespace
@@ -50,20 +73,66 @@ int wmain(int argc, wchar_t** argv)
 {
     _setmode(_fileno(stdout), _O_BINARY);
     DWORD timeoutMs = 600 * 1000;
+    bool listOnly = false;
+    drive::RunChoices choices;
     for (int i = 1; i < argc; ++i) {
         const std::wstring arg = argv[i];
-        if (arg == L"--timeout" && i + 1 < argc) {
-            const long seconds = std::wcstol(argv[++i], nullptr, 10);
-            if (seconds <= 0) return Usage();
-            timeoutMs = static_cast<DWORD>(seconds) * 1000;
+        const bool valued = i + 1 < argc;
+        if (arg == L"--list") {
+            listOnly = true;
+        } else if (!valued) {
+            return Usage();
+        } else if (arg == L"--timeout" || arg == L"--process" || arg == L"--stop-after") {
+            const long value = Positive(argv[++i]);
+            if (value == 0) return Usage();
+            if (arg == L"--timeout")
+                timeoutMs = static_cast<DWORD>(value) * 1000;
+            else if (arg == L"--process")
+                choices.process = static_cast<DWORD>(value);
+            else
+                choices.stopAfterMs = static_cast<DWORD>(value);
+        } else if (arg == L"--backup") {
+            choices.backupFile = argv[++i];
+        } else if (arg == L"--demo") {
+            choices.demoName = argv[++i];
+        } else if (arg == L"--demo-folder") {
+            choices.demoFolder = argv[++i];
+        } else if (arg == L"--file-at-box") {
+            choices.fileAtBox = argv[++i];
         } else {
             return Usage();
         }
     }
 
-    Say(L"choosing \"Create new bak file\", checking every option and clicking \"Do it\"");
-    const drive::RunResult run = drive::RunThroughWindow(timeoutMs);
+    if (listOnly) {
+        const drive::ListResult lists = drive::ReadLists(choices.process);
+        if (!lists.shown) {
+            Say(lists.problem);
+            return 1;
+        }
+        Say(L"the lists as the window came up");
+        PrintLines(L"the production list:", lists.production);
+        PrintLines(L"the demo list:", lists.demo);
+        PrintMemo(lists.memo);
+        return 0;
+    }
+
+    Say(std::wstring(L"choosing ") +
+        (choices.backupFile.empty() ? L"\"Create new bak file\"" : L"\"Use existing bak file\" " + choices.backupFile) +
+        (choices.demoName.empty() ? L"" : L", the demo database " + choices.demoName) +
+        (choices.demoFolder.empty() ? L"" : L", the demo folder " + choices.demoFolder) +
+        L", checking every option and clicking \"Do it\"");
+    const drive::RunResult run = drive::RunThroughWindow(timeoutMs, choices);
     PrintMemo(run.memo);
+    if (run.stopped) {
+        Say(L"ended the installer " + std::to_wstring(static_cast<long>(run.seconds * 1000)) +
+            L" ms after \"Do it\"");
+        return 0;
+    }
+    if (run.seconds > 0)
+        Say(L"the box showed " + std::to_wstring(static_cast<long>(run.seconds * 1000)) + L" ms after \"Do it\"");
+    if (!choices.fileAtBox.empty() && !run.said.empty())
+        Say(choices.fileAtBox + (run.fileAtBox ? L" was there" : L" was not there") + L" when the box showed");
     if (!run.said.empty())
         Say(L"the installer says: " + run.said);
     else if (!run.problem.empty())

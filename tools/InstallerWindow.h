@@ -3,7 +3,9 @@
 // the window and its controls, clicking, checking, reading the memo and the closing box.
 #include <windows.h>
 
+#include <algorithm>
 #include <cwchar>
+#include <thread>
 #include <functional>
 #include <string>
 #include <vector>
@@ -80,11 +82,16 @@ inline HWND BoxOf(DWORD process)
     return search.box;
 }
 
-inline HWND WaitForWindow(DWORD timeoutMs)
+// The installer's window of `process` (0: of any process), once it shows with its controls.
+inline HWND WaitForWindow(DWORD timeoutMs, DWORD process = 0)
 {
     for (DWORD waited = 0; waited < timeoutMs; waited += 200) {
-        if (HWND form = FindWindowW(nullptr, InstallerCaption))
-            if (IsWindowVisible(form) && ButtonNamed(form, L"Do it")) return form;
+        HWND form = nullptr;
+        while ((form = FindWindowExW(nullptr, form, nullptr, InstallerCaption))) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(form, &owner);
+            if ((process == 0 || owner == process) && IsWindowVisible(form) && ButtonNamed(form, L"Do it")) return form;
+        }
         Sleep(200);
     }
     return nullptr;
@@ -103,6 +110,45 @@ inline bool Check(HWND form, const std::wstring& caption)
     if (!box) return false;
     if (SendMessageW(box, BM_GETCHECK, 0, 0) != BST_CHECKED) SendMessageW(box, BM_CLICK, 0, 0);
     return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+// The windows of a class inside the group box captioned `group`, from the top of the window down.
+inline std::vector<HWND> InGroup(HWND form, const std::wstring& group, const wchar_t* className)
+{
+    std::vector<HWND> found;
+    HWND box = ButtonNamed(form, group);
+    if (!box) return found;
+    for (HWND child : Descendants(box))
+        if (_wcsicmp(ClassOf(child).c_str(), className) == 0) found.push_back(child);
+    std::sort(found.begin(), found.end(), [](HWND a, HWND b) {
+        RECT ra{}, rb{};
+        GetWindowRect(a, &ra);
+        GetWindowRect(b, &rb);
+        return ra.top < rb.top;
+    });
+    return found;
+}
+
+// The entries of a combo box's list.
+inline std::vector<std::wstring> ComboItems(HWND combo)
+{
+    std::vector<std::wstring> items;
+    const LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        const LRESULT length = SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
+        if (length < 0) continue;
+        std::wstring item(static_cast<size_t>(length) + 1, L'\0');
+        const LRESULT copied =
+            SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item.data()));
+        item.resize(static_cast<size_t>(copied < 0 ? 0 : copied));
+        items.push_back(item);
+    }
+    return items;
+}
+
+inline void SetText(HWND window, const std::wstring& text)
+{
+    SendMessageW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 // A window's text by one message: the installer answers a message only between its steps, so
@@ -138,38 +184,116 @@ inline std::vector<std::wstring> LinesOfMemo(HWND memo)
 
 inline std::vector<std::wstring> MemoLines(HWND form) { return LinesOfMemo(Memo(form)); }
 
+// What the operator does besides "Do it"; the defaults are scripts/run's: "Create new bak file"
+// from the first production database, the window's demo name and folder, every option checked.
+struct RunChoices {
+    DWORD process = 0;  // the installer's process; 0: the first installer window found
+    std::wstring backupFile;  // "Use existing bak file" with this file instead of a new backup
+    std::wstring demoName;  // typed as the demo database
+    std::wstring demoFolder;  // typed as the demo program folder
+    DWORD stopAfterMs = 0;  // the installer's process is ended this long after "Do it" (0: never)
+    std::wstring fileAtBox;  // a file whose presence is noted as the closing box shows
+};
+
 struct RunResult {
     bool finished = false;  // the run ended with the box "Finish."
-    std::wstring problem;  // why it did not, when it did not
+    bool stopped = false;  // the process was ended as stopAfterMs asked, before any box
+    bool fileAtBox = false;  // RunChoices::fileAtBox was there when the closing box showed
+    std::wstring problem;  // why it did not finish, when it did not
     std::wstring said;  // the closing box's text
-    double seconds = 0;  // from the click on "Do it" to the closing box
+    double seconds = 0;  // from the click on "Do it" to the closing box or the stop
     std::vector<std::wstring> memo;
 };
 
-// A whole run: "Create new bak file", every option checked, "Do it", and the closing box
-// answered. onLine hears each memo line with the seconds since the click as it is seen; the
-// installer answers between its steps, so that is when the step before it has ended.
-inline RunResult RunThroughWindow(DWORD timeoutMs, const std::function<void(double, const std::wstring&)>& onLine = {})
+// The window as it came up, for --list: its two lists and its memo (what its start has told).
+struct ListResult {
+    bool shown = false;
+    std::wstring problem;
+    std::vector<std::wstring> production, demo, memo;
+};
+
+inline HWND DemoList(HWND form)
+{
+    const std::vector<HWND> combos = InGroup(form, L"Demo Database", L"ComboBox");
+    return combos.empty() ? nullptr : combos.front();
+}
+
+inline HWND ProductionList(HWND form)
+{
+    const std::vector<HWND> combos = InGroup(form, L"Original Database", L"ComboBox");
+    return combos.empty() ? nullptr : combos.front();
+}
+
+// The window of the choices' process, or why there is none to work with: a box before any click
+// is the start-up's refusal (connection file, driver), which is read and answered.
+inline HWND ReadyWindow(DWORD process, std::wstring& problem, std::wstring& said)
+{
+    HWND form = WaitForWindow(60 * 1000, process);
+    if (!form) {
+        problem = L"no installer window showed within 60 s";
+        return nullptr;
+    }
+    DWORD owner = 0;
+    GetWindowThreadProcessId(form, &owner);
+    if (HWND box = BoxOf(owner)) {
+        said = TextOf(GetDlgItem(box, MessageBoxTextId));
+        problem = L"the installer says: " + said;
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        return nullptr;
+    }
+    return form;
+}
+
+inline ListResult ReadLists(DWORD process)
+{
+    ListResult result;
+    std::wstring said;
+    HWND form = ReadyWindow(process, result.problem, said);
+    if (!form) return result;
+    HWND production = ProductionList(form), demo = DemoList(form);
+    if (!production || !demo) {
+        result.problem = L"the window has no database lists";
+        return result;
+    }
+    result.production = ComboItems(production);
+    result.demo = ComboItems(demo);
+    result.memo = MemoLines(form);
+    result.shown = true;
+    return result;
+}
+
+// A whole run: the choices made, "Do it", and the closing box answered. onLine hears each memo
+// line with the seconds since the click as it is seen; the installer answers between its steps,
+// so that is when the step before it has ended.
+inline RunResult RunThroughWindow(DWORD timeoutMs, const RunChoices& choices = {},
+                                  const std::function<void(double, const std::wstring&)>& onLine = {})
 {
     RunResult result;
-    HWND form = WaitForWindow(60 * 1000);
-    if (!form) {
-        result.problem = L"no installer window showed within 60 s";
-        return result;
-    }
+    HWND form = ReadyWindow(choices.process, result.problem, result.said);
+    if (!form) return result;
     DWORD process = 0;
     GetWindowThreadProcessId(form, &process);
-    // A box before any click: the window's start-up check refused (connection file, driver).
-    if (HWND box = BoxOf(process)) {
-        result.problem = L"the installer says: " + TextOf(GetDlgItem(box, MessageBoxTextId));
+    const std::wstring source = choices.backupFile.empty() ? L"Create new bak file" : L"Use existing bak file";
+    if (!Click(form, source)) {
+        result.problem = L"the window has no \"" + source + L"\"";
         return result;
     }
-    for (const wchar_t* control :
-         {L"Create new bak file", L"Run Database Cleanup", L"Copy Exefiles", L"Create desktop icon"})
-        if (control == std::wstring(L"Create new bak file") ? !Click(form, control) : !Check(form, control)) {
-            result.problem = std::wstring(L"the window has no \"") + control + L"\"";
+    for (const wchar_t* option : {L"Run Database Cleanup", L"Copy Exefiles", L"Create desktop icon"})
+        if (!Check(form, option)) {
+            result.problem = std::wstring(L"the window has no \"") + option + L"\"";
             return result;
         }
+    const std::vector<HWND> backupEdits = InGroup(form, L"Original Database", L"Edit");
+    const std::vector<HWND> folderEdits = InGroup(form, L"ExeFiles", L"Edit");
+    HWND demoList = DemoList(form);
+    if (backupEdits.empty() || folderEdits.size() < 2 || !demoList) {
+        result.problem = L"the window has no backup file, folder or demo name to type into";
+        return result;
+    }
+    if (!choices.backupFile.empty()) SetText(backupEdits.front(), choices.backupFile);
+    if (!choices.demoFolder.empty()) SetText(folderEdits[1], choices.demoFolder);
+    if (!choices.demoName.empty()) SetText(demoList, choices.demoName);
+
     HWND memo = Memo(form);
     LARGE_INTEGER frequency, start, now;
     QueryPerformanceFrequency(&frequency);
@@ -180,6 +304,35 @@ inline RunResult RunThroughWindow(DWORD timeoutMs, const std::function<void(doub
     };
     // Posted: the run and its closing box live inside the click's handler.
     PostMessageW(ButtonNamed(form, L"Do it"), BM_CLICK, 0, 0);
+
+    if (choices.stopAfterMs > 0) {
+        // The memo is read on a thread of its own: reading waits for the installer's next pause
+        // between steps, and the stop must come at its moment whatever step runs.
+        std::vector<std::wstring> seen;
+        const HANDLE done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        std::thread reader([&] {
+            while (WaitForSingleObject(done, 50) == WAIT_TIMEOUT) {
+                std::vector<std::wstring> lines = LinesOfMemo(memo);
+                if (lines.size() > seen.size() && WaitForSingleObject(done, 0) == WAIT_TIMEOUT) seen = std::move(lines);
+            }
+        });
+        const HANDLE program = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, process);
+        while (elapsed() * 1000 < choices.stopAfterMs && !BoxOf(process) && IsWindow(form)) Sleep(5);
+        if (!BoxOf(process) && IsWindow(form) && program && TerminateProcess(program, 1)) {
+            result.seconds = elapsed();
+            WaitForSingleObject(program, 30 * 1000);
+            result.stopped = true;
+        }
+        SetEvent(done);
+        reader.join();
+        CloseHandle(done);
+        if (program) CloseHandle(program);
+        if (result.stopped) {
+            result.memo = seen;
+            return result;
+        }
+    }
+
     size_t seen = 0;
     const DWORD pause = onLine ? 10 : 250;
     for (DWORD waited = 0; waited < timeoutMs; waited += pause) {
@@ -188,6 +341,8 @@ inline RunResult RunThroughWindow(DWORD timeoutMs, const std::function<void(doub
             for (const double at = elapsed(); seen < lines.size(); ++seen) onLine(at, lines[seen]);
         }
         if (HWND box = BoxOf(process)) {
+            if (!choices.fileAtBox.empty())
+                result.fileAtBox = GetFileAttributesW(choices.fileAtBox.c_str()) != INVALID_FILE_ATTRIBUTES;
             result.seconds = elapsed();
             Sleep(250);  // let the window paint its last lines
             result.said = TextOf(GetDlgItem(box, MessageBoxTextId));

@@ -1,10 +1,16 @@
 // The demo installer as its operator meets it: the program started on its own in the sample's
-// production folder and operated from outside, through a whole run.
+// production folder and operated from outside: a whole run, runs that are refused or fail, two
+// programs started together, a server whose disk is full.
 #include "ProgramHarness.h"
 
 #include "DemoFolderSteps.h"
+#include "ScopeGuard.h"
+#include "TestFolder.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 namespace {
 
@@ -13,7 +19,87 @@ bool Holds(const std::vector<String>& lines, const String& line)
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
+// Where the crash handler writes its report: the Windows user's temporary folder, the same for
+// the program and the test.
+String ReportFile()
+{
+    wchar_t temp[MAX_PATH + 1] = {};
+    GetTempPathW(MAX_PATH + 1, temp);
+    return IncludeTrailingPathDelimiter(temp) + L"Exception.htm";
+}
+
+// A Windows path as the machine that runs Wine names it; empty where there is none (Windows itself).
+std::string UnixPath(const String& path)
+{
+    using TUnixName = char*(CDECL*)(LPCWSTR);
+    const auto unixName =
+        reinterpret_cast<TUnixName>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
+    char* name = unixName ? unixName(path.c_str()) : nullptr;
+    if (!name) return std::string();
+    const std::string result = name;
+    HeapFree(GetProcessHeap(), 0, name);
+    return result;
+}
+
+// Runs a shell script on the machine that runs Wine; answers its exit status, or -1 where there
+// is no such machine or the script did not end within a minute. Wine starts a Unix program it is
+// handed but gives no handle to wait on, so the status comes back through a file in `folder`,
+// moved into place whole. The script is passed in double quotes: it must hold none.
+int RunUnixScript(const String& folder, const std::string& script)
+{
+    const String statusFile = IncludeTrailingPathDelimiter(folder) + L"unix-status";
+    DeleteFileW(statusFile.c_str());
+    const std::string status = UnixPath(ExcludeTrailingPathDelimiter(folder)) + "/unix-status";
+    if (status == "/unix-status") return -1;
+    String commandLine = L"\"Z:\\bin\\sh\" -c \"PATH=/usr/sbin:/usr/bin:/sbin:/bin; " + Utf8ToString(script) +
+                         L"; echo $? > '" + Utf8ToString(status) + L".new' && mv '" + Utf8ToString(status) +
+                         L".new' '" + Utf8ToString(status) + L"'\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(L"Z:\\bin\\sh", commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process))
+        return -1;
+    if (process.hThread) CloseHandle(process.hThread);
+    if (process.hProcess) CloseHandle(process.hProcess);
+    for (int waited = 0; waited < 600 && !FileExists(statusFile); ++waited) Sleep(100);
+    std::ifstream in{std::filesystem::path(statusFile)};
+    int code = -1;
+    return in >> code ? code : -1;
+}
+
+const char* const DemoFlag = "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'DemoHotel'";
+
 }  // namespace
+
+class ProgramRunTest : public ProgramTest {
+protected:
+    String MakeBackup(const std::string& database, const String& fileName) const
+    {
+        Sql("", "BACKUP DATABASE [" + database + "] TO DISK = '" + StringToUtf8(fileName) + "' WITH INIT");
+        EXPECT_TRUE(FileExists(fileName));
+        return fileName;
+    }
+
+    // The names of both lists of a window, each once, sorted; the demo list's first entry (the
+    // name a new demo gets) only where the server has such a database.
+    std::vector<std::string> NamesListed(const TProgramRun& run) const
+    {
+        std::vector<std::string> names;
+        for (const String& name : run.ProductionList) names.push_back(StringToUtf8(name));
+        const std::vector<std::string> databases = Databases();
+        for (size_t i = 0; i < run.DemoList.size(); ++i) {
+            const std::string name = StringToUtf8(run.DemoList[i]);
+            if (i > 0 || std::find(databases.begin(), databases.end(), name) != databases.end()) names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::int64_t ErrorLogRows() const { return Count("FjordHotel", "SELECT COUNT(*) FROM ErrorLog"); }
+
+    TTestFolder Files{L"qv_program_backups"};  // backups outside the installation
+};
 
 // "Create new bak file" from the first production hotel, every option checked: a new demo
 // database switched to demo settings, the demo program folder with its connection file, the
@@ -50,4 +136,133 @@ TEST_F(ProgramTest, AWholeRunEndsWithFinishAndLeavesTheDemoInstallation)
     const auto shortcut = Shortcut();
     ASSERT_TRUE(shortcut);
     EXPECT_TRUE(SameText(shortcut->Target, DemoFolder() + L"Selector.exe")) << shortcut->Target.c_str();
+}
+
+// Refusals and a failing step through the real program, each its one box. A refusal (demo name,
+// folders, a damaged backup) is no crash: no report, no ErrorLog row, every database as it was. A
+// step that fails is the crash handler's: its report is written before the box shows, and its
+// row is stored in the production database.
+TEST_F(ProgramRunTest, RefusedAndFailedRunsShowOneBoxEach)
+{
+    const String flipped = MakeBackup("SkovHotel", Files / L"flipped.bak");
+    FlipByteFromEnd(flipped, 100);
+    // A file where the demo folder's parent should be: the database steps work, then the demo
+    // folder cannot be made.
+    const String blocked = ExtractFileDir(ExcludeTrailingPathDelimiter(DemoFolder()));
+    const auto blockDemoFolder = [&] { std::ofstream(std::filesystem::path(blocked)) << "not a folder"; };
+    const String production = Layout.programFolder;
+    const struct {
+        const char* Name;
+        std::vector<String> Choices;
+        String Box;  // the start of the one box's text
+        bool Fails;  // a failed step rather than a refusal
+        std::function<void()> Arrange = [] {};
+    } cases[] = {
+        {"system database as demo name", {L"--demo", L"master"},
+         L"The demo database master is a system database. Please choose another name.", false},
+        {"production database as demo name", {L"--demo", L"SkovHotel"},
+         L"The demo database SkovHotel is a production database. Please choose another name.", false},
+        {"demo folder inside the production folder", {L"--demo-folder", production + L"\\Demo"},
+         L"The demo folder " + production + L"\\Demo\\ and the production folder ", false},
+        {"damaged backup", {L"--backup", flipped, L"--demo", L"DemoHotel"}, L"Damage to the backup set was detected.",
+         false},
+        {"demo folder cannot be made", {L"--demo", L"DemoHotel"}, L"", true, blockDemoFolder},
+    };
+    const std::vector<std::string> databases = Databases();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        DeleteFileW(ReportFile().c_str());
+        c.Arrange();
+        const std::int64_t rows = ErrorLogRows();
+        std::vector<String> choices = c.Choices;
+        choices.insert(choices.end(), {L"--file-at-box", ReportFile()});
+        const TProgramRun run = Run(choices);
+        ASSERT_EQ(run.Boxes.size(), 1u) << run.Output.c_str();
+        EXPECT_TRUE(run.ProgramEnded);
+        EXPECT_EQ(Databases(), databases);
+        EXPECT_EQ(Text("DemoHotel", DemoFlag), "1");
+        if (!c.Fails) {
+            EXPECT_TRUE(StartsStr(c.Box, run.Boxes[0])) << run.Boxes[0].c_str();
+            EXPECT_FALSE(FileExists(ReportFile()));
+            EXPECT_EQ(ErrorLogRows(), rows);
+            EXPECT_FALSE(Holds(run.Memo, L"Update demo db")) << run.Output.c_str();
+        } else {
+            // The database steps have run; the box tells the failure the report was made of.
+            EXPECT_TRUE(Holds(run.Memo, L"Database cleanup")) << run.Output.c_str();
+            EXPECT_TRUE(ContainsStr(run.Boxes[0], ExtractFileName(blocked))) << run.Boxes[0].c_str();
+            EXPECT_TRUE(run.FileAtBox) << run.Output.c_str();
+            EXPECT_EQ(ErrorLogRows(), rows + 1);
+        }
+        EXPECT_TRUE(DemoFolderEntries().empty());
+        EXPECT_FALSE(Shortcut());
+    }
+}
+
+// Two programs started within half a second list the server's databases at the same time, each
+// on a session of its own: both windows list every database once, on every try.
+TEST_F(ProgramRunTest, TwoProgramsStartedTogetherBothListEveryDatabase)
+{
+    const std::vector<std::string> listed = ListedDatabases();
+    ASSERT_EQ(listed.size(), 4u);
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        SCOPED_TRACE(attempt);
+        TStartedProgram first = Start();
+        Sleep(static_cast<DWORD>(attempt * 50));
+        TStartedProgram second = Start();
+        for (TStartedProgram* program : {&first, &second}) {
+            TProgramRun run = Drive(*program, {L"--list"});
+            Close(*program, run);
+            EXPECT_EQ(run.DriverExitCode, 0) << run.Output.c_str();
+            EXPECT_TRUE(run.Boxes.empty()) << run.Output.c_str();
+            EXPECT_EQ(NamesListed(run), listed) << run.Output.c_str();
+        }
+    }
+}
+
+// A server whose data folder is full: a small file system mounted over it, holding the server's
+// files and less room than the restore needs. The restore's check finds that before anything is
+// dropped: the box tells the server's error 3257 and the old demo stays. Mounting needs a machine
+// that lets the test do it (root with the right to mount, as CI runs); elsewhere the test skips.
+TEST_F(ProgramRunTest, AFullDataFolderKeepsTheOldDemo)
+{
+    const String backup = MakeBackup("FjordHotel", Files / L"Fjord.bak");
+    Sql("DemoHotel", "CREATE TABLE OldDemo (Kept int)");
+    const std::vector<std::string> databases = Databases();
+    // The server's files as the small file system counts them (whole pages), and half the room
+    // the restore would need beside them.
+    std::uint64_t used = 0;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(Layout.serverFolder)))
+        used += ((entry.is_regular_file() ? entry.file_size() : 0) + 2 * 4096 - 1) / 4096 * 4096;
+    const std::uint64_t room = used + std::filesystem::file_size(std::filesystem::path(backup)) / 2;
+
+    const std::string server = UnixPath(Layout.serverFolder);
+    if (server.empty()) GTEST_SKIP() << "not under Wine: no file system of the machine to mount";
+    const std::string stash = UnixPath(ExcludeTrailingPathDelimiter(Files.Path())) + "/server";
+    const std::string unmount = "if mountpoint -q '" + server + "'; then umount '" + server + "' || umount -l '" +
+                                server + "'; fi";
+    const int mounted =
+        RunUnixScript(Files.Path(), unmount + "; rm -rf '" + stash + "' && cp -a '" + server + "' '" + stash +
+                                        "' && mount -t tmpfs -o size=" + std::to_string(room) + " qvfull '" +
+                                        server + "' && cp -a '" + stash + "'/. '" + server + "'/");
+    if (mounted != 0) {
+        RunUnixScript(Files.Path(), unmount);
+        GTEST_SKIP() << "this machine does not let the test mount a small file system over the server's data folder "
+                        "(it needs root with the right to mount, as in CI): status "
+                     << mounted;
+    }
+    const TScopeExit unmounted([&] { EXPECT_EQ(RunUnixScript(Files.Path(), unmount), 0); });
+
+    DeleteFileW(ReportFile().c_str());
+    const std::int64_t rows = ErrorLogRows();
+    const TProgramRun run = Run({L"--backup", backup, L"--demo", L"DemoHotel"});
+    ASSERT_EQ(run.Boxes.size(), 1u) << run.Output.c_str();
+    EXPECT_TRUE(StartsStr(L"There is insufficient free space on disk volume", run.Boxes[0])) << run.Boxes[0].c_str();
+    EXPECT_TRUE(ContainsStr(run.Boxes[0], L"Nothing was restored: the demo database stays as it was."))
+        << run.Boxes[0].c_str();
+    EXPECT_EQ(Databases(), databases);
+    EXPECT_EQ(Count("DemoHotel", "SELECT COUNT(*) FROM sysobjects WHERE name = 'OldDemo'"), 1);
+    EXPECT_EQ(Text("DemoHotel", DemoFlag), "1");
+    EXPECT_EQ(ErrorLogRows(), rows);
+    EXPECT_FALSE(FileExists(ReportFile()));
 }

@@ -6,6 +6,7 @@
 
 #include "EurekaLogHandler.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -53,17 +54,6 @@ std::vector<String> Changed(const TSnapshot& before, const TSnapshot& after)
 
 class DemoInstallerSafeRunTest : public BackupInstallerTest {
 protected:
-    // Changes one byte of a file, counted from its end.
-    static void FlipByte(const String& file, int fromEnd)
-    {
-        std::fstream f(std::filesystem::path(file), std::ios::in | std::ios::out | std::ios::binary);
-        f.seekg(-fromEnd, std::ios::end);
-        char c = 0;
-        f.get(c);
-        f.seekp(-fromEnd, std::ios::end);
-        f.put(static_cast<char>(c ^ 0x5A));
-    }
-
     static void Truncate(const String& file)
     {
         std::filesystem::resize_file(std::filesystem::path(file), std::filesystem::file_size(file) / 2);
@@ -109,7 +99,7 @@ TEST_F(DemoInstallerSafeRunTest, RefusedOrFailedRunsLeaveEverythingAndDemoNamesA
     MakeBackup("FjordHotel", Layout.serverFolder + L"\\Backup\\DEMO.BAK");
     const String skov = MakeBackup("SkovHotel", Files / L"Skov.bak");
     const String flipped = MakeBackup("SkovHotel", Files / L"flipped.bak");
-    FlipByte(flipped, 100);
+    FlipByteFromEnd(flipped, 100);
     const String truncated = MakeBackup("SkovHotel", Files / L"truncated.bak");
     Truncate(truncated);
     Zip(Files / L"Nested.zip", skov, "backups/Nested.bak");
@@ -260,6 +250,9 @@ TEST_F(DemoInstallerSafeRunTest, DemoNamesWorkEndToEndOrAreRefusedBeforeAnyStep)
         {"surrogate pair", L"Demo \U0001F600", utf8CodePage ? L"" : codePage},
         {"half a pair", L"Demo \xD800", L"holds half of a character (a lone UTF-16 surrogate)"},
         {"beyond ASCII", L"Demo \u00E6", L""},
+        // The server takes both cases of a letter beyond ASCII for one name: the second run
+        // replaces the first one's database under the name now typed.
+        {"beyond ASCII in the other case", L"Demo \u00C6", L""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -283,9 +276,17 @@ TEST_F(DemoInstallerSafeRunTest, DemoNamesWorkEndToEndOrAreRefusedBeforeAnyStep)
             GetPrivateProfileStringW(L"Database", L"DatabaseName", L"", named, 256, (Demo + L"\\UserID.sys").c_str());
             EXPECT_EQ(String(named), c.Demo);
             EXPECT_EQ(Text(StringToUtf8(named), "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'DemoHotel'"), "1");
+            const auto sameName = [&](const String& name) { return AnsiSameText(name, c.Demo); };
+            std::vector<String> databases;
+            for (const auto& row : Sql("", "SELECT name FROM master..sysdatabases"))
+                databases.push_back(Utf8ToString(row[0].AsText()));
+            EXPECT_EQ(std::count_if(databases.begin(), databases.end(), sameName), 1);
             form.reset();
             Open();
-            EXPECT_GE(form->cbDemoDatabase->Items()->IndexOf(c.Demo), 0);
+            std::vector<String> listed;
+            for (int i = 0; i < form->cbDemoDatabase->Items()->Count(); ++i)
+                listed.push_back(form->cbDemoDatabase->Items()->Strings(i));
+            EXPECT_EQ(std::count_if(listed.begin(), listed.end(), sameName), 1);
         }
         form.reset();
         SetCurrentDir(SavedFolder);

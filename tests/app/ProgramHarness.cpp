@@ -2,6 +2,7 @@
 
 #include "DefaultDbPassword.h"
 #include "DemoFolderSteps.h"
+#include "DemoSettings.h"
 #include "InstallerWindow.h"
 #include "OwnDbPasswordKey.h"
 #include "Registry.h"
@@ -74,17 +75,30 @@ std::vector<String> LinesOf(const String& text)
     return lines;
 }
 
-// The driving tool's report: the memo's lines ("    " and the line, after its heading), then the
-// closing box's text, which runs to the end of its output.
+// The driving tool's report: headings of its own ("DriveDemoInstaller: ...:"), each followed by
+// its lines ("    " and the line); then the closing box's text, which runs to the end of its output.
 void ReadDriverOutput(const String& output, TProgramRun& run)
 {
     const size_t box = output.find(BoxMarker);
-    bool inMemo = false;
+    std::vector<String>* section = nullptr;
     for (const String& line : LinesOf(output.substr(0, box))) {
-        if (line.rfind(DriverPrefix, 0) == 0)
-            inMemo = line == String(DriverPrefix) + L"the window's memo:";
-        else if (inMemo && line.rfind(L"    ", 0) == 0)
-            run.Memo.push_back(line.substr(4));
+        if (line.rfind(DriverPrefix, 0) == 0) {
+            const String heading = line.substr(wcslen(DriverPrefix));
+            section = heading == L"the window's memo:"     ? &run.Memo
+                      : heading == L"the production list:" ? &run.ProductionList
+                      : heading == L"the demo list:"       ? &run.DemoList
+                                                           : nullptr;
+            // "ended the installer N ms after ...", "the box showed N ms after ..."
+            for (const String moment : {L"ended the installer ", L"the box showed "}) {
+                if (!StartsStr(moment, heading)) continue;
+                const size_t digits = heading.find(L' ', moment.size());
+                run.Seconds = StrToIntDef(heading.substr(moment.size(), digits - moment.size()), 0) / 1000.0;
+                if (moment == L"ended the installer ") run.Stopped = true;
+            }
+            if (EndsStr(L" was there when the box showed", heading)) run.FileAtBox = true;
+        } else if (section && line.rfind(L"    ", 0) == 0) {
+            section->push_back(line.substr(4));
+        }
     }
     if (box != String::npos) {
         String text = output.substr(box + wcslen(BoxMarker));
@@ -125,11 +139,16 @@ String ShortcutFile()
 
 void ProgramTest::SetUp() { PrepareSample(); }
 
-void ProgramTest::PrepareSample()
+void ProgramTest::PrepareSample(const std::vector<String>& sampleArguments)
 {
     Layout = sample::LayoutOf(sample::SampleOptions());
-    const TCaptured made = RunToEnd(L"\"" + ProgramsFolder() + L"MakeSampleInstallation.exe\" --rebuild");
+    String command = L"\"" + ProgramsFolder() + L"MakeSampleInstallation.exe\" --rebuild";
+    for (const String& argument : sampleArguments) command += L" " + argument;
+    const TCaptured made = RunToEnd(command);
     ASSERT_EQ(made.ExitCode, 0u) << made.Output.c_str();
+    // A run's mark names the sample's server, which is rebuilt: a mark of an earlier test would
+    // reach the next start.
+    TRegistry().DeleteKey(String(InstallerSettingsKey) + L"\\Runs");
     std::error_code ignored;
     std::filesystem::remove_all(std::filesystem::path(ExtractFileDir(ExcludeTrailingPathDelimiter(DemoFolder()))),
                                 ignored);
@@ -138,7 +157,16 @@ void ProgramTest::PrepareSample()
 
 TProgramRun ProgramTest::Run(const std::vector<String>& driveArguments) const
 {
-    TProgramRun run;
+    TStartedProgram program = Start();
+    if (!program.Process) return TProgramRun();
+    TProgramRun run = Drive(program, driveArguments);
+    Close(program, run);
+    return run;
+}
+
+TStartedProgram ProgramTest::Start() const
+{
+    TStartedProgram program;
     // As a person starts it: the program file itself, in the production folder.
     String commandLine = L"\"" + Layout.programFolder + L"\\DemoInstaller.exe\"";
     STARTUPINFOW startup{};
@@ -147,35 +175,48 @@ TProgramRun ProgramTest::Run(const std::vector<String>& driveArguments) const
     if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         Layout.programFolder.c_str(), &startup, &process)) {
         ADD_FAILURE() << "could not start " << commandLine.c_str() << ": error " << GetLastError();
-        return run;
+        return program;
     }
-    const TKernelHandle thread(process.hThread), program(process.hProcess);
+    CloseHandle(process.hThread);
+    program.Process = TKernelHandle(process.hProcess);
+    program.Id = process.dwProcessId;
+    return program;
+}
 
-    String driver = L"\"" + ProgramsFolder() + L"DriveDemoInstaller.exe\" --timeout 90";
+TProgramRun ProgramTest::Drive(const TStartedProgram& program, const std::vector<String>& driveArguments) const
+{
+    TProgramRun run;
+    String driver = L"\"" + ProgramsFolder() + L"DriveDemoInstaller.exe\" --timeout 90 --process " +
+                    IntToStr(static_cast<int>(program.Id));
     for (const String& argument : driveArguments) driver += L" \"" + argument + L"\"";
     const TCaptured driven = RunToEnd(driver);
     run.DriverExitCode = static_cast<int>(driven.ExitCode);
     run.Output = driven.Output;
     ReadDriverOutput(driven.Output, run);
     run.Finished = run.DriverExitCode == 0 && run.Boxes == std::vector<String>{L"Finish."};
+    return run;
+}
 
+void ProgramTest::Close(TStartedProgram& program, TProgramRun& run) const
+{
+    const HANDLE process = program.Process.Get();
     // Boxes that follow the one the driving tool answered, each answered in turn.
-    for (int quiet = 0; quiet < 5 && WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT; ++quiet) {
+    for (int quiet = 0; quiet < 5 && WaitForSingleObject(process, 0) == WAIT_TIMEOUT; ++quiet) {
         Sleep(200);
-        if (HWND box = drive::BoxOf(process.dwProcessId)) {
+        if (HWND box = drive::BoxOf(program.Id)) {
             run.Boxes.push_back(BoxText(box));
             PostMessageW(box, WM_COMMAND, IDOK, 0);
             while (IsWindow(box) && IsWindowVisible(box)) Sleep(50);
             quiet = 0;
         }
     }
-    if (HWND form = FormOf(process.dwProcessId)) PostMessageW(form, WM_CLOSE, 0, 0);
-    run.ProgramEnded = WaitForSingleObject(process.hProcess, 30 * 1000) == WAIT_OBJECT_0;
+    if (HWND form = FormOf(program.Id)) PostMessageW(form, WM_CLOSE, 0, 0);
+    run.ProgramEnded = WaitForSingleObject(process, 30 * 1000) == WAIT_OBJECT_0;
     if (!run.ProgramEnded) {
-        TerminateProcess(process.hProcess, 1);
-        WaitForSingleObject(process.hProcess, 10 * 1000);
+        TerminateProcess(process, 1);
+        WaitForSingleObject(process, 10 * 1000);
     }
-    return run;
+    program.Process.Reset();
 }
 
 TSampleRows ProgramTest::Sql(const std::string& database, const std::string& sql) const
@@ -219,4 +260,16 @@ std::optional<TLinkInfo> ProgramTest::Shortcut() const
     const String link = ShortcutFile();
     if (link.empty() || GetFileAttributesW(link.c_str()) == INVALID_FILE_ATTRIBUTES) return std::nullopt;
     return ReadLink(link);
+}
+
+std::vector<std::string> ProgramTest::ListedDatabases() const
+{
+    std::vector<std::string> listed;
+    for (const std::string& name : Databases()) {
+        std::string quoted;
+        for (const char c : name) quoted += c == ']' ? std::string("]]") : std::string(1, c);
+        if (Count("", "SELECT COUNT(*) FROM [" + quoted + "]..sysobjects WHERE name = 'HotelSetup'") > 0)
+            listed.push_back(name);
+    }
+    return listed;
 }

@@ -25,14 +25,18 @@
 // own password is never touched.
 //
 // Run(arguments) hands `arguments` to DriveDemoInstaller.exe after its own, so a case can choose
-// what the operator does by the driving tool's options. The harness answers every box the
-// program shows (OK) and then closes the program's window; a program that does not end then is
-// stopped and the run says so. The program is a window program: register the test with DISPLAY.
+// what the operator does by the driving tool's options (a backup file, the demo name and folder,
+// a stop of the process at a moment of the run; "--list" reads the window's lists only; a later
+// "--timeout" wins over the harness's 90 s). The harness answers every box the program shows (OK)
+// and then closes the program's window; a program that does not end then is stopped and the run
+// says so. Start, Drive and Close are Run's three parts, for several programs at once. The program
+// is a window program: register the test with DISPLAY.
 // Under scripts/test each test has a Wine environment of its own; run on its own (ctest -R) it
 // uses the build's prefix, whose C:\Hotel is then rebuilt like scripts/run's.
 #include "DesktopTestSupport.h"
 #include "SampleInstallation.h"
 #include "SampleTestSupport.h"
+#include "WinHandles.h"
 
 #include <gtest/gtest.h>
 
@@ -42,22 +46,38 @@
 
 struct TProgramRun {
     bool Finished = false;  // the run ended with the box "Finish."
+    bool Stopped = false;  // the program was ended as "--stop-after" asked, before any box
+    bool FileAtBox = false;  // the file of "--file-at-box" was there when the closing box showed
+    double Seconds = 0;  // from the click on "Do it" to the closing box or the stop
     int DriverExitCode = -1;  // DriveDemoInstaller.exe's: 0 after "Finish.", 1 otherwise, 2 for a wrong command line
     std::vector<String> Boxes;  // the texts of the boxes the program showed, in order; line breaks as "\n"
     std::vector<String> Memo;  // the window's memo as the run left it, line by line
+    std::vector<String> ProductionList, DemoList;  // the window's lists, with "--list"
     bool ProgramEnded = false;  // the program ended when its window was closed (false: it had to be stopped)
     String Output;  // what the driving tool printed, for failure messages
+};
+
+// A started DemoInstaller.exe.
+struct TStartedProgram {
+    TKernelHandle Process;
+    DWORD Id = 0;
 };
 
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override;
 
-    // The sample rebuilt, the demo folder and the desktop shortcut removed.
-    void PrepareSample();
+    // The sample rebuilt (MakeSampleInstallation.exe's `sampleArguments` added, e.g. a scale), the
+    // demo folder and the desktop shortcut removed.
+    void PrepareSample(const std::vector<String>& sampleArguments = {});
     // Starts the program in the production folder, has DriveDemoInstaller.exe operate it (with
     // `driveArguments` added to its command line), answers every box and closes the program.
     TProgramRun Run(const std::vector<String>& driveArguments = {}) const;
+    // The parts of Run: the program started as a person starts it; the driving tool run on its
+    // window; the boxes that follow answered and the window closed.
+    TStartedProgram Start() const;
+    TProgramRun Drive(const TStartedProgram& program, const std::vector<String>& driveArguments) const;
+    void Close(TStartedProgram& program, TProgramRun& run) const;
 
     // The server's databases, sorted by name.
     std::vector<std::string> Databases() const;
@@ -75,6 +95,10 @@ protected:
     String DemoConnectionValue(const String& key) const;
     // The desktop shortcut the installer makes, when it is there.
     std::optional<TLinkInfo> Shortcut() const;
+
+    // The server's databases that the window lists: those with a HotelSetup table (case-blind
+    // names as the server keeps them), sorted.
+    std::vector<std::string> ListedDatabases() const;
 
     sample::SampleLayout Layout;  // the sample's server folder, production folder and connection file
 };

@@ -81,3 +81,14 @@ private:
 
     String FPath;
 };
+
+// Changes one byte of a file, counted from its end, as damage on the way would.
+inline void FlipByteFromEnd(const String& file, int fromEnd)
+{
+    std::fstream f(std::filesystem::path(file), std::ios::in | std::ios::out | std::ios::binary);
+    f.seekg(-fromEnd, std::ios::end);
+    char c = 0;
+    f.get(c);
+    f.seekp(-fromEnd, std::ios::end);
+    f.put(static_cast<char>(c ^ 0x5A));
+}
