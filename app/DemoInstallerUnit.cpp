@@ -524,7 +524,20 @@ void TDemoInstallerForm::Run()
 
     StepGauge();
     AddLine(L"Update demo db");
-    UpdateDemoDatabase(cbDemoDatabase->Text());
+    try {
+        UpdateDemoDatabase(cbDemoDatabase->Text());
+    } catch (...) {
+        // A restored copy of production must not stay under the demo name. When even that
+        // fails, the mark stays and the next start tries again; the run's own error is reported.
+        if (!rbNoBackup->Checked()) {
+            try {
+                UndoUnfinishedDemo(cbDemoDatabase->Text());
+                ClearRunMark();
+            } catch (...) {
+            }
+        }
+        throw;
+    }
     // Only now is the demo database no copy of production any more.
     ClearRunMark();
     Application->ProcessMessages();
@@ -782,21 +795,43 @@ String TDemoInstallerForm::ConnectedServer() const
 void TDemoInstallerForm::FinishInterruptedRuns()
 {
     for (const TRunMark& mark : MarksOfEndedRuns(ConnectedServer())) {
-        const std::vector<String> databases = ServerDatabases();
-        const bool present = std::any_of(databases.begin(), databases.end(),
-                                         [&](const String& name) { return AnsiSameText(name, mark.Database); });
-        if (present) {
-            UpdateDemoDatabase(mark.Database);
-            AddLine(Format(L"An earlier run was cut off before the demo database %s had its demo settings: they are "
-                           L"set now.",
-                           {mark.Database}));
-        } else {
-            AddLine(Format(L"An earlier run was cut off while it restored the demo database %s: there is no such "
-                           L"database now.",
-                           {mark.Database}));
+        try {
+            const std::vector<String> databases = ServerDatabases();
+            const bool present = std::any_of(databases.begin(), databases.end(),
+                                             [&](const String& name) { return AnsiSameText(name, mark.Database); });
+            if (!present) {
+                AddLine(Format(L"An earlier run was cut off while it restored the demo database %s: there is no such "
+                               L"database now.",
+                               {mark.Database}));
+            } else {
+                try {
+                    UpdateDemoDatabase(mark.Database);
+                } catch (Exception& e) {
+                    UndoUnfinishedDemo(mark.Database);
+                    ClearRunMark(mark);
+                    ShowFailure(e);
+                    continue;
+                }
+                AddLine(Format(L"An earlier run was cut off before the demo database %s had its demo settings: they "
+                               L"are set now.",
+                               {mark.Database}));
+            }
+            ClearRunMark(mark);
+        } catch (Exception& e) {
+            // Neither finished nor undone: the mark stays for the next start.
+            ShowFailure(e);
         }
-        ClearRunMark(mark);
     }
+}
+
+void TDemoInstallerForm::UndoUnfinishedDemo(const String& demo)
+{
+    if (IsDemoDatabase(demo)) return;  // the restore had not replaced the old demo yet
+    const auto drop = NewQuery();
+    drop->SQL()->SetText(DropDatabaseStatement(demo));
+    drop->ExecSQL(true);
+    AddLine(Format(L"The demo database %s was restored, but its demo settings could not be set: it is dropped again.",
+                   {demo}));
 }
 
 void TDemoInstallerForm::RunDatabaseCleanup()

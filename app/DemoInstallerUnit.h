@@ -105,8 +105,12 @@ private:
     // The server as the connection file names it: where a run's mark belongs.
     String ConnectedServer() const;
     // Gives the demo settings to each database that a run of this server left between its
-    // restore and its demo settings, and tells so in the memo.
+    // restore and its demo settings, and tells so in the memo. Where they cannot be set, the
+    // copy is undone and the failure shown; the lists come in any case.
     void FinishInterruptedRuns();
+    // After the demo settings of a restored demo database failed: drops it unless it is a demo
+    // database already, and tells so in the memo.
+    void UndoUnfinishedDemo(const String& demo);
     void AddLine(const String& line);
     // One memo line per line of the text.
     void AddLines(const String& text);

@@ -82,6 +82,8 @@ String BracketName(const String& name)
     return L"[" + StringReplace(name, L"]", L"]]", TReplaceFlags{rfReplaceAll}) + L"]";
 }
 
+String DropDatabaseStatement(const String& name) { return L"DROP DATABASE " + BracketName(name); }
+
 String LiteralText(const String& text) { return StringReplace(text, L"'", L"''", TReplaceFlags{rfReplaceAll}); }
 
 String DatabaseListBatch()

@@ -16,6 +16,8 @@ String LiteralText(const String& text);
 String DatabaseListBatch();
 inline const wchar_t* const DatabaseListSelect = L"SELECT * FROM #tempdbdata  WITH (NOLOCK) ORDER BY Databasename";
 inline const wchar_t* const DatabaseListDrop = L"DROP TABLE #tempdbdata";
+// Drops the named database.
+String DropDatabaseStatement(const String& name);
 inline const wchar_t* const DataFileSelect = L"Select FileName from SysFiles  WITH (NOLOCK)";
 inline const wchar_t* const ServerVersionSelect = L"SELECT @@version";
 inline const wchar_t* const ServerDatabasesSelect = L"SELECT name FROM master..sysdatabases  WITH (NOLOCK)";

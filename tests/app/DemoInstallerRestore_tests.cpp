@@ -219,22 +219,60 @@ TEST_F(DemoInstallerRestoreTest, ABackupPathTooLongForTheRestoreScriptStopsTheRu
     EXPECT_TRUE(Memo().empty());  // refused before the first step
 }
 
-// A run that stops between its restore and its demo settings leaves a copy of production under
-// the demo name; the next start finishes it, or says that the restore left nothing, and tells so.
-TEST_F(DemoInstallerRestoreTest, TheNextStartFinishesARunStoppedBeforeItsDemoSettings)
+// A restored copy of production never stays under the demo name: a run whose demo settings fail
+// drops it again; a run stopped between its restore and its demo settings is finished at the
+// next start, or undone there when its demo settings fail, and the memo tells which.
+TEST_F(DemoInstallerRestoreTest, ACopyOfProductionNeverStaysUnderTheDemoName)
 {
     // Without Countries the demo settings fail right after the restore.
     Sql("SkovHotel", "DROP TABLE Countries");
     const String backup = MakeBackup("SkovHotel", Files / L"NoCountries.bak");
+    const String dropped = L"The demo database Cut Demo was restored, but its demo settings could not be set: it is "
+                           L"dropped again.";
     const auto failed = RunFromFile(backup, L"Cut Demo");
     ASSERT_EQ(failed.size(), 1u);
     EXPECT_TRUE(ContainsStr(failed[0], L"Countries")) << failed[0].c_str();
-    EXPECT_EQ(Text("Cut Demo", "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'DemoHotel'"), "0");
+    EXPECT_FALSE(DatabaseExists(L"Cut Demo"));
+    const auto memo = Memo();
+    EXPECT_NE(std::find(memo.begin(), memo.end(), dropped), memo.end());
+    form.reset();
+    Open();
+    EXPECT_TRUE(Memo().empty());  // nothing left to finish
+    EXPECT_TRUE(TakeBoxes().empty());
+    form.reset();
 
+    wchar_t server[MAX_PATH] = {};
+    GetPrivateProfileStringW(L"Database", L"ServerName", L"", server, MAX_PATH,
+                             (Layout.programFolder + L"\\UserId.Sys").c_str());
+    // What a run stopped right after its restore leaves: the copy and its mark.
+    const auto restoreAsCutDemo = [&] {
+        const std::string file = StringToUtf8(backup);
+        const auto files = Sql("", "RESTORE FILELISTONLY FROM DISK = '" + file + "'");
+        ASSERT_EQ(files.size(), 2u);
+        const std::string folder = StringToUtf8(Layout.serverFolder) + "\\";
+        Sql("", "RESTORE DATABASE [Cut Demo] FROM DISK = '" + file + "' WITH MOVE '" + files[0][0].AsText() +
+                    "' TO '" + folder + "cut.mdf', MOVE '" + files[1][0].AsText() + "' TO '" + folder + "cut.ldf'");
+        MarkRun(server, L"Cut Demo");
+    };
+
+    // Its demo settings fail at the next start as well: the copy is undone, the lists still come.
+    restoreAsCutDemo();
+    Open();
+    EXPECT_EQ(Memo(), std::vector<String>{dropped});
+    const auto boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(ContainsStr(boxes[0], L"Countries")) << boxes[0].c_str();
+    EXPECT_FALSE(DatabaseExists(L"Cut Demo"));
+    EXPECT_GE(form->cbOriginalDatabase->Items()->IndexOf(L"SkovHotel"), 0);
+    form.reset();
+
+    // Its demo settings can be set: the next start sets them, once.
+    restoreAsCutDemo();
     Sql("Cut Demo", "CREATE TABLE Countries (CountryNumber int, CountryCode varchar(10))");
     Open();
     EXPECT_EQ(Memo(), std::vector<String>{L"An earlier run was cut off before the demo database Cut Demo had its demo "
                                           L"settings: they are set now."});
+    EXPECT_TRUE(TakeBoxes().empty());
     EXPECT_EQ(Text("Cut Demo", "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'DemoHotel'"), "1");
     EXPECT_GE(form->cbDemoDatabase->Items()->IndexOf(L"Cut Demo"), 0);
     EXPECT_LT(form->cbOriginalDatabase->Items()->IndexOf(L"Cut Demo"), 0);
@@ -251,9 +289,6 @@ TEST_F(DemoInstallerRestoreTest, TheNextStartFinishesARunStoppedBeforeItsDemoSet
     form.reset();
 
     // A stop inside the restore script, after it dropped the old demo database.
-    wchar_t server[MAX_PATH] = {};
-    GetPrivateProfileStringW(L"Database", L"ServerName", L"", server, MAX_PATH,
-                             (Layout.programFolder + L"\\UserId.Sys").c_str());
     MarkRun(server, L"Gone Demo");
     Open();
     EXPECT_EQ(Memo(), std::vector<String>{L"An earlier run was cut off while it restored the demo database Gone Demo: "
