@@ -108,9 +108,41 @@ DbxColumn ColumnOf(const engine::ColumnInfo& info)
     return column;
 }
 
+// The digits of text[at, at + count) as a number; false when one is no digit.
+bool ReadDigits(const std::string& text, size_t at, size_t count, unsigned& value)
+{
+    value = 0;
+    for (size_t i = at; i < at + count; ++i) {
+        const unsigned digit = static_cast<unsigned char>(text[i]) - '0';
+        if (digit > 9) return false;
+        value = value * 10 + digit;
+    }
+    return true;
+}
+
+// The engine stores dates as "yyyy-mm-dd hh:nn:ss.zzz": that form is read by position, every
+// other one by the engine's parser.
+bool ReadStoredTimeStamp(const std::string& text, DbxTimeStamp& ts)
+{
+    if (text.size() != 23 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' ||
+        text[16] != ':' || text[19] != '.')
+        return false;
+    unsigned year, month, day, hour, minute, second, millisecond;
+    if (!ReadDigits(text, 0, 4, year) || !ReadDigits(text, 5, 2, month) || !ReadDigits(text, 8, 2, day) ||
+        !ReadDigits(text, 11, 2, hour) || !ReadDigits(text, 14, 2, minute) || !ReadDigits(text, 17, 2, second) ||
+        !ReadDigits(text, 20, 3, millisecond))
+        return false;
+    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59) return false;
+    ts = {static_cast<int16_t>(year),   static_cast<uint16_t>(month),  static_cast<uint16_t>(day),
+          static_cast<uint16_t>(hour),  static_cast<uint16_t>(minute), static_cast<uint16_t>(second),
+          static_cast<uint32_t>(millisecond)};
+    return true;
+}
+
 DbxTimeStamp TimeStampOf(const std::string& text)
 {
     DbxTimeStamp ts{};
+    if (ReadStoredTimeStamp(text, ts)) return ts;
     if (auto parts = engine::ParseDateTimeText(text)) {
         ts = {static_cast<int16_t>(parts->year),        static_cast<uint16_t>(parts->month),
               static_cast<uint16_t>(parts->day),        static_cast<uint16_t>(parts->hour),
@@ -139,16 +171,18 @@ int64_t ScaledAmount(double amount)
 void AppendUtf8(const std::string& text, std::wstring& out)
 {
     if (text.empty()) return;
-    // Most texts are plain ASCII: widened directly, without the code-page machinery.
-    bool ascii = true;
-    for (const char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    // Most texts are plain ASCII: widened in place in one pass (appending the narrow range would
+    // build a temporary wide string first), and only a text beyond ASCII goes through the code page.
     const size_t start = out.size();
-    if (ascii) {
-        // Widened in place: appending the narrow range would build a temporary wide string first.
-        out.resize(start + text.size());
-        std::copy(text.begin(), text.end(), out.begin() + static_cast<std::ptrdiff_t>(start));
-        return;
+    out.resize(start + text.size());
+    wchar_t* target = out.data() + start;
+    unsigned char seen = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        seen |= c;
+        target[i] = c;
     }
+    if (seen < 0x80) return;
     const int length = static_cast<int>(text.size());
     const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0);
     out.resize(start + static_cast<size_t>(n));

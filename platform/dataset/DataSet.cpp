@@ -350,25 +350,35 @@ void TDataSet::FieldChanged(const TField* field)
 // Moves the next row's values into the fields; false at the end.
 bool TDataSet::ReadRow()
 {
-    std::vector<Variant>* row = &FRow;
     if (FAheadPos < FAhead.size()) {
-        row = &FAhead[FAheadPos++];
+        MoveIntoFields(FAhead[FAheadPos++]);
         if (FAheadPos == FAhead.size()) {
             FAhead.clear();
             FAheadPos = 0;
         }
     } else {
         if (FSourceAtEnd) return false;
-        FRow.resize(static_cast<size_t>(FFieldDefs.Count()));  // FetchRow sets every value
-        if (!FetchRow(FRow)) {
+        if (!FetchRecord()) {
             FSourceAtEnd = true;
             return false;
         }
     }
-    for (size_t i = 0; i < FBinding.size() && i < row->size(); ++i)
-        if (FBinding[i]) FBinding[i]->FValue = std::move((*row)[i]);
     CalculateFields();
     return true;
+}
+
+bool TDataSet::FetchRecord()
+{
+    FRow.resize(static_cast<size_t>(FFieldDefs.Count()));  // FetchRow sets every value
+    if (!FetchRow(FRow)) return false;
+    MoveIntoFields(FRow);
+    return true;
+}
+
+void TDataSet::MoveIntoFields(std::vector<Variant>& row)
+{
+    for (size_t i = 0; i < FBinding.size() && i < row.size(); ++i)
+        if (FBinding[i]) FBinding[i]->FValue = std::move(row[i]);
 }
 
 void TDataSet::Next()

@@ -164,6 +164,10 @@ protected:
     virtual void InternalClose() = 0;
     // Reads the next row, one value per field definition; false after the last row.
     virtual bool FetchRow(std::vector<Variant>& values) = 0;
+    // Reads the next row into the bound fields (BoundValue); false after the last row. The
+    // default moves in what FetchRow gives; a source that can write each value where its field
+    // keeps it overrides this, so that a row is not built first.
+    virtual bool FetchRecord();
     // Goes back before the first row (for First after moving); the default reopens the source.
     virtual void InternalRewind();
     // Puts the cursor on the first row after opening.
@@ -210,6 +214,12 @@ protected:
     // The bound fields: one slot per field definition, null where no field shows it.
     int BoundCount() const { return static_cast<int>(FBinding.size()); }
     TField* BoundField(int index) const { return FBinding[static_cast<size_t>(index)]; }
+    // Where the field bound to a field definition keeps its value; null where no field shows it.
+    Variant* BoundValue(int index) const
+    {
+        TField* field = FBinding[static_cast<size_t>(index)];
+        return field ? &field->FValue : nullptr;
+    }
     // Moves a row's values into the bound fields (as stored, not converted again) and computes
     // the lookup and calculated fields.
     void LoadRow(const std::vector<Variant>& row);
@@ -237,6 +247,7 @@ private:
     void BindFields();
     void DestroyDefaultFields();
     bool ReadRow();
+    void MoveIntoFields(std::vector<Variant>& row);
     void InsertRow(bool append);
     void CheckRequiredFields() const;
 

@@ -398,65 +398,82 @@ void TCustomSQLDataSet::InternalClose()
     if (FPreparedByOpen) ReleaseCommand();
 }
 
-bool TCustomSQLDataSet::FetchRow(std::vector<Variant>& values)
+bool TCustomSQLDataSet::NextRow()
 {
     if (!FCursor) return false;
     const DbxResult moved = FCursor->Next();
     if (moved == DBX_EOF) return false;
     if (moved != DBX_OK) CheckConnection().RaiseLastError();
-    for (size_t i = 0; i < FColumns.size(); ++i) {
-        DbxValue v{};
-        FCursor->GetValue(static_cast<int32_t>(i), &v);
-        if (v.IsNull) {
-            values[i] = Variant::MakeNull();
-            continue;
-        }
-        switch (FColumnTypes[i]) {
-            case ftInteger:
-            case ftSmallint:
-            case ftWord:
-            case ftAutoInc: values[i] = Variant(static_cast<int>(v.Integer)); break;
-            case ftLargeint: values[i] = Variant(static_cast<long long>(v.Integer)); break;
-            case ftBoolean: values[i] = Variant(v.Integer != 0); break;
-            case ftFloat: values[i] = Variant(v.Type == DbxTypeCurrency ? v.Integer / 10000.0 : v.Float); break;
-            case ftDate:
-            case ftTime:
-            case ftDateTime:
-            case ftTimeStamp: values[i] = Variant::FromDateTime(FromDriverTimeStamp(v.TimeStamp)); break;
-            case ftBlob: {
-                std::string bytes(static_cast<size_t>(v.ByteLength), '\0');
-                FCursor->GetBytes(static_cast<int32_t>(i), reinterpret_cast<uint8_t*>(bytes.data()), v.ByteLength,
-                                  nullptr);
-                values[i] = Variant(BytesToText(bytes));
-                break;
-            }
-            case ftBCD:
-            case ftFMTBcd:
-                if (v.Type == DbxTypeCurrency) {
-                    values[i] = Variant(Currency::FromScaled(v.Integer));
-                    break;
-                }
-                if (v.Type == DbxTypeDouble) {
-                    values[i] = Variant(Currency(v.Float));
-                    break;
-                }
-                [[fallthrough]];
-            default: {
-                // Read into a buffer kept from row to row, then into the value's own buffer.
-                FCellText.resize(static_cast<size_t>(v.TextLength) + 1);
-                FCursor->GetText(static_cast<int32_t>(i), FCellText.data(), v.TextLength + 1, nullptr);
-                FCellText.resize(static_cast<size_t>(v.TextLength));
-                Currency amount;
-                if ((FColumnTypes[i] == ftBCD || FColumnTypes[i] == ftFMTBcd) &&
-                    TryStrToCurr(FCellText, amount, InvariantSettings()))
-                    values[i] = Variant(amount);
-                else
-                    values[i].AssignText(FCellText.data(), FCellText.size());
-                break;
-            }
-        }
-    }
     return true;
+}
+
+bool TCustomSQLDataSet::FetchRow(std::vector<Variant>& values)
+{
+    if (!NextRow()) return false;
+    for (size_t i = 0; i < FColumns.size(); ++i) ReadValue(i, values[i]);
+    return true;
+}
+
+// Each value goes straight where its field keeps it; columns no field shows are not read.
+bool TCustomSQLDataSet::FetchRecord()
+{
+    if (!NextRow()) return false;
+    for (size_t i = 0; i < FColumns.size(); ++i)
+        if (Variant* value = BoundValue(static_cast<int>(i))) ReadValue(i, *value);
+    return true;
+}
+
+void TCustomSQLDataSet::ReadValue(size_t column, Variant& target)
+{
+    const auto index = static_cast<int32_t>(column);
+    DbxValue v{};
+    FCursor->GetValue(index, &v);
+    if (v.IsNull) {
+        target.AssignNull();
+        return;
+    }
+    switch (FColumnTypes[column]) {
+        case ftInteger:
+        case ftSmallint:
+        case ftWord:
+        case ftAutoInc: target.AssignInteger(static_cast<int>(v.Integer)); return;
+        case ftLargeint: target.AssignInt64(static_cast<long long>(v.Integer)); return;
+        case ftBoolean: target.AssignBoolean(v.Integer != 0); return;
+        case ftFloat: target.AssignDouble(v.Type == DbxTypeCurrency ? v.Integer / 10000.0 : v.Float); return;
+        case ftDate:
+        case ftTime:
+        case ftDateTime:
+        case ftTimeStamp: target.AssignDateTime(FromDriverTimeStamp(v.TimeStamp)); return;
+        case ftBlob: {
+            std::string bytes(static_cast<size_t>(v.ByteLength), '\0');
+            FCursor->GetBytes(index, reinterpret_cast<uint8_t*>(bytes.data()), v.ByteLength, nullptr);
+            target = Variant(BytesToText(bytes));
+            return;
+        }
+        case ftBCD:
+        case ftFMTBcd:
+            if (v.Type == DbxTypeCurrency) {
+                target.AssignCurrency(Currency::FromScaled(v.Integer));
+                return;
+            }
+            if (v.Type == DbxTypeDouble) {
+                target.AssignCurrency(Currency(v.Float));
+                return;
+            }
+            break;
+        default: break;
+    }
+    // Text (and decimals the driver gives as text): read into a buffer kept from row to row,
+    // then into the value's own buffer.
+    FCellText.resize(static_cast<size_t>(v.TextLength) + 1);
+    FCursor->GetText(index, FCellText.data(), v.TextLength + 1, nullptr);
+    FCellText.resize(static_cast<size_t>(v.TextLength));
+    Currency amount;
+    if ((FColumnTypes[column] == ftBCD || FColumnTypes[column] == ftFMTBcd) &&
+        TryStrToCurr(FCellText, amount, InvariantSettings()))
+        target.AssignCurrency(amount);
+    else
+        target.AssignText(FCellText.data(), FCellText.size());
 }
 
 int TCustomSQLDataSet::PSExecuteStatement(const String& sql, TParams& params)

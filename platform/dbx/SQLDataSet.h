@@ -56,8 +56,12 @@ protected:
     void InternalOpen() override;
     void InternalClose() override;
     bool FetchRow(std::vector<Variant>& values) override;
+    bool FetchRecord() override;
 
 private:
+    bool NextRow();
+    // The current row's value of a column, written over what the target held.
+    void ReadValue(size_t column, Variant& target);
     void BindParams();
     void ReleaseCommand();
 

@@ -114,6 +114,15 @@ public:
     // Makes this a text, keeping the buffer it already holds: a dataset refilling the same row
     // of values then needs no allocation per value.
     void AssignText(const wchar_t* text, std::size_t length);
+    // Make this a value of a plain type in place, the same as a new Variant of it, without
+    // building and moving a temporary: a dataset writes each fetched value this way.
+    void AssignNull() { AssignPlain(varNull, 0, 0); }
+    void AssignInteger(int value) { AssignPlain(varInteger, value, 0); }
+    void AssignInt64(long long value) { AssignPlain(varInt64, value, 0); }
+    void AssignBoolean(bool value) { AssignPlain(varBoolean, value ? 1 : 0, 0); }
+    void AssignDouble(double value) { AssignPlain(varDouble, 0, value); }
+    void AssignCurrency(Currency value) { AssignPlain(varCurrency, value.Scaled(), 0); }
+    void AssignDateTime(TDateTime value) { AssignPlain(varDate, 0, value); }
 
     static Variant MakeNull();
     static Variant FromDateTime(TDateTime value);
@@ -146,6 +155,15 @@ public:
     bool operator==(const Variant& other) const;
 
 private:
+    void AssignPlain(TVarType type, std::int64_t integer, double real)
+    {
+        FType = type;
+        FInt = integer;
+        FFloat = real;
+        FString.clear();
+        if (!FItems.empty()) FItems.clear();
+        FLowBound = 0;
+    }
     [[noreturn]] void RaiseCastError(TVarType target) const;
     std::int64_t IntegerValue(TVarType target) const;
     const std::vector<Variant>& Items() const;

@@ -121,6 +121,40 @@ TEST_F(EmbeddedQuery, RowsReadInTurnKeepOnlyTheirOwnValues)
     EXPECT_TRUE(q->Eof());
 }
 
+// Rows counted ahead are held until the cursor reaches them; columns no persistent field shows
+// are left unread, and each field still gets its own column's value.
+TEST_F(EmbeddedQuery, RowsCountedAheadAndColumnsWithoutAFieldKeepTheirPlaces)
+{
+    connection_->ExecuteDirect(L"CREATE TABLE dbo.A (N int, S nvarchar(40), M money)");
+    connection_->ExecuteDirect(L"INSERT INTO dbo.A VALUES (1, N'the first rather long name', 1.5), "
+                               L"(2, N'the second rather long name', 2.5), (3, N'the third rather long name', 3.5)");
+    const String names[] = {L"the first rather long name", L"the second rather long name",
+                            L"the third rather long name"};
+    auto q = Query(L"SELECT N, S, M FROM dbo.A ORDER BY N");
+    q->Open();
+    q->Next();
+    EXPECT_EQ(q->RecordCount(), 3);
+    for (int i = 1; i < 3; ++i) {
+        ASSERT_FALSE(q->Eof());
+        EXPECT_EQ(q->FieldByName(L"N")->AsInteger(), i + 1);
+        EXPECT_EQ(q->FieldByName(L"S")->AsString(), names[i]);
+        q->Next();
+    }
+    EXPECT_TRUE(q->Eof());
+
+    auto persistent = Query(L"SELECT N, S, M FROM dbo.A ORDER BY N");
+    auto* amount = new TBCDField(persistent.get());
+    amount->SetFieldName(L"M");
+    amount->SetDataSet(persistent.get());
+    persistent->Open();
+    EXPECT_EQ(persistent->FieldCount(), 1);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_FALSE(persistent->Eof());
+        EXPECT_EQ(amount->AsCurrency(), Currency::FromScaled(15000 + i * 10000));
+        persistent->Next();
+    }
+}
+
 TEST_F(EmbeddedQuery, ParametersOfEveryBoundTypeRoundTrip)
 {
     connection_->ExecuteDirect(
