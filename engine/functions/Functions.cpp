@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <random>
 
+#include "CodePage.h"
 #include "Convert.h"
 #include "Messages.h"
 #include "SqlError.h"
@@ -160,24 +161,34 @@ Value SpaceFn(const Args& a)
     if (n < 0) return Value::Null();
     return Value::Text(std::string(static_cast<size_t>(std::min<int64_t>(n, 8000)), ' '));
 }
-Value CharFn(const Args& a)
+Value CharText(char32_t u)
+{
+    std::string out;
+    AppendUtf8(u, out);
+    return Value::Text(out);
+}
+Value NCharFn(const Args& a)
 {
     if (a[0].IsNull()) return a[0];
     int64_t c = a[0].AsInt();
     if (c < 0 || c > 0x10FFFF) return Value::Null();
-    std::string out;
-    char32_t u = static_cast<char32_t>(c);
-    if (u < 0x80)
-        out += static_cast<char>(u);
-    else if (u < 0x800) {
-        out += static_cast<char>(0xC0 | (u >> 6));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (u >> 12));
-        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-    }
-    return Value::Text(out);
+    return CharText(static_cast<char32_t>(c));
+}
+// CHAR(n) and ASCII(c) speak of the bytes of the code page that char and varchar hold.
+Value CharFn(const Args& a)
+{
+    if (a[0].IsNull()) return a[0];
+    int64_t c = a[0].AsInt();
+    if (c < 0 || c > 255) return Value::Null();
+    return CharText(CodePage1252Char(static_cast<unsigned char>(c)));
+}
+Value AsciiFn(const Args& a)
+{
+    if (a[0].IsNull()) return a[0];
+    std::string s = ToCodePage1252(Text(a[0]));
+    if (s.empty()) return Value::Null();
+    int byte = CodePage1252Byte(FirstChar(s));
+    return byte < 0 ? Value::Int(static_cast<unsigned char>(s[0])) : Value::Int(byte);
 }
 Value LenFn(const Args& a)
 {
@@ -187,7 +198,8 @@ Value LenFn(const Args& a)
     return Value::Int(e == std::string::npos ? 0 : static_cast<int64_t>(CharCount(s.substr(0, e + 1))));
 }
 // qv_datalength(value, stored size): the size the translator knows from the value's type (the
-// bytes of a number or date; -2: two bytes per UTF-16 unit of a Unicode text; 0: not known).
+// bytes of a number or date; -2: two bytes per UTF-16 unit of a Unicode text; -1: a byte per
+// character of a code page text; 0: not known).
 Value DataLengthFn(const Args& a)
 {
     if (a[0].IsNull()) return a[0];
@@ -198,6 +210,7 @@ Value DataLengthFn(const Args& a)
         for (unsigned char c : a[0].bytes) units += (c & 0xC0) != 0x80 ? ((c & 0xF8) == 0xF0 ? 2 : 1) : 0;
         return Value::Int(2 * units);
     }
+    if (stored == -1 && a[0].kind == Value::Kind::Text) return Value::Int(static_cast<int64_t>(CharCount(a[0].bytes)));
     if (a[0].kind == Value::Kind::Integer) return Value::Int(4);
     if (a[0].kind == Value::Kind::Real) return Value::Int(8);
     return Value::Int(static_cast<int64_t>(a[0].bytes.size()));
@@ -574,7 +587,7 @@ const BuiltinFunction kBuiltins[] = {
     // name, arguments, result type, translation, SQL function, run-time function, deterministic
     {"ABS", 1, 1, FirstArg, T::Call, "abs", nullptr, true},
     {"APP_NAME", 0, 0, SystemName, T::SessionValue, "", nullptr, true, SessionValueId::AppName},
-    {"ASCII", 1, 1, Fixed<TypeId::Int>, T::Call, "unicode", nullptr, true},
+    {"ASCII", 1, 1, Fixed<TypeId::Int>, T::Call, "qv_ascii", AsciiFn, true},
     {"AVG", 1, 1, AvgType, T::Aggregate, "avg", nullptr, true},
     {"CEILING", 1, 1, FirstArg, T::Call, "qv_ceiling", CeilingFn, true},
     {"CHAR", 1, 1, OneChar, T::Call, "qv_char", CharFn, true},
@@ -604,7 +617,7 @@ const BuiltinFunction kBuiltins[] = {
     {"MAX", 1, 1, HighestArg, T::Aggregate, "max", nullptr, true},
     {"MIN", 1, 1, HighestArg, T::Aggregate, "min", nullptr, true},
     {"MONTH", 1, 1, Fixed<TypeId::Int>, T::DatePartOf, "qv_datepart", DatePartFn, true},
-    {"NCHAR", 1, 1, OneNChar, T::Call, "qv_char", CharFn, true},
+    {"NCHAR", 1, 1, OneNChar, T::Call, "qv_nchar", NCharFn, true},
     {"NEWID", 0, 0, Fixed<TypeId::UniqueIdentifier>, T::Call, "qv_newid", NewIdFn, false},
     {"NULLIF", 2, 2, FirstArg, T::Call, "nullif", nullptr, true},
     {"OBJECT_ID", 1, 2, Fixed<TypeId::Int>, T::FirstArgument, "qv_object_id", nullptr, true},

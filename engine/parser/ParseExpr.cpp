@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "ParserCore.h"
+#include "CodePage.h"
 #include "Messages.h"
 
 namespace engine {
@@ -223,7 +224,8 @@ ExprPtr Parser::ParsePrimary()
         case TokenKind::NString: {
             Next();
             auto e = MakeExpr(ExprKind::Literal, t.pos);
-            e->literal = Value::Text(t.text);
+            // A literal without N is varchar: it holds only what the code page holds.
+            e->literal = Value::Text(t.kind == TokenKind::NString ? t.text : ToCodePage1252(t.text));
             e->literalKind = t.kind == TokenKind::NString ? LiteralKind::UnicodeString : LiteralKind::String;
             return e;
         }

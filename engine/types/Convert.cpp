@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "CodePage.h"
 #include "Messages.h"
 #include "SqlError.h"
 #include "TextRules.h"
@@ -507,6 +508,7 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
             s = from.IsDateTime() && style >= 0 ? FormatStyled(ValueToDateTime(v), style)
                 : from.IsDateTime() && !store   ? FormatStyled(ValueToDateTime(v), 0)
                                                 : v.bytes;
+            if (!to.IsUnicode()) s = ToCodePage1252(std::move(s));
         } else if (v.kind == Value::Kind::Blob) {
             s = v.bytes;
         } else {

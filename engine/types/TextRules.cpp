@@ -308,21 +308,29 @@ std::string FoldCase(std::string_view s) { return Map(s, Lower); }
 std::string UpperText(std::string_view s) { return Map(s, Upper); }
 std::string LowerText(std::string_view s) { return Map(s, Lower); }
 
+size_t Utf8CharAt(std::string_view s, size_t k, char32_t& cp)
+{
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+    unsigned char c = byte(k);
+    size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+    bool ok = n != 0 && k + n <= s.size();
+    char32_t v = n == 1 ? c : n == 2 ? c & 0x1F : n == 3 ? c & 0x0F : c & 0x07;
+    for (size_t i = 1; ok && i < n; ++i) {
+        ok = (byte(k + i) & 0xC0) == 0x80;
+        v = (v << 6) | (byte(k + i) & 0x3F);
+    }
+    static const char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    ok = ok && v >= kLeast[n] && v <= 0x10FFFF && !(v >= 0xD800 && v <= 0xDFFF);
+    cp = v;
+    return ok ? n : 0;
+}
+
 bool IsValidUtf8(std::string_view s, size_t* badOffset)
 {
+    char32_t cp = 0;
     for (size_t k = 0; k < s.size();) {
-        auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-        unsigned char c = byte(k);
-        size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-        bool ok = n != 0 && k + n <= s.size();
-        char32_t v = n == 1 ? c : n == 2 ? c & 0x1F : n == 3 ? c & 0x0F : c & 0x07;
-        for (size_t i = 1; ok && i < n; ++i) {
-            ok = (byte(k + i) & 0xC0) == 0x80;
-            v = (v << 6) | (byte(k + i) & 0x3F);
-        }
-        static const char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-        ok = ok && v >= kLeast[n] && v <= 0x10FFFF && !(v >= 0xD800 && v <= 0xDFFF);
-        if (!ok) {
+        size_t n = Utf8CharAt(s, k, cp);
+        if (!n) {
             if (badOffset) *badOffset = k;
             return false;
         }
@@ -478,5 +486,7 @@ bool LikeMatch(std::string_view value, std::string_view pattern, char32_t escape
 {
     return LikeTokensMatch(Decode32(value), LikeTokens(Decode32(pattern), escape), valueBlanksCount);
 }
+
+void AppendUtf8(char32_t c, std::string& out) { Encode(c, out); }
 
 }  // namespace engine

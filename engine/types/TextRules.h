@@ -24,6 +24,10 @@ size_t CharCount(std::string_view s);  // UTF-8 characters
 // Byte offset of the n-th (0-based) character, or s.size().
 size_t CharOffset(std::string_view s, size_t n);
 char32_t FirstChar(std::string_view s);  // the first UTF-8 character's code point (0 for none)
+// The length of the well-formed UTF-8 character at s[k] (its code point in cp), 0 where the
+// bytes there are not one.
+size_t Utf8CharAt(std::string_view s, size_t k, char32_t& cp);
+void AppendUtf8(char32_t c, std::string& out);
 // T-SQL LIKE: %, _, [abc], [a-f], [^abc]; escape character optional (0 for none). Blanks at the
 // end of the value are ignored (those of the pattern count), unless valueBlanksCount.
 bool LikeMatch(std::string_view value, std::string_view pattern, char32_t escape = 0, bool valueBlanksCount = false);

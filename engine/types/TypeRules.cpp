@@ -49,6 +49,7 @@ SqlType VarcharType(int size, bool unicode) { return SqlType::Of(unicode ? TypeI
 int StoredSize(const SqlType& t)
 {
     if (t.IsUnicode()) return -2;
+    if (t.IsString()) return -1;
     switch (t.id) {
         case TypeId::Bit:
         case TypeId::TinyInt: return 1;

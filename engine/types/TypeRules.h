@@ -11,7 +11,8 @@ int TypeRank(TypeId id);
 SqlType HigherType(const SqlType& a, const SqlType& b);
 SqlType VarcharType(int size, bool unicode = false);
 // The bytes SQL Server stores for a value of the type: fixed for numbers and dates, -2 for
-// two bytes per character of a Unicode text, 0 where the value's own length tells.
+// two bytes per character of a Unicode text, -1 for one byte per character of a code page
+// text, 0 where the value's own length tells.
 int StoredSize(const SqlType& t);
 
 }  // namespace engine

@@ -463,6 +463,9 @@ TEST_F(Backups, GenericScriptRestoresTheNewestSetUnderItsLogicalNames)
 
 namespace {
 
+// A literal that holds any character: a plain one holds only what the code page holds.
+std::string NQuoted(const std::string& text) { return "N" + Quoted(text); }
+
 // Names beyond ASCII name the same file whichever way the engine reaches it: SQLite's own
 // opening, the backup file's reading and writing, the restore's rename and the drop's removal.
 TEST_F(Backups, NamesBeyondAsciiNameTheirFilesEverywhere)
@@ -473,15 +476,15 @@ TEST_F(Backups, NamesBeyondAsciiNameTheirFilesEverywhere)
         Ok(*session, "CREATE DATABASE " + Bracketed(name) + " CREATE TABLE " + Bracketed(name) +
                          "..T (a int) INSERT INTO " + Bracketed(name) + "..T VALUES (1)");
         EXPECT_TRUE(fs::exists(fs::u8path(Folder() + name + ".mdf")));
-        Ok(*session, "BACKUP DATABASE " + Bracketed(name) + " TO DISK = " + Quoted(bak) + " WITH INIT");
+        Ok(*session, "BACKUP DATABASE " + Bracketed(name) + " TO DISK = " + NQuoted(bak) + " WITH INIT");
         EXPECT_TRUE(fs::exists(fs::u8path(bak)));
-        EXPECT_EQ(Ok(*session, "RESTORE HEADERONLY FROM DISK = " + Quoted(bak)).rows.size(), 1u);
-        EXPECT_EQ(Ok(*session, "RESTORE FILELISTONLY FROM DISK = " + Quoted(bak)).rows[0],
+        EXPECT_EQ(Ok(*session, "RESTORE HEADERONLY FROM DISK = " + NQuoted(bak)).rows.size(), 1u);
+        EXPECT_EQ(Ok(*session, "RESTORE FILELISTONLY FROM DISK = " + NQuoted(bak)).rows[0],
                   name + "|" + Folder() + name + ".mdf|D|PRIMARY|" +
                       std::to_string(fs::file_size(fs::u8path(Folder() + name + ".mdf"))) + "|35184372080640");
-        Ok(*session, "RESTORE DATABASE " + Bracketed(copy) + " FROM DISK = " + Quoted(bak) + " WITH MOVE " +
-                         Quoted(name) + " TO " + Quoted("C:\\Data\\" + copy + ".mdf") + ", MOVE " +
-                         Quoted(name + "_log") + " TO 'x.ldf'");
+        Ok(*session, "RESTORE DATABASE " + Bracketed(copy) + " FROM DISK = " + NQuoted(bak) + " WITH MOVE " +
+                         NQuoted(name) + " TO " + NQuoted("C:\\Data\\" + copy + ".mdf") + ", MOVE " +
+                         NQuoted(name + "_log") + " TO 'x.ldf'");
         EXPECT_TRUE(fs::exists(fs::u8path(Folder() + copy + ".mdf")));
         EXPECT_EQ(Ok(*session, "SELECT a FROM " + Bracketed(copy) + "..T").rows, (std::vector<std::string>{"1"}));
         Ok(*session, "DROP DATABASE " + Bracketed(copy) + " DROP DATABASE " + Bracketed(name));
