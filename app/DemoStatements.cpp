@@ -132,8 +132,8 @@ bool IsSql2005Or2008Version(const String& version)
 String BackupStatement(const String& database, const String& databasePath, bool sql2005Or2008)
 {
     const String file = sql2005Or2008 ? databasePath + DemoBackupName : String(DemoBackupName);
-    return L"BACKUP DATABASE " + BracketName(database) + L" TO DISK = '" + LiteralText(file) +
-           L"' WITH INIT, NOUNLOAD, NAME ='" + LiteralText(database) + L"', NOSKIP, STATS = 10, NOFORMAT";
+    return L"BACKUP DATABASE " + BracketName(database) + L" TO DISK = N'" + LiteralText(file) +
+           L"' WITH INIT, NOUNLOAD, NAME =N'" + LiteralText(database) + L"', NOSKIP, STATS = 10, NOFORMAT";
 }
 
 String ServerBackupPath(const String& fileName)
@@ -170,21 +170,21 @@ String GenericRestoreScript(const String& demoName, const String& backupFile, co
     // The check stays on the connected database: the window reads its data folder from there.
     if (restore) text += JoinLines({L"USE master"});
     text += JoinLines({
-        L"DECLARE @BackupFile varchar(2000)",
-        L"SET @BackupFile = '" + LiteralText(backupFile) + L"'",
-        L"DECLARE @TestDB varchar(200)",
-        L"SET @TestDB = '" + LiteralText(BracketName(demoName)) + L"'",
-        L"DECLARE @RestoreFile varchar(2000)",
-        L"SET @RestoreFile = '" + LiteralText(databasePath + demoName) + L"'",
-        L"DECLARE @query varchar(2000)",
-        L"DECLARE @DataFile varchar(2000)",
+        L"DECLARE @BackupFile nvarchar(2000)",
+        L"SET @BackupFile = N'" + LiteralText(backupFile) + L"'",
+        L"DECLARE @TestDB nvarchar(200)",
+        L"SET @TestDB = N'" + LiteralText(BracketName(demoName)) + L"'",
+        L"DECLARE @RestoreFile nvarchar(2000)",
+        L"SET @RestoreFile = N'" + LiteralText(databasePath + demoName) + L"'",
+        L"DECLARE @query nvarchar(2000)",
+        L"DECLARE @DataFile nvarchar(2000)",
         L"SET @DataFile = @RestoreFile + '.mdf'",
-        L"DECLARE @LogFile varchar(2000)",
+        L"DECLARE @LogFile nvarchar(2000)",
         L"SET @LogFile = @RestoreFile + '.ldf'",
     });
     if (restore)
         text += JoinLines({
-            L"IF EXISTS (SELECT name FROM master..sysdatabases WHERE name = '" + LiteralText(demoName) + L"')",
+            L"IF EXISTS (SELECT name FROM master..sysdatabases WHERE name = N'" + LiteralText(demoName) + L"')",
             L"BEGIN",
             L"  SET @query = 'DROP DATABASE ' + @TestDB",
             L"  EXEC (@query)",
@@ -194,13 +194,13 @@ String GenericRestoreScript(const String& demoName, const String& backupFile, co
         L"RESTORE HEADERONLY FROM DISK = @BackupFile",
         L"DECLARE @File int",
         L"SET @File = @@ROWCOUNT",
-        L"DECLARE @Data varchar(500)",
-        L"DECLARE @Log varchar(500)",
-        L"SET @query = 'RESTORE FILELISTONLY FROM DISK = ' + QUOTENAME(@BackupFile , '''')",
+        L"DECLARE @Data nvarchar(500)",
+        L"DECLARE @Log nvarchar(500)",
+        L"SET @query = 'RESTORE FILELISTONLY FROM DISK = N' + QUOTENAME(@BackupFile , '''')",
         L"CREATE TABLE #restoretemp",
         L"(",
-        L" LogicalName varchar(500),",
-        L" PhysicalName varchar(500),",
+        L" LogicalName nvarchar(500),",
+        L" PhysicalName nvarchar(500),",
         L" type varchar(10),",
         L" FilegroupName varchar(200),",
         L" size bigint,",
@@ -215,10 +215,10 @@ String GenericRestoreScript(const String& demoName, const String& backupFile, co
         L"DROP TABLE #restoretemp",
         L"IF @File > 0",
         L"BEGIN",
-        restore ? L"  SET @query = 'RESTORE DATABASE ' + @TestDB + ' FROM DISK = ' + QUOTENAME(@BackupFile, '''') +"
-                : L"  SET @query = 'RESTORE VERIFYONLY FROM DISK = ' + QUOTENAME(@BackupFile, '''') +",
-        L"      ' WITH MOVE ' + QUOTENAME(@Data, '''') + ' TO ' + QUOTENAME(@DataFile, '''') + ', MOVE ' +",
-        L"      QUOTENAME(@Log, '''') + ' TO ' + QUOTENAME(@LogFile, '''') + ', FILE = ' + CONVERT(varchar, @File)",
+        restore ? L"  SET @query = 'RESTORE DATABASE ' + @TestDB + ' FROM DISK = N' + QUOTENAME(@BackupFile, '''') +"
+                : L"  SET @query = 'RESTORE VERIFYONLY FROM DISK = N' + QUOTENAME(@BackupFile, '''') +",
+        L"      ' WITH MOVE N' + QUOTENAME(@Data, '''') + ' TO N' + QUOTENAME(@DataFile, '''') + ', MOVE N' +",
+        L"      QUOTENAME(@Log, '''') + ' TO N' + QUOTENAME(@LogFile, '''') + ', FILE = ' + CONVERT(varchar, @File)",
         L"  EXEC (@query)",
         L"END",
     });

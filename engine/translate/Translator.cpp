@@ -502,7 +502,8 @@ std::string Translator::FunctionSql(const Expr& e)
             if (t.id != TypeId::Unknown && !(t.IsString() && u.IsString()) && !(t.IsInteger() && u.IsInteger()) &&
                 !(e.args[1]->kind == ExprKind::Literal && e.args[1]->literal.IsNull()))
                 second = CastSql(second, u, t, -1, false);
-            else if (t.IsString() && u.IsString() && t.size > 0 && (u.size < 0 || u.size > t.size))
+            else if (t.IsString() && u.IsString() &&
+                     ((t.size > 0 && (u.size < 0 || u.size > t.size)) || (!t.IsUnicode() && u.IsUnicode())))
                 second = CastSql(second, u, t, -1, false);
             return call + ExprSql(*e.args[0]) + ", " + second + ")";
         }

@@ -51,11 +51,11 @@ TEST(DemoStatements, NamesAndPathsNeverLeaveTheirQuotes)
     EXPECT_EQ(LiteralText(name), literal);
 
     EXPECT_EQ(BackupStatement(name, L"c:\\data\\", true),
-              L"BACKUP DATABASE " + bracketed + L" TO DISK = 'c:\\data\\DEMO.BAK' WITH INIT, NOUNLOAD, NAME ='" +
+              L"BACKUP DATABASE " + bracketed + L" TO DISK = N'c:\\data\\DEMO.BAK' WITH INIT, NOUNLOAD, NAME =N'" +
                   literal + L"', NOSKIP, STATS = 10, NOFORMAT");
     EXPECT_EQ(
         BackupStatement(L"Hotel", L"c:\\it's\\", false),
-        L"BACKUP DATABASE [Hotel] TO DISK = 'DEMO.BAK' WITH INIT, NOUNLOAD, NAME ='Hotel', NOSKIP, STATS = 10, NOFORMAT");
+        L"BACKUP DATABASE [Hotel] TO DISK = N'DEMO.BAK' WITH INIT, NOUNLOAD, NAME =N'Hotel', NOSKIP, STATS = 10, NOFORMAT");
     EXPECT_NE(BackupStatement(L"Hotel", L"c:\\it's\\", true).find(L"'c:\\it''s\\DEMO.BAK'"), String::npos);
 
     EXPECT_EQ(FixedRestoreStatement(name, L"d:\\o'bak\\X.bak", L"c:\\data\\"),
@@ -66,11 +66,11 @@ TEST(DemoStatements, NamesAndPathsNeverLeaveTheirQuotes)
                   L"_log.ldf', NOUNLOAD, REPLACE,  STATS = 10\r\n");
 
     const String generic = GenericRestoreScript(name, L"d:\\o'bak\\X.bak", L"c:\\data\\");
-    EXPECT_NE(generic.find(L"\r\nSET @BackupFile = 'd:\\o''bak\\X.bak'\r\n"), String::npos);
+    EXPECT_NE(generic.find(L"\r\nSET @BackupFile = N'd:\\o''bak\\X.bak'\r\n"), String::npos);
     // Bracketed first, then quoted as a whole.
-    EXPECT_NE(generic.find(L"\r\nSET @TestDB = '[De]]mo''; DROP DATABASE x--]'\r\n"), String::npos);
-    EXPECT_NE(generic.find(L"\r\nSET @RestoreFile = 'c:\\data\\" + literal + L"'\r\n"), String::npos);
-    EXPECT_NE(generic.find(L"sysdatabases WHERE name = '" + literal + L"')\r\n"), String::npos);
+    EXPECT_NE(generic.find(L"\r\nSET @TestDB = N'[De]]mo''; DROP DATABASE x--]'\r\n"), String::npos);
+    EXPECT_NE(generic.find(L"\r\nSET @RestoreFile = N'c:\\data\\" + literal + L"'\r\n"), String::npos);
+    EXPECT_NE(generic.find(L"sysdatabases WHERE name = N'" + literal + L"')\r\n"), String::npos);
 
     const String settings = DemoSettingsBatch(name);
     EXPECT_EQ(settings.find(L"@demo@"), String::npos);

@@ -386,18 +386,18 @@ std::string GenericRestoreScript(const std::string& demo, const std::string& bac
 {
     std::string lines[] = {
         "USE master",
-        "DECLARE @BackupFile varchar(2000)",
-        "SET @BackupFile = " + Quoted(backupFile),
-        "DECLARE @TestDB varchar(200)",
-        "SET @TestDB = " + Quoted(Bracketed(demo)),
-        "DECLARE @RestoreFile varchar(2000)",
-        "SET @RestoreFile = " + Quoted(path + demo),
-        "DECLARE @query varchar(2000)",
-        "DECLARE @DataFile varchar(2000)",
+        "DECLARE @BackupFile nvarchar(2000)",
+        "SET @BackupFile = N" + Quoted(backupFile),
+        "DECLARE @TestDB nvarchar(200)",
+        "SET @TestDB = N" + Quoted(Bracketed(demo)),
+        "DECLARE @RestoreFile nvarchar(2000)",
+        "SET @RestoreFile = N" + Quoted(path + demo),
+        "DECLARE @query nvarchar(2000)",
+        "DECLARE @DataFile nvarchar(2000)",
         "SET @DataFile = @RestoreFile + '.mdf'",
-        "DECLARE @LogFile varchar(2000)",
+        "DECLARE @LogFile nvarchar(2000)",
         "SET @LogFile = @RestoreFile + '.ldf'",
-        "IF EXISTS (SELECT name FROM master..sysdatabases WHERE name = " + Quoted(demo) + ")",
+        "IF EXISTS (SELECT name FROM master..sysdatabases WHERE name = N" + Quoted(demo) + ")",
         "BEGIN",
         "  SET @query = 'DROP DATABASE ' + @TestDB",
         "  EXEC (@query)",
@@ -405,13 +405,13 @@ std::string GenericRestoreScript(const std::string& demo, const std::string& bac
         "RESTORE HEADERONLY FROM DISK = @BackupFile",
         "DECLARE @File int",
         "SET @File = @@ROWCOUNT",
-        "DECLARE @Data varchar(500)",
-        "DECLARE @Log varchar(500)",
-        "SET @query = 'RESTORE FILELISTONLY FROM DISK = ' + QUOTENAME(@BackupFile , '''')",
+        "DECLARE @Data nvarchar(500)",
+        "DECLARE @Log nvarchar(500)",
+        "SET @query = 'RESTORE FILELISTONLY FROM DISK = N' + QUOTENAME(@BackupFile , '''')",
         "CREATE TABLE #restoretemp",
         "(",
-        " LogicalName varchar(500),",
-        " PhysicalName varchar(500),",
+        " LogicalName nvarchar(500),",
+        " PhysicalName nvarchar(500),",
         " type varchar(10),",
         " FilegroupName varchar(200),",
         " size bigint,",
@@ -426,9 +426,9 @@ std::string GenericRestoreScript(const std::string& demo, const std::string& bac
         "DROP TABLE #restoretemp",
         "IF @File > 0",
         "BEGIN",
-        "  SET @query = 'RESTORE DATABASE ' + @TestDB + ' FROM DISK = ' + QUOTENAME(@BackupFile, '''') +",
-        "      ' WITH MOVE ' + QUOTENAME(@Data, '''') + ' TO ' + QUOTENAME(@DataFile, '''') + ', MOVE ' +",
-        "      QUOTENAME(@Log, '''') + ' TO ' + QUOTENAME(@LogFile, '''') + ', FILE = ' + CONVERT(varchar, @File)",
+        "  SET @query = 'RESTORE DATABASE ' + @TestDB + ' FROM DISK = N' + QUOTENAME(@BackupFile, '''') +",
+        "      ' WITH MOVE N' + QUOTENAME(@Data, '''') + ' TO N' + QUOTENAME(@DataFile, '''') + ', MOVE N' +",
+        "      QUOTENAME(@Log, '''') + ' TO N' + QUOTENAME(@LogFile, '''') + ', FILE = ' + CONVERT(varchar, @File)",
         "  EXEC (@query)",
         "END"};
     std::string script;
@@ -442,7 +442,7 @@ TEST_F(Backups, GenericScriptRestoresTheNewestSetUnderItsLogicalNames)
     Ok(*session, "BACKUP DATABASE [Hotel]" + to + "INIT, NOUNLOAD, NAME ='Hotel', NOSKIP, STATS = 10, NOFORMAT");
     Ok(*session, "UPDATE Hotel..HotelSetup SET KeyValue = 'Newest'");
     Ok(*session, "BACKUP DATABASE [Hotel]" + to + "NOINIT, NAME ='Hotel'");
-    const std::string demo = "De]mo'Hotel";
+    const std::string demo = "De]mo'Hotel ł";  // a name beyond the code page stays whole
     for (int run = 0; run < 2; ++run) {  // the second run drops the first run's database
         Outcome o = Ok(*session, GenericRestoreScript(demo, "DEMO.BAK", Folder()));
         std::vector<std::string> printed;
