@@ -227,7 +227,7 @@ bool RunOnce(int scale)
     }
     const TKernelHandle thread(process.hThread), running(process.hProcess);
     std::vector<Step> steps;
-    const drive::RunResult run = drive::RunThroughWindow(3600 * 1000, [&](double at, const std::wstring& line) {
+    const drive::RunResult run = drive::RunThroughWindow(3600 * 1000, {}, [&](double at, const std::wstring& line) {
         steps.push_back({line, at});
     });
     if (HWND form = FindWindowW(nullptr, drive::InstallerCaption)) PostMessageW(form, WM_CLOSE, 0, 0);
