@@ -2,9 +2,13 @@
 
 #include "ServerPaths.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
+#include <mutex>
 
 namespace engine {
 
@@ -96,7 +100,217 @@ int64_t ToInt(const std::string& s)
     }
     return v;
 }
+// ---- A read-only file system for SQLite over a set's image inside its backup file.
+// Every name it is asked about but the images it opens goes to the default one (temporary
+// files); the images themselves are made known under a name of their own just for their open.
+struct ImageSource {
+    std::string device;
+    uint64_t offset = 0, length = 0;
+};
+std::mutex imageMutex;
+std::map<std::string, ImageSource> imageSources;
+const char* const kImagePrefix = "qvimage-";
+
+struct ImageFile {
+    sqlite3_file base;  // first, as SQLite sees it
+    std::FILE* f;
+    uint64_t offset, length;
+    // Pages are mostly read in the order they lie in: one read call fetches a window of them.
+    std::vector<char>* window;
+    uint64_t windowStart, windowLength;
+};
+constexpr size_t kImageWindow = 64u << 10;
+
+sqlite3_vfs* DefaultVfs() { return sqlite3_vfs_find(nullptr); }
+bool IsImageName(const char* name) { return name && std::strncmp(name, kImagePrefix, std::strlen(kImagePrefix)) == 0; }
+
+int ImageClose(sqlite3_file* file)
+{
+    auto* p = reinterpret_cast<ImageFile*>(file);
+    if (p->f) std::fclose(p->f);
+    delete p->window;
+    p->f = nullptr;
+    p->window = nullptr;
+    return SQLITE_OK;
+}
+
+int ImageRead(sqlite3_file* file, void* out, int amount, sqlite3_int64 at)
+{
+    auto* p = reinterpret_cast<ImageFile*>(file);
+    auto* dest = static_cast<char*>(out);
+    const uint64_t from = static_cast<uint64_t>(at);
+    const uint64_t want = static_cast<uint64_t>(amount);
+    uint64_t got = 0;
+    if (from < p->length) {
+        const uint64_t n = std::min(want, p->length - from);
+        if (from < p->windowStart || from + n > p->windowStart + p->windowLength) {
+            p->windowStart = from;
+            p->windowLength = std::min<uint64_t>(std::max<uint64_t>(n, kImageWindow), p->length - from);
+            if (p->window->size() < p->windowLength) p->window->resize(static_cast<size_t>(p->windowLength));
+            if (!SeekFile(p->f, p->offset + from) ||
+                std::fread(p->window->data(), 1, static_cast<size_t>(p->windowLength), p->f) != p->windowLength) {
+                p->windowLength = 0;
+                return SQLITE_IOERR_READ;
+            }
+        }
+        std::memcpy(dest, p->window->data() + (from - p->windowStart), static_cast<size_t>(n));
+        got = n;
+    }
+    // The journal mode bytes of the header: a rollback journal's.
+    for (uint64_t k = 18; k < 20; ++k)
+        if (k >= from && k < from + got) dest[k - from] = 1;
+    if (got < want) {
+        std::memset(dest + got, 0, static_cast<size_t>(want - got));
+        return SQLITE_IOERR_SHORT_READ;
+    }
+    return SQLITE_OK;
+}
+
+int ImageWrite(sqlite3_file*, const void*, int, sqlite3_int64) { return SQLITE_READONLY; }
+int ImageTruncate(sqlite3_file*, sqlite3_int64) { return SQLITE_READONLY; }
+int ImageSync(sqlite3_file*, int) { return SQLITE_OK; }
+int ImageFileSize(sqlite3_file* file, sqlite3_int64* size)
+{
+    *size = static_cast<sqlite3_int64>(reinterpret_cast<ImageFile*>(file)->length);
+    return SQLITE_OK;
+}
+int ImageLock(sqlite3_file*, int) { return SQLITE_OK; }
+int ImageCheckReservedLock(sqlite3_file*, int* reserved)
+{
+    *reserved = 0;
+    return SQLITE_OK;
+}
+int ImageFileControl(sqlite3_file*, int, void*) { return SQLITE_NOTFOUND; }
+int ImageSectorSize(sqlite3_file*) { return 512; }
+int ImageDeviceCharacteristics(sqlite3_file*) { return SQLITE_IOCAP_IMMUTABLE; }
+
+const sqlite3_io_methods* ImageMethods()
+{
+    static const sqlite3_io_methods methods = [] {
+        sqlite3_io_methods m{};
+        m.iVersion = 1;
+        m.xClose = ImageClose;
+        m.xRead = ImageRead;
+        m.xWrite = ImageWrite;
+        m.xTruncate = ImageTruncate;
+        m.xSync = ImageSync;
+        m.xFileSize = ImageFileSize;
+        m.xLock = ImageLock;
+        m.xUnlock = ImageLock;
+        m.xCheckReservedLock = ImageCheckReservedLock;
+        m.xFileControl = ImageFileControl;
+        m.xSectorSize = ImageSectorSize;
+        m.xDeviceCharacteristics = ImageDeviceCharacteristics;
+        return m;
+    }();
+    return &methods;
+}
+
+int ImageOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags)
+{
+    if (!IsImageName(name)) return DefaultVfs()->xOpen(DefaultVfs(), name, file, flags, outFlags);
+    auto* p = reinterpret_cast<ImageFile*>(file);
+    p->base.pMethods = nullptr;
+    ImageSource source;
+    {
+        std::lock_guard<std::mutex> lock(imageMutex);
+        auto it = imageSources.find(name);
+        if (it == imageSources.end()) return SQLITE_CANTOPEN;
+        source = it->second;
+    }
+    if ((flags & SQLITE_OPEN_READWRITE) != 0) return SQLITE_CANTOPEN;
+    std::FILE* f = OpenFile(source.device, "rb");
+    if (!f) return SQLITE_CANTOPEN;
+    std::setvbuf(f, nullptr, _IONBF, 0);  // the window is the buffer
+    *p = ImageFile{{ImageMethods()}, f, source.offset, source.length, new std::vector<char>(), 0, 0};
+    if (outFlags) *outFlags = SQLITE_OPEN_READONLY;
+    return SQLITE_OK;
+}
+
+int ImageDelete(sqlite3_vfs*, const char* name, int syncDir)
+{
+    return IsImageName(name) ? SQLITE_OK : DefaultVfs()->xDelete(DefaultVfs(), name, syncDir);
+}
+int ImageAccess(sqlite3_vfs*, const char* name, int flags, int* result)
+{
+    if (!IsImageName(name)) return DefaultVfs()->xAccess(DefaultVfs(), name, flags, result);
+    *result = 0;  // an image's journal or log: there is none
+    return SQLITE_OK;
+}
+int ImageFullPathname(sqlite3_vfs*, const char* name, int size, char* out)
+{
+    if (!IsImageName(name)) return DefaultVfs()->xFullPathname(DefaultVfs(), name, size, out);
+    sqlite3_snprintf(size, out, "%s", name);
+    return SQLITE_OK;
+}
+void* ImageDlOpen(sqlite3_vfs*, const char* name) { return DefaultVfs()->xDlOpen(DefaultVfs(), name); }
+void ImageDlError(sqlite3_vfs*, int n, char* out) { DefaultVfs()->xDlError(DefaultVfs(), n, out); }
+void (*ImageDlSym(sqlite3_vfs*, void* handle, const char* symbol))(void)
+{
+    return DefaultVfs()->xDlSym(DefaultVfs(), handle, symbol);
+}
+void ImageDlClose(sqlite3_vfs*, void* handle) { DefaultVfs()->xDlClose(DefaultVfs(), handle); }
+int ImageRandomness(sqlite3_vfs*, int n, char* out) { return DefaultVfs()->xRandomness(DefaultVfs(), n, out); }
+int ImageSleep(sqlite3_vfs*, int micro) { return DefaultVfs()->xSleep(DefaultVfs(), micro); }
+int ImageCurrentTime(sqlite3_vfs*, double* now) { return DefaultVfs()->xCurrentTime(DefaultVfs(), now); }
+int ImageGetLastError(sqlite3_vfs*, int n, char* out)
+{
+    return DefaultVfs()->xGetLastError ? DefaultVfs()->xGetLastError(DefaultVfs(), n, out) : 0;
+}
+int ImageCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* now)
+{
+    return DefaultVfs()->xCurrentTimeInt64(DefaultVfs(), now);
+}
+
+const char* ImageVfsName()
+{
+    static const char* const name = [] {
+        static sqlite3_vfs vfs{};
+        sqlite3_vfs* base = DefaultVfs();
+        vfs.iVersion = 2;
+        vfs.szOsFile = std::max(base->szOsFile, static_cast<int>(sizeof(ImageFile)));
+        vfs.mxPathname = base->mxPathname;
+        vfs.zName = "qv-backup-image";
+        vfs.xOpen = ImageOpen;
+        vfs.xDelete = ImageDelete;
+        vfs.xAccess = ImageAccess;
+        vfs.xFullPathname = ImageFullPathname;
+        vfs.xDlOpen = ImageDlOpen;
+        vfs.xDlError = ImageDlError;
+        vfs.xDlSym = ImageDlSym;
+        vfs.xDlClose = ImageDlClose;
+        vfs.xRandomness = ImageRandomness;
+        vfs.xSleep = ImageSleep;
+        vfs.xCurrentTime = ImageCurrentTime;
+        vfs.xGetLastError = ImageGetLastError;
+        vfs.xCurrentTimeInt64 = ImageCurrentTimeInt64;
+        sqlite3_vfs_register(&vfs, 0);
+        return vfs.zName;
+    }();
+    return name;
+}
 }  // namespace
+
+SqliteDb OpenBackupImage(const std::string& device, const BackupSetInfo& set)
+{
+    static std::atomic<uint64_t> counter{0};
+    const std::string name = kImagePrefix + std::to_string(counter.fetch_add(1));
+    {
+        std::lock_guard<std::mutex> lock(imageMutex);
+        imageSources[name] = {device, set.imageOffset, set.imageLength};
+    }
+    sqlite3* raw = nullptr;
+    // Immutable: SQLite takes no locks and looks for no journal of a file nobody writes.
+    const std::string uri = "file:" + name + "?immutable=1";
+    int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, ImageVfsName());
+    SqliteDb db(raw);
+    {
+        std::lock_guard<std::mutex> lock(imageMutex);
+        imageSources.erase(name);
+    }
+    if (rc != SQLITE_OK) db.reset();
+    return db;
+}
 
 void BackupChecksum::Add(const char* data, size_t n)
 {
@@ -258,7 +472,7 @@ std::string EncodeBackupHeader(const BackupSetInfo& info)
 }
 
 bool WriteBackupSet(std::FILE* f, const std::string& header, std::FILE* image, uint64_t length,
-                    const std::function<void(uint64_t)>& progress)
+                    const std::function<void(uint64_t)>& progress, const std::function<bool()>& mayEnd)
 {
     std::string head(kMagic, 8);
     Put32(head, static_cast<uint32_t>(header.size()));
@@ -275,6 +489,7 @@ bool WriteBackupSet(std::FILE* f, const std::string& header, std::FILE* image, u
         done += n;
         if (progress) progress(done);
     }
+    if (mayEnd && !mayEnd()) return false;
     std::string tail;
     Put64(tail, sum.Value());
     return std::fwrite(tail.data(), 1, tail.size(), f) == tail.size();

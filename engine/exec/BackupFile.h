@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ServerPaths.h"
+#include "Sqlite.h"
 
 namespace engine {
 
@@ -78,9 +79,16 @@ std::string EncodeBackupHeader(const BackupSetInfo& info);
 
 // Writes one set at the file's current position, its image the first `length` bytes read
 // from `image` (in large pieces, so memory does not grow with the image); `progress` hears
-// the bytes done after each piece. False when the image cannot be read or the set written.
+// the bytes done after each piece. Once the image is written, `mayEnd` (when given) says
+// whether the set may be made whole: its end is not written when it says no. False when the
+// image cannot be read, the set written, or mayEnd said no.
 bool WriteBackupSet(std::FILE* f, const std::string& header, std::FILE* image, uint64_t length,
-                    const std::function<void(uint64_t)>& progress);
+                    const std::function<void(uint64_t)>& progress, const std::function<bool()>& mayEnd = {});
+
+// A set's image opened read-only where it lies in the backup file, so SQLite reads its pages
+// without a copy of it; its header reads as a rollback journal's, so no log files are looked
+// for. Null when the file cannot be opened.
+SqliteDb OpenBackupImage(const std::string& device, const BackupSetInfo& set);
 
 // The size of the pieces backup files are read and written in: small enough to stay in the
 // processor's cache between reading, checksumming and writing (4 MB pieces were slower).

@@ -6,7 +6,8 @@
 #include <cstring>
 #include <cstdio>
 #include <filesystem>
-#include <random>
+#include <functional>
+#include <future>
 
 #include "BackupFile.h"
 #include "ChangeJournal.h"
@@ -167,14 +168,19 @@ private:
         Snapshot snap;
         TakeSnapshot(db, device, &snap, &info);
         // A set must restore: pages SQLite cannot read are refused here, not found by a restore.
-        if (!ReadsEveryTree(snap.reader.get())) Fail(DamagedDatabaseMessage(snap.reader.get(), "main", db));
+        // The walk that reads them runs beside the streaming of the image (each takes about as
+        // long), and the set is made whole only when the walk has passed.
+        std::future<bool> walk =
+            std::async(std::launch::async, [reader = snap.reader.get()] { return ReadsEveryTree(reader); });
+        auto readable = [&] { return walk.get(); };
+        auto refuse = [&] { Fail(DamagedDatabaseMessage(snap.reader.get(), "main", db)); };
         FileHandle image(OpenFile(snap.path, "rb"));
         if (!image.f) Fail(Msg(MsgId::CannotOpenDatabaseFile, db.file));
         uint64_t size = FileSize(image.f);
         if (!SeekFile(image.f, 0)) Fail(Msg(MsgId::CannotReadDatabase, db.name));
         for (auto& f : info.files) f.size = f.type == 'D' ? static_cast<int64_t>(size) : 0;
         info.finishDate = Now();
-        int position = WriteSet(device, o.init, EncodeBackupHeader(info), image.f, size, o.stats);
+        int position = WriteSet(device, o.init, EncodeBackupHeader(info), image.f, size, o.stats, readable, refuse);
         Progress(o.stats, 1, 1);
         uint64_t pages = (size + kPage - 1) / kPage;
         for (const auto& f : info.files)
@@ -274,9 +280,16 @@ private:
     // Writes the set: INIT (or a new file) replaces the file in one step, so a failed backup
     // leaves the old one; otherwise the set is appended after the file's whole sets (what a
     // killed backup left after them goes), and a kill in the middle leaves those sets whole.
+    // `readable` is asked before the set is made whole; when it says no, nothing is left of the
+    // set and `refuse` fails the statement.
     int WriteSet(const std::string& device, bool init, const std::string& header, std::FILE* image, uint64_t length,
-                 int stats)
+                 int stats, const std::function<bool()>& readable, const std::function<void()>& refuse)
     {
+        bool unreadable = false;
+        auto mayEnd = [&] {
+            unreadable = !readable();
+            return !unreadable;
+        };
         auto progress = [&](uint64_t done) {
             ReachStep("backup: set in part");
             Progress(stats, done, length + length / 10);
@@ -292,11 +305,12 @@ private:
             if (fs::file_size(FsPath(device), ec) != oldSize) fs::resize_file(FsPath(device), oldSize, ec);
             FileHandle f(OpenFile(device, "r+b"));
             if (!f.f) cannotOpen(device);
-            bool ok = SeekFile(f.f, oldSize) && WriteBackupSet(f.f, header, image, length, progress);
+            bool ok = SeekFile(f.f, oldSize) && WriteBackupSet(f.f, header, image, length, progress, mayEnd);
             ok = f.Close() && ok;
             if (!ok) {
                 OsError error = LastOsError(device);
                 fs::resize_file(FsPath(device), oldSize, ec);
+                if (unreadable) refuse();
                 writeFailed(error);
             }
             return static_cast<int>(sets.size()) + 1;
@@ -304,13 +318,14 @@ private:
         std::string temp = device + ".qvtmp";
         FileHandle f(OpenFile(temp, "wb"));
         if (!f.f) cannotOpen(temp);
-        bool ok = WriteBackupSet(f.f, header, image, length, progress);
+        bool ok = WriteBackupSet(f.f, header, image, length, progress, mayEnd);
         ok = f.Close() && ok;
         OsError error = ok ? OsError{} : LastOsError(temp);
         if (ok) fs::rename(FsPath(temp), FsPath(device), ec);
         if (!ok || ec) {
             if (ok) error = SystemOsError(ec.value(), device);
             fs::remove(FsPath(temp), ec);
+            if (unreadable) refuse();
             writeFailed(error);
         }
         return 1;
@@ -396,25 +411,12 @@ private:
         std::vector<BackupSetInfo> sets = ReadSets(device);
         const BackupSetInfo& set = PickSet(sets, device, o.file);
         CheckFreeSpace(set);
-        // The image is read into a scratch file, so SQLite can say whether it reads every page.
-        std::string scratch = server_.PhysicalPath(".qvverify-" + std::to_string(std::random_device{}()) + ".tmp");
-        struct Remove {
-            std::string path;
-            ~Remove()
-            {
-                std::error_code ec;
-                fs::remove(FsPath(path), ec);
-            }
-        } removeScratch{scratch};
-        FileHandle out(OpenFile(scratch, "w+b"));
-        bool ok = out.f && CopyImage(device, set, out.f, 0);
-        // The header's journal mode becomes a rollback journal's, so reading it leaves no log
-        // files beside the scratch file.
-        ok = ok && (set.imageLength < 20 || (SeekFile(out.f, 18) && std::fwrite("\1\1", 1, 2, out.f) == 2));
-        ok = out.Close() && ok;
-        if (!ok) Fail(Msg(MsgId::BackupSetDamaged));
-        SqliteDb image = OpenDb(scratch, SQLITE_OPEN_READONLY);
-        if (!image || DamagedPage(image.get(), "main")) Fail(Msg(MsgId::BackupSetDamaged));
+        // The checksum is summed beside SQLite's check of the pages, which reads the image where
+        // it lies in the backup file.
+        std::future<bool> whole = std::async(std::launch::async, [&] { return CopyImage(device, set, nullptr, 0); });
+        SqliteDb image = OpenBackupImage(device, set);
+        bool readable = image && !DamagedPage(image.get(), "main");
+        if (!whole.get() || !readable) Fail(Msg(MsgId::BackupSetDamaged));
         Info(Msg(MsgId::BackupSetValid, set.position));
     }
 

@@ -630,6 +630,17 @@ TEST_F(Backups, DamagedDatabaseFileIsReportedAndNeitherBackedUpNorVerified)
     }
     EXPECT_EQ(FirstError(*session, "RESTORE VERIFYONLY FROM DISK = " + Quoted(Bak("forged.bak"))),
               "3189 Damage to the backup set was detected.");
+    // The same behind a whole set: each image is read where it lies in the file.
+    fs::copy_file(Bak(), Bak("both.bak"));
+    {
+        std::ofstream both(Bak("both.bak"), std::ios::binary | std::ios::app);
+        std::ifstream forged(Bak("forged.bak"), std::ios::binary);
+        both << forged.rdbuf();
+    }
+    EXPECT_EQ(Ok(*session, "RESTORE VERIFYONLY FROM DISK = " + Quoted(Bak("both.bak"))).messages,
+              (std::vector<std::string>{"The backup set on file 1 is valid."}));
+    EXPECT_EQ(FirstError(*session, "RESTORE VERIFYONLY FROM DISK = " + Quoted(Bak("both.bak")) + " WITH FILE = 2"),
+              "3189 Damage to the backup set was detected.");
     EXPECT_EQ(Ok(*session, "RESTORE VERIFYONLY FROM DISK = " + Quoted(Bak())).messages,
               (std::vector<std::string>{"The backup set on file 1 is valid."}));
     // The check leaves no scratch file behind.
