@@ -16,7 +16,7 @@ constexpr int kRows = 100000;
 constexpr int kKeyed = 20000;  // selects
 constexpr int kWrites = 5000;  // updates, inserts
 constexpr int kPassing = 2000;  // small batches that name another database
-constexpr int kNestedBatches = 50,
+constexpr int kNestedBatches = 500,
               kNestedDepth = 14;  // subqueries nested in each other (SQLite of the native build allows 15)
 
 double Seconds(const std::function<void()>& work)
