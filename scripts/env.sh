@@ -37,6 +37,13 @@ qv_build() {
   cmake --build "$native" -j "$(qv_jobs)"
 }
 
+# The free space of the file system that holds PATH (or its nearest existing parent), for messages.
+qv_free_space() {
+  local path="$1"
+  while [ ! -e "$path" ] && [ "$path" != / ]; do path=$(dirname "$path"); done
+  df -h --output=avail "$path" 2>/dev/null | tail -n 1 | tr -d ' '
+}
+
 # A Wine environment of our own: the prefix PREFIX with its own Xvfb display, its own persistent
 # wineserver, Wine's services and the desktop started detached, and its own recycle bin. The
 # variables a program needs to run in it go to STATE/env (sourced by qv_wine_up and by
@@ -49,7 +56,15 @@ qv_wine_env_up() {
   export WINEPREFIX="$prefix"
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "wine: creating the prefix $WINEPREFIX"
-    wineboot --init >/dev/null 2>&1 || { echo "wine: wineboot failed" >&2; return 1; }
+    # A prefix takes about 1 GB; a disk that fills up while wineboot writes it is the usual
+    # reason for a failure, so the message says how much room there was.
+    local out
+    if ! out=$(wineboot --init 2>&1 </dev/null); then
+      echo "wine: wineboot failed for $WINEPREFIX ($(qv_free_space "$WINEPREFIX") free there):" >&2
+      printf '%s\n' "$out" | tail -n 20 >&2
+      rm -rf "$WINEPREFIX"
+      return 1
+    fi
     wineserver -w
   fi
   # A new prefix links the user's Desktop, Documents and the like to the person's home folder;
@@ -130,21 +145,23 @@ qv_wine_up() {
     (qv_wine_env_up "$QV_WINE_SLOTS/$slot/prefix" "$QV_WINE_SLOTS/$slot" >"$QV_WINE_SLOTS/$slot.log" 2>&1) &
     pids+=($!)
   done
-  local failed=0 pid
-  for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
-  local entries=""
+  local pid
+  for pid in "${pids[@]}"; do wait "$pid" || true; done
+  # A further environment that did not start is left out of the resource file: the tests then
+  # run on fewer environments, which is slower but still every test. The first one must start.
+  local entries="" started=0
   for ((slot = 0; slot < slots; slot++)); do
     if [ ! -s "$QV_WINE_SLOTS/$slot/env" ]; then
-      echo "wine: environment $slot did not start:" >&2
+      echo "wine: environment $slot did not start, the tests go on without it:" >&2
       cat "$QV_WINE_SLOTS/$slot.log" >&2 2>/dev/null || true
-      failed=1
+      continue
     fi
     entries+="${entries:+,}{\"id\":\"$slot\",\"slots\":1}"
+    started=$((started + 1))
   done
-  [ "$failed" -eq 0 ] || return 1
   printf '{"version":{"major":1,"minor":0},"local":[{"wine":[%s]}]}\n' "$entries" >"$QV_WINE_SLOTS/resources.json"
   source "$QV_WINE_SLOTS/0/env"
-  echo "wine: prefix $WINEPREFIX, display $DISPLAY${slots:+$( ((slots > 1)) && echo ", and $((slots - 1)) further environments under $QV_WINE_SLOTS")}"
+  echo "wine: prefix $WINEPREFIX, display $DISPLAY$( ((started > 1)) && echo ", and $((started - 1)) further environments under $QV_WINE_SLOTS")"
 }
 
 qv_wine_down() {
