@@ -8,6 +8,28 @@ function(qv_add_folder folder)
   add_subdirectory(${folder})
 endfunction()
 
+# qv_link_into_every_binary(<folder> <object library>)
+#   Links the object library into every executable and shared library defined in the folder
+#   and the folders below it (call it once all of them are added), except a target whose
+#   property QV_OWN_NEW_DELETE is set: it defines new and delete itself.
+function(qv_link_into_every_binary folder objects)
+  get_property(targets DIRECTORY "${folder}" PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(own ${target} QV_OWN_NEW_DELETE)
+    if(own)
+      continue()
+    endif()
+    if(type STREQUAL "EXECUTABLE" OR type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
+      target_link_libraries(${target} PRIVATE ${objects})
+    endif()
+  endforeach()
+  get_property(folders DIRECTORY "${folder}" PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS folders)
+    qv_link_into_every_binary("${sub}" ${objects})
+  endforeach()
+endfunction()
+
 # qv_library(<name> [sources...] [LIBS <targets...>])
 #   One library per folder. A folder without sources yet gets an interface target,
 #   so that others can already name it.
