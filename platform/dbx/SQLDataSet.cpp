@@ -463,14 +463,19 @@ void TCustomSQLDataSet::ReadValue(size_t column, Variant& target)
             break;
         default: break;
     }
-    // Text (and decimals the driver gives as text): read into a buffer kept from row to row,
-    // then into the value's own buffer.
+    // Text is read straight into the value's own buffer; decimals the driver gives as text
+    // into a buffer kept from row to row, to be read as an amount.
+    const bool decimal = FColumnTypes[column] == ftBCD || FColumnTypes[column] == ftFMTBcd;
+    if (!decimal) {
+        wchar_t* text = target.TextBuffer(static_cast<size_t>(v.TextLength));
+        FCursor->GetText(index, text, v.TextLength + 1, nullptr);
+        return;
+    }
     FCellText.resize(static_cast<size_t>(v.TextLength) + 1);
     FCursor->GetText(index, FCellText.data(), v.TextLength + 1, nullptr);
     FCellText.resize(static_cast<size_t>(v.TextLength));
     Currency amount;
-    if ((FColumnTypes[column] == ftBCD || FColumnTypes[column] == ftFMTBcd) &&
-        TryStrToCurr(FCellText, amount, InvariantSettings()))
+    if (TryStrToCurr(FCellText, amount, InvariantSettings()))
         target.AssignCurrency(amount);
     else
         target.AssignText(FCellText.data(), FCellText.size());

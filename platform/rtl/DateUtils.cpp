@@ -29,11 +29,14 @@ TDayAndTime SplitDateTime(TDateTime value)
     return {wholeDay, msec};
 }
 
-TDateTime JoinDateTime(std::int64_t day, double msec)
+// A day and a time of day (a fraction below 1) as one moment: the time counts forward from
+// midnight before 1899-12-30 too, so there it is subtracted.
+TDateTime JoinDateAndTime(std::int64_t day, TDateTime time)
 {
-    const double fraction = msec / MSecsPerDay;
-    return day < 0 ? static_cast<double>(day) - fraction : static_cast<double>(day) + fraction;
+    return day < 0 ? static_cast<double>(day) - time : static_cast<double>(day) + time;
 }
+
+TDateTime JoinDateTime(std::int64_t day, double msec) { return JoinDateAndTime(day, msec / MSecsPerDay); }
 
 // Civil calendar conversions over days since 1970-01-01 (proleptic Gregorian).
 std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d)
@@ -96,7 +99,8 @@ bool TryEncodeTime(int hour, int minute, int second, int msec, TDateTime& value)
         msec >= 1000) {
         return false;
     }
-    value = (((hour * 60.0 + minute) * 60.0 + second) * 1000.0 + msec) / MSecsPerDay;
+    // The milliseconds of the day are a whole number below 2^27, exact in int and in double.
+    value = static_cast<double>(((hour * 60 + minute) * 60 + second) * 1000 + msec) / MSecsPerDay;
     return true;
 }
 
@@ -105,7 +109,7 @@ bool TryEncodeDateTime(int year, int month, int day, int hour, int minute, int s
     TDateTime date = 0;
     TDateTime time = 0;
     if (!TryEncodeDate(year, month, day, date) || !TryEncodeTime(hour, minute, second, msec, time)) return false;
-    value = JoinDateTime(static_cast<std::int64_t>(date), time * MSecsPerDay);
+    value = JoinDateAndTime(static_cast<std::int64_t>(date), time);
     return true;
 }
 
@@ -127,7 +131,7 @@ TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int
 {
     const TDateTime date = EncodeDate(year, month, day);
     const TDateTime time = EncodeTime(hour, minute, second, msec);
-    return JoinDateTime(static_cast<std::int64_t>(date), time * MSecsPerDay);
+    return JoinDateAndTime(static_cast<std::int64_t>(date), time);
 }
 
 void DecodeDate(TDateTime value, std::uint16_t& year, std::uint16_t& month, std::uint16_t& day)
@@ -687,7 +691,7 @@ bool TryStrToDateTime(const String& s, TDateTime& value, const TFormatSettings& 
     TDateTime date = 0;
     TDateTime time = 0;
     if (scanner.ScanDate(date) && (scanner.AtEnd() || (scanner.ScanTime(time) && scanner.AtEnd()))) {
-        value = JoinDateTime(static_cast<std::int64_t>(date), time * MSecsPerDay);
+        value = JoinDateAndTime(static_cast<std::int64_t>(date), time);
         return true;
     }
     return TryStrToTime(s, value, settings);
@@ -878,11 +882,11 @@ bool TrySQLTimeStampToDateTime(const TSQLTimeStamp& value, TDateTime& result)
     }
     TDateTime date = 0;
     TDateTime time = 0;
-    if (!TryEncodeDate(value.Year, value.Month, value.Day, date) ||
-        !TryEncodeTime(value.Hour, value.Minute, value.Second, 0, time) || value.Fractions >= 1000) {
+    if (value.Fractions >= 1000 || !TryEncodeDate(value.Year, value.Month, value.Day, date) ||
+        !TryEncodeTime(value.Hour, value.Minute, value.Second, static_cast<int>(value.Fractions), time)) {
         return false;
     }
-    result = JoinDateTime(static_cast<std::int64_t>(date), time * MSecsPerDay + value.Fractions);
+    result = JoinDateAndTime(static_cast<std::int64_t>(date), time);
     return true;
 }
 

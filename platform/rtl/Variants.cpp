@@ -1,5 +1,7 @@
 #include "Variants.h"
 
+#include <cwchar>
+
 #include <cmath>
 #include <limits>
 
@@ -208,14 +210,17 @@ bool IsFloatType(TVarType type) { return type == varSingle || type == varDouble 
 
 }  // namespace
 
-void Variant::AssignText(const wchar_t* text, std::size_t length)
+void Variant::AssignText(const wchar_t* text, std::size_t length) { std::wmemcpy(TextBuffer(length), text, length); }
+
+wchar_t* Variant::TextBuffer(std::size_t length)
 {
     FType = varUString;
     FInt = 0;
     FFloat = 0;
-    FString.assign(text, length);
-    FItems.clear();
+    FString.resize(length);
+    if (!FItems.empty()) FItems.clear();
     FLowBound = 0;
+    return FString.data();
 }
 
 Variant Variant::MakeNull()

@@ -114,6 +114,9 @@ public:
     // Makes this a text, keeping the buffer it already holds: a dataset refilling the same row
     // of values then needs no allocation per value.
     void AssignText(const wchar_t* text, std::size_t length);
+    // Makes this a text of length characters, kept in the buffer it already holds, and answers
+    // that buffer (length + 1 characters, the last for a terminating zero) to be written into.
+    wchar_t* TextBuffer(std::size_t length);
     // Make this a value of a plain type in place, the same as a new Variant of it, without
     // building and moving a temporary: a dataset writes each fetched value this way.
     void AssignNull() { AssignPlain(varNull, 0, 0); }

@@ -314,4 +314,26 @@ TEST(SQLTimeStamp, ConvertsToAndFromDateTime)
     EXPECT_THROW(SQLTimeStampToDateTime(TSQLTimeStamp{2011, 2, 3, 0, 0, 0, 1000}), EConvertError);
 }
 
+// A moment built in parts is exactly the date plus the time of day, to the last bit: on the
+// day 0 (times alone), where one extra rounding shows, and before it, where the time is taken off.
+TEST(SQLTimeStamp, AMomentIsExactlyItsDatePlusItsTime)
+{
+    int differing = 0;
+    for (int second = 0; second < SecsPerDay; second += 7) {
+        const int hour = second / 3600, minute = second / 60 % 60, sec = second % 60, msec = second % 1000;
+        const TDateTime time = EncodeTime(hour, minute, sec, msec);
+        const auto stamp = [&](int year, int month, int day) {
+            return TSQLTimeStamp{static_cast<std::int16_t>(year), static_cast<std::uint16_t>(month),
+                                 static_cast<std::uint16_t>(day), static_cast<std::uint16_t>(hour),
+                                 static_cast<std::uint16_t>(minute), static_cast<std::uint16_t>(sec),
+                                 static_cast<std::uint32_t>(msec)};
+        };
+        if (SQLTimeStampToDateTime(stamp(1899, 12, 30)) != time) ++differing;
+        if (EncodeDateTime(1899, 12, 30, hour, minute, sec, msec) != time) ++differing;
+        if (SQLTimeStampToDateTime(stamp(1899, 12, 29)) != -1 - time) ++differing;
+        if (SQLTimeStampToDateTime(stamp(2024, 5, 1)) != EncodeDate(2024, 5, 1) + time) ++differing;
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 }  // namespace
