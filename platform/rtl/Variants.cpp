@@ -1,8 +1,7 @@
 #include "Variants.h"
 
-#include <cwchar>
-
 #include <cmath>
+#include <cwchar>
 #include <limits>
 
 namespace {
