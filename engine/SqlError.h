@@ -7,30 +7,41 @@
 
 namespace engine {
 
+// What an error ends (the catalog's column for each message, messages/Messages.def).
+enum class ErrorEnds {
+    Statement,  // only the statement; the batch goes on
+    Batch,      // the batch (a compile error in a procedure or dynamic batch: that scope)
+    Rollback,   // the batch, and the session's transaction is rolled back
+};
+
 // A message of the server's catalog with its arguments in place (Messages.h makes them).
 struct MessageText {
     int number;
     int severity;
     std::string text;
+    ErrorEnds ends = ErrorEnds::Batch;
 };
 
 class SqlError : public std::runtime_error {
 public:
-    SqlError(int number, int severity, std::string text, int line = 0, int state = 1)
-        : std::runtime_error(text), number_(number), severity_(severity), state_(state), line_(line)
+    SqlError(int number, int severity, std::string text, int line = 0, int state = 1,
+             ErrorEnds ends = ErrorEnds::Batch)
+        : std::runtime_error(text), number_(number), severity_(severity), state_(state), line_(line), ends_(ends)
     {}
-    SqlError(const MessageText& m, int line = 0) : SqlError(m.number, m.severity, m.text, line) {}
+    SqlError(const MessageText& m, int line = 0) : SqlError(m.number, m.severity, m.text, line, 1, m.ends) {}
     int Number() const { return number_; }
     int Severity() const { return severity_; }
     int State() const { return state_; }
     int Line() const { return line_; }
     void SetLine(int line) { line_ = line; }
+    ErrorEnds Ends() const { return ends_; }
     // Whether the rest of the batch is skipped (compile errors, conversions) or only
     // the statement fails (constraint violations, lock time-outs).
-    virtual bool AbortsBatch() const { return true; }
+    bool AbortsBatch() const { return ends_ != ErrorEnds::Statement; }
 
 private:
     int number_, severity_, state_, line_;
+    ErrorEnds ends_;
 };
 
 // Lexer and parser: error 102 and friends.
@@ -58,17 +69,7 @@ public:
 };
 // Failures while a statement runs: keys, NULLs, locks, transactions.
 class ExecutionError : public SqlError {
-public:
-    ExecutionError(int number, int severity, std::string text, int line = 0, bool abortsBatch = false)
-        : SqlError(number, severity, std::move(text), line), aborts_(abortsBatch)
-    {}
-    ExecutionError(const MessageText& m, int line = 0, bool abortsBatch = false)
-        : SqlError(m, line), aborts_(abortsBatch)
-    {}
-    bool AbortsBatch() const override { return aborts_; }
-
-private:
-    bool aborts_;
+    using SqlError::SqlError;
 };
 // Faults of the engine itself or of SQLite that have no SQL Server counterpart.
 class InternalError : public SqlError {

@@ -612,7 +612,7 @@ WriteTarget Binder::Update(const UpdateStmt& s, int line)
         if (!a.variable.empty()) throw NotImplementedError("UPDATE ... SET @variable", line);
         const ColumnMeta* c = t.meta->Find(a.column.back());
         if (!c) InvalidColumn(a.column.back(), line);
-        if (c->identity) throw ExecutionError(Msg(MsgId::IdentityUpdate, c->name), line, true);
+        if (c->identity) throw ExecutionError(Msg(MsgId::IdentityUpdate, c->name), line);
         if (!IsDefaultKeyword(*a.value)) Bind(*a.value, &scope);
         t.assigned.push_back(c);
     }
@@ -771,14 +771,14 @@ void Binder::Bind(const Stmt& s, const CreateTableStmt& create)
     out_.eachRun = true;
     const TableName& name = create.name;
     if (!OwnedByDbo(name))
-        throw ExecutionError(Msg(MsgId::UnknownSchema, name.parts[name.parts.size() - 2]), s.pos.line, true);
+        throw ExecutionError(Msg(MsgId::UnknownSchema, name.parts[name.parts.size() - 2]), s.pos.line);
     std::string schema = name.IsTemp() ? "temp" : host_.SchemaFor(name.Database());
     if (host_.GetCatalog().Find(schema, name.Table()))
-        throw ExecutionError(Msg(MsgId::ObjectExists, name.Table()), s.pos.line, true);
+        throw ExecutionError(Msg(MsgId::ObjectExists, name.Table()), s.pos.line);
     if (create.columns.size() > size_t{StatementLimits::kTableColumns})
         throw ExecutionError(Msg(MsgId::TooManyTableColumns, create.columns[StatementLimits::kTableColumns].name,
                                  name.Table(), StatementLimits::kTableColumns),
-                             s.pos.line, true);
+                             s.pos.line);
     for (const auto& c : create.columns)
         if (c.defaultValue) Bind(*c.defaultValue, nullptr);
     out_.schema = schema;

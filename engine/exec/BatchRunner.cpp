@@ -111,7 +111,7 @@ BatchRunner::BatchRunner(SessionCore& session, std::shared_ptr<CompiledBatch> ba
     } else if (!nested_ && (params_.size() > size_t{StatementLimits::kParameters} ||
                             batch_->parsed.paramCount > StatementLimits::kParameters)) {
         // A request with more parameters than SQL Server takes is refused before it runs.
-        SqlError e = ExecutionError(Msg(MsgId::TooManyParameters, StatementLimits::kParameters), 1, true);
+        SqlError e = ExecutionError(Msg(MsgId::TooManyParameters, StatementLimits::kParameters), 1);
         QueueError(e, 1);
         s_.SetError(e.Number());
         done_ = true;
@@ -146,6 +146,22 @@ void BatchRunner::QueueError(const SqlError& e, int line)
     p.item = e.Severity() > 10 ? Item::Error : Item::Message;
     p.message = Message{e.Number(), e.Severity(), e.State(), e.Line() ? e.Line() : line, e.what()};
     queue_.push_back(std::move(p));
+}
+
+void BatchRunner::Fail(const SqlError& e, int line)
+{
+    QueueError(e, line);
+    s_.SetError(e.Number());
+    if (e.AbortsBatch()) EndBy(e.Ends());
+}
+
+void BatchRunner::EndBy(ErrorEnds ends)
+{
+    done_ = true;
+    if (ends > abortedBy_) abortedBy_ = ends;
+    if (ends != ErrorEnds::Rollback || nested_) return;
+    if (rows_) sqlite3_reset(rows_->stmt.get());
+    if (s_.TranCount() > 0) s_.Transaction().RollbackAll();
 }
 
 void BatchRunner::QueueMessage(const MessageText& m, int line)
@@ -269,9 +285,7 @@ bool BatchRunner::Fetch()
             return true;
         }
     } catch (const SqlError& e) {
-        QueueError(e, 0);
-        s_.SetError(e.Number());
-        if (e.AbortsBatch()) done_ = aborted_ = true;
+        Fail(e, 0);
     }
     rowsDone_ = true;
     return false;
@@ -391,9 +405,7 @@ void BatchRunner::Run(size_t at)
             sqlite3_reset(rows_->stmt.get());
             rows_ = nullptr;
         }
-        QueueError(e, s ? s->pos.line : 0);
-        s_.SetError(e.Number());
-        if (e.AbortsBatch()) done_ = aborted_ = true;
+        Fail(e, s ? s->pos.line : 0);
     }
     PublishState(s_, true);
 }

@@ -48,8 +48,8 @@ public:
     void Abandon();
     // What RETURN gave (null when the batch ended without RETURN value).
     const Value& ReturnValue() const { return returnValue_; }
-    // An error ended the batch and must end its callers too.
-    bool Aborted() const { return aborted_; }
+    // An error ended the batch and must end its callers too: what it ends (Statement: none did).
+    ErrorEnds AbortedBy() const { return abortedBy_; }
 
     // Runs a nested call to its end; result sets go to onResult, messages and errors to this batch.
     // Used by functions and INSERT ... EXEC, which do not stream.
@@ -64,7 +64,7 @@ private:
     std::unique_ptr<ActiveCall> child_;
     bool childCurrent_ = false;  // the current item is the child's
     bool nested_ = false;
-    bool aborted_ = false;
+    ErrorEnds abortedBy_ = ErrorEnds::Statement;
     const std::vector<Param>* callerParams_ = nullptr;
     Value returnValue_;
     CursorSet localCursors_;
@@ -162,6 +162,11 @@ private:
     Value Evaluate(const Expr& e, SqlType* type);
     void Assign(const std::string& name, const Value& v, const SqlType& from);
     void QueueError(const SqlError& e, int line);
+    // An error of a statement: queued, in @@ERROR, and the end of the batch when its class says so.
+    void Fail(const SqlError& e, int line);
+    // Ends the batch for an error of that class; the outermost batch rolls the transaction back
+    // (a nested one leaves that to it: it may run inside a statement of its caller).
+    void EndBy(ErrorEnds ends);
     void QueueMessage(const MessageText& m, int line);
     void QueueCount(int64_t n);
     void RunSelect(const Stmt& s);

@@ -87,7 +87,7 @@ std::shared_ptr<CompiledRoutine> CompileRoutine(SessionCore& s, const std::strin
 CallerScope EnterScope(SessionCore& s, std::map<std::string, Variable> calleeScope, const std::string& database,
                        int line)
 {
-    if (s.Values().nestLevel >= 32) throw ExecutionError(Msg(MsgId::NestingLimit), line, true);
+    if (s.Values().nestLevel >= 32) throw ExecutionError(Msg(MsgId::NestingLimit), line);
     CallerScope caller;
     caller.database = s.Database();
     caller.noCount = s.Values().noCount;
@@ -266,12 +266,14 @@ void UserFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         Value result;
         try {
             BatchRunner body(s, routine->body, {}, true);
-            for (Batch::Item item; (item = body.Next()) != Batch::Item::End;) {
-                if (item == Batch::Item::Error && !error) {
-                    const Message& m = body.CurrentMessage();
-                    error = std::make_unique<SqlError>(ExecutionError(m.number, m.severity, m.text, m.line));
-                }
-            }
+            Message first;
+            for (Batch::Item item; (item = body.Next()) != Batch::Item::End;)
+                if (item == Batch::Item::Error && !first.number) first = body.CurrentMessage();
+            // The body's first error is the calling statement's, ending what the error that
+            // ended the body ends.
+            if (first.number)
+                error = std::make_unique<SqlError>(first.number, first.severity, first.text, first.line, first.state,
+                                                   body.AbortedBy());
             result = body.ReturnValue();
         } catch (...) {
             LeaveScope(s, caller);
@@ -340,7 +342,7 @@ std::unique_ptr<BatchRunner::ActiveCall> BatchRunner::Enter(NestedCall call)
 
 void BatchRunner::Leave(std::unique_ptr<ActiveCall> active, bool finished)
 {
-    bool aborted = active->runner->Aborted();
+    ErrorEnds aborted = active->runner->AbortedBy();
     Value returned = active->runner->ReturnValue();
     active->runner.reset();
     auto callee = LeaveScope(s_, active->caller);
@@ -352,7 +354,7 @@ void BatchRunner::Leave(std::unique_ptr<ActiveCall> active, bool finished)
             s_.SetError(e.Number());
         }
     }
-    if (aborted) done_ = aborted_ = true;
+    if (aborted != ErrorEnds::Statement) EndBy(aborted);
 }
 
 void BatchRunner::RunToEnd(NestedCall call, const std::function<void(BatchRunner&)>& onResult)

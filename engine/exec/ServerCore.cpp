@@ -87,7 +87,7 @@ ServerCore::ServerCore(std::string folder) : folder_(AbsoluteFolder(folder))
     // cannot open.
     if (rc != SQLITE_OK || !ExecQuietly(master, "PRAGMA journal_mode = WAL"))
         throw ExecutionError(
-            Msg(MsgId::CannotOpenPhysicalFile, MasterFile(), SqliteOsError(master, MasterFile()).Shown()), 0, true);
+            Msg(MsgId::CannotOpenPhysicalFile, MasterFile(), SqliteOsError(master, MasterFile()).Shown()), 0);
     ExecOrThrow(
         master,
         "CREATE TABLE IF NOT EXISTS qv_databases (dbid INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE COLLATE NOCASE, "
@@ -154,26 +154,26 @@ bool ServerCore::CheckLogin(const std::string& login, const std::string& passwor
 
 void ServerCore::CreateDatabase(const std::string& name, const DatabaseFiles& given)
 {
-    if (!IsValidDatabaseName(name)) throw ExecutionError(Msg(MsgId::InvalidDatabaseName, name), 0, true);
+    if (!IsValidDatabaseName(name)) throw ExecutionError(Msg(MsgId::InvalidDatabaseName, name), 0);
     DatabaseFiles files = given;
     if (files.dataName.empty()) files.dataName = name;
     if (files.dataFile.empty()) files.dataFile = name + ".mdf";
     if (files.logName.empty()) files.logName = name + "_log";
     if (files.logFile.empty()) files.logFile = name + "_log.ldf";
-    if (FindDatabase(name, nullptr)) throw ExecutionError(Msg(MsgId::DatabaseExists, name), 0, true);
+    if (FindDatabase(name, nullptr)) throw ExecutionError(Msg(MsgId::DatabaseExists, name), 0);
     const std::vector<std::string> owners = DatabasesOwningFiles({files.dataFile, files.logFile});
     for (size_t k = 0; k < owners.size(); ++k) {
         const std::string& file = k == 0 ? files.dataFile : files.logFile;
         std::error_code ec;
         if (!owners[k].empty() || EqualsNoCase(file, "master.mdf") ||
             std::filesystem::exists(FsPath(PhysicalPath(file)), ec))
-            throw ExecutionError(Msg(MsgId::FileExists, PhysicalPath(file)), 0, true);
+            throw ExecutionError(Msg(MsgId::FileExists, PhysicalPath(file)), 0);
     }
     // The file first, then its entry: a file without an entry is settled away.
     PendingChange change;
     const std::string path = PhysicalPath(files.dataFile);
     auto cannotCreate = [&](const OsError& error) {
-        throw ExecutionError(Msg(MsgId::CannotCreatePhysicalFile, error.Shown(), path), 0, true);
+        throw ExecutionError(Msg(MsgId::CannotCreatePhysicalFile, error.Shown(), path), 0);
     };
     if (!BeginChange({ChangeKind::Create, false, name, files.dataFile, "", ""}, &change))
         cannotCreate(LastOsError(path));

@@ -114,11 +114,11 @@ SessionCore::SessionCore(ServerCore& s, const LoginInfo& info)
                                              })
 {
     if (!server_.CheckLogin(info.login, info.password))
-        throw ExecutionError(Msg(MsgId::LoginFailed, info.login), 1, true);
+        throw ExecutionError(Msg(MsgId::LoginFailed, info.login), 1);
     std::string database = info.database.empty() ? "master" : info.database;
     DatabaseEntry entry;
     if (!server_.FindDatabase(database, &entry))
-        throw ExecutionError(Msg(MsgId::LoginDatabaseUnknown, database), 1, true);
+        throw ExecutionError(Msg(MsgId::LoginDatabaseUnknown, database), 1);
     connection_ = OpenDbOrThrow(server_.MasterFile(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                                 "Cannot open the master database");
     sqlite3_extended_result_codes(Db(), 1);
@@ -186,7 +186,7 @@ std::string SessionCore::SchemaFor(const std::string& database)
         if (st) BindText(st.get(), 1, entry.file);
         if (!st || sqlite3_step(st.get()) != SQLITE_DONE)
             throw ExecutionError(
-                Msg(MsgId::CannotOpenPhysicalFile, entry.file, SqliteOsError(Db(), entry.file).Shown()), 0, true);
+                Msg(MsgId::CannotOpenPhysicalFile, entry.file, SqliteOsError(Db(), entry.file).Shown()), 0);
         ExecQuietly(Db(), "PRAGMA " + QuoteName(alias) + ".synchronous = NORMAL");
     }
     transaction_.NoteAttached(key, entry.name, alias);
@@ -492,9 +492,9 @@ std::optional<SqlError> LimitErrorOfSqlite(const std::string& msg)
     using L = StatementLimits;
     if (msg == "too many columns in result set") return SyntaxError(Msg(MsgId::TooManySelectItems, L::kSelectItems));
     if (msg.rfind("at most ", 0) == 0 && msg.find(" tables in a join") != std::string::npos)
-        return ExecutionError(Msg(MsgId::TooManyTables, L::kJoinTables), 0, true);
-    if (msg == "too many terms in compound SELECT") return ExecutionError(Msg(MsgId::QueryTooComplex), 0, true);
-    if (msg == "too many SQL variables") return ExecutionError(Msg(MsgId::TooManyParameters, L::kParameters), 0, true);
+        return ExecutionError(Msg(MsgId::TooManyTables, L::kJoinTables), 0);
+    if (msg == "too many terms in compound SELECT") return ExecutionError(Msg(MsgId::QueryTooComplex), 0);
+    if (msg == "too many SQL variables") return ExecutionError(Msg(MsgId::TooManyParameters, L::kParameters), 0);
     return std::nullopt;
 }
 
@@ -529,7 +529,7 @@ SqlError SessionCore::MapError(int rc, const TableMeta* table, const char* verb)
         DatabaseEntry entry;
         for (const DatabaseEntry& e : server_.Databases())
             if (SchemaAlias(e.name) == schema) entry = e;
-        return ExecutionError(DamagedDatabaseMessage(Db(), schema, entry), 0, true);
+        return ExecutionError(DamagedDatabaseMessage(Db(), schema, entry), 0);
     }
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return ExecutionError(Msg(MsgId::LockTimeout));
     std::string tableName = table ? table->name : "";
@@ -639,10 +639,6 @@ int SessionCore::Step(PreparedSql& p, const TableMeta* table, const char* verb)
     if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
     SqlError e = MapError(rc, table, verb);
     sqlite3_reset(p.stmt.get());
-    // These end only the statement; everything else ends the batch.
-    if (e.Number() == 1222 || e.Number() == 515 || e.Number() == 2627 || e.Number() == 2601 || e.Number() == 547 ||
-        e.Number() == 8152 || e.Number() == 8134 || e.Number() == 506)
-        throw ExecutionError(e.Number(), e.Severity(), e.what());
     throw e;
 }
 

@@ -302,7 +302,7 @@ void PublishState(SessionCore& session, bool running)
     });
 }
 
-void ThrowSevered() { throw ExecutionError(Msg(MsgId::ConnectionLost), 0, true); }
+void ThrowSevered() { throw ExecutionError(Msg(MsgId::ConnectionLost), 0); }
 
 void RunSessionStatement(SessionCore& session, const Stmt& s, StatementContext& context)
 {

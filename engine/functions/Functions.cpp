@@ -27,7 +27,7 @@ int64_t IntArg(const Value& v)
 {
     int64_t n = v.AsInt();
     if (n < INT32_MIN || n > INT32_MAX)
-        throw ExecutionError(Msg(MsgId::ArithmeticOverflow, "expression", "int"), 0, true);
+        throw ExecutionError(Msg(MsgId::ArithmeticOverflow, "expression", "int"), 0);
     return n;
 }
 
@@ -98,7 +98,7 @@ Value MinusDateTime(const Args& a)
 }
 
 // Ends the statement only; the batch goes on.
-[[noreturn]] void DivideByZero() { throw ExecutionError(Msg(MsgId::DivideByZero), 0, false); }
+[[noreturn]] void DivideByZero() { throw ExecutionError(Msg(MsgId::DivideByZero), 0); }
 
 Value Div(const Args& a)
 {
@@ -134,8 +134,7 @@ Value IntegerInRange(const Args& a)
     bool fits = v.kind == Value::Kind::Integer &&
                 (a[1].AsInt() == 64 || (v.integer >= INT32_MIN && v.integer <= INT32_MAX));
     if (!fits)
-        throw ExecutionError(Msg(MsgId::ArithmeticOverflow, "expression", a[1].AsInt() == 64 ? "bigint" : "int"), 0,
-                             false);
+        throw ExecutionError(Msg(MsgId::ArithmeticOverflow, "expression", a[1].AsInt() == 64 ? "bigint" : "int"));
     return v;
 }
 
@@ -220,7 +219,7 @@ Value SubstringFn(const Args& a)
     if (AnyNull(a)) return Value::Null();
     std::string s = Text(a[0]);
     int64_t start = IntArg(a[1]), len = IntArg(a[2]);
-    if (len < 0) throw ExecutionError(Msg(MsgId::InvalidLeftLength), 0, true);
+    if (len < 0) throw ExecutionError(Msg(MsgId::InvalidLeftLength), 0);
     int64_t end = start + len;  // exclusive, 1-based
     if (start < 1) start = 1;
     bool binary = a[0].kind == Value::Kind::Blob;
@@ -237,7 +236,7 @@ Value LeftFn(const Args& a)
 {
     if (AnyNull(a)) return Value::Null();
     int64_t n = IntArg(a[1]);
-    if (n < 0) throw ExecutionError(Msg(MsgId::InvalidLeftLength), 0, true);
+    if (n < 0) throw ExecutionError(Msg(MsgId::InvalidLeftLength), 0);
     std::string s = Text(a[0]);
     return Value::Text(s.substr(0, CharOffset(s, static_cast<size_t>(n))));
 }
@@ -245,7 +244,7 @@ Value RightFn(const Args& a)
 {
     if (AnyNull(a)) return Value::Null();
     int64_t want = IntArg(a[1]);
-    if (want < 0) throw ExecutionError(Msg(MsgId::InvalidRightLength), 0, true);
+    if (want < 0) throw ExecutionError(Msg(MsgId::InvalidRightLength), 0);
     std::string s = Text(a[0]);
     size_t n = CharCount(s), k = static_cast<size_t>(want);
     return Value::Text(k >= n ? s : s.substr(CharOffset(s, n - k)));

@@ -8,11 +8,12 @@ namespace {
 struct MessageDef {
     int number;
     int severity;
+    ErrorEnds ends;
     const char* text;
 };
 
 const MessageDef kMessages[] = {
-#define QV_MESSAGE(name, number, severity, text) {number, severity, text},
+#define QV_MESSAGE(name, number, severity, ends, text) {number, severity, ErrorEnds::ends, text},
 #include "Messages.def"
 #undef QV_MESSAGE
 };
@@ -33,7 +34,7 @@ MessageText FormatMessage(MsgId id, std::initializer_list<MessageArg> args)
         }
         text += *p;
     }
-    return MessageText{def.number, def.severity, std::move(text)};
+    return MessageText{def.number, def.severity, std::move(text), def.ends};
 }
 
 NotImplementedError::NotImplementedError(const std::string& what, int line)

@@ -11,7 +11,7 @@
 namespace engine {
 
 enum class MsgId {
-#define QV_MESSAGE(name, number, severity, text) name,
+#define QV_MESSAGE(name, number, severity, ends, text) name,
 #include "Messages.def"
 #undef QV_MESSAGE
 };

@@ -514,7 +514,7 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
         } else {
             s = from.IsDateTime() ? FormatStyled(ValueToDateTime(v), style) : NumberToText(v, from);
             if (to.size > 0 && CharCount(s) > static_cast<size_t>(to.size)) {
-                if (store) throw ExecutionError(Msg(MsgId::Truncated), 0, false);
+                if (store) throw ExecutionError(Msg(MsgId::Truncated), 0);
                 return Value::Text("*");
             }
         }
@@ -523,7 +523,7 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
                 // Trailing blanks beyond the length are not data.
                 size_t keep = CharOffset(s, to.size);
                 if (s.find_first_not_of(' ', keep) != std::string::npos)
-                    throw ExecutionError(Msg(MsgId::Truncated), 0, false);
+                    throw ExecutionError(Msg(MsgId::Truncated), 0);
             }
             s.resize(CharOffset(s, to.size));
         }
@@ -543,7 +543,7 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
             b = v.bytes.empty() && v.kind != Value::Kind::Blob && v.kind != Value::Kind::Text ? v.AsText() : v.bytes;
         }
         if (to.size > 0 && b.size() > static_cast<size_t>(to.size)) {
-            if (store) throw ExecutionError(Msg(MsgId::Truncated), 0, false);
+            if (store) throw ExecutionError(Msg(MsgId::Truncated), 0);
             b.resize(to.size);
         }
         if (to.id == TypeId::Binary && to.size > 0) b.resize(to.size, '\0');  // binary(n) is padded with zeros
