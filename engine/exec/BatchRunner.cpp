@@ -104,18 +104,101 @@ BatchRunner::BatchRunner(SessionCore& session, std::shared_ptr<CompiledBatch> ba
     }
     callerParams_ = s_.Params();
     s_.SetParams(&params_);
+    // A batch that does not compile runs nothing; a procedure's or dynamic batch's caller goes on.
     if (batch_->syntaxError) {
-        QueueError(*batch_->syntaxError, batch_->syntaxError->Line());
-        s_.SetError(batch_->syntaxError->Number());
-        done_ = true;
+        EndScope(*batch_->syntaxError, batch_->syntaxError->Line());
     } else if (!nested_ && (params_.size() > size_t{StatementLimits::kParameters} ||
                             batch_->parsed.paramCount > StatementLimits::kParameters)) {
         // A request with more parameters than SQL Server takes is refused before it runs.
-        SqlError e = ExecutionError(Msg(MsgId::TooManyParameters, StatementLimits::kParameters), 1);
-        QueueError(e, 1);
-        s_.SetError(e.Number());
-        done_ = true;
+        EndScope(ExecutionError(Msg(MsgId::TooManyParameters, StatementLimits::kParameters), 1), 1);
+    } else if (auto error = BindAhead()) {
+        EndScope(*error, error->Line());
     }
+}
+
+namespace {
+// The session as the binder sees it while the statements of a batch are bound before it runs:
+// the variables the batch declares exist from their DECLARE on, as they will when it runs.
+class AheadHost : public BindingHost {
+public:
+    explicit AheadHost(SessionCore& s) : s_(s) {}
+    void Declare(const std::string& name, SqlType type) { declared_.emplace(name, type); }
+
+    std::string SchemaFor(const std::string& database) override { return s_.SchemaFor(database); }
+    Catalog& GetCatalog() override { return s_.GetCatalog(); }
+    const SqlType* VariableType(const std::string& name) override
+    {
+        if (const SqlType* t = s_.VariableType(name)) return t;
+        auto it = declared_.find(name);
+        return it == declared_.end() ? nullptr : &it->second;
+    }
+    std::string CurrentDatabaseName() override { return s_.CurrentDatabaseName(); }
+    std::string ColumnsView(const std::string& schema) override { return s_.ColumnsView(schema); }
+    bool IdentityInsert(const TableMeta& table) override { return s_.IdentityInsert(table); }
+    bool FindUserFunction(const std::string& database, const std::string& name, std::string* holder,
+                          SqlType* returns) override
+    {
+        return s_.FindUserFunction(database, name, holder, returns);
+    }
+    bool FindRoutine(const std::string& database, const std::string& name, RoutineEntry* out) override
+    {
+        return s_.FindRoutine(database, name, out);
+    }
+    const RoutineDef& RoutineDefinition(const RoutineEntry& routine) override { return s_.RoutineDefinition(routine); }
+
+private:
+    SessionCore& s_;
+    std::map<std::string, SqlType> declared_;
+};
+
+// Errors that name an object which may not exist yet because the batch itself makes it
+// (deferred name resolution), or that a database reached inside a transaction may give: the
+// statement is bound when it runs.
+bool NamesAMissingObject(const SqlError& e)
+{
+    return e.Number() == 208 || e.Number() == 911 || e.Number() == 40000;
+}
+
+bool ChangesSchema(const Stmt& s)
+{
+    return s.Is<UseStmt>() || s.Is<CreateTableStmt>() || s.Is<DropTableStmt>() || s.Is<CreateIndexStmt>() ||
+           s.Is<DropIndexStmt>() || s.Is<CreateRoutineStmt>() || s.Is<DropRoutineStmt>() ||
+           s.Is<CreateDatabaseStmt>() || s.Is<DropDatabaseStmt>() || s.Is<BackupStmt>();
+}
+}  // namespace
+
+std::optional<SqlError> BatchRunner::BindAhead()
+{
+    // As SQL Server compiles a batch before it runs any of it, every statement is bound first
+    // (a batch of one statement is bound when it runs, which is the same). Statements from the
+    // first that changes a schema or the database on are bound when they run, against what
+    // the statements before them made.
+    CompiledBatch& b = *batch_;
+    if (b.program.size() < 2) return std::nullopt;
+    if (b.boundAhead && b.boundAheadGeneration == s_.Generation() && b.boundAheadDatabase == s_.Database())
+        return std::nullopt;
+    AheadHost host(s_);
+    for (const Instr& in : b.program) {
+        if (in.op == Op::Jump || !in.stmt) continue;
+        const Stmt& st = *in.stmt;
+        if (ChangesSchema(st)) break;
+        try {
+            BindStatement(host, st);
+        } catch (const SqlError& e) {
+            if (e.Ends() == ErrorEnds::Batch && !NamesAMissingObject(e)) {
+                SqlError found = e;
+                if (!found.Line()) found.SetLine(st.pos.line);
+                return found;
+            }
+        }
+        // A DECLARE's variables exist for what follows even when its value names a missing table.
+        if (st.Is<DeclareStmt>())
+            for (const auto& d : st.As<DeclareStmt>().declarations) host.Declare(ToLowerAscii(d.name), DeclaredType(d.type));
+    }
+    b.boundAhead = true;
+    b.boundAheadGeneration = s_.Generation();
+    b.boundAheadDatabase = s_.Database();
+    return std::nullopt;
 }
 
 BatchRunner::~BatchRunner()
@@ -153,6 +236,13 @@ void BatchRunner::Fail(const SqlError& e, int line)
     QueueError(e, line);
     s_.SetError(e.Number());
     if (e.AbortsBatch()) EndBy(e.Ends());
+}
+
+void BatchRunner::EndScope(const SqlError& e, int line)
+{
+    QueueError(e, line);
+    s_.SetError(e.Number());
+    done_ = true;
 }
 
 void BatchRunner::EndBy(ErrorEnds ends)
@@ -391,8 +481,10 @@ void BatchRunner::Run(size_t at)
         return;
     }
     current_ = &batch_->slots[at];
+    bool binding = true;
     try {
         BindCurrent(*s);
+        binding = false;
         if (in.op == Op::JumpIfFalse) {
             const Expr& condition = s->Is<IfStmt>() ? *s->As<IfStmt>().condition : *s->As<WhileStmt>().condition;
             Value v = Evaluate(condition, nullptr);
@@ -405,7 +497,12 @@ void BatchRunner::Run(size_t at)
             sqlite3_reset(rows_->stmt.get());
             rows_ = nullptr;
         }
-        Fail(e, s ? s->pos.line : 0);
+        // A compile error found when the statement runs ends the procedure or dynamic batch it
+        // is in; the caller goes on.
+        if (binding && nested_ && e.Ends() == ErrorEnds::Batch)
+            EndScope(e, s ? s->pos.line : 0);
+        else
+            Fail(e, s ? s->pos.line : 0);
     }
     PublishState(s_, true);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "Cursors.h"
 #include "ProcedureStatements.h"
@@ -156,6 +157,8 @@ private:
     std::shared_ptr<const BoundStatement> bound_;
     const BoundStatement& Bound() const { return *bound_; }
     void BindCurrent(const Stmt& s);
+    // The compile error of a statement of the batch, found before any statement runs.
+    std::optional<SqlError> BindAhead();
     StatementPlan& Plan();
     PreparedSql& Prepare(StatementPlan& plan, SqlText text);
     // One of the running statement's scalars, run as "SELECT <expr>".
@@ -164,6 +167,8 @@ private:
     void QueueError(const SqlError& e, int line);
     // An error of a statement: queued, in @@ERROR, and the end of the batch when its class says so.
     void Fail(const SqlError& e, int line);
+    // An error that ends this batch (procedure, dynamic batch) alone.
+    void EndScope(const SqlError& e, int line);
     // Ends the batch for an error of that class; the outermost batch rolls the transaction back
     // (a nested one leaves that to it: it may run inside a statement of its caller).
     void EndBy(ErrorEnds ends);

@@ -76,6 +76,11 @@ struct CompiledBatch {
     std::vector<Instr> program;
     std::vector<StatementSlot> slots;  // one per instruction of the program
     std::unique_ptr<SqlError> syntaxError;  // a batch that did not parse
+    // The schema generation and database its statements were all bound against before it ran
+    // (BatchRunner::BindAhead), so a batch that runs again on the same schema is not bound twice.
+    bool boundAhead = false;
+    uint64_t boundAheadGeneration = 0;
+    std::string boundAheadDatabase;
 };
 
 // Compiles parsed statements into the batch's program (throws SyntaxError for a misplaced BREAK).
