@@ -1,13 +1,18 @@
 #include "TransactionState.h"
 
 #include <algorithm>
+#include <string>
 
-#include "Catalog.h"
 #include "Messages.h"
 #include "SqlError.h"
-#include "Token.h"
 
 namespace engine {
+
+namespace {
+// SQLite's name of the savepoint at that position: SQLite ignores case in savepoint names, so
+// each gets a name of its own.
+std::string SqliteSavepoint(size_t position) { return "qv_save_" + std::to_string(position); }
+}  // namespace
 
 void TransactionState::Begin(const std::string& name, const std::function<void()>& beforeOutermost)
 {
@@ -33,11 +38,11 @@ void TransactionState::Commit(int line)
 void TransactionState::Rollback(const std::string& name, int line)
 {
     if (count_ == 0) throw ExecutionError(Msg(MsgId::RollbackWithoutBegin), line);
-    if (!name.empty() && !EqualsNoCase(name, outerName_)) {
-        auto it = std::find_if(savepoints_.rbegin(), savepoints_.rend(),
-                               [&](const std::string& sp) { return EqualsNoCase(sp, name); });
+    // Names of transactions and savepoints compare as written, whatever the collation.
+    if (!name.empty() && name != outerName_) {
+        auto it = std::find(savepoints_.rbegin(), savepoints_.rend(), name);
         if (it == savepoints_.rend()) throw ExecutionError(Msg(MsgId::NoSuchSavepoint, name), line);
-        run_("ROLLBACK TO " + QuoteName(*it));
+        run_("ROLLBACK TO " + SqliteSavepoint(static_cast<size_t>(savepoints_.rend() - it) - 1));
         // Savepoints made after this one are gone.
         savepoints_.erase(it.base(), savepoints_.end());
         return;
@@ -48,7 +53,7 @@ void TransactionState::Rollback(const std::string& name, int line)
 void TransactionState::Save(const std::string& name, int line)
 {
     if (count_ == 0) throw ExecutionError(Msg(MsgId::SaveWithoutTransaction), line);
-    run_("SAVEPOINT " + QuoteName(name));
+    run_("SAVEPOINT " + SqliteSavepoint(savepoints_.size()));
     savepoints_.push_back(name);
 }
 
