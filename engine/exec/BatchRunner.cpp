@@ -573,6 +573,7 @@ void BatchRunner::Execute(const Stmt& s, const PrintStmt& print)
 void BatchRunner::Execute(const Stmt&, const ReturnStmt& r)
 {
     if (r.value) returnValue_ = Evaluate(*r.value, nullptr);
+    s_.SetRowCount(1);  // a simple assignment, as SET @v is
     done_ = true;
 }
 
@@ -581,6 +582,7 @@ void BatchRunner::Execute(const Stmt& s, const UseStmt& use)
     if (s_.TranCount() > 0 && !SameDatabaseName(use.database, s_.Database()))
         throw NotImplementedError("USE inside a transaction", s.pos.line);
     s_.Use(use.database);
+    s_.SetRowCount(0);
     QueueMessage(Msg(MsgId::DatabaseContextChanged, s_.Database()), s.pos.line);
 }
 
@@ -765,6 +767,7 @@ void BatchRunner::RunTransaction(const Stmt& s)
 void BatchRunner::Execute(const Stmt& s, const SetOptionStmt& set)
 {
     const std::string& v = set.value;
+    s_.SetRowCount(0);
     switch (set.option) {
         case SetOption::NoCount: s_.SetNoCount(v == "ON"); break;
         case SetOption::LockTimeout:
@@ -835,6 +838,7 @@ void BatchRunner::RunRaiserror(const Stmt& s)
         }
     }
     s_.SetError(severity > 10 || r.setError ? number : 0);
+    s_.SetRowCount(0);
     Pending p;
     p.item = severity > 10 ? Item::Error : Item::Message;
     p.message = Message{number, severity, state, s.pos.line, text};

@@ -74,6 +74,7 @@ void BatchRunner::RunDeclareCursor(const Stmt& s)
     Cursor& c = (declare.global ? s_.GlobalCursors() : localCursors_).Add(declare.name, s.pos.line);
     c.declaration = &s;
     c.owner = batch_;
+    s_.SetRowCount(1);
 }
 
 void BatchRunner::RunCursor(const Stmt& statement)
@@ -119,6 +120,7 @@ void BatchRunner::RunCursor(const Stmt& statement)
             if (!c.open) throw ExecutionError(Msg(MsgId::CursorNotOpen), line);
             c.open = false;
             c.rows.clear();
+            s_.SetRowCount(0);
             break;
         }
         case CursorVerb::Deallocate: {
@@ -128,6 +130,7 @@ void BatchRunner::RunCursor(const Stmt& statement)
                 localCursors_.Remove(name);
             else
                 s_.GlobalCursors().Remove(name);
+            s_.SetRowCount(0);
             break;
         }
     }
