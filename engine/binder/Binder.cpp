@@ -390,6 +390,12 @@ const std::vector<ColumnInfo>& Binder::Select(const SelectStmt& s, Scope* parent
         }
     }
     scope.inOrderBy = !s.orderBy.empty();
+    for (const auto& o : s.orderBy) {
+        const Expr& position = *o.expr;
+        if (position.kind == ExprKind::Literal && position.literalKind == LiteralKind::Integer &&
+            (position.literal.integer < 1 || position.literal.integer > static_cast<int64_t>(cols.size())))
+            throw BindError(Msg(MsgId::OrderByPositionOutOfRange, position.literal.integer), position.pos.line);
+    }
     for (const auto& o : s.orderBy)
         if (!(s.next && o.expr->kind == ExprKind::Column))
             Bind(*o.expr, &scope);  // a union orders by its result columns
@@ -779,6 +785,10 @@ void Binder::Bind(const Stmt& s, const CreateTableStmt& create)
         throw ExecutionError(Msg(MsgId::TooManyTableColumns, create.columns[StatementLimits::kTableColumns].name,
                                  name.Table(), StatementLimits::kTableColumns),
                              s.pos.line);
+    for (size_t k = 0; k < create.columns.size(); ++k)
+        for (size_t j = 0; j < k; ++j)
+            if (EqualsNoCase(create.columns[j].name, create.columns[k].name))
+                throw BindError(Msg(MsgId::DuplicateColumn, create.columns[k].name, name.Table()), s.pos.line);
     for (const auto& c : create.columns)
         if (c.defaultValue) Bind(*c.defaultValue, nullptr);
     out_.schema = schema;

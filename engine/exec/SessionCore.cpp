@@ -498,6 +498,17 @@ std::optional<SqlError> LimitErrorOfSqlite(const std::string& msg)
     return std::nullopt;
 }
 
+std::optional<SqlError> ValueErrorOfSqlite(int rc, const std::string& msg)
+{
+    if ((rc & 0xFF) == SQLITE_TOOBIG) return ExecutionError(Msg(MsgId::LobTooLarge));
+    if ((rc & 0xFF) == SQLITE_MISMATCH) return ExecutionError(Msg(MsgId::InvalidTopValue));
+    if (msg == "integer overflow") return ExecutionError(Msg(MsgId::ArithmeticOverflow, "expression", "bigint"));
+    // SQLite keeps names that begin with sqlite_ for itself.
+    if (msg.rfind("object name reserved for internal use", 0) == 0)
+        return NotImplementedError("a name that begins with sqlite_");
+    return std::nullopt;
+}
+
 PreparedSql SessionCore::Prepare(SqlText text, unsigned prepareFlags)
 {
     PreparedSql p{std::move(text), nullptr};
@@ -589,6 +600,7 @@ SqlError SessionCore::MapError(int rc, const TableMeta* table, const char* verb)
     }
     if (msg.rfind("ambiguous column name: ", 0) == 0) return BindError(Msg(MsgId::AmbiguousColumn, msg.substr(23)));
     if (primary == SQLITE_CONSTRAINT) return ExecutionError(Msg(MsgId::ConstraintConflict, verb, msg));
+    if (auto limit = ValueErrorOfSqlite(rc, msg)) return *limit;
     if (auto syntax = SyntaxErrorOfSqlite(msg)) return *syntax;
     if (auto limit = LimitErrorOfSqlite(msg)) return *limit;
     return InternalError("The embedded server failed: " + msg);

@@ -28,6 +28,10 @@ std::optional<SqlError> SyntaxErrorOfSqlite(const std::string& sqliteMessage);
 // SQLite's limits of a statement (result columns, tables in a join, compound terms, variables)
 // as SQL Server's errors for them (1056, 4408, 8623, 8003); nothing for other texts.
 std::optional<SqlError> LimitErrorOfSqlite(const std::string& sqliteMessage);
+// SQLite's refusals of a value or name as SQL Server's errors: a value past the longest SQLite
+// holds (7119), a TOP that is no number (1014), SUM past bigint (8115), a name SQLite keeps for
+// itself (40000); nothing for other errors.
+std::optional<SqlError> ValueErrorOfSqlite(int rc, const std::string& sqliteMessage);
 
 class ServerCore;
 struct DatabaseEntry;

@@ -25,8 +25,9 @@ SqliteDb OpenDb(const std::string& file, int flags)
 
 void ApplyStatementLimits(sqlite3* db)
 {
-    // A build whose SQLite holds fewer columns keeps its own (lower) limit.
+    // A build whose SQLite holds fewer columns or shorter values keeps its own (lower) limit.
     sqlite3_limit(db, SQLITE_LIMIT_COLUMN, StatementLimits::kSelectItems);
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, StatementLimits::kValueBytes);
 }
 
 SqliteDb OpenDbOrThrow(const std::string& file, int flags, const std::string& context)

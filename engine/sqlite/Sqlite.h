@@ -27,6 +27,9 @@ struct StatementLimits {
     static constexpr int kTableColumns = 1024;
     static constexpr int kParameters = 2100;  // parameters of one request
     static constexpr int kJoinTables = 64;  // SQLite's own: no more tables in one join
+    // The longest value: SQL Server's 2 GB of an nvarchar(max) are 1,073,741,823 characters
+    // (SQLite's own limit, 1,000,000,000 bytes as built by default, is lower and stays).
+    static constexpr int kValueBytes = 1073741823;
 };
 // Gives a connection SQL Server's limits where SQLite can take them.
 void ApplyStatementLimits(sqlite3* db);
