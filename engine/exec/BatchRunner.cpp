@@ -178,12 +178,20 @@ std::optional<SqlError> BatchRunner::BindAhead()
     if (b.boundAhead && b.boundAheadGeneration == s_.Generation() && b.boundAheadDatabase == s_.Database())
         return std::nullopt;
     AheadHost host(s_);
-    for (const Instr& in : b.program) {
+    for (size_t at = 0; at < b.program.size(); ++at) {
+        const Instr& in = b.program[at];
         if (in.op == Op::Jump || !in.stmt) continue;
         const Stmt& st = *in.stmt;
         if (ChangesSchema(st)) break;
         try {
-            BindStatement(host, st);
+            // What does not bind each run is kept for the run, as BindCurrent would keep it (a
+            // slot already bound for this schema keeps its own, and its plans).
+            auto bound = std::make_shared<const BoundStatement>(BindStatement(host, st));
+            StatementSlot& slot = b.slots[at];
+            if (!bound->eachRun && (!slot.bound || slot.generation != s_.Generation())) {
+                slot.bound = std::move(bound);
+                slot.generation = s_.Generation();
+            }
         } catch (const SqlError& e) {
             if (e.Ends() == ErrorEnds::Batch && !NamesAMissingObject(e)) {
                 SqlError found = e;
