@@ -3,6 +3,7 @@
 #include "ComApartment.h"
 #include "Forms.h"
 #include "ScopeGuard.h"
+#include "WinHandles.h"
 
 #include <memory>
 #include <shellapi.h>
@@ -50,6 +51,25 @@ String WithoutTrailingBackslash(const String& path)
     const bool driveRoot = path.size() == 3 && path[1] == L':' && path[2] == L'\\';
     if (driveRoot || path.empty() || path.back() != L'\\') return path;
     return path.substr(0, path.size() - 1);
+}
+
+// Wine's shell finds the start folder in its tree by comparing item lists byte for byte, and a
+// folder's item holds its access time. The first listing of a folder after it changed moves that
+// time, and the dialog lists the folders of the path between reading the start folder's item list
+// and comparing it with its tree's; a folder whose time moves then no longer matches, and the
+// dialog stays on the desktop (in a new Wine prefix: every time). Listing each folder of the path
+// once beforehand settles their times. Windows needs none of it, and it costs it a few listings.
+void ListFoldersOfThePath(const String& folder)
+{
+    const String path = WithoutTrailingBackslash(folder);
+    for (size_t end = path.find(L'\\', 2); ; end = path.find(L'\\', end + 1)) {
+        const String part = end == String::npos ? path : path.substr(0, end == 2 ? 3 : end);
+        WIN32_FIND_DATAW entry{};
+        const TFindHandle find(FindFirstFileW((IncludeTrailingPathDelimiter(part) + L"*").c_str(), &entry));
+        while (find && FindNextFileW(find.Get(), &entry)) {
+        }
+        if (end == String::npos) break;
+    }
 }
 
 }  // namespace
@@ -188,8 +208,12 @@ void TBrowseFolderDlg::Initialized(HWND Wnd)
     SetPropW(Wnd, ComponentProperty, this);
     FDefWndProc =
         reinterpret_cast<WNDPROC>(SetWindowLongPtrW(Wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FObjectInstance)));
-    if (FBrowseKind == bfComputers || DirectoryExists(FFolderName))
+    if (FBrowseKind == bfComputers) {
         SendMessageW(Wnd, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(FFolderName.c_str()));
+    } else if (DirectoryExists(FFolderName)) {
+        ListFoldersOfThePath(FFolderName);
+        SendMessageW(Wnd, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(FFolderName.c_str()));
+    }
     if (FHelpContext != 0) AddHelpButton();
     if (OnInitialized) OnInitialized(this);
 }

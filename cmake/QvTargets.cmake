@@ -54,7 +54,8 @@ endfunction()
 #   its own display, so cases run side by side. DISPLAY marks tests that show windows: without
 #   that file they wait for each other on the one display.
 #   ENVIRONMENT sets one variable for the test's process. TIMEOUT is each case's limit (120 s
-#   unless given).
+#   unless given). Under Wine every case requires the fixture "wine_prefix", whose clean-up test
+#   checks the build's prefix after the tests (tests/tools/CMakeLists.txt).
 function(qv_test name)
   cmake_parse_arguments(arg "DISPLAY" "ENVIRONMENT;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
@@ -66,7 +67,8 @@ function(qv_test name)
   set(environment ${arg_ENVIRONMENT})
   if(CMAKE_CROSSCOMPILING)
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/scripts/wine-test")
-    list(APPEND props RESOURCE_GROUPS wine:1)
+    # SampleAfterTheTests (tests/tools) checks the prefix after every test that requires this.
+    list(APPEND props RESOURCE_GROUPS wine:1 FIXTURES_REQUIRED wine_prefix)
     if(arg_DISPLAY)
       list(APPEND environment QV_WINDOW_TEST=1)
     endif()

@@ -1,25 +1,14 @@
 #include "UNitBrowseFolderDlg.h"
 
 #include "AppTestSupport.h"
-#include "WinHandles.h"
 
 #include <shlobj.h>
 
 namespace {
 
-// Wine's shell compares the item lists of a path part by part, access times included. Reading a
-// folder whose content just changed moves its access time, so a folder made for the test is read
-// once beforehand; otherwise the path given to the dialog may no longer match its own tree.
-void ReadFolder(const String& folder)
-{
-    WIN32_FIND_DATAW data{};
-    const TFindHandle find(FindFirstFileW((folder + L"\\*").c_str(), &data));
-    if (!find) return;
-    while (FindNextFileW(find.Get(), &data)) {
-    }
-}
-
-// A folder tree of the test's own under the temporary folder, removed afterwards.
+// A folder tree of the test's own under the temporary folder, removed afterwards. Its folders are
+// new, so the first listing of each moves its access time: the dialog must find its start folder
+// all the same (in a new Wine prefix the user's folders above it are such folders too).
 class BrowseFolderDlgTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -31,7 +20,6 @@ protected:
         hotel = root + L"\\Hotel";
         CreateDirectoryW(root.c_str(), nullptr);
         CreateDirectoryW(hotel.c_str(), nullptr);
-        for (const String& folder : {ExcludeTrailingPathDelimiter(temp), root, hotel}) ReadFolder(folder);
         dialog = std::make_unique<TBrowseFolderDlg>(nullptr);
     }
     void TearDown() override

@@ -19,15 +19,6 @@ bool Holds(const std::vector<String>& lines, const String& line)
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-// Where the crash handler writes its report: the Windows user's temporary folder, the same for
-// the program and the test.
-String ReportFile()
-{
-    wchar_t temp[MAX_PATH + 1] = {};
-    GetTempPathW(MAX_PATH + 1, temp);
-    return IncludeTrailingPathDelimiter(temp) + L"Exception.htm";
-}
-
 // A Windows path as the machine that runs Wine names it; empty where there is none (Windows itself).
 std::string UnixPath(const String& path)
 {
@@ -171,11 +162,11 @@ TEST_F(ProgramRunTest, RefusedAndFailedRunsShowOneBoxEach)
     const std::vector<std::string> databases = Databases();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        DeleteFileW(ReportFile().c_str());
+        DeleteFileW(CrashReportFile().c_str());
         c.Arrange();
         const std::int64_t rows = ErrorLogRows();
         std::vector<String> choices = c.Choices;
-        choices.insert(choices.end(), {L"--file-at-box", ReportFile()});
+        choices.insert(choices.end(), {L"--file-at-box", CrashReportFile()});
         const TProgramRun run = Run(choices);
         ASSERT_EQ(run.Boxes.size(), 1u) << run.Output.c_str();
         EXPECT_TRUE(run.ProgramEnded);
@@ -183,7 +174,7 @@ TEST_F(ProgramRunTest, RefusedAndFailedRunsShowOneBoxEach)
         EXPECT_EQ(Text("DemoHotel", DemoFlag), "1");
         if (!c.Fails) {
             EXPECT_TRUE(StartsStr(c.Box, run.Boxes[0])) << run.Boxes[0].c_str();
-            EXPECT_FALSE(FileExists(ReportFile()));
+            EXPECT_FALSE(FileExists(CrashReportFile()));
             EXPECT_EQ(ErrorLogRows(), rows);
             EXPECT_FALSE(Holds(run.Memo, L"Update demo db")) << run.Output.c_str();
         } else {
@@ -253,7 +244,7 @@ TEST_F(ProgramRunTest, AFullDataFolderKeepsTheOldDemo)
     }
     const TScopeExit unmounted([&] { EXPECT_EQ(RunUnixScript(Files.Path(), unmount), 0); });
 
-    DeleteFileW(ReportFile().c_str());
+    DeleteFileW(CrashReportFile().c_str());
     const std::int64_t rows = ErrorLogRows();
     const TProgramRun run = Run({L"--backup", backup, L"--demo", L"DemoHotel"});
     ASSERT_EQ(run.Boxes.size(), 1u) << run.Output.c_str();
@@ -264,5 +255,5 @@ TEST_F(ProgramRunTest, AFullDataFolderKeepsTheOldDemo)
     EXPECT_EQ(Count("DemoHotel", "SELECT COUNT(*) FROM sysobjects WHERE name = 'OldDemo'"), 1);
     EXPECT_EQ(Text("DemoHotel", DemoFlag), "1");
     EXPECT_EQ(ErrorLogRows(), rows);
-    EXPECT_FALSE(FileExists(ReportFile()));
+    EXPECT_FALSE(FileExists(CrashReportFile()));
 }

@@ -1,11 +1,13 @@
 #pragma once
-// A sample installation of its own for each test (server, production folder, connection file),
-// the installer window opened on it, and direct access to the sample's server for preparing and
-// checking databases.
+// A sample installation of its own for each test (server, production folder, connection file) in
+// a drive C below the temporary folder, removed after the test, the installer window opened on
+// it, and direct access to the sample's server for preparing and checking databases. The
+// installer's run marks of the Windows user are set aside for the test (KeptState.h).
 #include "DemoInstallerUnit.h"
 
 #include "FileCLTestFolders.h"
 #include "FormsTestSupport.h"
+#include "KeptState.h"
 #include "OwnDbPasswordKey.h"
 #include "Registry.h"
 #include "SampleTestSupport.h"
@@ -19,9 +21,7 @@ class SampleInstallerTest : public SampleInstallationTest {
 protected:
     void SetUp() override
     {
-        wchar_t temp[MAX_PATH + 1] = {};
-        GetTempPathW(MAX_PATH + 1, temp);
-        BuildSample(String(temp) + L"qv-installer-c");
+        BuildSample(ExcludeTrailingPathDelimiter(DriveC.Path()));
         Demo = Options.driveC + L"\\Hotel\\Demo\\ExeFiles";
         ClearRunMarks();
     }
@@ -81,6 +81,8 @@ protected:
     // Every test's sample has the same server: a run's mark left by one would reach the next.
     static void ClearRunMarks() { TRegistry().DeleteKey(String(InstallerSettingsKey) + L"\\Runs"); }
 
+    const TKeptKey KeptRunMarks{String(InstallerSettingsKey).substr(1) + L"\\Runs", L"Runs"};
+    const TTestFolder DriveC{L"qv-installer-c"};
     const String SavedFolder = GetCurrentDir();
     TScopedDialogService dialogs;
     String Demo;  // the demo program folder

@@ -126,16 +126,27 @@ HWND FormOf(DWORD process)
     return nullptr;
 }
 
+}  // namespace
+
+String ProgramTest::SampleRoot() { return ExtractFileDir(sample::LayoutOf(sample::SampleOptions()).programFolder); }
+
+String ProgramTest::CrashReportFile()
+{
+    wchar_t temp[MAX_PATH + 1] = {};
+    GetTempPathW(MAX_PATH + 1, temp);
+    return IncludeTrailingPathDelimiter(temp) + L"Exception.htm";
+}
+
+String ProgramTest::RunMarksKey() { return String(InstallerSettingsKey).substr(1) + L"\\Runs"; }
+
 // Where the installer writes its desktop shortcut: the user's desktop as "Shell Folders" names it.
-String ShortcutFile()
+String ProgramTest::ShortcutFile()
 {
     TRegistry registry(KEY_READ);
     if (!registry.OpenKeyReadOnly(ShellFoldersKey())) return String();
     const String desktop = registry.ReadString(L"Desktop");
     return desktop.empty() ? String() : IncludeTrailingPathDelimiter(desktop) + DemoShortcutName;
 }
-
-}  // namespace
 
 void ProgramTest::SetUp() { PrepareSample(); }
 
@@ -148,7 +159,7 @@ void ProgramTest::PrepareSample(const std::vector<String>& sampleArguments)
     ASSERT_EQ(made.ExitCode, 0u) << made.Output.c_str();
     // A run's mark names the sample's server, which is rebuilt: a mark of an earlier test would
     // reach the next start.
-    TRegistry().DeleteKey(String(InstallerSettingsKey) + L"\\Runs");
+    TRegistry().DeleteKey(L"\\" + RunMarksKey());
     std::error_code ignored;
     std::filesystem::remove_all(std::filesystem::path(ExtractFileDir(ExcludeTrailingPathDelimiter(DemoFolder()))),
                                 ignored);

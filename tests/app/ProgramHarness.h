@@ -31,9 +31,12 @@
 // and then closes the program's window; a program that does not end then is stopped and the run
 // says so. Start, Drive and Close are Run's three parts, for several programs at once. The program
 // is a window program: register the test with DISPLAY.
-// Under scripts/test each test has a Wine environment of its own; run on its own (ctest -R) it
-// uses the build's prefix, whose C:\Hotel is then rebuilt like scripts/run's.
+// What the Wine prefix held there before (the sample installation C:\Hotel, the desktop shortcut,
+// the installer's run marks) is set aside for the test and put back after it (KeptState.h), so
+// scripts/run, whose prefix a test run on its own (ctest -R) uses, finds its installation as it
+// left it.
 #include "DesktopTestSupport.h"
+#include "KeptState.h"
 #include "SampleInstallation.h"
 #include "SampleTestSupport.h"
 #include "WinHandles.h"
@@ -64,8 +67,22 @@ struct TStartedProgram {
 };
 
 class ProgramTest : public ::testing::Test {
+    // Declared first, so they are put back after everything else of the test has ended.
+    const TKeptPath FKeptSample{SampleRoot(), L"Hotel"};
+    const TKeptPath FKeptShortcut{ShortcutFile(), L"Demo Quorvel.lnk"};
+    const TKeptKey FKeptRunMarks{RunMarksKey(), L"Runs"};
+    const TKeptPath FKeptReport{CrashReportFile(), L"Exception.htm"};
+
 protected:
     void SetUp() override;
+
+    // C:\Hotel, the sample installation's root; the desktop shortcut's file (empty without a
+    // desktop); the installer's run marks under HKEY_CURRENT_USER; where the crash handler writes
+    // its report, the Windows user's temporary folder, the same for the program and the test.
+    static String SampleRoot();
+    static String CrashReportFile();
+    static String ShortcutFile();
+    static String RunMarksKey();
 
     // The sample rebuilt (MakeSampleInstallation.exe's `sampleArguments` added, e.g. a scale), the
     // demo folder and the desktop shortcut removed.

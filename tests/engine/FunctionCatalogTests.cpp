@@ -24,6 +24,43 @@ std::string CallWithNulls(const engine::BuiltinFunction& f, int n)
 
 }  // namespace
 
+// The functions the suite's SQL calls, with the argument counts SQL Server gives them (kMany: no
+// upper limit): the catalog holds each, admitting exactly those counts.
+TEST(FunctionCatalog, HoldsSqlServersFunctionsWithTheirArgumentCounts)
+{
+    constexpr int kMany = -1;
+    const struct {
+        const char* Name;
+        int Min, Max;
+    } expected[] = {
+        {"ABS", 1, 1},        {"APP_NAME", 0, 0},    {"ASCII", 1, 1},       {"AVG", 1, 1},
+        {"CEILING", 1, 1},    {"CHAR", 1, 1},        {"CHARINDEX", 2, 3},   {"COALESCE", 2, kMany},
+        {"COUNT", 1, 1},      {"DATALENGTH", 1, 1},  {"DATEADD", 3, 3},     {"DATEDIFF", 3, 3},
+        {"DATEPART", 2, 2},   {"DAY", 1, 1},         {"DB_ID", 0, 1},       {"DB_NAME", 0, 1},
+        {"FLOOR", 1, 1},      {"GETDATE", 0, 0},     {"HOST_NAME", 0, 0},   {"ISNULL", 2, 2},
+        {"ISNUMERIC", 1, 1},  {"LEFT", 2, 2},        {"LEN", 1, 1},         {"LOWER", 1, 1},
+        {"LTRIM", 1, 1},      {"MAX", 1, 1},         {"MIN", 1, 1},         {"MONTH", 1, 1},
+        {"NEWID", 0, 0},      {"NULLIF", 2, 2},      {"OBJECT_ID", 1, 2},   {"PATINDEX", 2, 2},
+        {"POWER", 2, 2},      {"QUOTENAME", 1, 2},   {"RAND", 0, 1},        {"REPLACE", 3, 3},
+        {"REPLICATE", 2, 2},  {"REVERSE", 1, 1},     {"RIGHT", 2, 2},       {"ROUND", 2, 3},
+        {"RTRIM", 1, 1},      {"SIGN", 1, 1},        {"SPACE", 1, 1},       {"SQRT", 1, 1},
+        {"STR", 1, 3},        {"STUFF", 4, 4},       {"SUBSTRING", 3, 3},   {"SUM", 1, 1},
+        {"SUSER_SNAME", 0, 1}, {"UNICODE", 1, 1},    {"UPPER", 1, 1},       {"USER_NAME", 0, 1},
+        {"XACT_STATE", 0, 0}, {"YEAR", 1, 1},
+    };
+    for (const auto& e : expected) {
+        const engine::BuiltinFunction* f = engine::FindBuiltinFunction(e.Name);
+        ASSERT_NE(f, nullptr) << e.Name;
+        EXPECT_EQ(f->minArgs, e.Min) << e.Name;
+        if (e.Max == kMany)
+            EXPECT_GE(f->maxArgs, 64) << e.Name;
+        else
+            EXPECT_EQ(f->maxArgs, e.Max) << e.Name;
+    }
+    EXPECT_EQ(engine::FindBuiltinFunction("substring"), engine::FindBuiltinFunction("SUBSTRING"));
+    EXPECT_EQ(engine::FindBuiltinFunction("NO_SUCH_FUNCTION"), nullptr);
+}
+
 TEST(FunctionCatalog, EveryArgumentCountARowAdmitsRunsAndOneMoreIs174)
 {
     TestServer server;

@@ -1,19 +1,11 @@
-// Runs the statement scripts: records separated by blank lines, each one of
-//   statement ok                    the batch runs without an error
-//   statement error [number]        the batch's first error has exactly the text after ---- (and that number)
-//   query                           the first result set's rows after ---- (columns joined by |, NULL for null)
-//   messages                        the PRINT messages after ----, one a line (errors may come between)
-//   columns                         the first result set's columns after ----: name type nullable
-//   results                         everything the batch gives, in order: "set" and then its rows for each
-//                                   result set, "error n: text" for errors, "message: text" for PRINTs
-// A batch is the lines up to ---- or the blank line. Lines starting with # are comments.
-// A kind may be followed by parameters, name=value separated by blanks: "query Id=7 Name=Hansen"
-// (digits bind as an integer, NULL as null, 'quoted' and anything else as text; _ in an unquoted
-// text stands for a blank).
+// Runs the statement scripts (tests/engine/README.md describes their records): each script
+// against a server of its own, record by record. A script that cannot be read, or holds no
+// record, fails.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "Convert.h"
@@ -26,15 +18,27 @@ struct Record {
     std::string kind;
     std::vector<engine::Param> params;
     std::string batch;
-    std::vector<std::string> expected;
-    int errorNumber = 0;  // 0: any
+    // What follows the batch: one part after each ---- line.
+    std::vector<std::vector<std::string>> expected;
+    std::vector<int> errorNumbers;  // "statement error n m ...": the numbers of the errors, in order
     int line = 0;
+    // Every line of the expected parts, one list.
+    std::vector<std::string> ExpectedLines() const
+    {
+        std::vector<std::string> lines;
+        for (const auto& part : expected) lines.insert(lines.end(), part.begin(), part.end());
+        return lines;
+    }
 };
 
-std::vector<Record> ReadScript(const std::string& path)
+// The script's records; false (with the reason) when the file cannot be opened or read.
+bool ReadScript(const std::string& path, std::vector<Record>& out, std::string& problem)
 {
     std::ifstream in(path);
-    std::vector<Record> out;
+    if (!in) {
+        problem = "cannot open the script " + path;
+        return false;
+    }
     std::string line;
     int number = 0;
     Record cur;
@@ -58,9 +62,9 @@ std::vector<Record> ReadScript(const std::string& path)
             }
             std::vector<std::string> rest;
             while (words >> word) rest.push_back(word);
-            if (cur.kind == "statement error" && !rest.empty() &&
-                rest[0].find_first_not_of("0123456789") == std::string::npos) {
-                cur.errorNumber = std::stoi(rest[0]);
+            while (cur.kind == "statement error" && !rest.empty() &&
+                   rest[0].find_first_not_of("0123456789") == std::string::npos) {
+                cur.errorNumbers.push_back(std::stoi(rest[0]));
                 rest.erase(rest.begin());
             }
             for (const auto& item : rest) {
@@ -84,50 +88,97 @@ std::vector<Record> ReadScript(const std::string& path)
             part = 1;
         } else if (line.empty()) {
             flush();
-        } else if (part == 1 && line == "----") {
+        } else if (line == "----") {
             part = 2;
+            cur.expected.emplace_back();
         } else if (part == 1) {
             cur.batch += (cur.batch.empty() ? "" : "\n") + line;
         } else {
-            cur.expected.push_back(line);
+            cur.expected.back().push_back(line);
         }
     }
     flush();
-    return out;
+    if (in.bad()) {
+        problem = "cannot read the script " + path + " to its end";
+        return false;
+    }
+    if (out.empty()) {
+        problem = "the script " + path + " holds no record";
+        return false;
+    }
+    return true;
+}
+
+// A script that is missing, or holds nothing to run, fails rather than pass with no record.
+TEST(ScriptRunner, AScriptThatCannotBeReadOrHoldsNoRecordFails)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("qv-scripts-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "comments.test") << "# only a comment\n\n";
+    std::ofstream(folder / "one.test") << "statement ok\nSELECT 1\n";
+    std::vector<Record> records;
+    std::string problem;
+    EXPECT_FALSE(ReadScript((folder / "missing.test").string(), records, problem));
+    EXPECT_NE(problem.find("cannot open"), std::string::npos) << problem;
+    EXPECT_FALSE(ReadScript((folder / "comments.test").string(), records, problem));
+    EXPECT_NE(problem.find("holds no record"), std::string::npos) << problem;
+    records.clear();
+    EXPECT_TRUE(ReadScript((folder / "one.test").string(), records, problem)) << problem;
+    EXPECT_EQ(records.size(), 1u);
+    std::filesystem::remove_all(folder);
 }
 
 class Scripts : public ::testing::TestWithParam<std::string> {};
 
+std::string RowText(const std::vector<engine::Value>& row)
+{
+    std::string s;
+    for (size_t k = 0; k < row.size(); ++k) s += (k ? "|" : "") + row[k].DisplayText();
+    return s;
+}
+
+// A result set as a query record names it (its rows) or a columns record (name type nullable).
+std::vector<std::string> Lines(const engine::CollectedResult& set, bool columns)
+{
+    std::vector<std::string> lines;
+    if (!columns) {
+        for (const auto& row : set.rows) lines.push_back(RowText(row));
+    } else {
+        for (const auto& c : set.columns)
+            lines.push_back(c.name + " " + c.type.Name() + (c.nullable ? " null" : " notnull"));
+    }
+    return lines;
+}
+
 TEST_P(Scripts, Run)
 {
+    std::vector<Record> records;
+    std::string problem;
+    ASSERT_TRUE(ReadScript(GetParam(), records, problem)) << problem;
     TestServer server;
     auto session = server.Connect();
-    for (const auto& r : ReadScript(GetParam())) {
+    for (const auto& r : records) {
         SCOPED_TRACE(GetParam() + ":" + std::to_string(r.line) + ": " + r.batch);
         auto batch = session->Execute(r.batch, r.params);
         auto results = engine::Collect(*batch);
         std::vector<std::string> errors, messages;
         std::vector<int> numbers;
-        const engine::CollectedResult* rows = nullptr;
-        auto rowText = [](const std::vector<engine::Value>& row) {
-            std::string s;
-            for (size_t k = 0; k < row.size(); ++k) s += (k ? "|" : "") + row[k].DisplayText();
-            return s;
-        };
+        std::vector<const engine::CollectedResult*> sets;
         for (const auto& x : results) {
             if (x.item == engine::Batch::Item::Error)
                 errors.push_back(x.message.text), numbers.push_back(x.message.number);
             if (x.item == engine::Batch::Item::Message && x.message.number == 0) messages.push_back(x.message.text);
-            if (x.item == engine::Batch::Item::ResultSet && !rows) rows = &x;
+            if (x.item == engine::Batch::Item::ResultSet) sets.push_back(&x);
         }
         if (r.kind == "statement ok") {
             EXPECT_TRUE(errors.empty()) << errors.front();
         } else if (r.kind == "statement error") {
-            ASSERT_FALSE(errors.empty());
-            ASSERT_FALSE(r.expected.empty());
-            EXPECT_EQ(errors.front(), r.expected[0]);
-            if (r.errorNumber) {
-                EXPECT_EQ(numbers.front(), r.errorNumber);
+            // Every error the batch gives, in order, and the numbers where the record names them.
+            ASSERT_FALSE(r.ExpectedLines().empty()) << "a statement error record names its errors after ----";
+            EXPECT_EQ(errors, r.ExpectedLines());
+            if (!r.errorNumbers.empty()) {
+                EXPECT_EQ(numbers, r.errorNumbers);
             }
         } else if (r.kind == "results") {
             std::vector<std::string> got;
@@ -138,22 +189,19 @@ TEST_P(Scripts, Run)
                     got.push_back("message: " + x.message.text);
                 if (x.item != engine::Batch::Item::ResultSet) continue;
                 got.push_back("set");
-                for (const auto& row : x.rows) got.push_back(rowText(row));
+                for (const auto& row : x.rows) got.push_back(RowText(row));
             }
-            EXPECT_EQ(got, r.expected);
+            EXPECT_EQ(got, r.ExpectedLines());
         } else if (r.kind == "messages") {
-            EXPECT_EQ(messages, r.expected);
+            EXPECT_EQ(messages, r.ExpectedLines());
         } else if (r.kind == "query" || r.kind == "columns") {
+            // Every result set of the batch, each one part of the record, in order.
             ASSERT_TRUE(errors.empty()) << errors.front();
-            ASSERT_NE(rows, nullptr);
-            std::vector<std::string> got;
-            if (r.kind == "query") {
-                for (const auto& row : rows->rows) got.push_back(rowText(row));
-            } else {
-                for (const auto& c : rows->columns)
-                    got.push_back(c.name + " " + c.type.Name() + (c.nullable ? " null" : " notnull"));
-            }
-            EXPECT_EQ(got, r.expected);
+            std::vector<std::vector<std::string>> got;
+            for (const auto* set : sets) got.push_back(Lines(*set, r.kind == "columns"));
+            std::vector<std::vector<std::string>> expected = r.expected;
+            if (expected.empty()) expected.emplace_back();  // a query without ---- names one empty set
+            EXPECT_EQ(got, expected);
         } else {
             FAIL() << "unknown record kind " << r.kind;
         }

@@ -142,32 +142,35 @@ TEST(Utf8, RoundTripsAndReplacesInvalidBytes)
 }
 
 // Half of a surrogate pair has no UTF-8 form: the strict conversion refuses it wherever it
-// stands, where the lenient one makes two such texts one.
+// stands, where the lenient one writes U+FFFD for it, so that two such texts become one.
 TEST(Utf8, StrictConversionRefusesHalfAPair)
 {
     const struct {
         const wchar_t* Text;
-        bool Ok;
+        const char* Utf8;  // null: refused
     } cases[] = {
-        {L"Demo \U0001F600", true},
-        {L"", true},
-        {L"Demo \xD800", false},
+        {L"Demo \U0001F600", "Demo \xF0\x9F\x98\x80"},
+        {L"", ""},
+        {L"Demo \xD800", nullptr},
         {L"\xDC00"
          L"Demo",
-         false},
+         nullptr},
         {L"a\xDBFF\xDBFF"
          L"b",
-         false},
+         nullptr},
         {L"a\xDC00\xD800"
          L"b",
-         false},  // two halves in the wrong order
+         nullptr},  // two halves in the wrong order
     };
     for (const auto& c : cases) {
         std::string utf8 = "old";
-        EXPECT_EQ(TryStringToUtf8(c.Text, utf8), c.Ok) << StringToUtf8(c.Text);
-        if (c.Ok) EXPECT_EQ(utf8, StringToUtf8(c.Text));
+        EXPECT_EQ(TryStringToUtf8(c.Text, utf8), c.Utf8 != nullptr) << StringToUtf8(c.Text);
+        if (c.Utf8) {
+            EXPECT_EQ(utf8, c.Utf8);
+        }
     }
-    EXPECT_EQ(StringToUtf8(L"Demo \xD800"), StringToUtf8(L"Demo \xD801"));
+    EXPECT_EQ(StringToUtf8(L"Demo \xD800"), "Demo \xEF\xBF\xBD");
+    EXPECT_EQ(StringToUtf8(L"Demo \xD801"), "Demo \xEF\xBF\xBD");
 }
 
 TEST(Strings, TrimCaseAndCompare)
