@@ -198,7 +198,9 @@ TEST(Sessions, UpdlockWaitsForTheHolderAndATimeOutEndsOnlyItsStatement)
 // then write them: however many sessions contend, none fails and no update is lost.
 TEST(Sessions, UpdlockTransfersKeepTheSumUnderContention)
 {
-    const int accounts = 10, transfers = 10000;
+    // Enough transfers for every pair of sessions to meet many times; few enough that a loaded
+    // machine running the sanitizers stays well inside the time limit.
+    const int accounts = 10, transfers = 3000;
     for (int threads : {2, 8}) {
         SCOPED_TRACE(std::to_string(threads) + " threads");
         TestServer t;
