@@ -529,7 +529,7 @@ TEST_F(Backups, DatabaseNamesAreCheckedAsCharacters)
 TEST_F(Backups, DeviceNamesNameNoDatabaseAndNoFile)
 {
     Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
-    for (const std::string device : {"con", "NUL", "aux", "com1", "LPT9", "CONIN$", "prn "}) {
+    for (const std::string device : {"con", "NUL", "aux", "com1", "LPT9", "CONIN$", "prn ", "COM\u00B9", "lpt\u00B2", "Com\u00B3 "}) {
         SCOPED_TRACE(device);
         EXPECT_EQ(FirstError(*session, "CREATE DATABASE " + Bracketed(device)),
                   "15001 The database name '" + device + "' is not valid.");
@@ -546,7 +546,7 @@ TEST_F(Backups, DeviceNamesNameNoDatabaseAndNoFile)
                   "3201 Cannot open backup device '" + backup + "'. Operating system error 87(The parameter is incorrect.).");
     }
     // A name that only begins like a device is an ordinary name.
-    Ok(*session, "CREATE DATABASE [console] DROP DATABASE [console]");
+    Ok(*session, "CREATE DATABASE [console] DROP DATABASE [console] CREATE DATABASE [COM\u2074] DROP DATABASE [COM\u2074]");
     EXPECT_EQ(Ok(*session, "SELECT count(*) FROM master..sysdatabases WHERE name = 'Devices'").rows,
               (std::vector<std::string>{"0"}));
 }
