@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "ServerPaths.h"
@@ -38,12 +40,22 @@ std::string FileKey(const char* path) { return ToLowerAscii(BaseName(path ? path
 
 // ---- The file layer that notes refused write locks
 
-// The database file whose write lock this thread was refused last, and when.
+// The database file whose write lock this thread was refused last (as FileKey names it), and
+// when. Of plain types only: the Windows run time's thread storage does not destroy objects well.
 struct RefusedLock {
-    std::string file;
-    SteadyClock::time_point when;
+    char file[512];
+    SteadyClock::rep when;
 };
 thread_local RefusedLock refused;
+
+void NoteRefused(const char* path)
+{
+    const std::string key = FileKey(path);
+    const size_t n = std::min(key.size(), sizeof refused.file - 1);
+    std::memcpy(refused.file, key.data(), n);
+    refused.file[n] = '\0';
+    refused.when = SteadyClock::now().time_since_epoch().count();
+}
 
 // A file of the layer: SQLite's own file after the layer's few fields.
 struct WatchedFile {
@@ -86,9 +98,9 @@ int WShmLock(sqlite3_file* f, int offset, int n, int flags)
     // Slot 0 of a WAL database's locks is its write lock.
     if (offset == 0 && n == 1 && flags == (SQLITE_SHM_LOCK | SQLITE_SHM_EXCLUSIVE) && Watched(f)->name) {
         if (rc == SQLITE_BUSY)
-            refused = {Watched(f)->name, SteadyClock::now()};
+            NoteRefused(Watched(f)->name);
         else if (rc == SQLITE_OK)
-            refused.file.clear();
+            refused.file[0] = '\0';
     }
     return rc;
 }
@@ -235,13 +247,14 @@ bool DeadlockWatch::Waiting(sqlite3* db, int waitedMs)
     if (waitedMs < kPublishAfterMs || (published_ && waitedMs - lastCheckMs_ < kCheckEveryMs)) return false;
     // What the wait is for: the write lock refused last, a moment ago (a lock of another kind
     // closes no cycle this can see).
-    if (refused.file.empty() || SteadyClock::now() - refused.when > kRefusalCounts) {
+    const SteadyClock::time_point refusedAt{SteadyClock::duration(refused.when)};
+    if (!refused.file[0] || SteadyClock::now() - refusedAt > kRefusalCounts) {
         WaitOver();
         return false;
     }
     if (!published_) waitBegan_ = NowMs() - waitedMs;
     const bool checks = published_;
-    Publish(db, FileKey(refused.file.c_str()));
+    Publish(db, refused.file);
     lastCheckMs_ = waitedMs;
     if (!checks) return false;  // the others need a moment to see this wait
     const std::string victim = CycleVictim();
@@ -291,9 +304,12 @@ std::string DeadlockWatch::CycleVictim() const
 
 void DeadlockWatch::WaitOver()
 {
-    if (published_) {
+    // Windows refuses to remove a file another process is reading this moment: a few tries.
+    // A record left all the same is stale soon and goes with a later reader.
+    for (int tries = 0; published_ && tries < 50; ++tries) {
         std::error_code ec;
-        fs::remove(FsPath(path_), ec);
+        if (fs::remove(FsPath(path_), ec) || !fs::exists(FsPath(path_), ec)) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     published_ = false;
     lastCheckMs_ = 0;
