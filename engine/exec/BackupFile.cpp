@@ -172,8 +172,11 @@ int ImageRead(sqlite3_file* file, void* out, int amount, sqlite3_int64 at)
     if (from < p->length) {
         const uint64_t n = std::min(want, p->length - from);
         if (from < p->windowStart || from + n > p->windowStart + p->windowLength) {
+            // A read that goes on where the window ended fetches a window ahead; one elsewhere (a
+            // tree's walk jumps about the file) only what it asks for.
+            const bool onward = from == p->windowStart + p->windowLength;
             p->windowStart = from;
-            p->windowLength = std::min<uint64_t>(std::max<uint64_t>(n, kImageWindow), p->length - from);
+            p->windowLength = std::min<uint64_t>(onward ? std::max<uint64_t>(n, kImageWindow) : n, p->length - from);
             if (p->window->size() < p->windowLength) p->window->resize(static_cast<size_t>(p->windowLength));
             if (!SeekFile(p->f, p->offset + from) ||
                 std::fread(p->window->data(), 1, static_cast<size_t>(p->windowLength), p->f) != p->windowLength) {
