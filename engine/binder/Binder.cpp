@@ -265,8 +265,10 @@ BoundTable BindTable(BindingHost& host, const TableName& name)
             return t;
         }
     }
-    // Every object belongs to dbo: a table named with another schema does not exist.
-    t.meta = OwnedByDbo(name) ? host.GetCatalog().Find(schema, name.Table()) : nullptr;
+    // Every object belongs to dbo: a table named with another schema does not exist, and
+    // neither does one of the server's catalog.
+    t.meta = OwnedByDbo(name) && !IsInternalTableName(name.Table()) ? host.GetCatalog().Find(schema, name.Table())
+                                                                    : nullptr;
     t.sql = QuoteName(schema) + "." + QuoteName(t.meta ? t.meta->name : name.Table());
     return t;
 }
@@ -779,7 +781,11 @@ void Binder::Bind(const Stmt& s, const CreateTableStmt& create)
     if (!OwnedByDbo(name))
         throw ExecutionError(Msg(MsgId::UnknownSchema, name.parts[name.parts.size() - 2]), s.pos.line);
     std::string schema = name.IsTemp() ? "temp" : host_.SchemaFor(name.Database());
-    if (host_.GetCatalog().Find(schema, name.Table()))
+    // SQLite keeps the names that begin with sqlite_ for itself; the server's catalog names are
+    // taken, in every database.
+    if (ToLowerAscii(name.Table()).starts_with("sqlite_"))
+        throw NotImplementedError("a name that begins with sqlite_", s.pos.line);
+    if (host_.GetCatalog().Find(schema, name.Table()) || IsInternalTableName(name.Table()))
         throw ExecutionError(Msg(MsgId::ObjectExists, name.Table()), s.pos.line);
     if (create.columns.size() > size_t{StatementLimits::kTableColumns})
         throw ExecutionError(Msg(MsgId::TooManyTableColumns, create.columns[StatementLimits::kTableColumns].name,

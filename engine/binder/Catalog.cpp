@@ -20,6 +20,12 @@ std::string QuoteWith(const std::string& text, char quote)
 
 std::string QuoteName(const std::string& name) { return QuoteWith(name, '"'); }
 
+bool IsInternalTableName(const std::string& table)
+{
+    const std::string folded = ToLowerAscii(table);
+    return folded.starts_with("qv_") || folded.starts_with("sqlite_");
+}
+
 const ColumnMeta* TableMeta::Find(const std::string& column) const
 {
     for (const auto& c : columns)

@@ -41,6 +41,12 @@ private:
     std::map<std::string, std::unique_ptr<TableMeta>> cache_;  // key: schema + '\x1f' + lower(table)
 };
 
+// Whether a table's name is one of the server's own catalog (qv_databases, qv_logins, qv_files,
+// qv_routines, ...: every name the engine gives its tables and views begins with qv_) or of
+// SQLite's (sqlite_sequence, ...). T-SQL names none of them: to every statement such a table
+// does not exist, and no table of the kind can be created.
+bool IsInternalTableName(const std::string& table);
+
 // Quotes a name for SQLite: "na""me".
 std::string QuoteName(const std::string& name);
 // Quotes text with a quote character, doubling it inside: 'it''s'.

@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <charconv>
 #include <cstring>
 #include <mutex>
+#include <optional>
 
 namespace engine {
 
@@ -91,14 +93,40 @@ bool DecodeHeader(const std::string& h, std::map<std::string, std::string>* fiel
     return at == h.size();
 }
 
-int64_t ToInt(const std::string& s)
+// A number of a header: decimal digits whose value fits; anything else (a sign, a blank, a
+// value past int64) is no number, and its set is damaged.
+std::optional<int64_t> HeaderNumber(const std::string& s)
 {
     int64_t v = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return 0;
-        v = v * 10 + (c - '0');
-    }
+    if (s.empty() || s[0] < '0' || s[0] > '9') return std::nullopt;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
     return v;
+}
+
+// The most files a set lists (a database of this server has two).
+constexpr int64_t kMaxSetFiles = 64;
+
+// The set's file list from its header: 1 to kMaxSetFiles files, each named, of type D or L, with
+// a number for its size. False when the header's list is not that.
+bool ReadFileList(std::map<std::string, std::string>& fields, std::vector<BackupFileEntry>* files)
+{
+    const std::optional<int64_t> count = HeaderNumber(fields["FileCount"]);
+    if (!count || *count < 1 || *count > kMaxSetFiles) return false;
+    for (int64_t k = 1; k <= *count; ++k) {
+        const std::string p = "File" + std::to_string(k) + ".";
+        const std::string& type = fields[p + "Type"];
+        const std::optional<int64_t> size = HeaderNumber(fields[p + "Size"]);
+        if ((type != "D" && type != "L") || !size) return false;
+        BackupFileEntry e;
+        e.logicalName = fields[p + "LogicalName"];
+        e.physicalName = fields[p + "PhysicalName"];
+        e.type = type[0];
+        e.size = *size;
+        if (e.logicalName.empty()) return false;
+        files->push_back(std::move(e));
+    }
+    return true;
 }
 // ---- A read-only file system for SQLite over a set's image inside its backup file.
 // Every name it is asked about but the images it opens goes to the default one (temporary
@@ -144,8 +172,11 @@ int ImageRead(sqlite3_file* file, void* out, int amount, sqlite3_int64 at)
     if (from < p->length) {
         const uint64_t n = std::min(want, p->length - from);
         if (from < p->windowStart || from + n > p->windowStart + p->windowLength) {
+            // A read that goes on where the window ended fetches a window ahead; one elsewhere (a
+            // tree's walk jumps about the file) only what it asks for.
+            const bool onward = from == p->windowStart + p->windowLength;
             p->windowStart = from;
-            p->windowLength = std::min<uint64_t>(std::max<uint64_t>(n, kImageWindow), p->length - from);
+            p->windowLength = std::min<uint64_t>(onward ? std::max<uint64_t>(n, kImageWindow) : n, p->length - from);
             if (p->window->size() < p->windowLength) p->window->resize(static_cast<size_t>(p->windowLength));
             if (!SeekFile(p->f, p->offset + from) ||
                 std::fread(p->window->data(), 1, static_cast<size_t>(p->windowLength), p->f) != p->windowLength) {
@@ -411,8 +442,9 @@ BackupReadResult ReadBackupSets(const std::string& path, std::vector<BackupSetIn
         if (imageOffset > size || imageLength > size - imageOffset || size - imageOffset - imageLength < 8)
             return end();
         if (!SeekFile(f, imageOffset + imageLength) || !Read64(f, &info.checksum)) return end();
+        // The set is all there: a header that does not read is damage, not a killed backup's part.
         std::map<std::string, std::string> fields;
-        if (!DecodeHeader(info.header, &fields)) return end();
+        if (!DecodeHeader(info.header, &fields)) return BackupReadResult::Malformed;
         info.position = static_cast<int>(sets->size()) + 1;
         info.backupName = fields["BackupName"];
         info.description = fields["BackupDescription"];
@@ -423,17 +455,7 @@ BackupReadResult ReadBackupSets(const std::string& path, std::vector<BackupSetIn
         info.finishDate = fields["BackupFinishDate"];
         info.creationDate = fields["DatabaseCreationDate"];
         info.softwareVersion = fields["SoftwareVersion"];
-        int64_t count = ToInt(fields["FileCount"]);
-        for (int64_t k = 1; k <= count && k <= 64; ++k) {
-            std::string p = "File" + std::to_string(k) + ".";
-            BackupFileEntry e;
-            e.logicalName = fields[p + "LogicalName"];
-            e.physicalName = fields[p + "PhysicalName"];
-            e.type = fields[p + "Type"] == "L" ? 'L' : 'D';
-            e.size = ToInt(fields[p + "Size"]);
-            info.files.push_back(std::move(e));
-        }
-        if (info.databaseName.empty() || info.files.empty()) return end();
+        if (info.databaseName.empty() || !ReadFileList(fields, &info.files)) return BackupReadResult::Malformed;
         info.imageOffset = imageOffset;
         info.imageLength = imageLength;
         sets->push_back(std::move(info));

@@ -69,8 +69,10 @@ uint64_t FileSize(std::FILE* f);
 
 enum class BackupReadResult { Ok, CannotOpen, Malformed };
 
-// Reads the headers of every whole set; the images are skipped, not checked. When the file
-// cannot be opened, openError (if given) tells why.
+// Reads the headers of every whole set; the images are skipped, not checked. Malformed when no
+// set is whole, or when a whole set's header does not read (a number that is none or out of
+// range, a file list without its files). When the file cannot be opened, openError (if given)
+// tells why.
 BackupReadResult ReadBackupSets(const std::string& path, std::vector<BackupSetInfo>* sets,
                                 OsError* openError = nullptr);
 

@@ -411,13 +411,23 @@ private:
         std::vector<BackupSetInfo> sets = ReadSets(device);
         const BackupSetInfo& set = PickSet(sets, device, o.file);
         CheckFreeSpace(set);
-        // The checksum is summed beside SQLite's check of the pages, which reads the image where
-        // it lies in the backup file.
-        std::future<bool> whole = std::async(std::launch::async, [&] { return CopyImage(device, set, nullptr, 0); });
-        SqliteDb image = OpenBackupImage(device, set);
-        bool readable = image && !DamagedPage(image.get(), "main");
-        if (!whole.get() || !readable) Fail(Msg(MsgId::BackupSetDamaged));
+        if (!SetIsSound(device, set, nullptr, 0)) Fail(Msg(MsgId::BackupSetDamaged));
         Info(Msg(MsgId::BackupSetValid, set.position));
+    }
+
+    // What VERIFYONLY calls a valid set, and what RESTORE takes nothing but: its checksum holds
+    // over header and image, the image is a database file (its header, whole pages), and SQLite
+    // reads every page of it. The pages are checked where the image lies in the backup file,
+    // beside the checksum, which is summed as the image is copied to out (when given).
+    bool SetIsSound(const std::string& device, const BackupSetInfo& set, std::FILE* out, int stats,
+                    OsError* writeError = nullptr)
+    {
+        std::future<bool> readable = std::async(std::launch::async, [&] {
+            SqliteDb image = ImageLooksLikeDatabase(device, set) ? OpenBackupImage(device, set) : SqliteDb();
+            return image && !DamagedPage(image.get(), "main");
+        });
+        const bool whole = CopyImage(device, set, out, stats, writeError);
+        return readable.get() && whole;
     }
 
     // The restored file is written beside the database's file before it takes its place: the
@@ -497,7 +507,7 @@ private:
             FileHandle out(OpenFile(temp, "wb"));
             if (!out.f) Fail(Msg(MsgId::CannotCreateRestoreFile, temp));
             OsError writeError;
-            bool ok = CopyImage(device, set, out.f, o.stats, &writeError);
+            bool ok = SetIsSound(device, set, out.f, o.stats, &writeError);
             if (!out.Close() && ok) writeFailed();  // what was left in the buffer
             if (writeError.code != 0) Fail(Msg(MsgId::WriteFailed, dataPath, writeError.Shown()));
             if (!ok) Fail(Msg(MsgId::RestorePageError, target));
@@ -584,12 +594,11 @@ private:
     }
 
     // The restored file becomes a database of this server: WAL journal, catalog views, and the
-    // file list with its new file names. The set's checksum has proved the image as it was written, so only what a file that is no
-    // database at all would fail is checked here: the file's header and its schema. SQLite
-    // syncs nothing here: the whole file is flushed once when it is complete.
+    // file list with its new file names. The set was found sound as it was copied, so what fails
+    // here is a schema SQLite cannot take. SQLite syncs nothing here: the whole file is flushed
+    // once when it is complete.
     bool PrepareRestoredFile(const std::string& path, const DatabaseFiles& files)
     {
-        if (!LooksLikeDatabase(path)) return false;
         SqliteDb db = OpenDb(path, SQLITE_OPEN_READWRITE);
         if (!db) return false;
         ExecQuietly(db.get(), "PRAGMA synchronous = OFF");
@@ -608,19 +617,20 @@ private:
         return true;
     }
 
-    // A database file's header: its magic text, a page size SQLite can have, and a length of
-    // whole pages.
-    static bool LooksLikeDatabase(const std::string& path)
+    // A set's image begins as a database file does: its magic text, a page size SQLite can have,
+    // and a length of whole pages.
+    static bool ImageLooksLikeDatabase(const std::string& device, const BackupSetInfo& set)
     {
-        FileHandle f(OpenFile(path, "rb"));
+        FileHandle f(OpenFile(device, "rb"));
         unsigned char head[100];
-        if (!f.f || std::fread(head, 1, sizeof head, f.f) != sizeof head) return false;
+        if (!f.f || set.imageLength < sizeof head || !SeekFile(f.f, set.imageOffset) ||
+            std::fread(head, 1, sizeof head, f.f) != sizeof head)
+            return false;
         if (std::memcmp(head, "SQLite format 3", 16) != 0) return false;
         uint32_t pageSize = head[16] << 8 | head[17];
         if (pageSize == 1) pageSize = 65536;
         if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return false;
-        uint64_t size = FileSize(f.f);
-        return size >= pageSize && size % pageSize == 0;
+        return set.imageLength >= pageSize && set.imageLength % pageSize == 0;
     }
 
     // Moves what the old file's log holds into the file, so the log can go with it.

@@ -63,8 +63,11 @@ bool IsReservedDeviceName(std::string_view fileName)
     if (lower == "con" || lower == "prn" || lower == "aux" || lower == "nul" || lower == "conin$" ||
         lower == "conout$")
         return true;
-    return lower.size() == 4 && (lower.rfind("com", 0) == 0 || lower.rfind("lpt", 0) == 0) &&
-           std::isdigit(static_cast<unsigned char>(lower[3]));
+    if (lower.rfind("com", 0) != 0 && lower.rfind("lpt", 0) != 0) return false;
+    // COM and LPT with a digit, or with a superscript one, two or three (Windows reserves those too).
+    const std::string_view number = std::string_view(lower).substr(3);
+    return (number.size() == 1 && std::isdigit(static_cast<unsigned char>(number[0]))) || number == "\u00B9" ||
+           number == "\u00B2" || number == "\u00B3";
 }
 
 std::string DatabaseFileName(const std::string& physicalPath)

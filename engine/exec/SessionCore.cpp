@@ -93,12 +93,13 @@ int BusyWait(void* arg, int count)
     // Waits in growing steps up to the session's lock time-out (-1: for ever, 0: not at all).
     static const int steps[] = {1, 2, 5, 10, 15, 20, 25, 25, 50, 50, 100};
     int timeout = self->Values().lockTimeout;
-    if (timeout == 0) return 0;
+    if (timeout == 0 || self->Deadlocks().Victim()) return 0;
     if (self->Core().IsSevered(self->Spid())) return 0;
     if (count == 0) self->Core().UpdateSession(self->Spid(), [](SessionStatus& st) { st.waiting = true; });
     int waited = 0;
     for (int k = 0; k < count; ++k) waited += k < 11 ? steps[k] : 100;
     int next = count < 11 ? steps[count] : 100;
+    if (self->Deadlocks().Waiting(self->Db(), waited)) return 0;
     if (timeout > 0 && waited >= timeout) return 0;
     if (timeout > 0 && waited + next > timeout) next = timeout - waited;
     sqlite3_sleep(next);
@@ -111,7 +112,8 @@ SessionCore::SessionCore(ServerCore& s, const LoginInfo& info)
                                              [this] {
                                                  if (Db() && !sqlite3_get_autocommit(Db()))
                                                      ExecQuietly(Db(), "ROLLBACK");
-                                             })
+                                             }),
+      deadlocks_(s.Folder())
 {
     if (!server_.CheckLogin(info.login, info.password))
         throw ExecutionError(Msg(MsgId::LoginFailed, info.login), 1);
@@ -120,7 +122,7 @@ SessionCore::SessionCore(ServerCore& s, const LoginInfo& info)
     if (!server_.FindDatabase(database, &entry))
         throw ExecutionError(Msg(MsgId::LoginDatabaseUnknown, database), 1);
     connection_ = OpenDbOrThrow(server_.MasterFile(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                                "Cannot open the master database");
+                                "Cannot open the master database", WriteLockWatchVfs());
     sqlite3_extended_result_codes(Db(), 1);
     sqlite3_busy_handler(Db(), BusyWait, this);
     ApplyStatementLimits(Db());
@@ -542,7 +544,8 @@ SqlError SessionCore::MapError(int rc, const TableMeta* table, const char* verb)
             if (SchemaAlias(e.name) == schema) entry = e;
         return ExecutionError(DamagedDatabaseMessage(Db(), schema, entry), 0);
     }
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return ExecutionError(Msg(MsgId::LockTimeout));
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        return deadlocks_.TakeVictim() ? EndAsDeadlockVictim() : ExecutionError(Msg(MsgId::LockTimeout));
     std::string tableName = table ? table->name : "";
     std::string full = database_ + ".dbo." + tableName;
     if (rc == SQLITE_CONSTRAINT_NOTNULL) {
@@ -648,10 +651,18 @@ int SessionCore::Step(PreparedSql& p, const TableMeta* table, const char* verb)
         }
         rc = sqlite3_step(p.stmt.get());
     }
+    deadlocks_.WaitOver();
     if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
     SqlError e = MapError(rc, table, verb);
     sqlite3_reset(p.stmt.get());
     throw e;
+}
+
+SqlError SessionCore::EndAsDeadlockVictim()
+{
+    for (sqlite3_stmt* s = sqlite3_next_stmt(Db(), nullptr); s; s = sqlite3_next_stmt(Db(), s)) sqlite3_reset(s);
+    RollbackAll();
+    return ExecutionError(Msg(MsgId::DeadlockVictim, spid_));
 }
 
 void SessionCore::ExecSimple(const std::string& sql)
@@ -660,6 +671,7 @@ void SessionCore::ExecSimple(const std::string& sql)
     pending_.error.reset();
     int rc = sqlite3_exec(Db(), sql.c_str(), nullptr, nullptr, &err);
     sqlite3_free(err);
+    deadlocks_.WaitOver();
     if (rc != SQLITE_OK) throw MapError(sqlite3_extended_errcode(Db()));
 }
 

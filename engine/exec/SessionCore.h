@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Catalog.h"
+#include "DeadlockMonitor.h"
 #include "Parser.h"
 #include "Server.h"
 #include "SqlFunctions.h"
@@ -159,6 +160,9 @@ public:
     void ExecSimple(const std::string& sql);  // no parameters, no rows; throws mapped errors
     // SQLite's error (rc and the connection's message) as SQL Server's error.
     SqlError MapError(int rc, const TableMeta* table = nullptr, const char* verb = nullptr);
+    // This session is a deadlock's victim: its statements stop, its transaction is rolled back,
+    // and the error (1205) ends the batch.
+    SqlError EndAsDeadlockVictim();
     // Plans made before are made again: the session's view of the schema changed (USE, a
     // database let go of).
     void InvalidatePlans()
@@ -173,6 +177,7 @@ public:
     void FollowSchemaChanges();
 
     ServerCore& Core() const { return server_; }
+    DeadlockWatch& Deadlocks() { return deadlocks_; }
     sqlite3* Db() const { return connection_.get(); }  // the connection's handle; null once closed
     int Spid() const { return spid_; }
     const LoginInfo& Login() const { return login_; }
@@ -233,6 +238,7 @@ private:
     uint64_t schemaSeen_ = 0;  // the server's schema generation the plans were made for
     SqliteDb connection_;
     TransactionState transaction_;
+    DeadlockWatch deadlocks_;
     std::mutex useMutex_;  // guards the connection against ReleaseForOther
     const void* batchRunner_ = nullptr;  // the client's batch that runs now
     std::string identityInsert_;  // the table whose identity the batch may give: "schema.table", lower case

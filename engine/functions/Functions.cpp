@@ -262,14 +262,7 @@ Value CharIndexFn(const Args& a)
 Value PatIndexFn(const Args& a)
 {
     if (AnyNull(a)) return Value::Null();
-    std::string pattern = Text(a[0]), s = Text(a[1]);
-    size_t n = CharCount(s);
-    // Without a leading '%' the pattern must match from the first character on.
-    if (pattern.empty() || pattern[0] != '%') return Value::Int(LikeMatch(s, pattern, 0, true) ? 1 : 0);
-    std::string core = pattern.substr(1);
-    for (size_t k = 0; k <= n; ++k)
-        if (LikeMatch(s.substr(CharOffset(s, k)), core, 0, true)) return Value::Int(static_cast<int64_t>(k) + 1);
-    return Value::Int(0);
+    return Value::Int(static_cast<int64_t>(LikeFind(Text(a[1]), Text(a[0]))));
 }
 Value ReplaceFn(const Args& a)
 {

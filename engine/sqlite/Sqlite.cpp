@@ -30,10 +30,10 @@ void ApplyStatementLimits(sqlite3* db)
     sqlite3_limit(db, SQLITE_LIMIT_LENGTH, StatementLimits::kValueBytes);
 }
 
-SqliteDb OpenDbOrThrow(const std::string& file, int flags, const std::string& context)
+SqliteDb OpenDbOrThrow(const std::string& file, int flags, const std::string& context, const char* vfs)
 {
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
+    int rc = sqlite3_open_v2(file.c_str(), &raw, flags, vfs);
     SqliteDb db(raw);
     if (rc != SQLITE_OK) throw InternalError(context + ": " + (raw ? sqlite3_errmsg(raw) : "out of memory"));
     return db;

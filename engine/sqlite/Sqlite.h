@@ -36,8 +36,9 @@ void ApplyStatementLimits(sqlite3* db);
 
 // Opens a database file with sqlite3_open_v2's flags; null when it cannot be opened.
 SqliteDb OpenDb(const std::string& file, int flags);
-// Opens a database file or throws InternalError "<context>: <SQLite's message>".
-SqliteDb OpenDbOrThrow(const std::string& file, int flags, const std::string& context);
+// Opens a database file or throws InternalError "<context>: <SQLite's message>"; through the
+// file layer of SQLite's of that name when one is given.
+SqliteDb OpenDbOrThrow(const std::string& file, int flags, const std::string& context, const char* vfs = nullptr);
 
 // Runs SQL that has no parameters and gives no rows; throws InternalError "<context>: <message>".
 void ExecOrThrow(sqlite3* db, const std::string& sql, const std::string& context);

@@ -441,9 +441,14 @@ std::vector<LikeToken> LikeTokens(const std::u32string& p, char32_t esc)
     return tokens;
 }
 
+constexpr size_t kNone = static_cast<size_t>(-1);
+
 // Every token but '%' takes exactly one character, so a failed attempt only ever needs the
 // last '%' to take one character more: time grows with value × pattern, and nothing recurses.
-bool LikeTokensMatch(const std::u32string& v, const std::vector<LikeToken>& t, bool valueBlanks)
+// Answers where the match begins: the first character the tokens after a leading '%' take (the
+// leftmost such start, since the first '%' is given back one character at a time until the
+// next '%' is reached), 0 without a leading '%'; kNone when the pattern does not match.
+size_t LikeTokensMatch(const std::u32string& v, const std::vector<LikeToken>& t, bool valueBlanks)
 {
     // The pattern is used up: what is left of the value may be trailing blanks only.
     auto restMatches = [&](size_t from) {
@@ -451,23 +456,25 @@ bool LikeTokensMatch(const std::u32string& v, const std::vector<LikeToken>& t, b
             while (from < v.size() && v[from] == ' ') ++from;
         return from == v.size();
     };
-    constexpr size_t none = static_cast<size_t>(-1);
-    size_t i = 0, j = 0, percentAt = none, resumeAt = 0;
+    size_t i = 0, j = 0, percentAt = kNone, resumeAt = 0, start = 0;
+    // While the leading '%' is the one given back, the match begins where it resumes.
+    auto startNow = [&] { return percentAt == 0 ? resumeAt : start; };
     for (;;) {
         if (j < t.size() && t[j].kind == LikeToken::Percent) {
-            if (j + 1 == t.size()) return true;
+            start = startNow();
+            if (j + 1 == t.size()) return start;
             percentAt = j++;
             resumeAt = i;
             continue;
         }
         if (j == t.size()) {
-            if (restMatches(i)) return true;
+            if (restMatches(i)) return startNow();
         } else if (i < v.size() && t[j].Matches(v[i])) {
             ++i;
             ++j;
             continue;
         }
-        if (percentAt == none || resumeAt >= v.size()) return false;
+        if (percentAt == kNone || resumeAt >= v.size()) return kNone;
         i = ++resumeAt;
         j = percentAt + 1;
     }
@@ -484,7 +491,13 @@ std::u32string Decode32(std::string_view s)
 
 bool LikeMatch(std::string_view value, std::string_view pattern, char32_t escape, bool valueBlanksCount)
 {
-    return LikeTokensMatch(Decode32(value), LikeTokens(Decode32(pattern), escape), valueBlanksCount);
+    return LikeTokensMatch(Decode32(value), LikeTokens(Decode32(pattern), escape), valueBlanksCount) != kNone;
+}
+
+size_t LikeFind(std::string_view value, std::string_view pattern)
+{
+    const size_t start = LikeTokensMatch(Decode32(value), LikeTokens(Decode32(pattern), 0), true);
+    return start == kNone ? 0 : start + 1;
 }
 
 void AppendUtf8(char32_t c, std::string& out) { Encode(c, out); }

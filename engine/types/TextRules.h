@@ -31,5 +31,9 @@ void AppendUtf8(char32_t c, std::string& out);
 // T-SQL LIKE: %, _, [abc], [a-f], [^abc]; escape character optional (0 for none). Blanks at the
 // end of the value are ignored (those of the pattern count), unless valueBlanksCount.
 bool LikeMatch(std::string_view value, std::string_view pattern, char32_t escape = 0, bool valueBlanksCount = false);
+// PATINDEX: the position (from 1) of the first character where the pattern matches, a leading
+// '%' letting it begin anywhere (blanks at the end count); 0 for no match. One pass of LIKE's
+// matcher, so as quick as LIKE.
+size_t LikeFind(std::string_view value, std::string_view pattern);
 
 }  // namespace engine

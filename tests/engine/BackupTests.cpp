@@ -529,7 +529,7 @@ TEST_F(Backups, DatabaseNamesAreCheckedAsCharacters)
 TEST_F(Backups, DeviceNamesNameNoDatabaseAndNoFile)
 {
     Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
-    for (const std::string device : {"con", "NUL", "aux", "com1", "LPT9", "CONIN$", "prn "}) {
+    for (const std::string device : {"con", "NUL", "aux", "com1", "LPT9", "CONIN$", "prn ", "COM\u00B9", "lpt\u00B2", "Com\u00B3 "}) {
         SCOPED_TRACE(device);
         EXPECT_EQ(FirstError(*session, "CREATE DATABASE " + Bracketed(device)),
                   "15001 The database name '" + device + "' is not valid.");
@@ -546,7 +546,7 @@ TEST_F(Backups, DeviceNamesNameNoDatabaseAndNoFile)
                   "3201 Cannot open backup device '" + backup + "'. Operating system error 87(The parameter is incorrect.).");
     }
     // A name that only begins like a device is an ordinary name.
-    Ok(*session, "CREATE DATABASE [console] DROP DATABASE [console]");
+    Ok(*session, "CREATE DATABASE [console] DROP DATABASE [console] CREATE DATABASE [COM\u2074] DROP DATABASE [COM\u2074]");
     EXPECT_EQ(Ok(*session, "SELECT count(*) FROM master..sysdatabases WHERE name = 'Devices'").rows,
               (std::vector<std::string>{"0"}));
 }
@@ -687,6 +687,123 @@ TEST_F(Backups, RestoreFindsTheRoomItNeedsBeforeItWritesAnything)
     for (const auto& e : fs::directory_iterator(t.server->Folder()))
         EXPECT_FALSE(e.path().filename().string().starts_with(".qv")) << e.path();
     fs::remove(Bak("huge.bak"));
+}
+
+// An encoded backup header with the value of one key given another text.
+std::string WithField(const std::string& header, const std::string& key, const std::string& value)
+{
+    auto text = [](const std::string& s) {
+        std::string out;
+        for (int k = 0; k < 4; ++k) out += static_cast<char>((s.size() >> (8 * k)) & 0xFF);
+        return out + s;
+    };
+    const size_t at = header.find(text(key));
+    EXPECT_NE(at, std::string::npos) << key;
+    const size_t valueAt = at + 4 + key.size();
+    const auto* p = reinterpret_cast<const unsigned char*>(header.data() + valueAt);
+    const size_t oldLength = p[0] | p[1] << 8 | p[2] << 16 | static_cast<size_t>(p[3]) << 24;
+    return header.substr(0, valueAt) + text(value) + header.substr(valueAt + 4 + oldLength);
+}
+
+// Backup sets whose checksum holds but whose inside is damaged, as a broken or hostile writer
+// makes them. A header whose numbers are no numbers (or too large) is a damaged backup file for
+// every statement; a set VERIFYONLY refuses, RESTORE refuses too, before the database it would
+// replace is touched.
+TEST_F(Backups, SetsDamagedInsideASoundChecksumAreRefusedByEveryStatement)
+{
+    Ok(*session, "CREATE TABLE Hotel..Filler (n int PRIMARY KEY, t varchar(300))\n"
+                 "DECLARE @i int = 0\n"
+                 "WHILE @i < 300 BEGIN INSERT INTO Hotel..Filler VALUES (@i, REPLICATE('x', 300)) SET @i = @i + 1 END\n"
+                 "CREATE INDEX ByText ON Hotel..Filler (t)");
+    Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
+    Ok(*session, "UPDATE Hotel..HotelSetup SET KeyValue = 'Current'");
+    std::vector<engine::BackupSetInfo> sets;
+    ASSERT_EQ(engine::ReadBackupSets(Bak(), &sets), engine::BackupReadResult::Ok);
+    std::string image(sets[0].imageLength, '\0');
+    {
+        std::ifstream in(Bak(), std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(sets[0].imageOffset));
+        in.read(image.data(), static_cast<std::streamsize>(image.size()));
+    }
+    const size_t page = static_cast<unsigned char>(image[16]) << 8 | static_cast<unsigned char>(image[17]);
+    const size_t pages = image.size() / page;
+    ASSERT_GT(pages, 20u);
+    // A set of the header and image given, its checksum summed over them.
+    auto writeSet = [&](const std::string& header, const std::string& bytes) {
+        const std::string imageFile = Folder() + "image.bin", device = Bak("crafted.bak");
+        std::ofstream(imageFile, std::ios::binary) << bytes;
+        std::FILE* out = std::fopen(device.c_str(), "wb");
+        std::FILE* in = std::fopen(imageFile.c_str(), "rb");
+        EXPECT_TRUE(out && in && engine::WriteBackupSet(out, header, in, bytes.size(), [](uint64_t) {}));
+        std::fclose(in);
+        std::fclose(out);
+        fs::remove(imageFile);
+        return device;
+    };
+    auto noisePage = [&](size_t n) {
+        std::string bytes = image;
+        bytes.replace(n * page, page, std::string(page, '\x5A'));
+        return bytes;
+    };
+    auto bigEndian32 = [&](size_t at, uint32_t v) {
+        std::string bytes = image;
+        for (int k = 0; k < 4; ++k) bytes[at + k] = static_cast<char>(v >> (24 - 8 * k));
+        return bytes;
+    };
+    const std::string header = sets[0].header;
+    const std::string restore = "RESTORE DATABASE Hotel FROM DISK = " + Quoted(Bak("crafted.bak")) + " WITH REPLACE";
+
+    const struct {
+        const char* what;
+        std::string header;
+    } badHeaders[] = {
+        {"FileCount of 20 digits", WithField(header, "FileCount", "18446744073709551617")},
+        {"a size of 20 digits", WithField(header, "File1.Size", "99999999999999999999")},
+        {"a signed FileCount", WithField(header, "FileCount", "-2")},
+        {"no files", WithField(header, "FileCount", "0")},
+        {"more files than listed", WithField(header, "FileCount", "3")},
+        {"a size that is no number", WithField(header, "File2.Size", "12 ")},
+        {"a file of no type", WithField(header, "File1.Type", "X")},
+    };
+    for (const auto& c : badHeaders) {
+        SCOPED_TRACE(c.what);
+        const std::string device = writeSet(c.header, image);
+        const std::string malformed = "3241 The media family on device '" + device +
+                                      "' is incorrectly formed. SQL Server cannot process this media family.";
+        for (const char* form : {"HEADERONLY", "FILELISTONLY", "VERIFYONLY"}) {
+            Outcome o = RunSql(*session, std::string("RESTORE ") + form + " FROM DISK = " + Quoted(device));
+            EXPECT_EQ(o.errors, (std::vector<std::string>{malformed, std::string("3013 RESTORE ") + form +
+                                                                          " is terminating abnormally."}));
+        }
+        EXPECT_EQ(FirstError(*session, restore), malformed);
+    }
+
+    const struct {
+        const char* what;
+        std::string image;
+    } badImages[] = {
+        {"a page of rows turned to noise", noisePage(pages / 2)},
+        {"a page of the index turned to noise", noisePage(pages - 1)},
+        {"a free list that begins past the end", bigEndian32(32, 0x7FFFFFF0)},
+        {"a part of a page at the end", image.substr(0, image.size() - 100)},
+        {"no database", std::string(image.size(), '\x5A')},
+    };
+    for (const auto& c : badImages) {
+        SCOPED_TRACE(c.what);
+        writeSet(header, c.image);
+        EXPECT_EQ(FirstError(*session, "RESTORE VERIFYONLY FROM DISK = " + Quoted(Bak("crafted.bak"))),
+                  "3189 Damage to the backup set was detected.");
+        EXPECT_EQ(FirstError(*session, restore),
+                  "3183 RESTORE detected an error on page (1:0) in database \"Hotel\" as read from the backup set.");
+        EXPECT_EQ(Ok(*session, "SELECT KeyValue FROM Hotel..HotelSetup").rows, (std::vector<std::string>{"Current"}));
+        for (const auto& e : fs::directory_iterator(t.server->Folder()))
+            EXPECT_FALSE(e.path().filename().string().starts_with(".qv")) << e.path();
+    }
+    // The sound set itself restores.
+    writeSet(header, image);
+    Ok(*session, restore);
+    EXPECT_EQ(Ok(*session, "SELECT KeyValue, (SELECT count(*) FROM Hotel..Filler) FROM Hotel..HotelSetup").rows,
+              (std::vector<std::string>{"Seaside|300"}));
 }
 
 // A database whose file cannot be opened is SQL Server's 5120 with the system's reason.

@@ -75,6 +75,63 @@ TEST(Collation, LikeRangesFollowTheOrder)
     for (const auto& c : cases) EXPECT_EQ(engine::LikeMatch(c.value, c.pattern), c.matches) << c.value << " LIKE " << c.pattern;
 }
 
+// PATINDEX by its definition: the first start from which the pattern after its leading '%'
+// matches the rest of the value (without one, the value from its start).
+size_t PatIndexByDefinition(const std::string& value, const std::string& pattern)
+{
+    if (pattern.empty() || pattern[0] != '%') return engine::LikeMatch(value, pattern, 0, true) ? 1 : 0;
+    const std::string core = pattern.substr(pattern.find_first_not_of('%') == std::string::npos
+                                                ? pattern.size()
+                                                : pattern.find_first_not_of('%'));
+    for (size_t k = 0; k <= value.size(); ++k)
+        if (engine::LikeMatch(value.substr(k), core, 0, true)) return core.empty() ? 1 : k + 1;
+    return 0;
+}
+
+TEST(Collation, PatIndexFindsTheFirstMatchInOnePass)
+{
+    struct Case {
+        std::string value;
+        std::string pattern;
+        size_t at;
+    } cases[] = {
+        {"abc", "%b%", 2},
+        {"abc", "b%", 0},
+        {"ab12", "%[0-9]%", 3},
+        {"abc", "%c", 3},
+        {"abcabc", "%c", 6},
+        {"xxabc", "%%abc%", 3},
+        {"abc", "%", 1},
+        {"", "%", 1},
+        {"", "", 1},
+        {"abc ", "%c", 0},  // blanks at the end of the value count
+        {"æble Øl", "%[æ-å]l%", 6},
+        {"aaab", "%a_b", 2},
+        // Shapes that once took minutes: many '%'s that match early against a long value.
+        {std::string(64000, 'a'), "%a%a%a%a%a%a%a%a%a%a%b%", 0},
+        {std::string(64000, 'a') + "b", "%a%a%a%a%a%a%a%a%a%a%b%", 1},
+        {std::string(8000, 'a'), [] {
+             std::string p;
+             for (int k = 0; k < 3000; ++k) p += "%a";
+             return p;
+         }(), 1},
+        {std::string(8000, 'x') + "ab", "%a_", 8001},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::LikeFind(c.value, c.pattern), c.at) << c.pattern.substr(0, 40) << " in " << c.value.substr(0, 40);
+
+    // Small random values and patterns of one alphabet: one pass agrees with the definition.
+    std::mt19937 rng(52);
+    const std::string pieces[] = {"a", "b", "%", "_", "[ab]", "[^a]"};
+    for (int k = 0; k < 20000; ++k) {
+        std::string value, pattern;
+        for (int n = static_cast<int>(rng() % 8); n > 0; --n) value += "ab "[rng() % 3];
+        for (int n = static_cast<int>(rng() % 6); n > 0; --n) pattern += pieces[rng() % std::size(pieces)];
+        ASSERT_EQ(engine::LikeFind(value, pattern), PatIndexByDefinition(value, pattern))
+            << "PATINDEX('" << pattern << "', '" << value << "')";
+    }
+}
+
 // A database file whose index of text was made in another order (here: bytes backwards) and
 // that records no version of the collation, as the files of older servers.
 int ReversedBytes(void*, int n1, const void* a, int n2, const void* b)

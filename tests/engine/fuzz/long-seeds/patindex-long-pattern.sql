@@ -1,0 +1,1 @@
+SELECT PATINDEX('ÿ&%aÿ', REPLICATE('a', 8000)), PATINDEX('ÿ%[a-b]_ÿ', REPLICATE('ab', 4000))

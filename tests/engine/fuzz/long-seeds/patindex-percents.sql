@@ -1,0 +1,1 @@
+SELECT PATINDEX('ÿ%aÿ%b%', REPLICATE(CAST('a' AS varchar(max)), 64000))
