@@ -1,7 +1,7 @@
 // Operates a running demo installer as an operator would, for a machine without a person at it:
 //   DriveDemoInstaller [--timeout SECONDS] [--process ID] [--list]
 //                      [--backup FILE] [--demo NAME] [--demo-folder FOLDER]
-//                      [--stop-after MILLISECONDS] [--file-at-box FILE]
+//                      [--stop-after MILLISECONDS] [--file-at-box FILE] [--screenshot FILE]
 // It finds the installer's window (of process ID, with --process), chooses "Create new bak file"
 // (with --backup: "Use existing bak file" and FILE), types the demo database's NAME and the demo
 // program FOLDER when given, checks every option, clicks "Do it", waits for the box that ends the
@@ -12,6 +12,9 @@
 //   --stop-after    ends the installer's process that long after "Do it" (as the task manager
 //                   would) unless a box has ended the run before; prints the memo seen by then.
 //   --file-at-box   says whether FILE is there at the moment the closing box shows.
+//   --screenshot    saves a picture of the installer's window (its frame included, as a crash
+//                   report takes one) as the PNG file FILE once the run has ended and its box is
+//                   answered.
 // Exit code 0 after "Finish.", after reading the lists, or after the stop asked for; 1 when the
 // run ended otherwise or the window never showed; 2 for a wrong command line.
 #include <windows.h>
@@ -25,6 +28,7 @@
 #include <vector>
 
 #include "InstallerWindow.h"
+#include "Screenshot.h"
 
 namespace {
 
@@ -54,9 +58,23 @@ int Usage()
 {
     std::fputws(L"usage: DriveDemoInstaller [--timeout SECONDS] [--process ID] [--list]\n"
                 L"                          [--backup FILE] [--demo NAME] [--demo-folder FOLDER]\n"
-                L"                          [--stop-after MILLISECONDS] [--file-at-box FILE]\n",
+                L"                          [--stop-after MILLISECONDS] [--file-at-box FILE] [--screenshot FILE]\n",
                 stderr);
     return 2;
+}
+
+// The installer's window as it stands on the screen, once its box is gone and it has painted.
+bool SaveWindowPicture(DWORD process, const std::wstring& file)
+{
+    const HWND form = drive::WaitForWindow(5000, process);
+    if (!form) return false;
+    DWORD owner = 0;
+    GetWindowThreadProcessId(form, &owner);
+    for (int i = 0; i < 50 && drive::BoxOf(owner); ++i) Sleep(100);
+    RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(form, WM_NULL, 0, 0, SMTO_BLOCK, 5000, &answer);
+    return TrySavePng(CaptureScreen(WindowScreenRect(form)), file);
 }
 
 // A positive whole number, or 0 for anything else.
@@ -74,6 +92,7 @@ int wmain(int argc, wchar_t** argv)
     _setmode(_fileno(stdout), _O_BINARY);
     DWORD timeoutMs = 600 * 1000;
     bool listOnly = false;
+    std::wstring screenshot;
     drive::RunChoices choices;
     for (int i = 1; i < argc; ++i) {
         const std::wstring arg = argv[i];
@@ -99,6 +118,8 @@ int wmain(int argc, wchar_t** argv)
             choices.demoFolder = argv[++i];
         } else if (arg == L"--file-at-box") {
             choices.fileAtBox = argv[++i];
+        } else if (arg == L"--screenshot") {
+            screenshot = argv[++i];
         } else {
             return Usage();
         }
@@ -133,6 +154,10 @@ int wmain(int argc, wchar_t** argv)
         Say(L"the box showed " + std::to_wstring(static_cast<long>(run.seconds * 1000)) + L" ms after \"Do it\"");
     if (!choices.fileAtBox.empty() && !run.said.empty())
         Say(choices.fileAtBox + (run.fileAtBox ? L" was there" : L" was not there") + L" when the box showed");
+    if (!screenshot.empty())
+        Say((SaveWindowPicture(choices.process, screenshot) ? L"saved the window's picture as "
+                                                             : L"could not save the window's picture as ") +
+            screenshot);
     if (!run.said.empty())
         Say(L"the installer says: " + run.said);
     else if (!run.problem.empty())

@@ -1,6 +1,8 @@
 #pragma once
 // Operating the demo installer's window from another process, as an operator would: finding
 // the window and its controls, clicking, checking, reading the memo and the closing box.
+#include "WinHandles.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -309,24 +311,23 @@ inline RunResult RunThroughWindow(DWORD timeoutMs, const RunChoices& choices = {
         // The memo is read on a thread of its own: reading waits for the installer's next pause
         // between steps, and the stop must come at its moment whatever step runs.
         std::vector<std::wstring> seen;
-        const HANDLE done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        const TKernelHandle done(CreateEventW(nullptr, TRUE, FALSE, nullptr));
         std::thread reader([&] {
-            while (WaitForSingleObject(done, 50) == WAIT_TIMEOUT) {
+            while (WaitForSingleObject(done.Get(), 50) == WAIT_TIMEOUT) {
                 std::vector<std::wstring> lines = LinesOfMemo(memo);
-                if (lines.size() > seen.size() && WaitForSingleObject(done, 0) == WAIT_TIMEOUT) seen = std::move(lines);
+                if (lines.size() > seen.size() && WaitForSingleObject(done.Get(), 0) == WAIT_TIMEOUT)
+                    seen = std::move(lines);
             }
         });
-        const HANDLE program = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, process);
+        const TKernelHandle program(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, process));
         while (elapsed() * 1000 < choices.stopAfterMs && !BoxOf(process) && IsWindow(form)) Sleep(5);
-        if (!BoxOf(process) && IsWindow(form) && program && TerminateProcess(program, 1)) {
+        if (!BoxOf(process) && IsWindow(form) && program && TerminateProcess(program.Get(), 1)) {
             result.seconds = elapsed();
-            WaitForSingleObject(program, 30 * 1000);
+            WaitForSingleObject(program.Get(), 30 * 1000);
             result.stopped = true;
         }
-        SetEvent(done);
+        SetEvent(done.Get());
         reader.join();
-        CloseHandle(done);
-        if (program) CloseHandle(program);
         if (result.stopped) {
             result.memo = seen;
             return result;

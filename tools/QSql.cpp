@@ -10,6 +10,8 @@
 #include "Server.h"
 
 #ifdef _WIN32
+#include "DefaultDbPassword.h"
+
 #include <windows.h>
 #include <conio.h>
 #include <io.h>
@@ -34,6 +36,17 @@ std::string Setting(const wchar_t* name)
 {
     const wchar_t* v = _wgetenv(name);
     return v ? ToUtf8(v) : std::string();
+}
+
+// The Windows user's stored default database password, which the suite's programs use for a
+// connection file without a password; empty when none is stored.
+std::string StoredPassword()
+{
+    String password;
+    if (!TryReadDefaultDbPassword(password)) return "";
+    std::string utf8 = ToUtf8(password);
+    SecureZeroMemory(password.data(), password.size() * sizeof(wchar_t));
+    return utf8;
 }
 
 std::string HostName()
@@ -140,6 +153,7 @@ int Run(const std::vector<std::string>& args)
     }
 #ifdef _WIN32
     std::string password = a.password ? *a.password : Setting(L"QV_SQL_PASSWORD");
+    if (!a.password && password.empty()) password = StoredPassword();
 #else
     std::string password = a.password ? *a.password : Setting("QV_SQL_PASSWORD");
 #endif

@@ -9,7 +9,8 @@ namespace qsql {
 
 const char* const kUsage =
     "usage: qsql -S embedded:<folder> -U <login> [-P <password>] [-d <database>] (-Q \"<batch>\" | -i <file>)\n"
-    "  Without -P the password comes from the setting QV_SQL_PASSWORD or is asked for.\n";
+    "  Without -P the password comes from the setting QV_SQL_PASSWORD, else the Windows user's stored\n"
+    "  default database password (as for a connection file without PassWord), or is asked for.\n";
 
 namespace {
 bool StartsWithNoCase(const std::string& text, const std::string& prefix)

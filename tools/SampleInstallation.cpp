@@ -138,7 +138,9 @@ public:
             Log(FOptions, L"Removing the incomplete sample server " + FLayout.serverFolder);
             fs::remove_all(server);
         }
-        if (!complete || !havePassword) {
+        // A stored password is kept, also for a server built anew: the user's other sample
+        // installations (another drive C) log in with it too.
+        if (!havePassword) {
             password = GeneratePassword();
             StoreDefaultDbPassword(passwordKey, password);
             Log(FOptions, L"Generated the password of login " + Utf8ToString(SampleLogin) +

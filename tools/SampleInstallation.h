@@ -8,7 +8,8 @@
 //                          its driver library, and the connection file UserId.Sys
 // The suite's login gets a password generated at creation. It is not written into the connection
 // file: it is stored as the installation's default database password (protected for the current
-// Windows user), which connection files without a PassWord key use.
+// Windows user), which connection files without a PassWord key use. A password already stored is
+// kept, so every sample installation of the user (one per drive C folder) shares it.
 // Building is idempotent: a complete server is kept, an incomplete one is built again.
 #include <functional>
 #include <string>

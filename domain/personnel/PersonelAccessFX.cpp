@@ -79,35 +79,34 @@ void TPersonelAccessFX::SelectMaxAreaFunctionNumber(int AAreaNumber, int AUserID
     WhereSQL()->Add(L"AND UserIDNumber=" + IntToStr(AUserID));
 }
 
+namespace {
+
+// The selector's areas and the program part each starts: the one table both directions read.
+// A part not listed (the selector itself, imports, interfaces, the night audit's loader, ...)
+// has no area of its own; the dummy area, for system and master logins, stands for every part.
+constexpr struct {
+    TProgramPart Part;
+    TSelectorAreaFunctions Area;
+} SelectorAreas[] = {
+    {ppReception, afExecBooking},     {ppCashier, afExecCashier},       {ppMarketing, afExecMarketing},
+    {ppManagement, afExecManagement}, {ppHotelSetup, afExecHotelSetUp}, {ppReports, afExecReports},
+    {ppNightAudit, afExecNightAudit}, {ppWebUpdate, afExecNewVersion},
+};
+
+}  // namespace
+
 TProgramPart TPersonelAccessFX::SelectorAreaToProgramPart(TSelectorAreaFunctions AArea)
 {
-    switch (AArea) {
-        case afExecBooking: return ppReception;
-        case afExecCashier: return ppCashier;
-        case afExecMarketing: return ppMarketing;
-        case afExecManagement: return ppManagement;
-        case afExecHotelSetUp: return ppHotelSetup;
-        case afExecReports: return ppReports;
-        case afExecNightAudit: return ppNightAudit;
-        case afExecNewVersion: return ppWebUpdate;
-        case afExecDummy: return ppAll;
-    }
+    for (const auto& entry : SelectorAreas)
+        if (entry.Area == AArea) return entry.Part;
     return ppAll;
 }
 
 TSelectorAreaFunctions TPersonelAccessFX::ProgramPartToSelectorArea(TProgramPart AArea)
 {
-    switch (AArea) {
-        case ppMarketing: return afExecMarketing;
-        case ppReception: return afExecBooking;
-        case ppCashier: return afExecCashier;
-        case ppHotelSetup: return afExecHotelSetUp;
-        case ppManagement: return afExecManagement;
-        case ppReports: return afExecReports;
-        case ppWebUpdate: return afExecNewVersion;
-        case ppNightAudit: return afExecNightAudit;
-        default: return afExecDummy;
-    }
+    for (const auto& entry : SelectorAreas)
+        if (entry.Part == AArea) return entry.Area;
+    return afExecDummy;
 }
 
 TAccessLevel TPersonelAccessFX::CheckAccessCustomerForm(TChosenType AGuestType)

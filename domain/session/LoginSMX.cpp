@@ -321,18 +321,10 @@ void TLoginSMX::UpdateCashDeskId(int ACashDeskId) { FLoginInfo->SetCashDeskId(AC
 
 TSelectorAreaFunctions TLoginSMX::ProgramPartToSelectorArea(TProgramPart AModule)
 {
-    switch (AModule) {
-        case ppMarketing: return afExecMarketing;
-        case ppReception: return afExecBooking;
-        case ppCashier: return afExecCashier;
-        case ppHotelSetup: return afExecHotelSetUp;
-        case ppManagement: return afExecManagement;
-        case ppReports: return afExecReports;
-        case ppWebUpdate: return afExecNewVersion;
-        case ppNightAudit:
-        case ppNightAuditStub: return afExecNightAudit;
-        default: return afExecDummy;
-    }
+    // The night audit's loader logs in for the night audit it starts; in the access rights it has
+    // no area of its own, so only the login maps it.
+    if (AModule == ppNightAuditStub) return afExecNightAudit;
+    return TPersonelAccessFX::ProgramPartToSelectorArea(AModule);
 }
 
 // ---------------------------------------------------------------------------------------------

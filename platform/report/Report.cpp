@@ -4,6 +4,7 @@
 #include "ExtCtrls.h"
 #include "StdCtrls.h"
 #include "TextPages.h"
+#include "WinHandles.h"
 
 #include <windows.h>
 #include <commdlg.h>
@@ -124,10 +125,10 @@ void PrintPages(HDC dc, const TppReport& report)
     const int top = std::max(0, static_cast<int>(setup.MarginTop * dpiY / 25.4) - GetDeviceCaps(dc, PHYSICALOFFSETY));
     const int width = GetDeviceCaps(dc, HORZRES) - left - static_cast<int>(setup.MarginRight * dpiX / 25.4);
     const int height = GetDeviceCaps(dc, VERTRES) - top - static_cast<int>(setup.MarginBottom * dpiY / 25.4);
-    HFONT font = CreateFontW(-MulDiv(9, dpiY, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN,
-                             L"Courier New");
-    HGDIOBJ previous = SelectObject(dc, font);
+    const TFontHandle font(CreateFontW(-MulDiv(9, dpiY, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                       FIXED_PITCH | FF_MODERN, L"Courier New"));
+    const TSelectGuard selected(dc, font.Get());
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     const int lineHeight = std::max<int>(1, metrics.tmHeight + metrics.tmExternalLeading);
@@ -147,8 +148,6 @@ void PrintPages(HDC dc, const TppReport& report)
         }
         EndDoc(dc);
     }
-    SelectObject(dc, previous);
-    DeleteObject(font);
 }
 
 bool MailProgramRegistered()
@@ -239,20 +238,19 @@ void TWindowReportPreview::PrintToPrinter(const TppReport& report)
     dialog.hwndOwner = Screen->ActiveForm() ? Screen->ActiveForm()->Handle() : nullptr;
     dialog.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_USEDEVMODECOPIESANDCOLLATE;
     if (!PrintDlgW(&dialog)) return;  // cancelled
-    if (dialog.hDC) {
-        PrintPages(dialog.hDC, report);
-        DeleteDC(dialog.hDC);
-    }
-    if (dialog.hDevMode) GlobalFree(dialog.hDevMode);
-    if (dialog.hDevNames) GlobalFree(dialog.hDevNames);
+    // The dialog hands over the printer's device context and its settings' memory.
+    const TMemoryDC printer(dialog.hDC);
+    const TGlobalHandle devMode(dialog.hDevMode), devNames(dialog.hDevNames);
+    if (printer) PrintPages(printer.Get(), report);
 }
 
 void TWindowReportPreview::SendMail(const TReportMail& mail)
 {
-    HMODULE mapi = MailProgramRegistered() ? LoadLibraryW(L"MAPI32.DLL") : nullptr;
-    const auto send = mapi ? reinterpret_cast<TMapiSendMailW>(GetProcAddress(mapi, "MAPISendMailW")) : nullptr;
+    const TLibraryHandle mapi(MailProgramRegistered() ? LoadLibraryW(L"MAPI32.DLL") : nullptr);
+    const auto send =
+        mapi ? reinterpret_cast<TMapiSendMailW>(reinterpret_cast<void*>(GetProcAddress(mapi.Get(), "MAPISendMailW")))
+             : nullptr;
     if (!send) {
-        if (mapi) FreeLibrary(mapi);
         Tell(L"No e-mail program is installed on this computer. Please print the report instead.");
         return;
     }
@@ -277,9 +275,8 @@ void TWindowReportPreview::SendMail(const TReportMail& mail)
     message.nFileCount = mail.AttachmentPath.empty() ? 0 : 1;
     message.lpFiles = mail.AttachmentPath.empty() ? nullptr : &attachment;
     const HWND owner = Screen->ActiveForm() ? Screen->ActiveForm()->Handle() : nullptr;
-    const ULONG result = send(0, reinterpret_cast<ULONG_PTR>(owner), &message,
-                              MAPI_LOGON_UI | (mail.ShowDialog ? MAPI_DIALOG : 0), 0);
-    FreeLibrary(mapi);
+    const ULONG result =
+        send(0, reinterpret_cast<ULONG_PTR>(owner), &message, MAPI_LOGON_UI | (mail.ShowDialog ? MAPI_DIALOG : 0), 0);
     if (result != SUCCESS_SUCCESS && result != MAPI_USER_ABORT)
         Tell(L"The e-mail program could not send the report (Simple MAPI error " + IntToStr(static_cast<int>(result)) +
              L").");

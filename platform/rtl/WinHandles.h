@@ -86,6 +86,8 @@ using TFindHandle = TUniqueHandle<TInvalidValueHandleTraits<FindClose>>;
 
 using TRegKeyHandle = TUniqueHandle<TNullHandleTraits<HKEY, RegCloseKey>>;
 using TLibraryHandle = TUniqueHandle<TNullHandleTraits<HMODULE, FreeLibrary>>;
+// Movable global memory (GlobalAlloc), such as a common dialog's device settings.
+using TGlobalHandle = TUniqueHandle<TNullHandleTraits<HGLOBAL, GlobalFree>>;
 
 inline void DeleteGdiObject(HGDIOBJ h) noexcept { DeleteObject(h); }
 

@@ -3,8 +3,11 @@
 
 #include <sstream>
 
+#include "DefaultDbPassword.h"
+#include "OwnDbPasswordKey.h"
 #include "QSqlRunner.h"
 #include "TestServer.h"
+#include "ToolRun.h"
 
 namespace {
 
@@ -112,6 +115,31 @@ TEST(QSql, ScriptsAreUtf8OrUtf16WithTheirMark)
         EXPECT_EQ(qsql::DecodeScript(c.bytes, &text, &why), c.ok) << c.text;
         EXPECT_EQ(c.ok ? text : why, c.text);
     }
+}
+
+// qsql.exe as an operator runs it: without -P (and no QV_SQL_PASSWORD) it logs in with the
+// Windows user's stored default database password, as the suite's programs do for a connection
+// file without one; a -P given always wins.
+TEST(QSql, WithoutAPasswordItLogsInWithTheStoredDefault)
+{
+    TestServer db;
+    db.server.reset();  // the client opens the folder in its own process
+    SetEnvironmentVariableW(L"QV_SQL_PASSWORD", nullptr);
+    const String command = L" -S \"embedded:" + Utf8ToString(db.Folder()) + L"\" -U tester -d test -Q \"SELECT 6 * 7 AS n\"";
+
+    ClearDefaultDbPassword(DefaultDbPasswordKeyPath());
+    TToolRun run = RunTool(L"qsql.exe", command, "");  // asked for: an empty line
+    EXPECT_EQ(run.ExitCode, 1u) << run.Output;
+    EXPECT_NE(run.Output.find("Login failed for user 'tester'"), std::string::npos) << run.Output;
+
+    StoreDefaultDbPassword(L"pw");
+    run = RunTool(L"qsql.exe", command, "");
+    EXPECT_EQ(run.ExitCode, 0u) << run.Output;
+    EXPECT_NE(run.Output.find("42"), std::string::npos) << run.Output;
+
+    run = RunTool(L"qsql.exe", command + L" -P wrong", "");
+    EXPECT_EQ(run.ExitCode, 1u) << run.Output;
+    ClearDefaultDbPassword(DefaultDbPasswordKeyPath());
 }
 
 }  // namespace

@@ -415,4 +415,29 @@ TEST_F(SampleInstallationTest, BuildingAgainKeepsTheServerAndItsPassword)
     EXPECT_TRUE(fs::exists(fs::path(Layout.programFolder) / L"Selector.exe"));
 }
 
+TEST_F(SampleInstallationTest, ASecondDriveCLeavesTheFirstWorking)
+{
+    sample::SampleOptions second = Options;
+    second.driveC = Options.driveC + L"-second";
+    struct TRemovedAtEnd {
+        fs::path folder;
+        ~TRemovedAtEnd()
+        {
+            std::error_code ignored;
+            fs::remove_all(folder, ignored);
+        }
+    } removed{second.driveC};
+    fs::remove_all(second.driveC);
+    sample::BuildSampleInstallation(second);
+    // Both servers take the one password the user's programs read.
+    String password;
+    ASSERT_TRUE(TryReadDefaultDbPassword(TestPasswordKey, password));
+    const std::string stored = StringToUtf8(password);
+    auto secondServer = engine::Server::Open(StringToUtf8(sample::LayoutOf(second).serverFolder));
+    for (engine::Server* server : {Server.get(), secondServer.get()}) {
+        auto session = server->Connect({sample::SampleLogin, stored, "FjordHotel", "TEST", "SampleTest"});
+        EXPECT_EQ(Count(*session, "SELECT COUNT(*) FROM HotelSetup WHERE SearchKey = 'HotelName'"), 1);
+    }
+}
+
 }  // namespace
