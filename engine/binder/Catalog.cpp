@@ -4,7 +4,6 @@
 
 #include "Sqlite.h"
 #include "TextRules.h"
-#include "Token.h"
 
 namespace engine {
 

@@ -19,6 +19,7 @@
 #include "SessionCore.h"
 #include "SqlError.h"
 #include "SqlFunctions.h"
+#include "TextRules.h"
 
 namespace engine {
 

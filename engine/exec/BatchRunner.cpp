@@ -9,7 +9,6 @@
 #include "ServerCore.h"
 #include "Sessions.h"
 #include "TextRules.h"
-#include "Token.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include "BatchRunner.h"
 #include "Messages.h"
 #include "SqlFunctions.h"
-#include "Token.h"
+#include "TextRules.h"
 
 namespace engine {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ServerPaths.h"
-#include "Token.h"
+#include "TextRules.h"
 
 namespace engine {
 

@@ -5,13 +5,11 @@
 #include "BatchRunner.h"
 #include "Convert.h"
 #include "DatabaseStatements.h"
-#include "Lexer.h"
 #include "Messages.h"
 #include "Parser.h"
 #include "ServerCore.h"
 #include "SqlFunctions.h"
 #include "TextRules.h"
-#include "Token.h"
 
 namespace engine {
 

@@ -15,7 +15,6 @@
 #include "ServerPaths.h"
 #include "Sessions.h"
 #include "TextRules.h"
-#include "Token.h"
 
 namespace engine {
 

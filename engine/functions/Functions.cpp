@@ -11,7 +11,6 @@
 #include "Messages.h"
 #include "SqlError.h"
 #include "TextRules.h"
-#include "Token.h"
 #include "TypeRules.h"
 
 namespace engine {

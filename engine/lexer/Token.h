@@ -41,9 +41,4 @@ struct Token {
     bool IsWord(const char* word) const;
 };
 
-bool EqualsNoCase(const std::string& a, const char* b);
-bool EqualsNoCase(const std::string& a, const std::string& b);
-std::string ToUpperAscii(std::string s);
-std::string ToLowerAscii(std::string s);
-
 }  // namespace engine

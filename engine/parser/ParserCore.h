@@ -8,6 +8,7 @@
 #include "Ast.h"
 #include "Parser.h"
 #include "SqlError.h"
+#include "TextRules.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "TextRules.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -302,6 +303,32 @@ std::string SortKey(std::string_view s)
 bool SameLettersIgnoringCase(std::string_view a, std::string_view b)
 {
     return Map(TrimTrailing(a), Lower) == Map(TrimTrailing(b), Lower);
+}
+
+bool EqualsNoCase(const std::string& a, const char* b)
+{
+    size_t i = 0;
+    for (; i < a.size() && b[i]; ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return i == a.size() && b[i] == 0;
+}
+
+bool EqualsNoCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && EqualsNoCase(a, b.c_str());
+}
+
+std::string ToUpperAscii(std::string s)
+{
+    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string ToLowerAscii(std::string s)
+{
+    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
 }
 
 std::string FoldCase(std::string_view s) { return Map(s, Lower); }

@@ -20,6 +20,12 @@ bool SameLettersIgnoringCase(std::string_view a, std::string_view b);
 std::string FoldCase(std::string_view s);  // lower case for comparison
 std::string UpperText(std::string_view s);
 std::string LowerText(std::string_view s);
+// ASCII letters only, for the words of the language (keywords, options, names of types and
+// functions), not for data.
+bool EqualsNoCase(const std::string& a, const char* b);
+bool EqualsNoCase(const std::string& a, const std::string& b);
+std::string ToUpperAscii(std::string s);
+std::string ToLowerAscii(std::string s);
 size_t CharCount(std::string_view s);  // UTF-8 characters
 // Byte offset of the n-th (0-based) character, or s.size().
 size_t CharOffset(std::string_view s, size_t n);

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Token.h"
+#include "TextRules.h"
 
 namespace engine {
 
