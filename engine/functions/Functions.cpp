@@ -100,11 +100,30 @@ Value MinusDateTime(const Args& a)
 // Ends the statement only; the batch goes on.
 [[noreturn]] void DivideByZero() { throw ExecutionError(Msg(MsgId::DivideByZero), 0, false); }
 
+// The integer type of qv_div's, qv_mod's and qv_integer_in_range's argument of bits.
+SqlType IntegerOfBits(int64_t bits)
+{
+    switch (bits) {
+        case 8: return SqlType::Of(TypeId::TinyInt);
+        case 16: return SqlType::Of(TypeId::SmallInt);
+        case 32: return SqlType::Of(TypeId::Int);
+        default: return SqlType::Of(TypeId::BigInt);
+    }
+}
+
+// qv_div(a, b [, bits]), qv_mod(a, b [, bits]): integers of that many bits, or numbers. A
+// quotient by -1 is the negation, which the smallest value of a type does not have (8115).
 Value Div(const Args& a)
 {
     if (AnyNull(a)) return Value::Null();
     if (a[0].kind == Value::Kind::Integer && a[1].kind == Value::Kind::Integer) {
         if (a[1].integer == 0) DivideByZero();
+        if (a[1].integer == -1) {
+            // -INT64_MIN is no 64-bit integer: a real stands for it, beyond every integer type.
+            Value v = a[0].integer == INT64_MIN ? Value::Float(9.3e18) : Value::Int(-a[0].integer);
+            CheckArithmeticRange(v, IntegerOfBits(a.size() > 2 ? a[2].AsInt() : 64));
+            return v;
+        }
         return Value::Int(a[0].integer / a[1].integer);
     }
     double d = a[1].AsDouble();
@@ -122,21 +141,26 @@ Value Mod(const Args& a)
     }
     int64_t d = a[1].AsInt();
     if (d == 0) DivideByZero();
-    if (d == -1) return Value::Int(0);  // INT64_MIN % -1 is undefined in C++
+    if (d == -1) {  // the remainder is 0, but the quotient of the smallest value overflows
+        Div(a);
+        return Value::Int(0);
+    }
     return Value::Int(a[0].AsInt() % d);
 }
 
-// qv_integer_in_range(value, bits): the value of an int (32) or bigint (64) computation, or 8115.
+// qv_integer_in_range(value, bits): the value of an integer computation of that many bits (8:
+// tinyint, 16, 32, 64), or 8115.
 Value IntegerInRange(const Args& a)
 {
-    const Value& v = a[0];
-    if (v.IsNull()) return v;
-    bool fits = v.kind == Value::Kind::Integer &&
-                (a[1].AsInt() == 64 || (v.integer >= INT32_MIN && v.integer <= INT32_MAX));
-    if (!fits)
-        throw ExecutionError(Msg(MsgId::ArithmeticOverflow, "expression", a[1].AsInt() == 64 ? "bigint" : "int"), 0,
-                             false);
-    return v;
+    CheckArithmeticRange(a[0], IntegerOfBits(a[1].AsInt()));
+    return a[0];
+}
+
+// qv_number_in_range(value, type): the value of a float, real, money or decimal computation, or 8115.
+Value NumberInRange(const Args& a)
+{
+    CheckArithmeticRange(a[0], TypeArg(a, 1));
+    return a[0];
 }
 
 Value UpperFn(const Args& a) { return a[0].IsNull() ? a[0] : Value::Text(UpperText(Text(a[0]))); }
@@ -527,6 +551,8 @@ SqlType SumType(const CallTypes& c)
     SqlType t = c.Arg(0);
     if (t.IsInteger()) return SqlType::Of(t.id == TypeId::BigInt ? TypeId::BigInt : TypeId::Int);
     if (t.id == TypeId::Decimal || t.id == TypeId::Numeric) return SqlType::Of(t.id, 0, 38, t.scale);
+    if (t.id == TypeId::SmallMoney) return SqlType::Of(TypeId::Money);
+    if (t.id == TypeId::Real) return SqlType::Of(TypeId::Float);
     return t;
 }
 // SIGN: bigint and decimal keep their type, the smaller integers give int, money money, and
@@ -671,7 +697,7 @@ const BuiltinFunction kSystemVariables[] = {
 const HelperFunction kHelpers[] = {{"qv_cast", Cast}, {"qv_store", Store},
                                    {"qv_plus", Plus}, {"qv_minus_datetime", MinusDateTime},
                                    {"qv_div", Div},   {"qv_mod", Mod},
-                                   {"qv_integer_in_range", IntegerInRange}};
+                                   {"qv_integer_in_range", IntegerInRange}, {"qv_number_in_range", NumberInRange}};
 
 }  // namespace
 

@@ -60,13 +60,16 @@ private:
     const BoundTree& tree_;
     std::vector<Binding> bindings_;
     bool writeLock_ = false;
-    bool inIntegerChain_ = false;  // translating an operand of integer + - *
+    SqlType chain_;  // the type of the arithmetic chain whose operand ExprSql translates next
 
     std::string Bind(Binding b);
     std::string SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* columns);
     std::string FromSql(const TableRef& ref);
     std::string ExprSql(const Expr& e);
-    static std::string IntegerInRangeSql(const std::string& sql, const SqlType& type);
+    static int IntegerBits(TypeId id);
+    static bool HasRangeCheck(const SqlType& type);
+    // The number `sql` computes, checked for the range of its type where HasRangeCheck.
+    static std::string RangeCheckedSql(const std::string& sql, const SqlType& type);
     std::string FunctionSql(const Expr& e);
     bool SemiJoinSql(const SelectStmt& s, const Expr* probe, std::string* sql);
     std::string ComparisonSql(Operator op, const Expr& l, const Expr& r);

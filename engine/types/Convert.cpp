@@ -255,7 +255,47 @@ double RoundTo(double x, int scale)
     double f = std::pow(10.0, scale);
     return std::round(x * f) / f;
 }
+
+// money and smallmoney: four decimals on a 64- and a 32-bit integer.
+constexpr double kMoneyMax = 922337203685477.5807, kMoneyMin = -922337203685477.5808;
+constexpr double kSmallMoneyMax = 214748.3647, kSmallMoneyMin = -214748.3648;
+
+bool InMoneyRange(double d, TypeId id)
+{
+    return id == TypeId::SmallMoney ? d >= kSmallMoneyMin && d <= kSmallMoneyMax : d >= kMoneyMin && d <= kMoneyMax;
+}
 }  // namespace
+
+void CheckArithmeticRange(const Value& v, const SqlType& type, const char* what)
+{
+    if (v.kind != Value::Kind::Integer && v.kind != Value::Kind::Real) return;
+    double d = v.AsDouble();
+    bool fits = true;
+    switch (type.id) {
+        case TypeId::TinyInt:
+        case TypeId::SmallInt:
+        case TypeId::Int:
+        case TypeId::BigInt: {
+            int64_t lo = INT64_MIN, hi = INT64_MAX;
+            if (type.id == TypeId::TinyInt) lo = 0, hi = 255;
+            if (type.id == TypeId::SmallInt) lo = INT16_MIN, hi = INT16_MAX;
+            if (type.id == TypeId::Int) lo = INT32_MIN, hi = INT32_MAX;
+            fits = v.kind == Value::Kind::Integer && v.integer >= lo && v.integer <= hi;
+            break;
+        }
+        case TypeId::Float: fits = std::isfinite(d); break;
+        case TypeId::Real: fits = std::isfinite(d) && std::fabs(d) <= 3.40282346638528859811704183484516925e+38; break;
+        case TypeId::Money:
+        case TypeId::SmallMoney: fits = InMoneyRange(d, type.id); break;
+        case TypeId::Decimal:
+        case TypeId::Numeric: fits = std::fabs(RoundTo(d, type.scale)) < std::pow(10.0, type.precision - type.scale); break;
+        default: break;
+    }
+    if (!fits) {
+        bool decimal = type.id == TypeId::Decimal || type.id == TypeId::Numeric;
+        throw ExecutionError(Msg(MsgId::ArithmeticOverflow, what, decimal ? "numeric" : TypeWord(type)), 0, false);
+    }
+}
 
 bool EqualsNoCaseText(const std::string& a, const char* b) { return SameLettersIgnoringCase(a, b); }
 

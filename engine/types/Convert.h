@@ -11,6 +11,12 @@ namespace engine {
 // With `store`, a text longer than the target raises 8152 instead of being cut (assignment to a column).
 Value ConvertValue(const Value& v, const SqlType& to, int style = -1, const SqlType& from = {}, bool store = false);
 
+// Arithmetic's range of a number type: throws 8115 "Arithmetic overflow error converting `what` to
+// data type ..." when a computed value lies outside it (an integer outside its type's bounds, a
+// real where the result needed more than 64 bits, an infinite float, money beyond its bounds,
+// decimal beyond its precision).
+void CheckArithmeticRange(const Value& v, const SqlType& type, const char* what = "expression");
+
 // Days since 1900-01-01 (with the time as fraction) and back; day 0 is 1900-01-01.
 double DateTimeToSerial(const DateTimeParts& p);
 DateTimeParts SerialToDateTime(double serial);
