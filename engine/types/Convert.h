@@ -29,7 +29,8 @@ Value DateDiff(const std::string& part, const Value& a, const Value& b);
 Value DatePart(const std::string& part, const Value& date);
 std::string Now(bool utc = false);  // local (or UTC) time, server format
 
-// "1.50" for a decimal with scale 2; integers as integers.
-std::string NumberToText(const Value& v, const SqlType& from);
+// "1.50" for a decimal with scale 2; integers as integers; money and float in CONVERT's style
+// (-1 or 0: the default).
+std::string NumberToText(const Value& v, const SqlType& from, int style = -1);
 
 }  // namespace engine
