@@ -596,8 +596,7 @@ InsertTarget Binder::Insert(const InsertStmt& s, int line)
     for (const auto& row : s.rows) {
         if (row.size() != n) throw BindError(Msg(MsgId::ValuesCount, row.size() < n ? "fewer" : "more"), line);
         for (size_t k = 0; k < n; ++k) {
-            if (!w.written[k]) continue;
-            if (IsDefaultKeyword(*row[k])) throw NotImplementedError("DEFAULT in some rows of VALUES", line);
+            if (!w.written[k] || IsDefaultKeyword(*row[k])) continue;
             Bind(*row[k], nullptr);
         }
     }
@@ -779,6 +778,13 @@ void Binder::Bind(const Stmt& s, const CreateTableStmt& create)
         throw ExecutionError(Msg(MsgId::TooManyTableColumns, create.columns[StatementLimits::kTableColumns].name,
                                  name.Table(), StatementLimits::kTableColumns),
                              s.pos.line, true);
+    const ColumnDef* identity = nullptr;
+    for (const auto& c : create.columns) {
+        if (!c.identity) continue;
+        if (identity) throw ExecutionError(Msg(MsgId::TwoIdentityColumns, name.Table()), c.pos.line, true);
+        if (c.explicitNull) throw ExecutionError(Msg(MsgId::NullableIdentity, c.name, name.Table()), c.pos.line, true);
+        identity = &c;
+    }
     for (const auto& c : create.columns)
         if (c.defaultValue) Bind(*c.defaultValue, nullptr);
     out_.schema = schema;

@@ -148,11 +148,13 @@ Value Mod(const Args& a)
     return Value::Int(a[0].AsInt() % d);
 }
 
-// qv_integer_in_range(value, bits): the value of an integer computation of that many bits (8:
-// tinyint, 16, 32, 64), or 8115.
+// qv_integer_in_range(value, bits [, what]): the value of an integer computation of that many
+// bits (8: tinyint, 16, 32, 64), or 8115 naming what was converted ('IDENTITY' for a new identity
+// value; default: expression).
 Value IntegerInRange(const Args& a)
 {
-    CheckArithmeticRange(a[0], IntegerOfBits(a[1].AsInt()));
+    std::string what = a.size() > 2 ? Text(a[2]) : "expression";
+    CheckArithmeticRange(a[0], IntegerOfBits(a[1].AsInt()), what.c_str());
     return a[0];
 }
 

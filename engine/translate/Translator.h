@@ -78,6 +78,7 @@ private:
     std::string CollatedSql(const Expr& e);
     std::string CastSql(const std::string& valueSql, const SqlType& from, const SqlType& to, int style, bool store);
     std::string StoredSql(const std::string& sql, const SqlType& from, const SqlType& to);
+    static std::string DefaultSql(const ColumnMeta& c);
     SqlText Finish(std::string sql);
     std::string TargetFrom(const RowsClause& s);
     std::string RowsWhere(const RowsClause& s, const WriteTarget& t, const std::string& from);
