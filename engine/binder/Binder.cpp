@@ -315,7 +315,7 @@ void Binder::From(const TableRef& ref, Scope& scope)
             e.exposed = ref.alias;
             e.isDerived = true;
             for (const auto& c : Select(*ref.derived, scope.parent))
-                e.derived.push_back(ColumnMeta{c.name, c.type, c.nullable, false});
+                e.derived.push_back(ColumnMeta{c.name, c.type, c.nullable, false, {}});
             scope.entries.push_back(e);
             return;
         }
@@ -395,9 +395,21 @@ const std::vector<ColumnInfo>& Binder::Select(const SelectStmt& s, Scope* parent
             Bind(*o.expr, &scope);  // a union orders by its result columns
     if (s.top) {
         if (s.topPercent) throw NotImplementedError("TOP ... PERCENT", s.pos.line);
-        Bind(*s.top, &scope);
+        Top(*s.top, &scope);
     }
     return tree_.columns_[&s] = std::move(cols);
+}
+
+// TOP's number of rows: a constant that is negative or NULL is refused here, any other value
+// when it runs (1014).
+void Binder::Top(const Expr& top, Scope* scope)
+{
+    const Expr* e = &top;
+    bool negated = false;
+    if (e->kind == ExprKind::Unary && e->op == Operator::Negate) negated = true, e = e->args[0].get();
+    if (e->kind == ExprKind::Literal && (e->literal.IsNull() || (negated ? -1 : 1) * e->literal.AsDouble() < 0))
+        throw BindError(Msg(MsgId::InvalidTop), top.pos.line);
+    Bind(top, scope);
 }
 
 // ---- Expressions -----------------------------------------------------------------------
@@ -616,7 +628,7 @@ WriteTarget Binder::Update(const UpdateStmt& s, int line)
         t.assigned.push_back(c);
     }
     if (s.where) Bind(*s.where, &scope);
-    if (s.top) Bind(*s.top, nullptr);
+    if (s.top) Top(*s.top, nullptr);
     return t;
 }
 
@@ -625,7 +637,7 @@ WriteTarget Binder::Delete(const DeleteStmt& s, int line)
     Scope scope;
     WriteTarget t = Target(s, line, scope);
     if (s.where) Bind(*s.where, &scope);
-    if (s.top) Bind(*s.top, nullptr);
+    if (s.top) Top(*s.top, nullptr);
     return t;
 }
 
@@ -647,22 +659,50 @@ WriteTarget Binder::Target(const RowsClause& s, int line, Scope& scope)
         return t;
     }
     for (const auto& ref : s.from) From(*ref, scope);
+    const TableName& name = s.target->name;
     const Scope::Entry* found = nullptr;
-    for (const auto& e : scope.entries)
-        if (e.table && s.target->name.parts.size() == 1 && EqualsNoCase(e.exposed, s.target->name.Table())) found = &e;
-    // Named by its table's name, the target must be the one reference of that table.
-    if (!found)
+    // A target of one part may name an alias or a table of the FROM clause as it is exposed.
+    if (name.parts.size() == 1)
         for (const auto& e : scope.entries)
-            if (e.table && EqualsNoCase(e.table->name, s.target->name.Table())) {
-                if (found) throw BindError(Msg(MsgId::AmbiguousTable, s.target->name.Table()), line);
+            if (e.table && EqualsNoCase(e.exposed, name.Table())) found = &e;
+    if (!found) {
+        // Otherwise it is the table its whole name names, which the FROM clause references once
+        // without an alias, or once at all (8154 for more than one, all aliased).
+        BoundTable table = BindTable(host_, name);
+        if (!table.meta) InvalidObject(name);
+        // Its reference without an alias, or else its one reference.
+        const Scope::Entry* unaliased = nullptr;
+        int references = 0;
+        for (const auto& e : scope.entries)
+            if (e.table == table.meta) {
+                ++references;
                 found = &e;
+                if (e.ref && e.ref->alias.empty()) unaliased = &e;
             }
-    if (found) {
-        t.meta = found->table;
-        t.exposed = found->exposed;
-        t.source = found->ref;
+        if (unaliased) found = unaliased;
+        if (!unaliased && references > 1) throw BindError(Msg(MsgId::AmbiguousTable, name.Table()), line);
+        if (!found) {
+            // A table the FROM clause does not reference joins it: every one of its rows is
+            // written when the FROM clause yields a row for it. Its exposed name is its last part.
+            for (const auto& e : scope.entries)
+                if (EqualsNoCase(e.exposed, name.Table()))
+                    throw BindError(Msg(MsgId::SameExposedNames, name.Written(),
+                                        e.ref && e.ref->alias.empty() ? e.ref->name.Written() : e.exposed),
+                                    line);
+            Scope::Entry e;
+            e.exposed = name.Table();
+            e.table = table.meta;
+            scope.entries.push_back(e);
+            t.meta = table.meta;
+            t.exposed = e.exposed;
+            t.target = table.sql;
+            t.joinsFrom = true;
+            return t;
+        }
     }
-    if (!t.meta) throw NotImplementedError("a write to a table that is not in its FROM clause", line);
+    t.meta = found->table;
+    t.exposed = found->exposed;
+    t.source = found->ref;
     t.target = QuoteName(t.meta->schema) + "." + QuoteName(t.meta->name);
     return t;
 }

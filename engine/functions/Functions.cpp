@@ -158,6 +158,13 @@ Value IntegerInRange(const Args& a)
     return a[0];
 }
 
+// qv_top(n): TOP's number of rows, which is neither negative nor NULL (1014).
+Value Top(const Args& a)
+{
+    if (a[0].IsNull() || a[0].AsDouble() < 0) throw ExecutionError(Msg(MsgId::InvalidTop), 0, false);
+    return Value::Int(a[0].AsInt());
+}
+
 // qv_number_in_range(value, type): the value of a float, real, money or decimal computation, or 8115.
 Value NumberInRange(const Args& a)
 {
@@ -699,7 +706,7 @@ const BuiltinFunction kSystemVariables[] = {
 const HelperFunction kHelpers[] = {{"qv_cast", Cast}, {"qv_store", Store},
                                    {"qv_plus", Plus}, {"qv_minus_datetime", MinusDateTime},
                                    {"qv_div", Div},   {"qv_mod", Mod},
-                                   {"qv_integer_in_range", IntegerInRange}, {"qv_number_in_range", NumberInRange}};
+                                   {"qv_integer_in_range", IntegerInRange}, {"qv_number_in_range", NumberInRange}, {"qv_top", Top}};
 
 }  // namespace
 

@@ -100,10 +100,12 @@ TranslatedWrite Translator::Update(const Stmt& statement)
     }
     // With a FROM clause the values may read its other tables: the row of the FROM clause joins
     // the row written by its row id (the table written gets a name of its own for that).
-    if (!from.empty() && !s.top) {
+    // With TOP the rows are those its own pass over the FROM clause chose.
+    if (!from.empty()) {
         std::string where = s.where ? " AND (" + ExprSql(*s.where) + ")" : "";
+        std::string top = s.top ? " AND qv_target.rowid IN (" + ChosenRowsSql(s, t, TargetFrom(s)) + ")" : "";
         w.text = Finish("UPDATE " + t.target + " AS qv_target SET " + sets + " FROM " + from +
-                        " WHERE qv_target.rowid = " + QuoteName(t.exposed) + ".qv_rowid" + where);
+                        " WHERE qv_target.rowid = " + QuoteName(t.exposed) + ".qv_rowid" + where + top);
         return w;
     }
     w.text = Finish("UPDATE " + t.target + " AS " + QuoteName(t.exposed) + " SET " + sets + RowsWhere(s, t, from));
@@ -124,7 +126,8 @@ TranslatedWrite Translator::Delete(const Stmt& statement)
 // The FROM clause of an UPDATE or DELETE, empty without one.
 std::string Translator::TargetFrom(const RowsClause& s)
 {
-    std::string from;
+    const WriteTarget& t = bound_.write;
+    std::string from = t.joinsFrom && !s.from.empty() ? WithRowIdSql(t.target, QuoteName(t.exposed)) + ", " : "";
     for (size_t k = 0; k < s.from.size(); ++k) from += (k ? ", " : "") + FromSql(*s.from[k]);
     return from;
 }
@@ -134,12 +137,18 @@ std::string Translator::TargetFrom(const RowsClause& s)
 // fails on the table written too, rather than choosing every row of it.
 std::string Translator::RowsWhere(const RowsClause& s, const WriteTarget& t, const std::string& from)
 {
-    std::string where = s.where ? ExprSql(*s.where) : "";
-    if (from.empty() && !s.top) return where.empty() ? "" : " WHERE " + where;
+    if (from.empty() && !s.top) return s.where ? " WHERE " + ExprSql(*s.where) : "";
+    return " WHERE rowid IN (" + ChosenRowsSql(s, t, from) + ")";
+}
+
+// The row ids of the target's rows that the FROM clause (or the target alone) and WHERE yield,
+// at most TOP of them.
+std::string Translator::ChosenRowsSql(const RowsClause& s, const WriteTarget& t, const std::string& from)
+{
     std::string source = from.empty() ? t.target + " AS " + QuoteName(t.exposed) : from;
     std::string rowid = QuoteName(t.exposed) + (from.empty() ? ".rowid" : ".qv_rowid");
-    return " WHERE rowid IN (SELECT " + rowid + " FROM " + source +
-           (where.empty() ? "" : " WHERE " + where) + (s.top ? " LIMIT " + ExprSql(*s.top) : "") + ")";
+    return "SELECT " + rowid + " FROM " + source + (s.where ? " WHERE " + ExprSql(*s.where) : "") +
+           (s.top ? " LIMIT " + TopSql(*s.top) : "");
 }
 
 std::vector<SqlText> Translator::CreateTable(const Stmt& s)

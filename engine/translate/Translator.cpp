@@ -48,6 +48,12 @@ SqlText Translator::Finish(std::string sql)
 
 // ---- FROM ------------------------------------------------------------------------------
 
+// A table as a row source that shows its row id as the column qv_rowid.
+std::string Translator::WithRowIdSql(const std::string& table, const std::string& alias)
+{
+    return "(SELECT rowid AS qv_rowid, * FROM " + table + ") AS " + alias;
+}
+
 std::string Translator::FromSql(const TableRef& ref)
 {
     switch (ref.kind) {
@@ -57,7 +63,7 @@ std::string Translator::FromSql(const TableRef& ref)
             std::string alias = Quote(ref.alias.empty() ? ref.name.Table() : ref.alias);
             // The table an UPDATE or DELETE writes shows its row id as a column: SQLite's rowid
             // does not reach through a parenthesized join.
-            if (&ref == bound_.write.source) return "(SELECT rowid AS qv_rowid, * FROM " + tree_.Table(ref).sql + ") AS " + alias;
+            if (&ref == bound_.write.source) return WithRowIdSql(tree_.Table(ref).sql, alias);
             return tree_.Table(ref).sql + " AS " + alias;
         }
         case TableRefKind::Derived: return "(" + SelectSql(*ref.derived, nullptr) + ") AS " + Quote(ref.alias);
@@ -127,7 +133,7 @@ std::string Translator::SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* 
             if (s.orderBy[k].descending) sql += " DESC";
         }
     }
-    if (s.top) sql += " LIMIT " + ExprSql(*s.top);
+    if (s.top) sql += " LIMIT " + TopSql(*s.top);
     if (columns) *columns = tree_.Columns(s);
     return sql;
 }
@@ -454,6 +460,14 @@ std::string Translator::ExprSql(const Expr& e)
         case ExprKind::Default: throw SyntaxError(Msg(MsgId::SyntaxNearKeyword, "DEFAULT"), e.pos.line);
     }
     return "NULL";
+}
+
+// TOP's number of rows: a negative number or NULL is 1014 (SQLite's LIMIT would take every row).
+std::string Translator::TopSql(const Expr& top)
+{
+    if (top.kind == ExprKind::Literal && top.literal.kind == Value::Kind::Integer && top.literal.integer >= 0)
+        return ExprSql(top);
+    return "qv_top(" + ExprSql(top) + ")";
 }
 
 // The bits of an integer type's range, as the run-time checks take it: 8 for tinyint (0..255),

@@ -65,7 +65,9 @@ private:
     std::string Bind(Binding b);
     std::string SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* columns);
     std::string FromSql(const TableRef& ref);
+    static std::string WithRowIdSql(const std::string& table, const std::string& alias);
     std::string ExprSql(const Expr& e);
+    std::string TopSql(const Expr& top);
     static int IntegerBits(TypeId id);
     static bool HasRangeCheck(const SqlType& type);
     // The number `sql` computes, checked for the range of its type where HasRangeCheck.
@@ -82,6 +84,7 @@ private:
     SqlText Finish(std::string sql);
     std::string TargetFrom(const RowsClause& s);
     std::string RowsWhere(const RowsClause& s, const WriteTarget& t, const std::string& from);
+    std::string ChosenRowsSql(const RowsClause& s, const WriteTarget& t, const std::string& from);
 };
 
 }  // namespace engine
