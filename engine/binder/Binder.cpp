@@ -148,7 +148,8 @@ std::string WrittenName(const std::vector<std::string>& names)
 
 // ---- Grouping ---------------------------------------------------------------------------
 // In a grouped select (GROUP BY, HAVING or an aggregate in its list) every column of its own
-// FROM that the select list or HAVING reads must be grouped or inside an aggregate (8120, 8121).
+// FROM that the select list, HAVING or ORDER BY reads must be grouped or inside an aggregate
+// (8120, 8121, 8127).
 
 bool IsAggregate(const BoundTree& tree, const Expr& e)
 {
@@ -213,12 +214,30 @@ struct StarColumn {
     int line;
 };
 
-void CheckGrouping(const BoundTree& tree, const SelectStmt& s, const std::vector<StarColumn>& starColumns)
+// Whether a select is grouped: GROUP BY, HAVING or an aggregate in its list.
+bool IsGrouped(const BoundTree& tree, const SelectStmt& s)
 {
     bool grouped = !s.groupBy.empty() || s.having;
     for (const SelectItem& item : s.items)
         grouped = grouped || (item.expr->kind != ExprKind::Star && HoldsAggregate(tree, *item.expr));
-    if (!grouped) return;
+    return grouped;
+}
+
+// Whether an expression reads a column of the select's own FROM clause.
+bool ReadsOwnColumn(const BoundTree& tree, const Expr& e, const SelectStmt& owner)
+{
+    if (e.kind == ExprKind::Column) return tree.IsBound(e) && tree.Of(e).owner == &owner;
+    for (const auto& a : e.args)
+        if (ReadsOwnColumn(tree, *a, owner)) return true;
+    return false;
+}
+
+void CheckGrouping(const BoundTree& tree, const SelectStmt& s, const std::vector<StarColumn>& starColumns)
+{
+    // A GROUP BY expression without a column of its own (a constant: GROUP BY 1) groups nothing.
+    for (const auto& g : s.groupBy)
+        if (!ReadsOwnColumn(tree, *g, s)) throw BindError(Msg(MsgId::GroupByWithoutColumn), g->pos.line);
+    if (!IsGrouped(tree, s)) return;
     for (const SelectItem& item : s.items) {
         if (item.expr->kind == ExprKind::Star) continue;
         if (const Expr* c = UngroupedColumn(tree, *item.expr, s))
@@ -393,6 +412,10 @@ const std::vector<ColumnInfo>& Binder::Select(const SelectStmt& s, Scope* parent
     for (const auto& o : s.orderBy)
         if (!(s.next && o.expr->kind == ExprKind::Column))
             Bind(*o.expr, &scope);  // a union orders by its result columns
+    if (!s.next && IsGrouped(tree_, s))
+        for (const auto& o : s.orderBy)
+            if (const Expr* c = UngroupedColumn(tree_, *o.expr, s))
+                throw BindError(Msg(MsgId::NotInGroupByOrderBy, ShownColumn(tree_, *c)), c->pos.line);
     if (s.top) {
         if (s.topPercent) throw NotImplementedError("TOP ... PERCENT", s.pos.line);
         Top(*s.top, &scope);

@@ -322,14 +322,21 @@ Value ReplaceFn(const Args& a)
     }
     return Value::Text(out + s.substr(k));
 }
+// qv_replicate(text, n, result size): as long as asked for a max type (size -1), else cut at
+// the result type's characters.
 Value ReplicateFn(const Args& a)
 {
-    if (AnyNull(a)) return Value::Null();
+    if (a[0].IsNull() || a[1].IsNull()) return Value::Null();
     int64_t n = IntArg(a[1]);
     if (n < 0) return Value::Null();
     std::string s = Text(a[0]), out;
     if (s.empty()) return Value::Text(out);
-    for (int64_t k = 0; k < n && out.size() < 8000; ++k) out += s;
+    int64_t size = a.size() > 2 ? a[2].AsInt() : 8000;
+    size_t chars = CharCount(s);
+    int64_t copies = size < 0 ? n : std::min<int64_t>(n, (size + static_cast<int64_t>(chars) - 1) / static_cast<int64_t>(chars));
+    out.reserve(s.size() * static_cast<size_t>(copies));
+    for (int64_t k = 0; k < copies; ++k) out += s;
+    if (size >= 0 && CharCount(out) > static_cast<size_t>(size)) out.resize(CharOffset(out, static_cast<size_t>(size)));
     return Value::Text(out);
 }
 Value ReverseFn(const Args& a)
@@ -607,7 +614,13 @@ SqlType SpaceType(const CallTypes& c)
     std::optional<int64_t> n = c.IntegerConstant(0);
     return VarcharType(n ? static_cast<int>(std::clamp<int64_t>(*n, 1, 8000)) : 8000);
 }
-SqlType LongText(const CallTypes&) { return VarcharType(8000); }
+// REPLICATE: a max type stays one; any other text is at most 8,000 bytes.
+SqlType ReplicatedText(const CallTypes& c)
+{
+    SqlType t = c.Arg(0);
+    if (t.IsString() && t.size < 0) return t;
+    return t.IsUnicode() ? VarcharType(4000, true) : VarcharType(8000);
+}
 SqlType OneChar(const CallTypes&) { return SqlType::Of(TypeId::Char, 1); }
 SqlType OneNChar(const CallTypes&) { return SqlType::Of(TypeId::NChar, 1); }
 SqlType QuotedName(const CallTypes&) { return VarcharType(258, true); }
@@ -661,7 +674,7 @@ const BuiltinFunction kBuiltins[] = {
     {"QUOTENAME", 1, 2, QuotedName, T::Call, "qv_quotename", QuoteNameFn, true},
     {"RAND", 0, 1, Fixed<TypeId::Float>, T::Call, "qv_rand", RandFn, false},
     {"REPLACE", 3, 3, TextOfFirstArg, T::Call, "qv_replace", ReplaceFn, true},
-    {"REPLICATE", 2, 2, LongText, T::Call, "qv_replicate", ReplicateFn, true},
+    {"REPLICATE", 2, 2, ReplicatedText, T::WithResultSize, "qv_replicate", ReplicateFn, true},
     {"REVERSE", 1, 1, TextOfFirstArg, T::Call, "qv_reverse", ReverseFn, true},
     {"RIGHT", 2, 2, PieceOfFirstArg, T::Call, "qv_right", RightFn, true},
     {"ROUND", 2, 3, FirstArg, T::Call, "qv_round", RoundFn, true},

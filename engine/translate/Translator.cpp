@@ -541,6 +541,8 @@ std::string Translator::FunctionSql(const Expr& e)
         case FunctionTranslation::DatePartOf: return call + "'" + ToLowerAscii(f) + "', " + args() + ")";
         case FunctionTranslation::WithStoredSize:
             return call + args() + ", " + std::to_string(StoredSize(tree_.Type(*e.args[0]))) + ")";
+        case FunctionTranslation::WithResultSize:
+            return call + args() + ", " + std::to_string(tree_.Type(e).size) + ")";
         case FunctionTranslation::FirstArgument: return call + ExprSql(*e.args[0]) + ")";
         case FunctionTranslation::SessionValueOrCall:
             if (!e.args.empty()) return call + args() + ")";
