@@ -86,6 +86,7 @@ std::string Translator::FromSql(const TableRef& ref)
 
 std::string Translator::SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* columns)
 {
+    const SqlType chain = std::exchange(subqueryChain_, SqlType{});  // a scalar subquery's chain
     std::string from;
     for (size_t k = 0; k < s.from.size(); ++k) {
         if (k) from += ", ";
@@ -101,6 +102,7 @@ std::string Translator::SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* 
             sql += qualifier.empty() ? "*" : Quote(qualifier) + ".*";
             continue;
         }
+        if (s.items.size() == 1 && !s.next && tree_.Type(*item.expr) == chain) chain_ = chain;
         // DISTINCT and a union's result columns compare the items; a union's left items decide.
         sql += s.distinct || s.next ? CollatedSql(*item.expr) : ExprSql(*item.expr);
         if (!item.alias.empty()) sql += " AS " + Quote(item.alias);
@@ -454,7 +456,11 @@ std::string Translator::ExprSql(const Expr& e)
             return s + " END";
         }
         case ExprKind::Cast: return CastSql(ExprSql(*e.args[0]), tree_.Type(*e.args[0]), e.castType, e.style, false);
-        case ExprKind::Subquery: return "(" + SelectSql(*e.select, nullptr) + ")";
+        case ExprKind::Subquery:
+            // A scalar subquery that is an operand of a chain goes on with it: its value reaches
+            // the chain's check unchanged (and a check per level would nest SQLite's SQL deeper).
+            subqueryChain_ = chainType;
+            return "(" + SelectSql(*e.select, nullptr) + ")";
         case ExprKind::Function: return FunctionSql(e);
         case ExprKind::Star: throw SyntaxError(Msg(MsgId::SyntaxNear, "*"), e.pos.line);
         case ExprKind::Default: throw SyntaxError(Msg(MsgId::SyntaxNearKeyword, "DEFAULT"), e.pos.line);

@@ -61,6 +61,7 @@ private:
     std::vector<Binding> bindings_;
     bool writeLock_ = false;
     SqlType chain_;  // the type of the arithmetic chain whose operand ExprSql translates next
+    SqlType subqueryChain_;  // the same for the select of a scalar subquery SelectSql translates next
 
     std::string Bind(Binding b);
     std::string SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* columns);
