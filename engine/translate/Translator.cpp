@@ -346,13 +346,16 @@ std::string Translator::ExprSql(const Expr& e)
             if (IsComparison(op)) return ComparisonSql(op, l, r);
             const SqlType &lt = tree_.Type(l), &rt = tree_.Type(r);
             const SqlType& result = tree_.Type(e);
-            // A chain of + - * of one result type is checked once, at its top, for the range of
-            // that type (a check per link would nest the SQL twice as deep); a link of another
-            // type than the chain it is in is checked on its own (tinyint + tinyint inside an
-            // int chain overflows as tinyint).
-            bool arithmetic = (op == Operator::Add || op == Operator::Subtract || op == Operator::Multiply) &&
+            // A chain of + - * (and / of other numbers than integers, whose quotient qv_div checks)
+            // of one result type is checked once, at its top, for the range of that type (a check
+            // per link would nest the SQL twice as deep); a link of another type than the chain
+            // it is in is checked on its own (tinyint + tinyint inside an int chain overflows as
+            // tinyint).
+            bool integers = lt.IsInteger() && rt.IsInteger();
+            bool arithmetic = (op == Operator::Add || op == Operator::Subtract || op == Operator::Multiply ||
+                               (op == Operator::Divide && !integers)) &&
                               lt.IsNumeric() && rt.IsNumeric();
-            bool integerArithmetic = arithmetic && lt.IsInteger() && rt.IsInteger();
+            bool integerArithmetic = arithmetic && integers;
             bool checks = arithmetic && HasRangeCheck(result);
             bool chainTop = checks && !(chainType == result);
             auto operand = [&](const Expr& x) {
@@ -388,10 +391,10 @@ std::string Translator::ExprSql(const Expr& e)
             std::string sql = "(" + ls + " " + OperatorText(op) + " " + rs + ")";
             if (op == Operator::Divide || op == Operator::Modulo) {
                 // An integer quotient or remainder of the type's smallest value by -1 overflows.
-                bool integers = lt.IsInteger() && rt.IsInteger() && result.IsInteger();
+                bool integer = integers && result.IsInteger();
                 bool safe = r.kind == ExprKind::Literal && !r.literal.IsNull() && r.literal.AsDouble() != 0 &&
-                            !(integers && r.literal.AsDouble() == -1) && (op == Operator::Divide || integers);
-                std::string bits = integers ? ", " + std::to_string(IntegerBits(result.id)) : "";
+                            !(integer && r.literal.AsDouble() == -1) && (op == Operator::Divide || integer);
+                std::string bits = integer ? ", " + std::to_string(IntegerBits(result.id)) : "";
                 if (!safe) sql = std::string(op == Operator::Divide ? "qv_div(" : "qv_mod(") + ls + ", " + rs + bits + ")";
             }
             if (op == Operator::BitXor) sql = "((" + ls + " | " + rs + ") - (" + ls + " & " + rs + "))";
