@@ -503,7 +503,7 @@ std::optional<SqlError> LimitErrorOfSqlite(const std::string& msg)
 std::optional<SqlError> ValueErrorOfSqlite(int rc, const std::string& msg)
 {
     if ((rc & 0xFF) == SQLITE_TOOBIG) return ExecutionError(Msg(MsgId::LobTooLarge));
-    if ((rc & 0xFF) == SQLITE_MISMATCH) return ExecutionError(Msg(MsgId::InvalidTopValue));
+    if ((rc & 0xFF) == SQLITE_MISMATCH) return ExecutionError(Msg(MsgId::InvalidTop));
     if (msg == "integer overflow") return ExecutionError(Msg(MsgId::ArithmeticOverflow, "expression", "bigint"));
     // SQLite keeps names that begin with sqlite_ for itself.
     if (msg.rfind("object name reserved for internal use", 0) == 0)
