@@ -194,6 +194,7 @@ void SessionCore::Commit()
         record.Remove();  // the transaction is still open: nothing was committed
         throw;
     }
+    if (record.IsOpen()) ReachStep("commit: done");
     record.Remove();
 }
 
