@@ -169,19 +169,16 @@ void SessionCore::Commit()
     // SQLite commits a transaction over several files file by file: one that wrote two or more
     // commits under a record of where each file's log stood (CommitRecord.h), so that a kill
     // in between is undone in every file.
-    std::vector<LogPlace> places;
-    for (int i = 0; const char* schema = sqlite3_db_name(Db(), i); ++i) {
-        if (std::strcmp(schema, "temp") == 0 || sqlite3_txn_state(Db(), schema) != SQLITE_TXN_WRITE) continue;
-        LogPlace place;
-        const std::string file = sqlite3_db_filename(Db(), schema);
-        if (!CommittedLogPlace(file, &place)) place.file = file;  // told below, when it counts
-        places.push_back(std::move(place));
-    }
+    std::vector<std::string> written;
+    for (int i = 0; const char* schema = sqlite3_db_name(Db(), i); ++i)
+        if (std::strcmp(schema, "temp") != 0 && sqlite3_txn_state(Db(), schema) == SQLITE_TXN_WRITE)
+            written.push_back(sqlite3_db_filename(Db(), schema));
     LockedFile record;
-    if (places.size() >= 2) {
-        for (const LogPlace& p : places)
-            if (p.salts.empty())
-                throw InternalError("The embedded server cannot record the commit: the log of " + p.file +
+    if (written.size() >= 2) {
+        std::vector<LogPlace> places(written.size());
+        for (size_t k = 0; k < written.size(); ++k)
+            if (!CommittedLogPlace(written[k], &places[k]))
+                throw InternalError("The embedded server cannot record the commit: the log of " + written[k] +
                                     " cannot be read.");
         if (!WriteCommitRecord(server_.Folder(), places, &record))
             throw ExecutionError(Msg(MsgId::CannotOpenPhysicalFile, server_.Folder(),
