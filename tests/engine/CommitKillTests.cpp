@@ -3,17 +3,14 @@
 // again, both databases hold the transaction or neither does.
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <random>
 #include <thread>
 
 #include "ChangeJournal.h"
+#include "CommitKillSql.h"
+#include "ProbeChild.h"
 #include "Server.h"
 #include "TestServer.h"
 
@@ -23,6 +20,7 @@ namespace fs = std::filesystem;
 
 const int kKilled = 86;
 
+#ifndef _WIN32
 // What the child's step hook does: tells the parent each step on a pipe; keeps a copy of B's
 // log as it was before the commit; ends the child once the commit is done.
 int reportFd = -1;
@@ -41,6 +39,7 @@ void OnStep(const char* step)
         if (exitWhenDone) _exit(kKilled);
     }
 }
+#endif
 
 std::string Errors(engine::Session& s, const std::string& sql)
 {
@@ -58,12 +57,6 @@ std::string Values(engine::Session& s, const std::string& database)
         if (r.item == engine::Batch::Item::ResultSet) return r.rows[0][0].AsText() + " " + r.rows[0][1].AsText();
     }
     return "";
-}
-
-std::string Transaction(int round)
-{
-    const std::string v = std::to_string(round);
-    return "BEGIN TRAN UPDATE A..big SET v = " + v + " UPDATE B..big SET v = " + v + " COMMIT";
 }
 
 bool CommitRecordLeft(const std::string& folder)
@@ -108,6 +101,29 @@ protected:
     std::string folder;
 };
 
+// The probe committing over and over (also under Wine), killed while a commit's record is on
+// the disk, a little later each round.
+TEST_F(CommitKills, AProcessKilledWhileItCommitsLeavesNoHalf)
+{
+    int inCommit = 0;
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        {
+            ProbeChild child("commit-until-killed", folder);
+            ASSERT_TRUE(child.Started()) << ProbeProgram();
+            for (int k = 0; k < 4000 && !CommitRecordLeft(folder); ++k) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::microseconds(round * 700));
+            ASSERT_TRUE(child.Kill()) << "the committing child had ended by itself";
+        }
+        inCommit += CommitRecordLeft(folder);
+        const std::string agreed = CheckAgrees();
+        EXPECT_TRUE(!agreed.empty() && agreed.find(':') == std::string::npos) << agreed;
+        EXPECT_FALSE(CommitRecordLeft(folder));
+    }
+    EXPECT_GT(inCommit, 0);
+}
+
+#ifndef _WIN32
 TEST_F(CommitKills, AKilledCommitIsUndoneInEveryFileThatHoldsItUnlessAllDo)
 {
     // The child commits one transaction over both databases and dies right after its commit,
@@ -121,7 +137,7 @@ TEST_F(CommitKills, AKilledCommitIsUndoneInEveryFileThatHoldsItUnlessAllDo)
         engine::SetStepHook(OnStep);
         auto server = engine::Server::Open(folder);
         auto s = server->Connect({"tester", "pw", "master", "child", "child"});
-        engine::Collect(*s->Execute(Transaction(1)));
+        engine::Collect(*s->Execute(CommitKillSql(1)));
         _exit(0);
     }
     int status = 0;
@@ -151,7 +167,7 @@ TEST_F(CommitKills, AKilledCommitIsUndoneInEveryFileThatHoldsItUnlessAllDo)
     // The databases work on: a later transaction over both commits.
     t.server = engine::Server::Open(folder);
     auto s = t.Connect("master");
-    EXPECT_EQ(Errors(*s, Transaction(2)), "");
+    EXPECT_EQ(Errors(*s, CommitKillSql(2)), "");
     EXPECT_EQ(Values(*s, "A") + ", " + Values(*s, "B"), "2 2, 2 2");
 }
 
@@ -173,7 +189,7 @@ TEST_F(CommitKills, ACommitKilledAtRandomMomentsLeavesNoHalf)
             engine::SetStepHook(OnStep);
             auto server = engine::Server::Open(folder);
             auto s = server->Connect({"tester", "pw", "master", "child", "child"});
-            for (int k = 1;; ++k) engine::Collect(*s->Execute(Transaction(1000 * (r + 1) + k)));
+            for (int k = 1;; ++k) engine::Collect(*s->Execute(CommitKillSql(1000 * (r + 1) + k)));
         }
         close(pipeFds[1]);
         auto next = [&] {
@@ -206,5 +222,6 @@ TEST_F(CommitKills, ACommitKilledAtRandomMomentsLeavesNoHalf)
     EXPECT_GT(inCommit, rounds / 4) << "of " << round << " rounds";
 }
 
-}  // namespace
 #endif
+
+}  // namespace

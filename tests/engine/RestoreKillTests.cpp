@@ -6,19 +6,10 @@
 #include <filesystem>
 #include <thread>
 
+#include "ProbeChild.h"
 #include "RestoreKillSql.h"
 #include "Server.h"
 #include "TestServer.h"
-
-#ifdef _WIN32
-#include <windows.h>
-
-#include "WinHandles.h"
-#else
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -33,83 +24,6 @@ int64_t Scalar(engine::Session& s, const std::string& sql)
     }
     return -1;
 }
-
-// The probe program beside this test program.
-fs::path ProbeProgram()
-{
-#ifdef _WIN32
-    wchar_t self[MAX_PATH];
-    GetModuleFileNameW(nullptr, self, MAX_PATH);
-    return fs::path(self).parent_path() / L"engine_probe.exe";
-#else
-    return fs::read_symlink("/proc/self/exe").parent_path() / "engine_probe";
-#endif
-}
-
-// The probe restoring the folder's backup over and over, until killed.
-class Child {
-public:
-    explicit Child(const std::string& folder)
-    {
-        const fs::path probe = ProbeProgram();
-#ifdef _WIN32
-        std::string cmd = "\"" + probe.string() + "\" restore-until-killed \"" + folder + "\"";
-        STARTUPINFOA si{};
-        si.cb = sizeof si;
-        PROCESS_INFORMATION pi{};
-        if (CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
-            process_.Reset(pi.hProcess);
-            TKernelHandle thread(pi.hThread);
-        }
-#else
-        const std::string program = probe.string();
-        pid_ = fork();
-        if (pid_ == 0) {
-            char mode[] = "restore-until-killed";
-            char* args[] = {const_cast<char*>(program.c_str()), mode, const_cast<char*>(folder.c_str()), nullptr};
-            execv(program.c_str(), args);
-            _exit(127);
-        }
-#endif
-    }
-    ~Child() { Kill(); }
-    bool Started() const
-    {
-#ifdef _WIN32
-        return static_cast<bool>(process_);
-#else
-        return pid_ > 0;
-#endif
-    }
-    // Kills the child; false when it had ended before, which a child restoring forever never does.
-    bool Kill()
-    {
-#ifdef _WIN32
-        if (!process_) return true;
-        const bool running = WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT;
-        TerminateProcess(process_.Get(), 9);
-        WaitForSingleObject(process_.Get(), INFINITE);
-        process_.Reset();
-        return running;
-#else
-        if (pid_ <= 0) return true;
-        const bool running = waitpid(pid_, nullptr, WNOHANG) == 0;
-        if (running) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-        pid_ = 0;
-        return running;
-#endif
-    }
-
-private:
-#ifdef _WIN32
-    TKernelHandle process_;
-#else
-    pid_t pid_ = 0;
-#endif
-};
 
 void RemoveRestoreFiles(const std::string& folder)
 {
@@ -146,7 +60,7 @@ TEST(RestoreKill, RestoreKilledInTheMiddleLeavesNoHalfDatabase)
     for (int round = 0; round < 3; ++round) {
         RemoveRestoreFiles(folder);  // what the round before left, so this one waits for its own
         {
-            Child child(folder);
+            ProbeChild child("restore-until-killed", folder);
             ASSERT_TRUE(child.Started()) << ProbeProgram();
             for (int k = 0; k < 1000 && !RestoreUnderWay(folder); ++k)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -1,9 +1,12 @@
 // A program the engine's tests start as a process of its own, one mode per job:
 //   engine_probe restore-until-killed <server folder>
 //     restores the folder's demo.bak over the database Demo again and again until killed.
+//   engine_probe commit-until-killed <server folder>
+//     commits transactions over the databases A and B again and again until killed.
 #include <cstdio>
 #include <string>
 
+#include "CommitKillSql.h"
 #include "RestoreKillSql.h"
 #include "Server.h"
 
@@ -16,6 +19,11 @@ int main(int argc, char** argv)
         auto session = server->Connect({"tester", "pw", "master", "child", "child"});
         for (;;) engine::Collect(*session->Execute(RestoreKillSql(folder)));
     }
-    std::fprintf(stderr, "usage: engine_probe restore-until-killed <server folder>\n");
+    if (mode == "commit-until-killed" && argc == 3) {
+        auto server = engine::Server::Open(argv[2]);
+        auto session = server->Connect({"tester", "pw", "master", "child", "child"});
+        for (int k = 1;; ++k) engine::Collect(*session->Execute(CommitKillSql(k)));
+    }
+    std::fprintf(stderr, "usage: engine_probe restore-until-killed|commit-until-killed <server folder>\n");
     return 2;
 }
