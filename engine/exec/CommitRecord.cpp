@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "BackupFile.h"
 #include "ChangeJournal.h"
 #include "Sqlite.h"
 
@@ -96,13 +97,9 @@ bool Decode(const std::string& text, std::vector<LogPlace>* places)
 
 std::string ReadBytes(const std::string& path, uint64_t offset, size_t n)
 {
-    std::string out;
-    std::FILE* f = OpenFile(path, "rb");
-    if (!f) return out;
-    out.resize(n);
-    bool ok = std::fseek(f, static_cast<long>(offset), SEEK_SET) == 0 && std::fread(out.data(), 1, n, f) == n;
-    std::fclose(f);
-    if (!ok) out.clear();
+    std::string out(n, '\0');
+    FileHandle f(OpenFile(path, "rb"));
+    if (!f.f || !SeekFile(f.f, offset) || std::fread(out.data(), 1, n, f.f) != n) out.clear();
     return out;
 }
 
@@ -125,15 +122,12 @@ LogScan ScanLog(const LogPlace& place)
     std::error_code ec;
     scan.length = fs::file_size(FsPath(log), ec);
     if (ec || scan.length < kLogHeader) return scan;
-    std::FILE* f = OpenFile(log, "rb");
-    if (!f) return scan;
+    FileHandle f(OpenFile(log, "rb"));
     unsigned char header[kLogHeader];
-    if (std::fread(header, 1, kLogHeader, f) != kLogHeader) {
-        std::fclose(f);
-        return scan;
-    }
+    if (!f.f || std::fread(header, 1, kLogHeader, f.f) != kLogHeader) return scan;
     const bool bigEndian = (Big32(header) & 1) != 0;
     const uint32_t pageSize = Big32(header + 8);
+    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) return scan;
     const uint64_t frameSize = kFrameHeader + pageSize;
     const bool sameLog = std::memcmp(header + 16, place.salts.data(), 8) == 0;
     const uint64_t first = sameLog ? place.frames : 0;
@@ -142,33 +136,27 @@ LogScan ScanLog(const LogPlace& place)
     uint32_t s1 = Big32(header + 24), s2 = Big32(header + 28);
     std::vector<unsigned char> frame(frameSize);
     if (first > 0) {
-        if (std::fseek(f, static_cast<long>(kLogHeader + (first - 1) * frameSize), SEEK_SET) != 0 ||
-            std::fread(frame.data(), 1, kFrameHeader, f) != kFrameHeader) {
-            std::fclose(f);
+        if (!SeekFile(f.f, kLogHeader + (first - 1) * frameSize) ||
+            std::fread(frame.data(), 1, kFrameHeader, f.f) != kFrameHeader)
             return scan;
-        }
         s1 = Big32(frame.data() + 16);
         s2 = Big32(frame.data() + 20);
     }
-    if (pageSize < 512 || pageSize > 65536 || std::fseek(f, static_cast<long>(scan.keep ? scan.keep : kLogHeader), SEEK_SET) != 0) {
-        std::fclose(f);
-        return scan;
-    }
-    int commits = 0;
+    if (!SeekFile(f.f, kLogHeader + first * frameSize)) return scan;
     auto sum = [&](const unsigned char* p, size_t n) {
         for (size_t k = 0; k + 8 <= n; k += 8) {
             s1 += (bigEndian ? Big32(p + k) : Little32(p + k)) + s2;
             s2 += (bigEndian ? Big32(p + k + 4) : Little32(p + k + 4)) + s1;
         }
     };
-    while (std::fread(frame.data(), 1, frameSize, f) == frameSize) {
+    int commits = 0;
+    while (std::fread(frame.data(), 1, frameSize, f.f) == frameSize) {
         if (std::memcmp(frame.data() + 8, header + 16, 8) != 0 || Big32(frame.data()) == 0) break;
         sum(frame.data(), 8);
         sum(frame.data() + kFrameHeader, pageSize);
         if (s1 != Big32(frame.data() + 16) || s2 != Big32(frame.data() + 20)) break;
         if (Big32(frame.data() + 4) != 0) ++commits;
     }
-    std::fclose(f);
     scan.state = commits == 0 ? LogState::Without : commits == 1 ? LogState::With : LogState::MovedOn;
     return scan;
 }
