@@ -116,6 +116,31 @@ std::FILE* OpenFile(const std::string& path, const char* mode)
 #endif
 }
 
+bool RemoveSqliteSideFiles(const std::string& path)
+{
+    bool gone = true;
+    auto remove = [&](const std::filesystem::path& p) {
+        std::error_code ec;
+        std::filesystem::remove(p, ec);
+        gone = gone && !std::filesystem::exists(p, ec);
+    };
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) remove(FsPath(path + suffix));
+    // Super-journals are named "<file>-mj" and random hex digits.
+    const std::filesystem::path file = FsPath(path);
+    const std::string prefix = Utf8Path(file.filename()) + "-mj";
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(file.parent_path(), ec))
+        if (Utf8Path(e.path().filename()).rfind(prefix, 0) == 0) remove(e.path());
+    return gone;
+}
+
+void RemoveDatabaseFile(const std::string& path)
+{
+    std::error_code ec;
+    std::filesystem::remove(FsPath(path), ec);
+    RemoveSqliteSideFiles(path);
+}
+
 bool FlushFileToDisk(const std::string& path)
 {
     std::FILE* f = OpenFile(path, "r+b");

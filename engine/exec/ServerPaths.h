@@ -38,6 +38,12 @@ std::string Utf8Path(const std::filesystem::path& path);
 std::FILE* OpenFile(const std::string& path, const char* mode);
 // Writes what the system holds of the file's contents to the disk; false when that fails.
 bool FlushFileToDisk(const std::string& path);
+// Removes every file SQLite keeps beside a database file (its log, index and rollback journal,
+// a super-journal of a transaction over several files), so that nothing of an earlier file of
+// that name is played into the next one (false when one of them stays); RemoveDatabaseFile
+// removes the file with them.
+bool RemoveSqliteSideFiles(const std::string& path);
+void RemoveDatabaseFile(const std::string& path);
 
 // An operating system error as SQL Server's messages show it, "5(Access is denied.)": the
 // Windows code and its system text, also where the system underneath is another.
