@@ -31,5 +31,9 @@ void AppendUtf8(char32_t c, std::string& out);
 // T-SQL LIKE: %, _, [abc], [a-f], [^abc]; escape character optional (0 for none). Blanks at the
 // end of the value are ignored (those of the pattern count), unless valueBlanksCount.
 bool LikeMatch(std::string_view value, std::string_view pattern, char32_t escape = 0, bool valueBlanksCount = false);
+// The text with each Latin letter followed by one combining mark (U+0300..U+036F) written as the
+// one character of the collation's tables that it stands for ("e" + U+0301 as "é"), as a
+// Windows collation takes the two spellings for the same text. Everything else stays as it is.
+std::string ComposeLatinLetters(std::string_view s);
 
 }  // namespace engine
