@@ -191,6 +191,16 @@ int WindowsCodeOfErrno(int e, const std::string& path)
 
 OsError LastOsError(const std::string& path) { return WindowsOsError(WindowsCodeOfErrno(errno, path)); }
 
+OsError WriteOsError(const std::string& path, const OsError& reported)
+{
+    // Room for less than one write of a backup's or restore's size: the disk is full.
+    constexpr std::uintmax_t kFullDiskRoom = 1u << 20;
+    std::error_code ec;
+    const std::filesystem::space_info space = std::filesystem::space(FsPath(path).parent_path(), ec);
+    if (!ec && space.available < kFullDiskRoom) return WindowsOsError(112);
+    return reported;
+}
+
 OsError SystemOsError(int systemCode, const std::string& path)
 {
 #ifdef _WIN32
