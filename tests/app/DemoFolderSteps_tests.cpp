@@ -98,6 +98,17 @@ TEST(DemoFolderSteps, DemoConnectionFileKeepsEveryOtherKey)
     // A demo folder that cannot be written raises.
     const TDemoFolderSteps blocked(SettingsFor(root / L"prod", root / L"prod\\Selector.exe\\demo"), nullptr);
     EXPECT_THROW(blocked.CreateDemoUserIdFile(L"X"), Exception);
+
+    // A connection file that may not be written: the system's reason follows the file's name.
+    const String file = root / L"demo\\UserID.sys";
+    ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
+    try {
+        steps.CreateDemoUserIdFile(L"Other");
+        ADD_FAILURE() << "a read-only connection file was written";
+    } catch (const EIniFileException& e) {
+        EXPECT_EQ(e.Message(), L"Unable to write to " + file + L". " + SysErrorMessage(ERROR_ACCESS_DENIED));
+    }
+    SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST(DemoFolderSteps, LongFolderNamesAreCopiedWhole)
