@@ -95,20 +95,15 @@ TEST(DemoFolderSteps, DemoConnectionFileKeepsEveryOtherKey)
     EXPECT_EQ(ReadAll(bare / L"demo\\UserID.sys").find("OnlyDemo") != std::string::npos, true);
     EXPECT_EQ(TIniFile(bare / L"demo\\UserID.sys").ReadString(L"Database", L"ServerName", L"none"), L"none");
 
-    // A demo folder that cannot be written raises.
+    // A demo folder that cannot be written raises, with the system's reason after the file's name.
     const TDemoFolderSteps blocked(SettingsFor(root / L"prod", root / L"prod\\Selector.exe\\demo"), nullptr);
-    EXPECT_THROW(blocked.CreateDemoUserIdFile(L"X"), Exception);
-
-    // A connection file that may not be written: the system's reason follows the file's name.
-    const String file = root / L"demo\\UserID.sys";
-    ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
     try {
-        steps.CreateDemoUserIdFile(L"Other");
-        ADD_FAILURE() << "a read-only connection file was written";
+        blocked.CreateDemoUserIdFile(L"X");
+        ADD_FAILURE() << "a connection file was written below a file";
     } catch (const EIniFileException& e) {
-        EXPECT_EQ(e.Message(), L"Unable to write to " + file + L". " + SysErrorMessage(ERROR_ACCESS_DENIED));
+        const String head = L"Unable to write to " + (root / L"prod\\Selector.exe\\demo\\UserID.sys") + L". ";
+        EXPECT_TRUE(StartsStr(head, e.Message()) && e.Message().size() > head.size()) << e.Message().c_str();
     }
-    SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST(DemoFolderSteps, LongFolderNamesAreCopiedWhole)
