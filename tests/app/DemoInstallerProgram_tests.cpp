@@ -437,3 +437,27 @@ TEST_F(ProgramRunTest, EveryFailureAtStartIsShownAndNoSettingsTableIsNone)
     EXPECT_EQ(whole.IconPosition, 41) << whole.Output.c_str();
     EXPECT_EQ(Fingerprints(), before);
 }
+
+// A failure whose crash report cannot be stored (another session holds a transaction open on the
+// production database, so the report's INSERT waits out the lock time-out): the operator first
+// reads the run's own failure; the fallback report of the unstored one comes after that box.
+TEST_F(ProgramRunTest, AFailureWhoseReportCannotBeStoredShowsItsOwnBoxFirst)
+{
+    const String blocked = ExtractFileDir(ExcludeTrailingPathDelimiter(DemoFolder()));
+    std::ofstream(std::filesystem::path(blocked)) << "not a folder";
+    String password;
+    ASSERT_TRUE(TryReadDefaultDbPassword(password));
+    const auto server = engine::Server::Open(StringToUtf8(Layout.serverFolder));
+    const auto other = server->Connect({sample::SampleLogin, StringToUtf8(password), "FjordHotel", "TEST", "Reception"});
+    engine::Collect(*other->Execute("BEGIN TRANSACTION INSERT INTO ErrorLog (Date, Note, ScreenDump, LogFile, State) "
+                                    "VALUES (GETDATE(), 'open', 0x00, 0x00, 0)"));
+    const std::int64_t rows = ErrorLogRows();
+    const TProgramRun run = Run({L"--demo", L"DemoHotel"});
+    engine::Collect(*other->Execute("ROLLBACK TRANSACTION"));
+    // The run fails at its restore (the server takes the open transaction for a use of the demo
+    // database) or, where it does not, at the demo folder; either way its box is the first.
+    ASSERT_FALSE(run.Boxes.empty()) << run.Output.c_str();
+    EXPECT_TRUE(ContainsStr(run.Boxes[0], L"in use") || ContainsStr(run.Boxes[0], ExtractFileName(blocked)))
+        << run.Boxes[0].c_str();
+    EXPECT_EQ(ErrorLogRows(), rows);  // the report could not be stored
+}

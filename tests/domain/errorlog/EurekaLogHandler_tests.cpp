@@ -435,7 +435,7 @@ TEST_F(CrashHandlerTest, AStoreThatFailsIsRolledBackAndToldByTheFallbackReportOr
         EXPECT_EQ(Previews.Texts.size(), 1u);
     }
     ASSERT_EQ(Previews.Texts.size(), 2u);
-    EXPECT_TRUE(Contains(Previews.Texts[1], L"Message: held back(")) << Previews.Texts[1].c_str();
+    EXPECT_TRUE(Contains(Previews.Texts[1], L"(State :12 ErrorLogFX.Properties\r")) << Previews.Texts[1].c_str();
 
     // Silently the failure goes to the log, and nothing is shown.
     TFileLogCapture log;
