@@ -461,3 +461,33 @@ TEST_F(ProgramRunTest, AFailureWhoseReportCannotBeStoredShowsItsOwnBoxFirst)
         << run.Boxes[0].c_str();
     EXPECT_EQ(ErrorLogRows(), rows);  // the report could not be stored
 }
+
+// A demo folder the run may not write (a read-only file system mounted over C:\Hotel\Demo): the
+// box names the connection file and the system's reason, as the other folder steps tell theirs.
+// Mounting needs root with the right to mount; elsewhere the test skips.
+TEST_F(ProgramRunTest, AReadOnlyDemoFolderSaysWhyItsConnectionFileCannotBeWritten)
+{
+    const String demoRoot = ExtractFileDir(ExcludeTrailingPathDelimiter(DemoFolder()));
+    std::filesystem::create_directories(std::filesystem::path(DemoFolder()));
+    const std::string root = UnixPath(demoRoot);
+    if (root.empty()) GTEST_SKIP() << "not under Wine: no file system of the machine to mount";
+    const std::string unmount =
+        "if mountpoint -q '" + root + "'; then umount '" + root + "' || umount -l '" + root + "'; fi";
+    const int mounted = RunUnixScript(Files.Path(), unmount + "; mount --bind '" + root + "' '" + root +
+                                                        "' && mount -o remount,bind,ro '" + root + "'");
+    if (mounted != 0) {
+        RunUnixScript(Files.Path(), unmount);
+        GTEST_SKIP() << "this machine does not let the test mount the demo folder read-only: status " << mounted;
+    }
+    const TScopeExit unmounted([&] { EXPECT_EQ(RunUnixScript(Files.Path(), unmount), 0); });
+
+    const TProgramRun run = Run({L"--demo", L"DemoHotel"});
+    // The folder as the window names it; the reason in the system's own words.
+    const String head = L"Unable to write to " + DemoFolder() + DemoUserIdFileName + L". ";
+    const auto told = std::find_if(run.Boxes.begin(), run.Boxes.end(), [&](const String& box) {
+        return SameText(box.substr(0, head.size()), head) &&
+               (ContainsStr(box, SysErrorMessage(ERROR_ACCESS_DENIED)) ||
+                ContainsStr(box, SysErrorMessage(ERROR_WRITE_PROTECT)));
+    });
+    EXPECT_TRUE(told != run.Boxes.end()) << run.Output.c_str();
+}
