@@ -299,7 +299,7 @@ private:
             bool ok = SeekFile(f.f, oldSize) && WriteBackupSet(f.f, header, image, length, progress, mayEnd);
             ok = f.Close() && ok;
             if (!ok) {
-                OsError error = LastOsError(device);
+                OsError error = WriteOsError(device, LastOsError(device));
                 fs::resize_file(FsPath(device), oldSize, ec);
                 if (unreadable) refuse();
                 writeFailed(error);
@@ -313,7 +313,7 @@ private:
         if (!f.f) cannotOpen(temp);
         bool ok = WriteBackupSet(f.f, header, image, length, progress, mayEnd);
         ok = f.Close() && ok;
-        OsError error = ok ? OsError{} : LastOsError(temp);
+        OsError error = ok ? OsError{} : WriteOsError(temp, LastOsError(temp));
         if (ok) fs::rename(FsPath(temp), FsPath(device), ec);
         if (!ok || ec) {
             if (ok) error = SystemOsError(ec.value(), device);
@@ -507,14 +507,14 @@ private:
         if (!server_.BeginChange({ChangeKind::Restore, false, target, files.dataFile, "", oldFile}, &change))
             Fail(Msg(MsgId::CannotCreateRestoreFile, server_.Folder()));
         const std::string temp = change.Record().copy;
-        auto writeFailed = [&] { Fail(Msg(MsgId::WriteFailed, dataPath, LastOsError(temp).Shown())); };
+        auto writeFailed = [&] { Fail(Msg(MsgId::WriteFailed, dataPath, WriteOsError(temp, LastOsError(temp)).Shown())); };
         {
             FileHandle out(OpenFile(temp, "wb"));
             if (!out.f) Fail(Msg(MsgId::CannotCreateRestoreFile, temp));
             OsError writeError;
             bool ok = SetIsSound(device, set, out.f, o.stats, &writeError);
             if (!out.Close() && ok) writeFailed();  // what was left in the buffer
-            if (writeError.code != 0) Fail(Msg(MsgId::WriteFailed, dataPath, writeError.Shown()));
+            if (writeError.code != 0) Fail(Msg(MsgId::WriteFailed, dataPath, WriteOsError(temp, writeError).Shown()));
             if (!ok) Fail(Msg(MsgId::RestorePageError, target));
         }
         if (!PrepareRestoredFile(temp, files)) Fail(Msg(MsgId::RestorePageError, target));

@@ -117,7 +117,7 @@ ServerCore::ServerCore(std::string folder) : folder_(AbsoluteFolder(folder))
 
 ServerCore::~ServerCore() = default;
 
-std::string DatabaseNameKey(std::string_view name) { return SortKey(name); }
+std::string DatabaseNameKey(std::string_view name) { return SortKey(ComposeLatinLetters(name)); }
 
 void ServerCore::UpdateTextIndexesOnce(const std::string& file)
 {

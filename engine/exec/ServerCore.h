@@ -26,7 +26,8 @@ struct DatabaseEntry {
 };
 
 // The one rule every lookup of a database follows: names with the same key name the same
-// database (case ignored for ASCII and Latin-1 letters, trailing blanks ignored).
+// database (case ignored for ASCII and Latin-1 letters, trailing blanks ignored, a Latin letter
+// with a combining mark the same as the one character it stands for).
 std::string DatabaseNameKey(std::string_view name);
 bool SameDatabaseName(std::string_view a, std::string_view b);
 

@@ -219,6 +219,20 @@ int WindowsCodeOfErrno(int e, const std::string& path)
 
 OsError LastOsError(const std::string& path) { return WindowsOsError(WindowsCodeOfErrno(errno, path)); }
 
+OsError WriteOsError(const std::string& path, const OsError& reported)
+{
+    // The Windows C library reports a write that ended short without an error of the system's
+    // as 87: nothing else makes a write to an open file fail so, and a file ends short when its
+    // disk has no room left.
+    if (reported.code == 87) return WindowsOsError(112);
+    // Room for less than one write of a backup's or restore's size: the disk is full.
+    constexpr std::uintmax_t kFullDiskRoom = 1u << 20;
+    std::error_code ec;
+    const std::filesystem::space_info space = std::filesystem::space(FsPath(path).parent_path(), ec);
+    if (!ec && space.available < kFullDiskRoom) return WindowsOsError(112);
+    return reported;
+}
+
 OsError SystemOsError(int systemCode, const std::string& path)
 {
 #ifdef _WIN32

@@ -56,6 +56,11 @@ OsError WindowsOsError(int code);
 // The error of the C library's last failed call on `path` (errno; the path tells a missing
 // file from a missing folder).
 OsError LastOsError(const std::string& path);
+// The error of a write to `path` that failed with `reported`: 112, a full disk, when the disk
+// that holds the file has less room left than one more write would need, or when the write
+// ended short without an error of its own (the Windows C library reports that as 87, "The
+// parameter is incorrect.").
+OsError WriteOsError(const std::string& path, const OsError& reported);
 // The system's own code, as sqlite3_system_errno gives it (Windows: its code; elsewhere errno).
 OsError SystemOsError(int systemCode, const std::string& path);
 // Why SQLite could not open, create or write the file `path` of `db`.
