@@ -6,6 +6,9 @@
 
 #include "HotelSetupMX.h"
 #include "HotelSetupTX.h"
+#include "WinHandles.h"
+
+#include <windows.h>
 
 namespace {
 
@@ -156,6 +159,61 @@ TEST_F(HotelSetupTX, WritesStoreTheKindsTextsAndLogThem)
     // A key without a row had no value before.
     EXPECT_EQ(logs[2], L"Hotel-setting \"FinancialYearStart\" changed value from \"N/A\" to \"20120115\"|-1|" + newRow +
                            L"|N/A|12");
+}
+
+// A row another workstation deleted after the rows were read is stored again, not reported as
+// stored: the log names the new row and no old value.
+TEST_F(HotelSetupTX, AWriteOfARowDeletedMeanwhileStoresItAgain)
+{
+    State->Execute(L"INSERT INTO dbo.HotelSetup (SEARCHKEY, KeyValue) VALUES ('EMail_Port', '587')");
+    EXPECT_EQ(THotelSetupTX::SettingInt(hsSMTPPort, 0), 587);  // the rows are read
+    TXState::Get(L"Other", nullptr, false, true)->Execute(L"DELETE FROM dbo.HotelSetup WHERE SEARCHKEY = 'EMail_Port'");
+    EXPECT_TRUE(THotelSetupTX::SetSettingInt(hsSMTPPort, 2525, 0, L"", L""));
+    EXPECT_EQ(Stored(L"EMail_Port"), L"2525");
+    const String row = Rows(L"SELECT HotelSetUpNumber FROM dbo.HotelSetup WHERE SEARCHKEY = 'EMail_Port'").at(0);
+    EXPECT_EQ(Rows(L"SELECT l.Text, h.HotelSetupNumber, h.OldKeyValue FROM dbo.LogQuorvel l "
+                   L"JOIN dbo.HotelSetupLog h ON h.LogNumber = l.LogNumber"),
+              std::vector<String>{L"Hotel-setting \"EMail_Port\" changed value from \"N/A\" to \"2525\"|" + row +
+                                  L"|N/A"});
+    THotelSetupTX::CacheClear();
+    EXPECT_EQ(THotelSetupTX::SettingInt(hsSMTPPort, 0), 2525);
+    EXPECT_EQ(THotelSetupMX::HotelSetupShared()->Properties()->HotelSetUpNumber(), StrToInt(row));
+}
+
+// Two workstations write the same new key: a second process inserts it in a transaction and
+// commits a while later; this one, which read the rows before that commit, waits for the row's
+// lock and then updates that row instead of inserting a second one.
+TEST_F(HotelSetupTX, TwoWorkstationsWritingTheSameNewKeyMakeOneRow)
+{
+    EXPECT_EQ(THotelSetupTX::Setting(hsHost, 0), L"");  // the rows are read: no EMail_Host
+    // The facade's state waits long enough for the other workstation's commit.
+    TXState* writer = TXState::Get(L"THotelSetupTX.SetSetting", nullptr, false, false);
+    writer->SetLockTimeOut(20000);
+    TXState::Drop(writer, false, false);
+
+    const String event = L"qv-settings-written-" + IntToStr(static_cast<int>(GetCurrentProcessId())) + L"-" +
+                         IntToStr(static_cast<std::int64_t>(GetTickCount64()));
+    const TKernelHandle written(CreateEventW(nullptr, TRUE, FALSE, event.c_str()));
+    String commandLine = L"\"" + ExtractFilePath(ParamStr(0)) + L"settings_writer_probe.exe\" \"" + server_.Folder +
+                         L"\" EMail_Host theirs " + event + L" 600";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
+                               &startup, &process));
+    const TKernelHandle thread(process.hThread), probe(process.hProcess);
+    const HANDLE waits[] = {written.Get(), probe.Get()};
+    ASSERT_EQ(WaitForMultipleObjects(2, waits, FALSE, 60000), WAIT_OBJECT_0) << "the probe wrote no row";
+
+    EXPECT_EQ(ErrorOf([] { THotelSetupTX::SetSetting(hsHost, L"mine", 0, L"", L""); }), L"(no error)");
+    ASSERT_EQ(WaitForSingleObject(probe.Get(), 60000), WAIT_OBJECT_0);
+    DWORD exitCode = 1;
+    GetExitCodeProcess(probe.Get(), &exitCode);
+    EXPECT_EQ(exitCode, 0u);
+    EXPECT_EQ(Rows(L"SELECT KeyValue FROM dbo.HotelSetup WHERE SEARCHKEY = 'EMail_Host'"), std::vector<String>{L"mine"});
+    EXPECT_EQ(Rows(L"SELECT Text FROM dbo.LogQuorvel"),
+              std::vector<String>{L"Hotel-setting \"EMail_Host\" changed value from \"theirs\" to \"mine\""});
+    EXPECT_EQ(THotelSetupTX::Setting(hsHost, 0), L"mine");
 }
 
 TEST_F(HotelSetupTX, AHotelsFirstValueLogsNotAvailableAndLeavesTheOthersAlone)
