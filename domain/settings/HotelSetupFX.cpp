@@ -149,6 +149,17 @@ String THotelSetupFX::Setting(TSetting ASetting)
 THotelSetupWritten THotelSetupFX::SetSetting(const String& SearchKey, const String& ASetting, const String& LabelName,
                                              const String& TextValue, TXState* AState)
 {
+    return WriteRow(SearchKey, ASetting, LabelName, TextValue, AState, false);
+}
+
+int THotelSetupFX::EnsureRow(const String& SearchKey, const String& ADefault, TXState* AState)
+{
+    return WriteRow(SearchKey, ADefault, String(), String(), AState, true).Number;
+}
+
+THotelSetupWritten THotelSetupFX::WriteRow(const String& SearchKey, const String& ASetting, const String& LabelName,
+                                           const String& TextValue, TXState* AState, bool AKeepExisting)
+{
     TClientDataSet* client = &ActiveClient(L"SetSetting: Error writing", SearchKey);
     const auto locate = [&] {
         if (client->IndexName().empty()) SelectSearchKeyIndex(*client);
@@ -166,6 +177,12 @@ THotelSetupWritten THotelSetupFX::SetSetting(const String& SearchKey, const Stri
     // The database row first: the client row changes only once the statement succeeded. Whether
     // the row exists is decided by what AState finds under the write lock, not by the cache.
     THotelSetupWritten written = LockedRow(SearchKey, AState);
+    if (written.OldValue && AKeepExisting) {
+        // The row stays as it is; the cache learns of it when another workstation made it after
+        // the rows were read.
+        if (!cached) CacheRow(*client, false, written.Number, SearchKey, *written.OldValue, String(), String());
+        return written;
+    }
     {
         THotelSetupFX row(nullptr, AState);
         if (written.OldValue) {
@@ -188,26 +205,32 @@ THotelSetupWritten THotelSetupFX::SetSetting(const String& SearchKey, const Stri
                             L"'\rThe new row got no number!");
     }
 
+    // The row the cache had may be gone and the key stored in a new one.
+    CacheRow(*client, cached, written.Number, SearchKey, ASetting, LabelName, TextValue);
+    return written;
+}
+
+void THotelSetupFX::CacheRow(TClientDataSet& AClient, bool ACached, int ANumber, const String& ASearchKey,
+                             const String& AKeyValue, const String& ALabelName, const String& ATextValue)
+{
     try {
-        if (cached) {
-            client->Edit();
+        if (ACached) {
+            AClient.Edit();
         } else {
-            client->Append();
-            Properties()->SetSEARCHKEY(SearchKey);
+            AClient.Append();
+            Properties()->SetSEARCHKEY(ASearchKey);
         }
-        // The row the cache had may be gone and the key stored in a new one.
-        Properties()->SetHotelSetUpNumber(written.Number);
-        Properties()->SetKeyValue(ASetting);
-        Properties()->SetLabelName(LabelName);
-        Properties()->SetTextValue(TextValue);
-        client->Post();
+        Properties()->SetHotelSetUpNumber(ANumber);
+        Properties()->SetKeyValue(AKeyValue);
+        Properties()->SetLabelName(ALabelName);
+        Properties()->SetTextValue(ATextValue);
+        AClient.Post();
     } catch (...) {
-        client->Cancel();
+        AClient.Cancel();
         throw;
     }
     // A cache: nothing of this may ever be applied to the database.
-    client->MergeChangeLog();
-    return written;
+    AClient.MergeChangeLog();
 }
 
 THotelSetupWritten THotelSetupFX::SetSetting(TSetting ASetting, const String& AKeyValue, const String& LabelName,

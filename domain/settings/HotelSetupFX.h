@@ -58,6 +58,9 @@ public:
                                   const String& TextValue, TXState* AState);
     THotelSetupWritten SetSetting(TSetting ASetting, const String& AKeyValue, const String& LabelName,
                                   const String& TextValue, TXState* AState);
+    // The number of the key's row on AState; only where AState finds none is one written, with
+    // ADefault and empty label and text: a row that exists keeps its values.
+    int EnsureRow(const String& SearchKey, const String& ADefault, TXState* AState);
 
     void ReloadSystemDate() { FSystemDate = 0; }
     // The settings editor's list: every column and a Boolean PerHotel, only labelled rows of
@@ -86,6 +89,11 @@ private:
     String ReadSetting(const String& AKey, const String& ADefault, bool& AFound);
     void SelectSearchKeyIndex(TClientDataSet& AClient);
     TClientDataSet& ActiveClient(const String& AProc, const String& AKey);
+    THotelSetupWritten WriteRow(const String& SearchKey, const String& ASetting, const String& LabelName,
+                                const String& TextValue, TXState* AState, bool AKeepExisting);
+    // Puts the row as written into the client: its current row (ACached) or a new one.
+    void CacheRow(TClientDataSet& AClient, bool ACached, int ANumber, const String& ASearchKey,
+                  const String& AKeyValue, const String& ALabelName, const String& ATextValue);
     // The key's first row as AState sees it, locked for writing; no OldValue when there is none.
     THotelSetupWritten LockedRow(const String& ASearchKey, TXState* AState) const;
 

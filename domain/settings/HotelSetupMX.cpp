@@ -209,7 +209,7 @@ bool THotelSetupMX::SetSetting(TXState* AState, TSetting ASetting, const String&
             // A hotel's value never changes what the other hotels read: a missing row gets the
             // default.
             const int row = locate() ? shared->Properties()->HotelSetUpNumber()
-                                     : shared->SetSetting(ASetting, entry.Default, String(), String(), AState).Number;
+                                     : shared->EnsureRow(entry.SearchKey, entry.Default, AState);
             String hotelValue;
             const bool hadValue = THotelSetupValueFX::GetValue(AState, row, ACustomerNumber, hotelValue);
             LogSettingChange(AState, row, ACustomerNumber, ASetting, AKeyValue,

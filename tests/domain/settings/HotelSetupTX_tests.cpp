@@ -48,6 +48,14 @@ protected:
         return rows.size() == 1 ? rows[0] : L"(" + IntToStr(static_cast<int>(rows.size())) + L" rows)";
     }
 
+    // The facade's state waits long enough for another workstation's commit.
+    void WaitLongForLocks()
+    {
+        TXState* writer = TXState::Get(L"THotelSetupTX.SetSetting", nullptr, false, false);
+        writer->SetLockTimeOut(20000);
+        TXState::Drop(writer, false, false);
+    }
+
     TSettingRecord Scratch;
     int User = 12;
 };
@@ -180,40 +188,78 @@ TEST_F(HotelSetupTX, AWriteOfARowDeletedMeanwhileStoresItAgain)
     EXPECT_EQ(THotelSetupMX::HotelSetupShared()->Properties()->HotelSetUpNumber(), StrToInt(row));
 }
 
+namespace {
+
+// Another workstation (settings_writer_probe): it inserts the key's row in a transaction of its
+// own and commits 600 ms after the row is written. Its constructor returns once the row is
+// written (uncommitted); Finished waits for its commit and tells whether it succeeded.
+class TOtherWorkstation {
+public:
+    TOtherWorkstation(const String& AServerFolder, const String& AKey, const String& AValue)
+    {
+        const String event = L"qv-settings-written-" + IntToStr(static_cast<int>(GetCurrentProcessId())) + L"-" +
+                             IntToStr(static_cast<std::int64_t>(GetTickCount64()));
+        const TKernelHandle written(CreateEventW(nullptr, TRUE, FALSE, event.c_str()));
+        String commandLine = L"\"" + ExtractFilePath(ParamStr(0)) + L"settings_writer_probe.exe\" \"" +
+                             AServerFolder + L"\" " + AKey + L" " + AValue + L" " + event + L" 600";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof(startup);
+        PROCESS_INFORMATION process{};
+        if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
+                            &startup, &process))
+            return;
+        FThread = TKernelHandle(process.hThread);
+        FProcess = TKernelHandle(process.hProcess);
+        const HANDLE waits[] = {written.Get(), FProcess.Get()};
+        FWritten = WaitForMultipleObjects(2, waits, FALSE, 60000) == WAIT_OBJECT_0;
+    }
+    bool Written() const { return FWritten; }
+    bool Finished() const
+    {
+        DWORD exitCode = 1;
+        return FProcess.Get() && WaitForSingleObject(FProcess.Get(), 60000) == WAIT_OBJECT_0 &&
+               GetExitCodeProcess(FProcess.Get(), &exitCode) && exitCode == 0;
+    }
+
+private:
+    TKernelHandle FThread, FProcess;
+    bool FWritten = false;
+};
+
+}  // namespace
+
 // Two workstations write the same new key: a second process inserts it in a transaction and
 // commits a while later; this one, which read the rows before that commit, waits for the row's
 // lock and then updates that row instead of inserting a second one.
 TEST_F(HotelSetupTX, TwoWorkstationsWritingTheSameNewKeyMakeOneRow)
 {
     EXPECT_EQ(THotelSetupTX::Setting(hsHost, 0), L"");  // the rows are read: no EMail_Host
-    // The facade's state waits long enough for the other workstation's commit.
-    TXState* writer = TXState::Get(L"THotelSetupTX.SetSetting", nullptr, false, false);
-    writer->SetLockTimeOut(20000);
-    TXState::Drop(writer, false, false);
-
-    const String event = L"qv-settings-written-" + IntToStr(static_cast<int>(GetCurrentProcessId())) + L"-" +
-                         IntToStr(static_cast<std::int64_t>(GetTickCount64()));
-    const TKernelHandle written(CreateEventW(nullptr, TRUE, FALSE, event.c_str()));
-    String commandLine = L"\"" + ExtractFilePath(ParamStr(0)) + L"settings_writer_probe.exe\" \"" + server_.Folder +
-                         L"\" EMail_Host theirs " + event + L" 600";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION process{};
-    ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
-                               &startup, &process));
-    const TKernelHandle thread(process.hThread), probe(process.hProcess);
-    const HANDLE waits[] = {written.Get(), probe.Get()};
-    ASSERT_EQ(WaitForMultipleObjects(2, waits, FALSE, 60000), WAIT_OBJECT_0) << "the probe wrote no row";
-
+    WaitLongForLocks();
+    TOtherWorkstation other(server_.Folder, L"EMail_Host", L"theirs");
+    ASSERT_TRUE(other.Written());
     EXPECT_EQ(ErrorOf([] { THotelSetupTX::SetSetting(hsHost, L"mine", 0, L"", L""); }), L"(no error)");
-    ASSERT_EQ(WaitForSingleObject(probe.Get(), 60000), WAIT_OBJECT_0);
-    DWORD exitCode = 1;
-    GetExitCodeProcess(probe.Get(), &exitCode);
-    EXPECT_EQ(exitCode, 0u);
+    EXPECT_TRUE(other.Finished());
     EXPECT_EQ(Rows(L"SELECT KeyValue FROM dbo.HotelSetup WHERE SEARCHKEY = 'EMail_Host'"), std::vector<String>{L"mine"});
     EXPECT_EQ(Rows(L"SELECT Text FROM dbo.LogQuorvel"),
               std::vector<String>{L"Hotel-setting \"EMail_Host\" changed value from \"theirs\" to \"mine\""});
     EXPECT_EQ(THotelSetupTX::Setting(hsHost, 0), L"mine");
+}
+
+// A hotel's first value of a setting without a row makes the row with the default, but a row
+// another workstation made meanwhile keeps its value: only the hotel's value is written.
+TEST_F(HotelSetupTX, AHotelsValueNeverOverwritesARowAnotherWorkstationMade)
+{
+    SetCentralBooking(L"7");
+    WaitLongForLocks();
+    TOtherWorkstation other(server_.Folder, L"DateOpening", L"theirs");
+    ASSERT_TRUE(other.Written());
+    EXPECT_EQ(ErrorOf([] { THotelSetupTX::SetSettingDateTime(hsDateOpening, EncodeDate(2012, 1, 15), 6, L"", L""); }),
+              L"(no error)");
+    EXPECT_TRUE(other.Finished());
+    EXPECT_EQ(Stored(L"DateOpening"), L"theirs");
+    THotelSetupTX::CacheClear();
+    EXPECT_EQ(THotelSetupTX::Setting(hsDateOpening, 0), L"theirs");
+    EXPECT_EQ(THotelSetupTX::SettingDateTime(hsDateOpening, 6), EncodeDate(2012, 1, 15));
 }
 
 TEST_F(HotelSetupTX, AHotelsFirstValueLogsNotAvailableAndLeavesTheOthersAlone)
