@@ -101,11 +101,33 @@ void TDemoFolderSteps::CopyExeFiles() const
     DeleteInterfaceLibraries(FDemoFolder);
 }
 
+namespace {
+
+// Why the file cannot be written, as the system says it; 0 when it can be.
+DWORD WriteErrorOf(const String& fileName)
+{
+    const bool exists = GetFileAttributesW(fileName.c_str()) != INVALID_FILE_ATTRIBUTES;
+    const TFileHandle file(CreateFileW(fileName.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                       exists ? OPEN_EXISTING : CREATE_NEW,
+                                       exists ? 0 : FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+    return file ? 0 : GetLastError();
+}
+
+}  // namespace
+
 void TDemoFolderSteps::CreateDemoUserIdFile(const String& demoDatabase) const
 {
-    TIniFile userId(FDemoFolder + DemoUserIdFileName);
-    userId.WriteString(L"Database", L"DatabaseName", demoDatabase);
-    userId.UpdateFile();
+    const String fileName = FDemoFolder + DemoUserIdFileName;
+    try {
+        TIniFile userId(fileName);
+        userId.WriteString(L"Database", L"DatabaseName", demoDatabase);
+        userId.UpdateFile();
+    } catch (const EIniFileException& e) {
+        // The system's reason, as the other steps tell theirs.
+        const DWORD error = WriteErrorOf(fileName);
+        if (error == 0) throw;
+        throw EIniFileException(L"%s. %s", {e.Message(), SysErrorMessage(error)});
+    }
 }
 
 bool ConnectionFileCanHold(const String& fileName, const String& text)

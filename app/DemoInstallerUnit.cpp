@@ -6,6 +6,7 @@
 #include "DateUtils.h"
 #include "DemoFolderSteps.h"
 #include "DemoStatements.h"
+#include "EurekaLogHandler.h"
 #include "HotelSetupTX.h"
 #include "IniFiles.h"
 #include "QuorvelSplashUnit.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -293,11 +295,21 @@ void TDemoInstallerForm::FormCreate(TObject*)
     // Before the lists: a run cut off may have left a copy of production under its demo name,
     // which the lists would show as a production database.
     FinishInterruptedRuns();
-    FillDatabaseLists();
+    try {
+        FillDatabaseLists();
+    } catch (Exception& e) {
+        // No lists without the server: the operator reads why (the application's own handling
+        // would only report it), and the window opens as far as it is set up.
+        ShowFailure(e);
+        Abort();
+    }
     // The splashes read the hotel's caption colouring through the settings query on the shared
     // connection, which a restore moves to master. Read it now, on the production database; the
-    // splashes then find it cached.
-    THotelSetupTX::SettingBool(hsEnableHotelColor, 0);
+    // splashes then find it cached. A database without the settings table has the default.
+    try {
+        THotelSetupTX::SettingBool(hsEnableHotelColor, 0);
+    } catch (const Exception&) {
+    }
 
     TIniFile connectionFile(FProgramFolder + L"UserID.sys");
     const String connected = connectionFile.ReadString(L"Database", L"DatabaseName", L"");
@@ -428,6 +440,39 @@ void TDemoInstallerForm::CheckDemoName()
                 {demo});
 }
 
+bool TDemoInstallerForm::FromZip() const
+{
+    return !rbNoBackup->Checked() && pnlExistingBak->Visible() && ExtractFileExt(edExistingBakFile->Text()) == L".zip";
+}
+
+void TDemoInstallerForm::CheckZip()
+{
+    FZipBackup.clear();
+    FUnzipFolder.clear();
+    if (!FromZip()) return;
+    const String zipName = edExistingBakFile->Text();
+    const String wanted = ChangeFileExt(ExtractFileName(zipName), L".bak");
+    TZipMaster19 zip(nullptr);
+    zip.SetZipFileName(zipName);
+    std::vector<String> files;
+    try {
+        files = zip.FileNames();
+    } catch (const EZipMaster& e) {
+        throw EDemoInstallerError(L"%s. Nothing was restored.", {e.Message()});
+    }
+    // Only the zip's own backup, at its top level: a name with a folder holds a backslash.
+    for (const String& file : files)
+        if (AnsiSameText(file, wanted)) FZipBackup = file;
+    if (FZipBackup.empty())
+        throw EDemoInstallerError(L"The zip file %s holds no backup %s at its top level. Nothing was restored.",
+                                  {zipName, wanted});
+    // A folder of the run's own beside the zip, where the server can read what it holds: the
+    // extraction never meets a file of the operator's.
+    const String base = ExtractFilePath(zipName) + L"DemoInstaller unzip " + IntToStr(static_cast<int>(GetCurrentProcessId()));
+    FUnzipFolder = base;
+    for (int n = 2; FileExists(FUnzipFolder) || DirectoryExists(FUnzipFolder); ++n) FUnzipFolder = base + L" " + IntToStr(n);
+}
+
 void TDemoInstallerForm::CheckRun()
 {
     CheckDemoName();
@@ -435,6 +480,7 @@ void TDemoInstallerForm::CheckRun()
     cbDemoDatabase->SetText(Trim(cbDemoDatabase->Text()));
     FDemoSettings.DemoDBName = cbDemoDatabase->Text();
     if (cbCopyExefiles->Checked()) TDemoFolderSteps(FDemoSettings, Handle()).CheckFolders();
+    CheckZip();
     if (!rbNoBackup->Checked() && !IsSql2005Or2008()) {
         // The generic script quotes these with the server's QUOTENAME, which answers null for
         // longer texts and so would drop the demo database and restore nothing, without an error.
@@ -490,7 +536,9 @@ void TDemoInstallerForm::btnDoItClick(TObject*)
 void TDemoInstallerForm::ShowFailure(Exception& E)
 {
     // The crash handler stores its report first (it shows nothing itself); then the operator
-    // sees the failure as the application's own handling shows an exception.
+    // sees the failure as the application's own handling shows an exception. A report that
+    // could not be stored shows its fallback only after that box.
+    const TEurekaLogHandler::THoldFallbackReports fallbackAfterTheBox;
     HandleApplicationException(E);
     Application->ShowException(E);
 }
@@ -713,38 +761,47 @@ void TDemoInstallerForm::BackupOriginalDatabase()
 
 String TDemoInstallerForm::RestoreBackupFile()
 {
-    String backupFile =
-        pnlExistingBak->Visible() ? ServerBackupPath(edExistingBakFile->Text()) : String(DemoBackupName);
-    if (ExtractFileExt(backupFile) == L".zip") backupFile = ChangeFileExt(backupFile, L".bak");
-    return backupFile;
+    if (FromZip()) return ServerBackupPath(IncludeTrailingPathDelimiter(FUnzipFolder) + FZipBackup);
+    return pnlExistingBak->Visible() ? ServerBackupPath(edExistingBakFile->Text()) : String(DemoBackupName);
+}
+
+void TDemoInstallerForm::Unzip()
+{
+    AddLine(L"Uniziping");
+    Application->ProcessMessages();
+    const TFormPtr<TQuorvelSplash> splash(NewForm<TQuorvelSplash>(nullptr));
+    splash->SetShowGauge(false);
+    splash->SetCaption(L"Please wait while unziping");
+    splash->SetCenterOver(this);
+    splash->Show();
+    splash->Repaint();
+    splash->SetMaxPosition(0);
+    TZipMaster19 zip(nullptr);
+    zip.SetExtrOptions({ExtrDirNames, ExtrOverWrite});
+    zip.SetExtrBaseDir(FUnzipFolder);
+    zip.SetZipFileName(edExistingBakFile->Text());
+    zip.Extract();
+    splash->Close();
+    if (!FileExists(IncludeTrailingPathDelimiter(FUnzipFolder) + FZipBackup))
+        throw EZipMaster(L"The backup %s was not extracted from %s", {FZipBackup, edExistingBakFile->Text()});
 }
 
 void TDemoInstallerForm::RestoreDemoDatabase()
 {
     const String backupFile = RestoreBackupFile();
-    const bool fromZip = pnlExistingBak->Visible() && ExtractFileExt(edExistingBakFile->Text()) == L".zip";
+    const bool fromZip = FromZip();
+    // The run's own folder goes with everything in it on every way out, once it is made.
+    bool unzipFolderMade = false;
+    const TScopeExit removeUnzipped([&] {
+        std::error_code ignored;
+        if (unzipFolderMade) std::filesystem::remove_all(std::filesystem::path(FUnzipFolder), ignored);
+    });
     if (fromZip) {
-        AddLine(L"Uniziping");
-        Application->ProcessMessages();
-        {
-            const TFormPtr<TQuorvelSplash> splash(NewForm<TQuorvelSplash>(nullptr));
-            splash->SetShowGauge(false);
-            splash->SetCaption(L"Please wait while unziping");
-            splash->SetCenterOver(this);
-            splash->Show();
-            splash->Repaint();
-            splash->SetMaxPosition(0);
-            TZipMaster19 zip(nullptr);
-            zip.SetExtrOptions({ExtrDirNames, ExtrOverWrite});
-            zip.SetExtrBaseDir(ExtractFilePath(edExistingBakFile->Text()));
-            zip.SetZipFileName(edExistingBakFile->Text());
-            zip.Extract();
-            splash->Close();
-        }
-        const String extracted = ChangeFileExt(edExistingBakFile->Text(), L".bak");
-        if (!FileExists(extracted))
-            throw EDemoInstallerError(L"The zip file %s holds no backup %s beside it. Nothing was restored.",
-                                      {edExistingBakFile->Text(), ExtractFileName(extracted)});
+        if (!CreateDirectoryW(FUnzipFolder.c_str(), nullptr))
+            throw EDemoInstallerError(L"Unable to make the folder %s to unzip the backup into: %s. Nothing was restored.",
+                                      {FUnzipFolder, SysErrorMessage(GetLastError())});
+        unzipFolderMade = true;
+        Unzip();
     }
 
     const String demo = cbDemoDatabase->Text();
@@ -770,21 +827,57 @@ void TDemoInstallerForm::RestoreDemoDatabase()
     // From here until its demo settings are in, the demo name may stand for a copy of production;
     // the mark lets the next start finish that when the run is cut off.
     MarkRun(ConnectedServer(), demo);
-    const auto query = NewQuery();
-    query->SQL()->SetText(statement);
-    query->ExecSQL(true);
+    try {
+        const auto query = NewQuery();
+        query->SQL()->SetText(statement);
+        query->ExecSQL(true);
+    } catch (...) {
+        // A restore the server refused left the demo name as it was (or without a database,
+        // where the old demo was dropped first): no copy of production stands under it, and the
+        // next start has nothing to finish.
+        try {
+            if (!HasDatabase(demo) || IsDemoDatabase(demo)) ClearRunMark();
+        } catch (...) {
+            // The mark stays; the next start looks again. The restore's own error is reported.
+        }
+        throw;
+    }
 
     if (fromZip) {
-        DeleteFile(ChangeFileExt(edExistingBakFile->Text(), L".bak"));
+        std::error_code ignored;
+        std::filesystem::remove_all(std::filesystem::path(FUnzipFolder), ignored);
+        unzipFolderMade = false;
         AddLine(L"Deleting bak file.");
     }
 }
 
+bool TDemoInstallerForm::HasDatabase(const String& name)
+{
+    const std::vector<String> databases = ServerDatabases();
+    return std::any_of(databases.begin(), databases.end(),
+                       [&](const String& database) { return AnsiSameText(database, name); });
+}
+
 void TDemoInstallerForm::UpdateDemoDatabase(const String& demo)
 {
+    // One transaction, committed only once the whole batch has run: a failure or a cut-off run
+    // leaves the database as the restore made it, so its demo flag tells whether it has them.
     const auto query = NewQuery();
-    query->SQL()->SetText(DemoSettingsBatch(demo));
-    query->ExecSQL(false);
+    try {
+        query->SQL()->SetText(DemoSettingsBatch(demo));
+        query->ExecSQL(false);
+        query->SQL()->SetText(DemoSettingsCommit);
+        query->ExecSQL(true);
+    } catch (...) {
+        try {
+            const auto rollback = NewQuery();
+            rollback->SQL()->SetText(DemoSettingsRollback);
+            rollback->ExecSQL(true);
+        } catch (...) {
+            // The session's end rolls it back; the batch's own error is reported.
+        }
+        throw;
+    }
 }
 
 String TDemoInstallerForm::ConnectedServer() const
@@ -796,12 +889,15 @@ void TDemoInstallerForm::FinishInterruptedRuns()
 {
     for (const TRunMark& mark : MarksOfEndedRuns(ConnectedServer())) {
         try {
-            const std::vector<String> databases = ServerDatabases();
-            const bool present = std::any_of(databases.begin(), databases.end(),
-                                             [&](const String& name) { return AnsiSameText(name, mark.Database); });
-            if (!present) {
+            if (!HasDatabase(mark.Database)) {
                 AddLine(Format(L"An earlier run was cut off while it restored the demo database %s: there is no such "
                                L"database now.",
+                               {mark.Database}));
+            } else if (IsDemoDatabase(mark.Database)) {
+                // The old demo, which the restore had not replaced yet, or a new one whose demo
+                // settings were in: they are set once, in one transaction with its demo flag.
+                AddLine(Format(L"An earlier run was cut off before it had finished with the demo database %s, which "
+                               L"has its demo settings.",
                                {mark.Database}));
             } else {
                 try {

@@ -97,8 +97,18 @@ private:
     // Every check that can refuse the run (demo name, folders, the restore script's name
     // lengths); raises before anything is touched.
     void CheckRun();
-    // The backup file the restore reads, as the server names it (a zip's backup beside it).
+    // Whether the run restores from a zip.
+    bool FromZip() const;
+    // Refuses a zip that is damaged or holds no backup of its own base name at its top level,
+    // and chooses the run's own folder to extract it into.
+    void CheckZip();
+    // The backup file the restore reads, as the server names it (a zip's backup in the run's
+    // own folder).
     String RestoreBackupFile();
+    // Extracts the zip into the run's own folder, which exists.
+    void Unzip();
+    // Whether the server has a database of that name.
+    bool HasDatabase(const String& name);
     void Run();
     // A run's failure that is no refusal: the crash handler's report, then a box with its message.
     void ShowFailure(Exception& E);
@@ -126,6 +136,8 @@ private:
     void DeleteOldData(int Kind);
 
     String FProgramFolder;  // with a trailing separator
+    String FZipBackup;  // the zip's backup as the zip names it
+    String FUnzipFolder;  // where the run extracts the zip
     TDemoSettings FDemoSettings;
     bool FRunning = false;
 };

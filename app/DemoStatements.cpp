@@ -16,6 +16,7 @@ String JoinLines(std::initializer_list<String> lines)
 
 // The demo-settings batch; [@demo@] stands for the demo database.
 const wchar_t* const DemoSettingsLines[] = {
+    L"BEGIN TRANSACTION",
     L"DECLARE @CountryCode VARCHAR(10)",
     L"SELECT @CountryCode = CountryCode FROM [@demo@]..Countries  WITH (NOLOCK) WHERE CountryNumber = (SELECT KeyValue FROM [@demo@]..HotelSetup  WITH (NOLOCK) WHERE SearchKey = 'CountryCode')",
     L"IF @CountryCode = 'SE' OR @CountryCode = 'S'",

@@ -54,8 +54,11 @@ String GenericRestoreScript(const String& demoName, const String& backupFile, co
 // RESTORE empty without an error.
 constexpr int MaxQuotedNameLength = 128;
 
-// The demo-settings batch with the demo database's name filled in.
+// The demo-settings batch with the demo database's name filled in. It begins a transaction and
+// leaves it open: the caller commits once the whole batch has run, or rolls it back.
 String DemoSettingsBatch(const String& demoName);
+inline const wchar_t* const DemoSettingsCommit = L"COMMIT TRANSACTION";
+inline const wchar_t* const DemoSettingsRollback = L"IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION";
 
 // One kind of clean-up: its memo line, its procedure and the setting that the procedure reads.
 // A kind's number is its entry in DataKindNames, which names it in the splash.

@@ -1,8 +1,10 @@
 #pragma once
 // The marks of runs between their restore and their demo settings. A run marks its demo database
-// before the restore replaces it and clears the mark once the demo settings are in. A mark whose
-// run has ended names a database that may be a copy of production under the demo name, with its
-// e-mail and interfaces live; the next start of the installer finishes it. The marks live in the
+// before the restore replaces it and clears the mark once the demo settings are in, or once the
+// server has refused the restore. A mark whose run has ended names a database that may be a copy
+// of production under the demo name, with its e-mail and interfaces live; the next start of the
+// installer finishes it (a database with its demo flag has its demo settings: they come in one
+// transaction with it). The marks live in the
 // current user's registry, one key per process, each with the server it belongs to.
 #include "SysUtils.h"
 

@@ -13,6 +13,8 @@
 #ifdef _WIN32
 #include <windows.h>
 #include <psapi.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace {
@@ -37,6 +39,26 @@ void CopyThroughBuffer(const fs::path& from, const fs::path& to)
         std::fwrite(buffer.data(), 1, n, out);
     if (in) std::fclose(in);
     if (out) std::fclose(out);
+}
+
+// A copy through the buffer that is on the disk when it returns (FlushFileBuffers, fsync), as a
+// restore's copy is when the restore reports success.
+void DurableCopy(const fs::path& from, const fs::path& to)
+{
+    CopyThroughBuffer(from, to);
+#ifdef _WIN32
+    HANDLE h = CreateFileW(to.wstring().c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h != INVALID_HANDLE_VALUE) {
+        FlushFileBuffers(h);
+        CloseHandle(h);
+    }
+#else
+    std::FILE* f = std::fopen(to.string().c_str(), "r+b");
+    if (f) {
+        fsync(fileno(f));
+        std::fclose(f);
+    }
+#endif
 }
 
 // The system's own copy of a file: CopyFileW on Windows, the standard library's elsewhere.
@@ -108,12 +130,13 @@ int main(int argc, char** argv)
         auto admin = server->Connect({"bench", "bench", "master", "bench", "bench"});
         std::string bak = (folder / "Big.bak").string();
         std::printf("database file: %.0f MB\n", fs::file_size(file) / 1048576.0);
-        double copy = 1e9, buffered = 1e9, backup = 1e9, restore = 1e9;
+        double copy = 1e9, buffered = 1e9, durable = 1e9, backup = 1e9, restore = 1e9;
         double peakBefore = PeakMegabytes(), peakAfterBackup = 0;
         for (int round = 0; round < 5; ++round) {
             fs::remove(folder / "copy.mdf");
             copy = std::min(copy, Seconds([&] { SystemCopy(file, folder / "copy.mdf"); }));
             buffered = std::min(buffered, Seconds([&] { CopyThroughBuffer(file, folder / "copy2.mdf"); }));
+            durable = std::min(durable, Seconds([&] { DurableCopy(file, folder / "copy3.mdf"); }));
             backup = std::min(
                 backup, Seconds([&] { Run(*admin, "BACKUP DATABASE Big TO DISK = " + Literal(bak) + " WITH INIT"); }));
             if (round == 0) peakAfterBackup = PeakMegabytes();
@@ -126,9 +149,12 @@ int main(int argc, char** argv)
         }
         std::printf("peak memory: %.1f MB before the first backup, %.1f MB after it\n", peakBefore, peakAfterBackup);
         std::printf(
-            "system copy %.3f s (through a buffer %.3f s), backup %.3f s (%.2f x, %.2f x), restore %.3f s (%.2f x, %.2f x)\n",
-            copy, buffered, backup, backup / copy, backup / buffered, restore, restore / copy, restore / buffered);
-        // For scripts/bench: against CopyFileW under Wine, against the buffered copy natively.
+            "system copy %.3f s (through a buffer %.3f s, flushed to disk %.3f s), backup %.3f s (%.2f x, %.2f x), "
+            "restore %.3f s (%.2f x the flushed copy)\n",
+            copy, buffered, durable, backup, backup / copy, backup / buffered, restore, restore / durable);
+        // For scripts/bench: a backup against CopyFileW under Wine and against the buffered copy
+        // natively; a restore, which is on the disk when it reports success, against the copy
+        // flushed to disk.
 #ifdef _WIN32
         const char* const side = "";
         const double baseline = copy;
@@ -137,7 +163,7 @@ int main(int argc, char** argv)
         const double baseline = buffered;
 #endif
         std::printf("result: backup-%s%d-backup %.3f <=1.5\n", side, megabytes, backup / baseline);
-        std::printf("result: backup-%s%d-restore %.3f <=1.5\n", side, megabytes, restore / baseline);
+        std::printf("result: backup-%s%d-restore %.3f <=1.5\n", side, megabytes, restore / durable);
         std::printf("result: backup-%s%d-memory-growth-MB %.1f -\n", side, megabytes, peakAfterBackup - peakBefore);
     }
     if (argc <= 2) fs::remove_all(folder);

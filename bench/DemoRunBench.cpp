@@ -8,8 +8,6 @@
 //   bench_demo_run [scale ...]
 #include <windows.h>
 
-#include <sqlite3.h>
-
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -21,6 +19,7 @@
 #include <vector>
 
 #include "InstallerWindow.h"
+#include "PlainSqliteFloor.h"
 #include "SampleInstallation.h"
 #include "WinHandles.h"
 
@@ -67,115 +66,6 @@ double TimeCopies(const fs::path& data, const fs::path& programFolder, const fs:
     return Now() - start;
 }
 
-// The engine's text collation as far as the statements below need it: case ignored, trailing
-// blanks ignored.
-int CompareText(void*, int leftLength, const void* left, int rightLength, const void* right)
-{
-    auto l = static_cast<const unsigned char*>(left), r = static_cast<const unsigned char*>(right);
-    while (leftLength > 0 && l[leftLength - 1] == ' ') --leftLength;
-    while (rightLength > 0 && r[rightLength - 1] == ' ') --rightLength;
-    for (int k = 0; k < leftLength && k < rightLength; ++k) {
-        const int a = std::tolower(l[k]), b = std::tolower(r[k]);
-        if (a != b) return a < b ? -1 : 1;
-    }
-    return leftLength == rightLength ? 0 : leftLength < rightLength ? -1 : 1;
-}
-
-// The day a month before today as yyyymmdd, the last of its month where that day is missing:
-// the clean-up's cut-off with its setting at one month, as the run sets it.
-std::string MonthAgo()
-{
-    using namespace std::chrono;
-    const year_month_day today(floor<days>(system_clock::now()));
-    year_month_day before = today - months(1);
-    if (!before.ok()) before = year_month_day_last(before.year(), month_day_last(before.month()));
-    char text[9];
-    std::snprintf(text, sizeof text, "%04d%02u%02u", int(before.year()), unsigned(before.month()),
-                  unsigned(before.day()));
-    return text;
-}
-
-// The demo-settings statements of a hotel outside Sweden and the six clean-up kinds (each: its
-// setting set to one month, then its delete), in SQLite's words, as the run issues them: one
-// transaction each. Returns each statement group's time.
-std::vector<std::pair<std::string, double>> TimePlainSqlite(const fs::path& file)
-{
-    std::vector<std::pair<std::string, double>> times;
-    sqlite3* db = nullptr;
-    if (sqlite3_open(file.string().c_str(), &db) != SQLITE_OK) {
-        std::printf("sqlite: cannot open %s\n", file.string().c_str());
-        sqlite3_close(db);
-        return times;
-    }
-    sqlite3_create_collation(db, "qv_text", SQLITE_UTF8, nullptr, CompareText);
-    auto run = [&](const std::string& what, const std::string& sql) {
-        const double start = Now();
-        char* error = nullptr;
-        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-            std::printf("sqlite: %s: %s\n", what.c_str(), error ? error : "?");
-            sqlite3_free(error);
-        }
-        times.emplace_back(what, Now() - start);
-    };
-    std::string settings;
-    for (const auto& [key, value] :
-         std::vector<std::pair<const char*, const char*>>{{"NoBackupCheck", "0"},
-                                                          {"FreeDiscSpaceDrive", "-1"},
-                                                          {"CheckDatabaseProblems", "0"},
-                                                          {"DemoHotel", "1"},
-                                                          {"HotelName", "DemoHotel"},
-                                                          {"MSSQLBackupJobID", ""},
-                                                          {"MSSQLBackupAfterJobID", ""},
-                                                          {"Email_SendMessage", "0"},
-                                                          {"EMail_Disabled", "1"},
-                                                          {"FaxServiceIP", ""},
-                                                          {"ExportPathBookkeepingDay", ""},
-                                                          {"ExportPathDebitorDay", ""},
-                                                          {"ExportPathBookkeepingPeriod", ""},
-                                                          {"ExportPathDebitorPeriod", ""},
-                                                          {"InterFaceControlCheckEnabled", "0"},
-                                                          {"ImportSMSFilesInNightAudit", "NULL"},
-                                                          {"EconomySystem", "None"},
-                                                          {"CreditCardInterFace", "0"},
-                                                          {"HeatSystemEnabled", "0"},
-                                                          {"HeatSystemFilepath", ""},
-                                                          {"HeatSystemWare", ""},
-                                                          {"HeatSystemInputfile", ""},
-                                                          {"EInvoiceFilePath", ""},
-                                                          {"NightAuditOnScreen", "0"},
-                                                          {"QuorvelOnlineFTPIPAddress", ""},
-                                                          {"BillExportOIOXML", "0"}})
-        settings += std::string("UPDATE HotelSetup SET KeyValue = '") + value + "' WHERE SearchKey = '" + key + "';";
-    run("demo settings",
-        settings +
-            "UPDATE Terminals SET NightAuditRunning = 0 WHERE NightAuditRunning = 1;"
-            "UPDATE Printers SET Name = 'Screen', FullPath = 'Screen', Location = 'Screen';"
-            "UPDATE Customer SET LastName = 'DEMO ' || LastName WHERE CustomerTypeNumber = 7 AND HotelNumber >= 0;"
-            "DELETE FROM Interfaces;");
-    const std::string cutoff = MonthAgo();
-    char before[16], day[32];
-    std::snprintf(before, sizeof before, "'%s'", cutoff.c_str());
-    std::snprintf(day, sizeof day, "'%.4s-%.2s-%.2s 00:00:00.000'", cutoff.c_str(), cutoff.c_str() + 4,
-                  cutoff.c_str() + 6);
-    const std::pair<const char*, std::string> kinds[] = {
-        {"KeepMonthReservations", std::string("DELETE FROM Reservations WHERE DepartureDate < ") + before},
-        {"KeepMonthFolios", "DELETE FROM Folios WHERE OpenFolio = 0 AND ReferenceNumber > 0 AND ReferenceNumber NOT IN "
-                            "(SELECT ReferenceNumber FROM Reservations WHERE DepartureDate >= " +
-                                std::string(before) + ")"},
-        {"KeepMonthFollowups", std::string("DELETE FROM FollowUp WHERE [Date] < ") + day},
-        {"KeepMonthProducts",
-         std::string("DELETE FROM Products WHERE ProductEndDate <> '' AND ProductEndDate < ") + before},
-        {"KeepMonthAllotments", std::string("DELETE FROM Allotments WHERE EndDate < ") + before},
-        {"KeepCustomerMonths",
-         std::string("DELETE FROM Customer WHERE MARKASDELETED <> 0 AND DeletedDate <> '' AND DeletedDate < ") +
-             before},
-    };
-    for (const auto& [setting, del] : kinds)
-        run(setting, std::string("UPDATE HotelSetup SET KeyValue = '1' WHERE SearchKey = '") + setting + "';" + del);
-    sqlite3_close(db);
-    return times;
-}
-
 // The demo folder the installer's window proposes, under drive C.
 const wchar_t* const DemoFolder = L"Hotel\\Demo\\ExeFiles";
 
@@ -205,7 +95,7 @@ bool RunOnce(int scale)
     const double copy = TimeCopies(data, layout.programFolder, copies, false);
     fs::remove_all(copies / "second.mdf");
     fs::remove_all(copies / "Program");
-    const auto statements = TimePlainSqlite(copies / "first.mdf");
+    const auto statements = bench::TimePlainSqlite(copies / "first.mdf");
     double sqlite = 0;
     for (const auto& [what, seconds] : statements) sqlite += seconds;
     fs::remove_all(copies);
@@ -263,8 +153,8 @@ bool RunOnce(int scale)
     for (const Step& step : grouped) std::printf("step: demo-run-%d %.3f %ls\n", scale, step.at, step.line.c_str());
     for (const auto& [what, seconds] : statements)
         std::printf("step: demo-run-%d %.3f plain SQLite: %s\n", scale, seconds, what.c_str());
-    // The goals: at the hotel's size at most 1.5 times the baseline, the smallest under 3 s.
-    std::printf("result: demo-run-%d %.3f %s\n", scale, run.seconds / baseline, scale == 1300 ? "<=1.5" : "-");
+    // The goals: at the hotel's size at most 1.3 times the baseline, the smallest under 3 s.
+    std::printf("result: demo-run-%d %.3f %s\n", scale, run.seconds / baseline, scale == 1300 ? "<=1.3" : "-");
     std::printf("result: demo-run-%d-durable %.3f -\n", scale, run.seconds / (durable + sqlite));
     std::printf("result: demo-run-%d-run-s %.3f %s\n", scale, run.seconds, scale == 25 ? "<3" : "-");
     std::printf("result: demo-run-%d-copies-s %.3f -\n", scale, copy);

@@ -44,9 +44,10 @@ std::unique_ptr<TConnectionPool> TConnectionPool::CreateCustom(std::uint16_t AMa
                                                                const String& APassword,
                                                                std::uint16_t ADefaultLockTimeOut)
 {
-    const String connectionString = L"HostName=" + AHostName + L";Database=" + ADatabaseName + L";User_Name=" +
-                                    AUserName + L";Password=" + APassword;
-    StateCollection()->Init(ptCustom, L"", connectionString);
+    // Line by line, not as a connection string: a value holding ";", a blank or a quote stays whole.
+    TStringList params;
+    SetConnectionParams(params, AHostName, ADatabaseName, AUserName, APassword);
+    StateCollection()->Init(params);
     return std::make_unique<TConnectionPool>(L"", AMaxConnections, ADatabaseName, ADefaultLockTimeOut, ptCustom);
 }
 

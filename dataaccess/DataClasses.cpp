@@ -69,9 +69,17 @@ int TTableDef::Add(const String& AFieldName, TFieldType ADataType, int ASize, bo
         attribute->FKeyNames = AFKeyNames;
         return existing;
     }
+    return AddDistinct(AFieldName, ADataType, ASize, ARequired, AVisible, AKeyField, ASortNumber, AGroupNumber,
+                       AKeyNames, AFKeyNames, AFTableName, AResultField);
+}
+
+int TTableDef::AddDistinct(String AFieldName, TFieldType ADataType, int ASize, bool ARequired, bool AVisible,
+                           bool AKeyField, int ASortNumber, int AGroupNumber, String AKeyNames, String AFKeyNames,
+                           String AFTableName, String AResultField)
+{
     auto attribute = std::make_unique<TAttribute>();
     attribute->Original = true;
-    attribute->FieldName = AFieldName;
+    attribute->FieldName = std::move(AFieldName);
     attribute->DataType = ADataType;
     attribute->FieldSize = ASize;
     attribute->Required = ARequired;
@@ -80,10 +88,10 @@ int TTableDef::Add(const String& AFieldName, TFieldType ADataType, int ASize, bo
     attribute->SortNumber = ASortNumber;
     attribute->GroupNumber = AGroupNumber;
     attribute->FieldOperator = {oiwEquals};
-    attribute->KeyNames = AKeyNames;
-    attribute->FKeyNames = AFKeyNames;
-    attribute->FTableName = AFTableName;
-    attribute->ResultField = AResultField;
+    attribute->KeyNames = std::move(AKeyNames);
+    attribute->FKeyNames = std::move(AFKeyNames);
+    attribute->FTableName = std::move(AFTableName);
+    attribute->ResultField = std::move(AResultField);
     return Append(std::move(attribute));
 }
 

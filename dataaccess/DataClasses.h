@@ -79,6 +79,11 @@ public:
     int Add(const String& AFieldName, TFieldType ADataType, int ASize, bool ARequired, bool AVisible, bool AKeyField,
             int ASortNumber, int AGroupNumber, const String& AKeyNames, const String& AFKeyNames,
             const String& AFTableName, const String& AResultField);
+    // The same for a name the definition does not hold (the caller knows its names are distinct):
+    // appends without searching.
+    int AddDistinct(String AFieldName, TFieldType ADataType, int ASize, bool ARequired, bool AVisible, bool AKeyField,
+                    int ASortNumber, int AGroupNumber, String AKeyNames, String AFKeyNames, String AFTableName,
+                    String AResultField);
     // Sets the pending value of the named attribute, appending one that carries only the name
     // and the value when there is none.
     int Add(const String& AFieldName, const Variant& AValue);

@@ -114,15 +114,26 @@ bool InsertAfterFirst(TStrings& ALines, const String& AMarker, const String& ATe
     return false;
 }
 
-// A hand-written condition line that is to open the WHERE clause: its first "AND" (any case,
-// anywhere) becomes "WHERE"; a line without one gets "WHERE " in front.
+// Whether the line, after its leading blanks (from AStart on), begins with the word AWord in any
+// case: "AND" begins "AND C > 2" and "and(C > 2)", not "ANDERSEN = 1".
+bool BeginsWithWord(const String& ALine, size_t AStart, const String& AWord)
+{
+    if (AStart == String::npos || ALine.size() - AStart < AWord.size()) return false;
+    if (UpperCase(ALine.substr(AStart, AWord.size())) != AWord) return false;
+    const size_t after = AStart + AWord.size();
+    return after == ALine.size() || !IsNameChar(ALine[after]);
+}
+
+// A hand-written condition line that is to open the WHERE clause: a leading AND becomes WHERE;
+// a line that begins with neither WHERE nor AND gets "WHERE " in front. An "and" further on is
+// part of the condition ("B = 'Sandy'").
 String AsFirstCondition(const String& ALine)
 {
-    if (UpperCase(Trim(ALine)).starts_with(L"WHERE")) return ALine;
-    const int at = Pos(L"AND", UpperCase(ALine));
-    if (at == 0) return L"WHERE " + ALine;
+    const size_t start = ALine.find_first_not_of(L" \t\r\n");
+    if (BeginsWithWord(ALine, start, L"WHERE")) return ALine;
+    if (!BeginsWithWord(ALine, start, L"AND")) return L"WHERE " + ALine;
     String line = ALine;
-    line.replace(static_cast<size_t>(at - 1), 3, L"WHERE");
+    line.replace(start, 3, L"WHERE");
     return line;
 }
 
@@ -337,15 +348,19 @@ void TExtQuery::CreateSQL()
     TSetOnExit<bool> clearFlag{FSqlChanged, false};
 
     TStrings* sql = SQL();
-    if (FSelectSQL->Count() > 0)
-        sql->Assign(FSelectSQL.get());
-    else if (FTableDef && FExecSQLMode == esqlNone)
-        sql->SetText(SQLTag(ClassName(), L"CreateSQL") + L" SELECT * FROM dbo." + FTableDef->TableName() +
-                     GetTableHintSQL());
-    else if (FExecSQLMode == esqlUpdate || FExecSQLMode == esqlDelete)
+    if (FExecSQLMode == esqlNone) {
+        if (FSelectSQL->Count() > 0)
+            sql->Assign(FSelectSQL.get());
+        else if (FTableDef)
+            sql->SetText(SQLTag(ClassName(), L"CreateSQL") + L" SELECT * FROM dbo." + FTableDef->TableName() +
+                         GetTableHintSQL());
+    } else if (FExecSQLMode == esqlUpdate || FExecSQLMode == esqlDelete) {
         // The single-row statement is its WHERE alone, until ExecSQL puts the UPDATE or DELETE in
-        // front; a SELECT left from an earlier opening must not stay in it.
+        // front: neither the select list nor a SELECT left from an earlier opening may stay in it,
+        // or its WHERE would be the SELECT's and the statement would hit every row.
         sql->Clear();
+    }
+    // A built INSERT or UPDATE (esqlValues) keeps its text: only its values are bound below.
 
     const int handled = CreateWhere();
     if (FSelectMode.Contains(smNone)) return;
@@ -539,14 +554,15 @@ void TExtQuery::Post()
 
 void TExtQuery::SQLInsertBuild(const String& AFieldName)
 {
+    TStrings& sql = *SQL();
     const String target = FTableDef->TableName() + L" WITH (ROWLOCK) (";
-    if (FSelectSQL->Count() == 0) {
-        FSelectSQL->Add(SQLTag(ClassName(), L"ExecSQLBuild.SQLInsertBuild") + L" INSERT INTO dbo." + target +
-                        AFieldName + L") VALUES (:" + AFieldName + L")");
+    if (sql.Count() == 0) {
+        sql.Add(SQLTag(ClassName(), L"ExecSQLBuild.SQLInsertBuild") + L" INSERT INTO dbo." + target + AFieldName +
+                L") VALUES (:" + AFieldName + L")");
         return;
     }
-    InsertAfterFirst(*FSelectSQL, target, AFieldName + L",");
-    InsertAfterFirst(*FSelectSQL, L"VALUES (", L":" + AFieldName + L",");
+    InsertAfterFirst(sql, target, AFieldName + L",");
+    InsertAfterFirst(sql, L"VALUES (", L":" + AFieldName + L",");
 }
 
 void TExtQuery::SQLUpdateBuild(const String& AFieldName)
@@ -578,6 +594,9 @@ void TExtQuery::ExecSQLBuild(TExecSQLMode AMode)
             return;
         case esqlInsert:
         case esqlUpdate:
+            // An INSERT is made of the pending values alone, never of the select list or a text
+            // left from an earlier statement.
+            if (AMode == esqlInsert) SQL()->Clear();
             for (int i = 0; i < FTableDef->Count(); ++i) {
                 const TAttribute* attribute = FTableDef->Items(i);
                 if (!attribute->HasFieldValue()) continue;
@@ -601,6 +620,31 @@ void TExtQuery::ExecSQLBuild(TExecSQLMode AMode)
 
 int TExtQuery::ExecSQL(bool ExecDirect, bool ADoReset)
 {
+    // The text of a built statement is no SELECT: the next opening writes its own again.
+    const bool built = FExecSQLMode != esqlNone;
+    int rows = 0;
+    try {
+        rows = ExecPending(ExecDirect);
+    } catch (...) {
+        if (built) MarkSqlChanged();
+        // Neither the statement nor its values may outlive a failure either: the next statement
+        // of this query would carry them.
+        if (ADoReset) {
+            try {
+                Reset();
+            } catch (...) {
+                // The failure of the statement is the one the caller needs to see.
+            }
+        }
+        throw;
+    }
+    if (built) MarkSqlChanged();
+    if (ADoReset) Reset();
+    return rows;
+}
+
+int TExtQuery::ExecPending(bool ExecDirect)
+{
     if (FExecSQLMode != esqlNone) {
         // Never left half built: a failure here must not leave a statement for the next call.
         TSetOnExit<TExecSQLMode> noneAfter{FExecSQLMode, esqlNone};
@@ -620,7 +664,6 @@ int TExtQuery::ExecSQL(bool ExecDirect, bool ADoReset)
         TSetOnExit<bool> executed{FExecuting, false};
         rows = TBaseQuery::ExecSQL(ExecDirect);
     }
-    if (ADoReset) Reset();
     return rows;
 }
 

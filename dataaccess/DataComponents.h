@@ -313,6 +313,8 @@ private:
     bool RecoverAfterError(const Exception& E, bool Value);
     void SQLInsertBuild(const String& AFieldName);
     void SQLUpdateBuild(const String& AFieldName);
+    // Builds the pending statement, when there is one, and runs the text; the affected rows.
+    int ExecPending(bool ExecDirect);
     String GeneratedOrderBy() const;
     String WhereReference(const TAttribute& AAttribute) const;
     String OrderReference(const TAttribute& AAttribute) const;

@@ -199,15 +199,20 @@ template <class TMeta>
 std::unique_ptr<TMeta> WithServer(std::unique_ptr<TMeta> AMeta, const String& AServerName, const String& ADatabaseName,
                                   const String& AUser_Name, const String& APassword)
 {
-    TStrings& params = *AMeta->Params();
-    params.SetValues(HostNameParam, AServerName);
-    params.SetValues(DatabaseParam, ADatabaseName);
-    params.SetValues(UserNameParam, AUser_Name);
-    params.SetValues(PasswordParam, APassword);
+    SetConnectionParams(*AMeta->Params(), AServerName, ADatabaseName, AUser_Name, APassword);
     return AMeta;
 }
 
 }  // namespace
+
+void SetConnectionParams(TStrings& AParams, const String& AServerName, const String& ADatabaseName,
+                         const String& AUser_Name, const String& APassword)
+{
+    AParams.SetValues(HostNameParam, AServerName);
+    AParams.SetValues(DatabaseParam, ADatabaseName);
+    AParams.SetValues(UserNameParam, AUser_Name);
+    AParams.SetValues(PasswordParam, APassword);
+}
 
 TStateItem::TStateItem(TPoolableCollection* Collection, std::unique_ptr<TPoolMeta> APoolMeta)
     : TPoolableItem(Collection, std::move(APoolMeta), ClassOf<TStateItem>())
@@ -266,6 +271,13 @@ void TStateCollection::Init(TPoolType APoolType, const String& ADbUserFilePath, 
         FDbUserList->SyncConnectionString(ConnectionString);
     else if (FDbUserList->Count() == 0)
         TDbUserSys::Create(FDbUserList.get(), ADbUserFilePath, APoolType);
+    PublishCurrentParams();
+}
+
+void TStateCollection::Init(const TStrings& AParams)
+{
+    if (!FDbUserList) FDbUserList = std::make_unique<TDbUserCollection>();
+    FDbUserList->Sync(AParams);
     PublishCurrentParams();
 }
 

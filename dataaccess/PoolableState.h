@@ -14,6 +14,11 @@ enum TPoolType { ptNormal, ptInterface, ptQuorvelOnline, ptCustom, ptNoHistory }
 
 class TDbUser;
 
+// Sets the lines HostName, Database, User_Name and Password of a parameter set, in this order;
+// each value goes whole into its line (an empty one leaves its line out).
+void SetConnectionParams(TStrings& AParams, const String& AServerName, const String& ADatabaseName,
+                         const String& AUser_Name, const String& APassword);
+
 // The list of parameter sets; one of them is current.
 class TDbUserCollection : public TCollection {
 public:
@@ -119,6 +124,9 @@ public:
     // Creates the parameter list once; a connection string is synchronized into it, otherwise an
     // empty list is filled from the connection file.
     void Init(TPoolType APoolType, const String& ADbUserFilePath, const String& ConnectionString);
+    // The same for a parameter set given line by line: no value is split, so none can add a
+    // parameter of its own.
+    void Init(const TStrings& AParams);
 
     // The default state.
     TDbState* Get(TDbAccessProviderType AProvider);

@@ -8,10 +8,34 @@ TQuorvelDef* SchemaDef = nullptr;
 
 void AddSchemaEntries(TTableDef& ADef, std::span<const TSchemaEntry> AEntries)
 {
+    ADef.SetCapacity(ADef.Count() + static_cast<int>(AEntries.size()));
     for (const TSchemaEntry& e : AEntries)
-        ADef.Add(e.Name, e.DataType, e.Size, (e.Flags & sfRequired) != 0, (e.Flags & sfVisible) != 0,
-                 (e.Flags & sfKey) != 0, 0, 0, e.KeyNames, e.FKeyNames, e.FTableName, e.ResultField);
+        ADef.AddDistinct(e.Name, e.DataType, e.Size, (e.Flags & sfRequired) != 0, (e.Flags & sfVisible) != 0,
+                         (e.Flags & sfKey) != 0, 0, 0, e.KeyNames, e.FKeyNames, e.FTableName, e.ResultField);
 }
+
+namespace {
+
+// The schema's names are ASCII; case is ignored, as the definitions' look-ups do.
+constexpr wchar_t AsciiLower(wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c; }
+
+constexpr bool SameAsciiText(const wchar_t* a, const wchar_t* b)
+{
+    for (; *a && AsciiLower(*a) == AsciiLower(*b); ++a, ++b) {
+    }
+    return AsciiLower(*a) == AsciiLower(*b);
+}
+
+template <std::size_t N>
+constexpr bool DistinctNames(const TSchemaEntry (&AEntries)[N])
+{
+    for (std::size_t i = 0; i < N; ++i)
+        for (std::size_t j = i + 1; j < N; ++j)
+            if (SameAsciiText(AEntries[i].Name, AEntries[j].Name)) return false;
+    return true;
+}
+
+}  // namespace
 
 #define QV_COLUMN_ENTRY(Entry, DataType, Size, Flags) {QV_WIDE_NAME(Entry), DataType, Size, Flags, L"", L"", L"", L""},
 #define QV_LOOKUP_ENTRY(Entry, DataType, Size, Keys, LookupKeys, LookupTable, Result)                                  \
@@ -24,6 +48,7 @@ void AddSchemaEntries(TTableDef& ADef, std::span<const TSchemaEntry> AEntries)
     {                                                                                                                  \
         static constexpr TSchemaEntry Entries[] = {                                                                    \
             QV_TABLE_##Table(QV_COLUMN_ENTRY, QV_LOOKUP_ENTRY, QV_RELATION_ENTRY)};                                    \
+        static_assert(DistinctNames(Entries), "a table of SchemaTables.h names an entry twice");                      \
         SetTableName(QV_WIDE_NAME(Table));                                                                             \
         AddSchemaEntries(*this, Entries);                                                                              \
     }

@@ -33,7 +33,8 @@ struct TSchemaEntry {
     const wchar_t* ResultField;
 };
 
-// Adds the entries to the definition in their order.
+// Adds the entries to an empty definition in their order; their names are distinct (checked when
+// the schema is compiled).
 void AddSchemaEntries(TTableDef& ADef, std::span<const TSchemaEntry> AEntries);
 
 // The name of a table or entry of SchemaTables.h as a wide literal.
@@ -47,24 +48,27 @@ void AddSchemaEntries(TTableDef& ADef, std::span<const TSchemaEntry> AEntries);
 #define QV_SECOND(First, Second, ...) Second
 #define QV_RENAMED_Type ~, Type_
 
-// A table-definition class: one read-only property per entry whose value is the entry's name.
+// A table-definition class: one read-only property per entry whose value is the entry's name,
+// read from the entry's attribute (the definition holds its entries in the list's order, and the
+// schema's own definitions are never changed: queries work on copies).
 #define QV_DEF_PROPERTY(Entry)                                                                                         \
-    const String& QV_PROPERTY_NAME(Entry)() const { return F##Entry; }
+    const String& QV_PROPERTY_NAME(Entry)() const { return Items(QvEntry_##Entry)->FieldName; }
 #define QV_DEF_COLUMN_PROPERTY(Entry, DataType, Size, Flags) QV_DEF_PROPERTY(Entry)
 #define QV_DEF_LOOKUP_PROPERTY(Entry, DataType, Size, Keys, LookupKeys, LookupTable, Result) QV_DEF_PROPERTY(Entry)
 #define QV_DEF_RELATION_PROPERTY(Entry, Keys, DetailKeys, DetailTable) QV_DEF_PROPERTY(Entry)
 
-#define QV_DEF_FIELD(Entry) String F##Entry{QV_WIDE_NAME(Entry)};
-#define QV_DEF_COLUMN_FIELD(Entry, DataType, Size, Flags) QV_DEF_FIELD(Entry)
-#define QV_DEF_LOOKUP_FIELD(Entry, DataType, Size, Keys, LookupKeys, LookupTable, Result) QV_DEF_FIELD(Entry)
-#define QV_DEF_RELATION_FIELD(Entry, Keys, DetailKeys, DetailTable) QV_DEF_FIELD(Entry)
+#define QV_DEF_INDEX(Entry) QvEntry_##Entry,
+#define QV_DEF_COLUMN_INDEX(Entry, DataType, Size, Flags) QV_DEF_INDEX(Entry)
+#define QV_DEF_LOOKUP_INDEX(Entry, DataType, Size, Keys, LookupKeys, LookupTable, Result) QV_DEF_INDEX(Entry)
+#define QV_DEF_RELATION_INDEX(Entry, Keys, DetailKeys, DetailTable) QV_DEF_INDEX(Entry)
 
 #define QV_DEF_TABLE_CLASS(Table)                                                                                      \
     class T##Table##Def : public TTableDef {                                                                           \
+        enum : int { QV_TABLE_##Table(QV_DEF_COLUMN_INDEX, QV_DEF_LOOKUP_INDEX, QV_DEF_RELATION_INDEX) };              \
+                                                                                                                       \
     public:                                                                                                            \
         explicit T##Table##Def(bool AOwnsObjects);                                                                     \
-        QV_TABLE_##Table(QV_DEF_COLUMN_PROPERTY, QV_DEF_LOOKUP_PROPERTY, QV_DEF_RELATION_PROPERTY) private             \
-            : QV_TABLE_##Table(QV_DEF_COLUMN_FIELD, QV_DEF_LOOKUP_FIELD, QV_DEF_RELATION_FIELD)                        \
+        QV_TABLE_##Table(QV_DEF_COLUMN_PROPERTY, QV_DEF_LOOKUP_PROPERTY, QV_DEF_RELATION_PROPERTY)                     \
     };
 
 QV_SCHEMA_TABLES(QV_DEF_TABLE_CLASS)
@@ -97,10 +101,10 @@ private:
 #undef QV_DEF_COLUMN_PROPERTY
 #undef QV_DEF_LOOKUP_PROPERTY
 #undef QV_DEF_RELATION_PROPERTY
-#undef QV_DEF_FIELD
-#undef QV_DEF_COLUMN_FIELD
-#undef QV_DEF_LOOKUP_FIELD
-#undef QV_DEF_RELATION_FIELD
+#undef QV_DEF_INDEX
+#undef QV_DEF_COLUMN_INDEX
+#undef QV_DEF_LOOKUP_INDEX
+#undef QV_DEF_RELATION_INDEX
 #undef QV_DEF_TABLE_CLASS
 #undef QV_DEF_TABLE_PROPERTY
 #undef QV_DEF_TABLE_FIELD

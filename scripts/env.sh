@@ -33,7 +33,7 @@ qv_build() {
     return
   fi
   cmake --build "$win" -j "$(qv_jobs)"
-  [ -f "$native/CMakeCache.txt" ] || cmake -S "$QV_ROOT" -B "$native" -DCMAKE_BUILD_TYPE=Debug >/dev/null
+  [ -f "$native/CMakeCache.txt" ] || cmake -S "$QV_ROOT" -B "$native" -DCMAKE_BUILD_TYPE=Debug -DQV_DEPS_DIR="$DEPS_DIR" >/dev/null
   cmake --build "$native" -j "$(qv_jobs)"
 }
 

@@ -1,7 +1,7 @@
 // Operates a running demo installer as an operator would, for a machine without a person at it:
 //   DriveDemoInstaller [--timeout SECONDS] [--process ID] [--list]
 //                      [--backup FILE] [--demo NAME] [--demo-folder FOLDER]
-//                      [--stop-after MILLISECONDS] [--file-at-box FILE] [--screenshot FILE]
+//                      [--stop-after MILLISECONDS] [--file-at-box FILE] [--screenshot FILE] [--moments]
 // It finds the installer's window (of process ID, with --process), chooses "Create new bak file"
 // (with --backup: "Use existing bak file" and FILE), types the demo database's NAME and the demo
 // program FOLDER when given, checks every option, clicks "Do it", waits for the box that ends the
@@ -15,6 +15,8 @@
 //   --screenshot    saves a picture of the installer's window (its frame included, as a crash
 //                   report takes one) as the PNG file FILE once the run has ended and its box is
 //                   answered.
+//   --moments       prints, after the memo, the moment after "Do it" at which each memo line was
+//                   first seen (the installer answers between its steps).
 // Exit code 0 after "Finish.", after reading the lists, or after the stop asked for; 1 when the
 // run ended otherwise or the window never showed; 2 for a wrong command line.
 #include <windows.h>
@@ -58,7 +60,7 @@ int Usage()
 {
     std::fputws(L"usage: DriveDemoInstaller [--timeout SECONDS] [--process ID] [--list]\n"
                 L"                          [--backup FILE] [--demo NAME] [--demo-folder FOLDER]\n"
-                L"                          [--stop-after MILLISECONDS] [--file-at-box FILE] [--screenshot FILE]\n",
+                L"                          [--stop-after MILLISECONDS] [--file-at-box FILE] [--screenshot FILE] [--moments]\n",
                 stderr);
     return 2;
 }
@@ -93,12 +95,15 @@ int wmain(int argc, wchar_t** argv)
     DWORD timeoutMs = 600 * 1000;
     bool listOnly = false;
     std::wstring screenshot;
+    bool moments = false;
     drive::RunChoices choices;
     for (int i = 1; i < argc; ++i) {
         const std::wstring arg = argv[i];
         const bool valued = i + 1 < argc;
         if (arg == L"--list") {
             listOnly = true;
+        } else if (arg == L"--moments") {
+            moments = true;
         } else if (!valued) {
             return Usage();
         } else if (arg == L"--timeout" || arg == L"--process" || arg == L"--stop-after") {
@@ -135,6 +140,7 @@ int wmain(int argc, wchar_t** argv)
         PrintLines(L"the production list:", lists.production);
         PrintLines(L"the demo list:", lists.demo);
         PrintMemo(lists.memo);
+        if (lists.iconPosition >= 0) Say(L"the icon track bar stands at " + std::to_wstring(lists.iconPosition));
         return 0;
     }
 
@@ -143,8 +149,13 @@ int wmain(int argc, wchar_t** argv)
         (choices.demoName.empty() ? L"" : L", the demo database " + choices.demoName) +
         (choices.demoFolder.empty() ? L"" : L", the demo folder " + choices.demoFolder) +
         L", checking every option and clicking \"Do it\"");
-    const drive::RunResult run = drive::RunThroughWindow(timeoutMs, choices);
+    const drive::RunResult run =
+        moments ? drive::RunThroughWindow(timeoutMs, choices, [](double, const std::wstring&) {})
+                : drive::RunThroughWindow(timeoutMs, choices);
     PrintMemo(run.memo);
+    std::vector<std::wstring> seen;
+    for (const auto& [at, line] : run.moments) seen.push_back(std::to_wstring(static_cast<long>(at * 1000)) + L" " + line);
+    PrintLines(L"the moments of the memo's lines:", seen);
     if (run.stopped) {
         Say(L"ended the installer " + std::to_wstring(static_cast<long>(run.seconds * 1000)) +
             L" ms after \"Do it\"");

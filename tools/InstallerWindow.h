@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cwchar>
 #include <thread>
@@ -84,10 +86,12 @@ inline HWND BoxOf(DWORD process)
     return search.box;
 }
 
-// The installer's window of `process` (0: of any process), once it shows with its controls.
+// The installer's window of `process` (0: of any process), once it shows with its controls;
+// nullptr at once when a box of the process shows first (its start tells something).
 inline HWND WaitForWindow(DWORD timeoutMs, DWORD process = 0)
 {
     for (DWORD waited = 0; waited < timeoutMs; waited += 200) {
+        if (process != 0 && BoxOf(process)) return nullptr;
         HWND form = nullptr;
         while ((form = FindWindowExW(nullptr, form, nullptr, InstallerCaption))) {
             DWORD owner = 0;
@@ -205,6 +209,8 @@ struct RunResult {
     std::wstring said;  // the closing box's text
     double seconds = 0;  // from the click on "Do it" to the closing box or the stop
     std::vector<std::wstring> memo;
+    // Each memo line with the seconds since the click at which it was first seen (with onLine).
+    std::vector<std::pair<double, std::wstring>> moments;
 };
 
 // The window as it came up, for --list: its two lists and its memo (what its start has told).
@@ -212,6 +218,7 @@ struct ListResult {
     bool shown = false;
     std::wstring problem;
     std::vector<std::wstring> production, demo, memo;
+    long iconPosition = -1;  // the icon track bar's position; -1 when there is none
 };
 
 inline HWND DemoList(HWND form)
@@ -231,18 +238,15 @@ inline HWND ProductionList(HWND form)
 inline HWND ReadyWindow(DWORD process, std::wstring& problem, std::wstring& said)
 {
     HWND form = WaitForWindow(60 * 1000, process);
-    if (!form) {
-        problem = L"no installer window showed within 60 s";
-        return nullptr;
-    }
-    DWORD owner = 0;
-    GetWindowThreadProcessId(form, &owner);
-    if (HWND box = BoxOf(owner)) {
+    DWORD owner = process;
+    if (form) GetWindowThreadProcessId(form, &owner);
+    if (HWND box = owner ? BoxOf(owner) : nullptr) {
         said = TextOf(GetDlgItem(box, MessageBoxTextId));
         problem = L"the installer says: " + said;
         PostMessageW(box, WM_COMMAND, IDOK, 0);
         return nullptr;
     }
+    if (!form) problem = L"no installer window showed within 60 s";
     return form;
 }
 
@@ -260,6 +264,9 @@ inline ListResult ReadLists(DWORD process)
     result.production = ComboItems(production);
     result.demo = ComboItems(demo);
     result.memo = MemoLines(form);
+    for (HWND child : Descendants(form))
+        if (_wcsicmp(ClassOf(child).c_str(), L"msctls_trackbar32") == 0)
+            result.iconPosition = static_cast<long>(SendMessageW(child, TBM_GETPOS, 0, 0));
     result.shown = true;
     return result;
 }
@@ -339,7 +346,10 @@ inline RunResult RunThroughWindow(DWORD timeoutMs, const RunChoices& choices = {
     for (DWORD waited = 0; waited < timeoutMs; waited += pause) {
         if (onLine) {
             const std::vector<std::wstring> lines = LinesOfMemo(memo);
-            for (const double at = elapsed(); seen < lines.size(); ++seen) onLine(at, lines[seen]);
+            for (const double at = elapsed(); seen < lines.size(); ++seen) {
+                onLine(at, lines[seen]);
+                result.moments.emplace_back(at, lines[seen]);
+            }
         }
         if (HWND box = BoxOf(process)) {
             if (!choices.fileAtBox.empty())

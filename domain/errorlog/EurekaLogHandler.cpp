@@ -22,6 +22,8 @@
 
 #include <cmath>
 #include <deque>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -42,6 +44,21 @@ struct TPendingReport {
 };
 bool Handling = false;
 std::deque<TPendingReport>* PendingReports = nullptr;
+
+// A fallback report held back until the caller's own box has shown.
+struct THeldFallback {
+    String Message;
+    std::unique_ptr<TStringList> CallStack;
+    String Hotel;
+};
+int FallbackHolds = 0;
+std::vector<THeldFallback> HeldFallbacks;
+
+void ShowFallback(const String& AMessage, TStrings* ACallStack, const String& AHotel)
+{
+    TFormPtr<TEurekaLogReportForm> form(NewForm<TEurekaLogReportForm>(nullptr));
+    form->Execute(AMessage, ACallStack, AHotel);
+}
 
 // What the start-up step makes, or the first silent report before it.
 void CreateModuleState()
@@ -388,8 +405,11 @@ void THandling::FallbackReport(const Exception& E)
             hotel = UnknownHotel;
         }
         std::unique_ptr<TStringList> callStack = TEurekaLogHandler::BuildCallStack(FStack);
-        TFormPtr<TEurekaLogReportForm> form(NewForm<TEurekaLogReportForm>(nullptr));
-        form->Execute(E.Message() + L"(" + FProgressStep + L").", callStack.get(), hotel);
+        const String message = E.Message() + L"(" + FProgressStep + L").";
+        if (FallbackHolds > 0)
+            HeldFallbacks.push_back({message, std::move(callStack), hotel});
+        else
+            ShowFallback(message, callStack.get(), hotel);
     } catch (const Exception& failure) {
         LogFailure(FProgressStep + L"\rThe fallback report failed: " + failure.Message());
     } catch (...) {
@@ -421,6 +441,24 @@ TEurekaLogHandler::TEurekaLogHandler()
 }
 
 TEurekaLogHandler::~TEurekaLogHandler() = default;
+
+TEurekaLogHandler::THoldFallbackReports::THoldFallbackReports() { ++FallbackHolds; }
+
+TEurekaLogHandler::THoldFallbackReports::~THoldFallbackReports()
+{
+    if (--FallbackHolds > 0) return;
+    std::vector<THeldFallback> held = std::move(HeldFallbacks);
+    HeldFallbacks.clear();
+    for (THeldFallback& report : held) {
+        try {
+            ShowFallback(report.Message, report.CallStack.get(), report.Hotel);
+        } catch (const Exception& failure) {
+            LogFailure(report.Message + L"\rThe fallback report failed: " + failure.Message());
+        } catch (...) {
+            LogFailure(report.Message + L"\rThe fallback report failed");
+        }
+    }
+}
 
 void TEurekaLogHandler::InvokeSilently(Exception* AExcp, const String& ExtraLogging)
 {

@@ -33,6 +33,16 @@ public:
     void ExceptionActionNotify(TEurekaExceptionRecord& EurekaExceptionRecord, TEurekaActionType EurekaAction,
                                bool& Execute);
 
+    // While one lives, a fallback report (of a report that could not be built or stored) waits
+    // and shows when the last one ends: the caller shows its own box of the failure first.
+    class THoldFallbackReports {
+    public:
+        THoldFallbackReports();
+        ~THoldFallbackReports();
+        THoldFallbackReports(const THoldFallbackReports&) = delete;
+        THoldFallbackReports& operator=(const THoldFallbackReports&) = delete;
+    };
+
     // The number of crashes handled since the handler was created.
     static int HandledCrashCount();
 

@@ -43,15 +43,10 @@ String ReadPassword(TRegistry& registry)
     return password;
 }
 
-// What a skipped argument may show in the log: its position, and for a switch the text before
-// the colon. An argument without a switch may be a value that slipped from its switch (a
-// password holding a blank), so nothing of its text is shown.
-String Head(const String& argument, std::size_t index)
-{
-    const String position = L"at position " + IntToStr(static_cast<std::int64_t>(index + 1));
-    if (argument.empty() || !IsSwitchSign(argument.front())) return position;
-    return position + L" '" + argument.substr(0, argument.find(L':')) + L"'";
-}
+// What a skipped argument shows in the log: its position alone. Its text may be the part of a
+// password after a blank ("/Password:my -hunter2", "/Password:my /hunter2:x") or a misspelt
+// switch with its value ("/Pwd=hunter2"), so not even the text before a colon is shown.
+String Position(std::size_t index) { return L"at position " + IntToStr(static_cast<std::int64_t>(index + 1)); }
 
 void LogSkipped(const String& text)
 {
@@ -151,14 +146,14 @@ bool ReadLoginParams(const std::vector<String>& Args, const TLastLogin& ALast, T
     for (std::size_t i = 0; i < Args.size(); ++i) {
         const String& argument = Args[i];
         if (argument.empty() || !IsSwitchSign(argument.front())) {
-            LogSkipped(L"TLoginSMX.LoginViaParams invalid parameter switch " + Head(argument, i) +
+            LogSkipped(L"TLoginSMX.LoginViaParams invalid parameter switch " + Position(i) +
                        L". Parameter must start with one of the following signs: / or - .");
             result = false;
             continue;
         }
         const int found = ParamOf(argument);
         if (found < 0) {
-            LogSkipped(L"TLoginSMX.ExtractCommandLineParams parameter command " + Head(argument, i) +
+            LogSkipped(L"TLoginSMX.ExtractCommandLineParams parameter command " + Position(i) +
                        L" not recognized.");
             continue;
         }

@@ -146,28 +146,46 @@ String THotelSetupFX::Setting(TSetting ASetting)
 // ---------------------------------------------------------------------------------------------
 // Writing
 
-void THotelSetupFX::SetSetting(const String& SearchKey, const String& ASetting, const String& LabelName,
-                               const String& TextValue, TXState* AState)
+THotelSetupWritten THotelSetupFX::SetSetting(const String& SearchKey, const String& ASetting, const String& LabelName,
+                                             const String& TextValue, TXState* AState)
+{
+    return WriteRow(SearchKey, ASetting, LabelName, TextValue, AState, false);
+}
+
+int THotelSetupFX::EnsureRow(const String& SearchKey, const String& ADefault, TXState* AState)
+{
+    return WriteRow(SearchKey, ADefault, String(), String(), AState, true).Number;
+}
+
+THotelSetupWritten THotelSetupFX::WriteRow(const String& SearchKey, const String& ASetting, const String& LabelName,
+                                           const String& TextValue, TXState* AState, bool AKeepExisting)
 {
     TClientDataSet* client = &ActiveClient(L"SetSetting: Error writing", SearchKey);
     const auto locate = [&] {
         if (client->IndexName().empty()) SelectSearchKeyIndex(*client);
         return client->Locate(SearchKeyField(), Variant(SearchKey), {loCaseInsensitive});
     };
-    bool found = locate();
-    if (!found) {
+    bool cached = locate();
+    if (!cached) {
         // Another workstation may have written the key since this instance read its rows.
         client->Close();
         Close();
         client->Open();
-        found = locate();
+        cached = locate();
     }
 
-    // The database row first: the client row changes only once the statement succeeded.
-    int newNumber = 0;
+    // The database row first: the client row changes only once the statement succeeded. Whether
+    // the row exists is decided by what AState finds under the write lock, not by the cache.
+    THotelSetupWritten written = LockedRow(SearchKey, AState);
+    if (written.OldValue && AKeepExisting) {
+        // The row stays as it is; the cache learns of it when another workstation made it after
+        // the rows were read.
+        if (!cached) CacheRow(*client, false, written.Number, SearchKey, *written.OldValue, String(), String());
+        return written;
+    }
     {
         THotelSetupFX row(nullptr, AState);
-        if (found) {
+        if (written.OldValue) {
             row.Properties()->SetSEARCHKEY(SearchKey);  // the row to change
             row.Edit();
         } else {
@@ -177,36 +195,70 @@ void THotelSetupFX::SetSetting(const String& SearchKey, const String& ASetting, 
         row.Properties()->SetKeyValue(ASetting);
         row.Properties()->SetLabelName(LabelName);
         row.Properties()->SetTextValue(TextValue);
-        row.ExecSQL();
-        if (!found && !row.GetIdentity(newNumber))
+        const int changed = row.ExecSQL();
+        // Only without the caller's transaction could the row have gone since it was read.
+        if (written.OldValue && changed == 0)
+            throw Exception(ClassName() + L".SetSetting: Error writing setting '" + SearchKey +
+                            L"'\rIts row was deleted meanwhile: nothing was stored!");
+        if (!written.OldValue && !row.GetIdentity(written.Number))
             throw Exception(ClassName() + L".SetSetting: Error writing setting '" + SearchKey +
                             L"'\rThe new row got no number!");
     }
 
+    // The row the cache had may be gone and the key stored in a new one.
+    CacheRow(*client, cached, written.Number, SearchKey, ASetting, LabelName, TextValue);
+    return written;
+}
+
+void THotelSetupFX::CacheRow(TClientDataSet& AClient, bool ACached, int ANumber, const String& ASearchKey,
+                             const String& AKeyValue, const String& ALabelName, const String& ATextValue)
+{
     try {
-        if (found) {
-            client->Edit();
+        if (ACached) {
+            AClient.Edit();
         } else {
-            client->Append();
-            Properties()->SetHotelSetUpNumber(newNumber);
-            Properties()->SetSEARCHKEY(SearchKey);
+            AClient.Append();
+            Properties()->SetSEARCHKEY(ASearchKey);
         }
-        Properties()->SetKeyValue(ASetting);
-        Properties()->SetLabelName(LabelName);
-        Properties()->SetTextValue(TextValue);
-        client->Post();
+        Properties()->SetHotelSetUpNumber(ANumber);
+        Properties()->SetKeyValue(AKeyValue);
+        Properties()->SetLabelName(ALabelName);
+        Properties()->SetTextValue(ATextValue);
+        AClient.Post();
     } catch (...) {
-        client->Cancel();
+        AClient.Cancel();
         throw;
     }
     // A cache: nothing of this may ever be applied to the database.
-    client->MergeChangeLog();
+    AClient.MergeChangeLog();
 }
 
-void THotelSetupFX::SetSetting(TSetting ASetting, const String& AKeyValue, const String& LabelName,
-                               const String& TextValue, TXState* AState)
+THotelSetupWritten THotelSetupFX::SetSetting(TSetting ASetting, const String& AKeyValue, const String& LabelName,
+                                             const String& TextValue, TXState* AState)
 {
-    SetSetting(::Setting[ASetting].SearchKey, AKeyValue, LabelName, TextValue, AState);
+    return SetSetting(::Setting[ASetting].SearchKey, AKeyValue, LabelName, TextValue, AState);
+}
+
+THotelSetupWritten THotelSetupFX::LockedRow(const String& ASearchKey, TXState* AState) const
+{
+    // UPDLOCK and HOLDLOCK keep the row, or the key's place where there is none, locked until the
+    // caller's transaction ends: another workstation that writes the same new key meanwhile
+    // waits, and then finds this row instead of inserting a second one. The first row wins.
+    const TTableDef& table = *SchemaDef->HotelSetup();
+    const String& number = SchemaDef->HotelSetup()->HotelSetUpNumber();
+    TExtSQLQuery query(nullptr, AState);
+    query.SQL()->SetText(L"/*" + ClassName() + L".SetSetting*/SELECT " + number + L", " +
+                         SchemaDef->HotelSetup()->KeyValue() + L" FROM dbo." + table.TableName() +
+                         L" WITH (UPDLOCK, HOLDLOCK) WHERE " + SearchKeyField() + L" = :SearchKey ORDER BY " + number);
+    query.ParamByName(L"SearchKey")->SetAsString(ASearchKey);
+    query.Open();
+    THotelSetupWritten row;
+    if (!query.IsEmpty()) {
+        row.Number = query.Fields()[0]->AsInteger();
+        row.OldValue = query.Fields()[1]->AsString();
+    }
+    query.Close();
+    return row;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -7,9 +7,17 @@
 #include "HotelSetupKL.h"
 
 #include <functional>
+#include <optional>
 
 class TClientDataSet;
 class TDbProcess;
+
+// What writing a setting's row found and did: the row's number, and its KeyValue before the
+// write; no OldValue when the write inserted the row.
+struct THotelSetupWritten {
+    int Number = 0;
+    std::optional<String> OldValue;
+};
 
 // Reports an error without a word to the user (the crash handler stores it), with a text that
 // says where it came from. The crash handler's start-up step sets it; while none is set, the
@@ -43,12 +51,16 @@ public:
     String Setting(TSetting ASetting);
 
     // Writes the row of the search key on AState (a named state; the caller ends its
-    // transaction) and then the client row; a key without a row gets a new row whose number the
-    // client row carries too. The client dataset stays a cache: it logs no change.
-    void SetSetting(const String& SearchKey, const String& ASetting, const String& LabelName, const String& TextValue,
-                    TXState* AState);
-    void SetSetting(TSetting ASetting, const String& AKeyValue, const String& LabelName, const String& TextValue,
-                    TXState* AState);
+    // transaction, which holds the row's lock until then) and then the client row; a key that
+    // AState finds no row of gets a new row, whose number the client row carries too. The client
+    // dataset stays a cache: it logs no change. Raises when nothing could be stored.
+    THotelSetupWritten SetSetting(const String& SearchKey, const String& ASetting, const String& LabelName,
+                                  const String& TextValue, TXState* AState);
+    THotelSetupWritten SetSetting(TSetting ASetting, const String& AKeyValue, const String& LabelName,
+                                  const String& TextValue, TXState* AState);
+    // The number of the key's row on AState; only where AState finds none is one written, with
+    // ADefault and empty label and text: a row that exists keeps its values.
+    int EnsureRow(const String& SearchKey, const String& ADefault, TXState* AState);
 
     void ReloadSystemDate() { FSystemDate = 0; }
     // The settings editor's list: every column and a Boolean PerHotel, only labelled rows of
@@ -77,6 +89,13 @@ private:
     String ReadSetting(const String& AKey, const String& ADefault, bool& AFound);
     void SelectSearchKeyIndex(TClientDataSet& AClient);
     TClientDataSet& ActiveClient(const String& AProc, const String& AKey);
+    THotelSetupWritten WriteRow(const String& SearchKey, const String& ASetting, const String& LabelName,
+                                const String& TextValue, TXState* AState, bool AKeepExisting);
+    // Puts the row as written into the client: its current row (ACached) or a new one.
+    void CacheRow(TClientDataSet& AClient, bool ACached, int ANumber, const String& ASearchKey,
+                  const String& AKeyValue, const String& ALabelName, const String& ATextValue);
+    // The key's first row as AState sees it, locked for writing; no OldValue when there is none.
+    THotelSetupWritten LockedRow(const String& ASearchKey, TXState* AState) const;
 
     int FUserGroup = 0;
     TDateTime FSystemDate = 0;

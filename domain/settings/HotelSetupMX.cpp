@@ -172,16 +172,12 @@ double THotelSetupMX::GetSettingFloat(TSetting ASetting, int ACustomerNumber)
 // Writing
 
 int THotelSetupMX::LogSettingChange(TXState* AState, int AHotelSetupNumber, int ACustomerNumber, TSetting ASetting,
-                                    const String& AKeyValue, bool ANewRow)
+                                    const String& AKeyValue, const std::optional<String>& AOldValue)
 {
     const int user = CurrentUser();
     if (user <= 0) throw Exception(L"THotelSetupMX.Log: No user is logged in!");
-    String oldValue;
-    // A row written just now holds the new value, not an old one.
-    if (ANewRow || !THotelSetupValueFX::GetValue(AState, AHotelSetupNumber, ACustomerNumber, oldValue))
-        oldValue = L"N/A";
-    else if (IsSecretSetting(ASetting))
-        oldValue = MaskedSettingValue;
+    String oldValue = L"N/A";
+    if (AOldValue) oldValue = IsSecretSetting(ASetting) ? String(MaskedSettingValue) : *AOldValue;
     const String newValue = IsSecretSetting(ASetting) ? String(MaskedSettingValue) : AKeyValue;
     const TDateTime now = Now();
     const TDateTime stamp = std::floor(SystemDate()) + (now - std::floor(now));
@@ -204,19 +200,20 @@ bool THotelSetupMX::SetSetting(TXState* AState, TSetting ASetting, const String&
     };
     try {
         if (ACustomerNumber <= 0) {
-            if (locate()) {
-                LogSettingChange(AState, shared->Properties()->HotelSetUpNumber(), -1, ASetting, AKeyValue);
+            // The row first: the log then names the row that holds the value now, and the value
+            // it replaced, as the write found them under its lock.
+            const THotelSetupWritten written =
                 shared->SetSetting(ASetting, AKeyValue, ALabelName, ATextValue, AState);
-            } else {
-                shared->SetSetting(ASetting, AKeyValue, ALabelName, ATextValue, AState);
-                LogSettingChange(AState, shared->Properties()->HotelSetUpNumber(), -1, ASetting, AKeyValue, true);
-            }
+            LogSettingChange(AState, written.Number, -1, ASetting, AKeyValue, written.OldValue);
         } else {
             // A hotel's value never changes what the other hotels read: a missing row gets the
             // default.
-            if (!locate()) shared->SetSetting(ASetting, entry.Default, String(), String(), AState);
-            const int row = shared->Properties()->HotelSetUpNumber();
-            LogSettingChange(AState, row, ACustomerNumber, ASetting, AKeyValue);
+            const int row = locate() ? shared->Properties()->HotelSetUpNumber()
+                                     : shared->EnsureRow(entry.SearchKey, entry.Default, AState);
+            String hotelValue;
+            const bool hadValue = THotelSetupValueFX::GetValue(AState, row, ACustomerNumber, hotelValue);
+            LogSettingChange(AState, row, ACustomerNumber, ASetting, AKeyValue,
+                             hadValue ? std::optional<String>(hotelValue) : std::nullopt);
             int valueNumber = 0;
             if (THotelSetupValueFX::GetValueNumber(AState, row, ACustomerNumber, valueNumber)) {
                 THotelSetupValueFX::EditValue(AState, valueNumber, AKeyValue);

@@ -7,6 +7,7 @@
 #include "HotelSetupFX.h"
 
 #include <functional>
+#include <optional>
 
 class THotelSetupValueXTabFX;
 class THotelSetupLogFX;
@@ -67,8 +68,8 @@ public:
 
 private:
     // Logs one change twice (user-action log and setting log); the new LogNumber. The old
-    // value is "N/A" where there was none (ANewRow: the row was inserted by this change).
+    // value is "N/A" where there was none.
     static int LogSettingChange(TXState* AState, int AHotelSetupNumber, int ACustomerNumber, TSetting ASetting,
-                                const String& AKeyValue, bool ANewRow = false);
+                                const String& AKeyValue, const std::optional<String>& AOldValue);
     void MasterAfterScroll();
 };

@@ -148,7 +148,8 @@ std::string WrittenName(const std::vector<std::string>& names)
 
 // ---- Grouping ---------------------------------------------------------------------------
 // In a grouped select (GROUP BY, HAVING or an aggregate in its list) every column of its own
-// FROM that the select list or HAVING reads must be grouped or inside an aggregate (8120, 8121).
+// FROM that the select list, HAVING or ORDER BY reads must be grouped or inside an aggregate
+// (8120, 8121, 8127).
 
 bool IsAggregate(const BoundTree& tree, const Expr& e)
 {
@@ -213,12 +214,30 @@ struct StarColumn {
     int line;
 };
 
-void CheckGrouping(const BoundTree& tree, const SelectStmt& s, const std::vector<StarColumn>& starColumns)
+// Whether a select is grouped: GROUP BY, HAVING or an aggregate in its list.
+bool IsGrouped(const BoundTree& tree, const SelectStmt& s)
 {
     bool grouped = !s.groupBy.empty() || s.having;
     for (const SelectItem& item : s.items)
         grouped = grouped || (item.expr->kind != ExprKind::Star && HoldsAggregate(tree, *item.expr));
-    if (!grouped) return;
+    return grouped;
+}
+
+// Whether an expression reads a column of the select's own FROM clause.
+bool ReadsOwnColumn(const BoundTree& tree, const Expr& e, const SelectStmt& owner)
+{
+    if (e.kind == ExprKind::Column) return tree.IsBound(e) && tree.Of(e).owner == &owner;
+    for (const auto& a : e.args)
+        if (ReadsOwnColumn(tree, *a, owner)) return true;
+    return false;
+}
+
+void CheckGrouping(const BoundTree& tree, const SelectStmt& s, const std::vector<StarColumn>& starColumns)
+{
+    // A GROUP BY expression without a column of its own (a constant: GROUP BY 1) groups nothing.
+    for (const auto& g : s.groupBy)
+        if (!ReadsOwnColumn(tree, *g, s)) throw BindError(Msg(MsgId::GroupByWithoutColumn), g->pos.line);
+    if (!IsGrouped(tree, s)) return;
     for (const SelectItem& item : s.items) {
         if (item.expr->kind == ExprKind::Star) continue;
         if (const Expr* c = UngroupedColumn(tree, *item.expr, s))
@@ -317,7 +336,7 @@ void Binder::From(const TableRef& ref, Scope& scope)
             e.exposed = ref.alias;
             e.isDerived = true;
             for (const auto& c : Select(*ref.derived, scope.parent))
-                e.derived.push_back(ColumnMeta{c.name, c.type, c.nullable, false});
+                e.derived.push_back(ColumnMeta{c.name, c.type, c.nullable, false, {}});
             scope.entries.push_back(e);
             return;
         }
@@ -401,11 +420,27 @@ const std::vector<ColumnInfo>& Binder::Select(const SelectStmt& s, Scope* parent
     for (const auto& o : s.orderBy)
         if (!(s.next && o.expr->kind == ExprKind::Column))
             Bind(*o.expr, &scope);  // a union orders by its result columns
+    if (!s.next && IsGrouped(tree_, s))
+        for (const auto& o : s.orderBy)
+            if (const Expr* c = UngroupedColumn(tree_, *o.expr, s))
+                throw BindError(Msg(MsgId::NotInGroupByOrderBy, ShownColumn(tree_, *c)), c->pos.line);
     if (s.top) {
         if (s.topPercent) throw NotImplementedError("TOP ... PERCENT", s.pos.line);
-        Bind(*s.top, &scope);
+        Top(*s.top, &scope);
     }
     return tree_.columns_[&s] = std::move(cols);
+}
+
+// TOP's number of rows: a constant that is negative or NULL is refused here, any other value
+// when it runs (1014).
+void Binder::Top(const Expr& top, Scope* scope)
+{
+    const Expr* e = &top;
+    bool negated = false;
+    if (e->kind == ExprKind::Unary && e->op == Operator::Negate) negated = true, e = e->args[0].get();
+    if (e->kind == ExprKind::Literal && (e->literal.IsNull() || (negated ? -1 : 1) * e->literal.AsDouble() < 0))
+        throw BindError(Msg(MsgId::InvalidTop), top.pos.line);
+    Bind(top, scope);
 }
 
 // ---- Expressions -----------------------------------------------------------------------
@@ -604,8 +639,7 @@ InsertTarget Binder::Insert(const InsertStmt& s, int line)
     for (const auto& row : s.rows) {
         if (row.size() != n) throw BindError(Msg(MsgId::ValuesCount, row.size() < n ? "fewer" : "more"), line);
         for (size_t k = 0; k < n; ++k) {
-            if (!w.written[k]) continue;
-            if (IsDefaultKeyword(*row[k])) throw NotImplementedError("DEFAULT in some rows of VALUES", line);
+            if (!w.written[k] || IsDefaultKeyword(*row[k])) continue;
             Bind(*row[k], nullptr);
         }
     }
@@ -625,7 +659,7 @@ WriteTarget Binder::Update(const UpdateStmt& s, int line)
         t.assigned.push_back(c);
     }
     if (s.where) Bind(*s.where, &scope);
-    if (s.top) Bind(*s.top, nullptr);
+    if (s.top) Top(*s.top, nullptr);
     return t;
 }
 
@@ -634,7 +668,7 @@ WriteTarget Binder::Delete(const DeleteStmt& s, int line)
     Scope scope;
     WriteTarget t = Target(s, line, scope);
     if (s.where) Bind(*s.where, &scope);
-    if (s.top) Bind(*s.top, nullptr);
+    if (s.top) Top(*s.top, nullptr);
     return t;
 }
 
@@ -656,22 +690,50 @@ WriteTarget Binder::Target(const RowsClause& s, int line, Scope& scope)
         return t;
     }
     for (const auto& ref : s.from) From(*ref, scope);
+    const TableName& name = s.target->name;
     const Scope::Entry* found = nullptr;
-    for (const auto& e : scope.entries)
-        if (e.table && s.target->name.parts.size() == 1 && EqualsNoCase(e.exposed, s.target->name.Table())) found = &e;
-    // Named by its table's name, the target must be the one reference of that table.
-    if (!found)
+    // A target of one part may name an alias or a table of the FROM clause as it is exposed.
+    if (name.parts.size() == 1)
         for (const auto& e : scope.entries)
-            if (e.table && EqualsNoCase(e.table->name, s.target->name.Table())) {
-                if (found) throw BindError(Msg(MsgId::AmbiguousTable, s.target->name.Table()), line);
+            if (e.table && EqualsNoCase(e.exposed, name.Table())) found = &e;
+    if (!found) {
+        // Otherwise it is the table its whole name names, which the FROM clause references once
+        // without an alias, or once at all (8154 for more than one, all aliased).
+        BoundTable table = BindTable(host_, name);
+        if (!table.meta) InvalidObject(name);
+        // Its reference without an alias, or else its one reference.
+        const Scope::Entry* unaliased = nullptr;
+        int references = 0;
+        for (const auto& e : scope.entries)
+            if (e.table == table.meta) {
+                ++references;
                 found = &e;
+                if (e.ref && e.ref->alias.empty()) unaliased = &e;
             }
-    if (found) {
-        t.meta = found->table;
-        t.exposed = found->exposed;
-        t.source = found->ref;
+        if (unaliased) found = unaliased;
+        if (!unaliased && references > 1) throw BindError(Msg(MsgId::AmbiguousTable, name.Table()), line);
+        if (!found) {
+            // A table the FROM clause does not reference joins it: every one of its rows is
+            // written when the FROM clause yields a row for it. Its exposed name is its last part.
+            for (const auto& e : scope.entries)
+                if (EqualsNoCase(e.exposed, name.Table()))
+                    throw BindError(Msg(MsgId::SameExposedNames, name.Written(),
+                                        e.ref && e.ref->alias.empty() ? e.ref->name.Written() : e.exposed),
+                                    line);
+            Scope::Entry e;
+            e.exposed = name.Table();
+            e.table = table.meta;
+            scope.entries.push_back(e);
+            t.meta = table.meta;
+            t.exposed = e.exposed;
+            t.target = table.sql;
+            t.joinsFrom = true;
+            return t;
+        }
     }
-    if (!t.meta) throw NotImplementedError("a write to a table that is not in its FROM clause", line);
+    t.meta = found->table;
+    t.exposed = found->exposed;
+    t.source = found->ref;
     t.target = QuoteName(t.meta->schema) + "." + QuoteName(t.meta->name);
     return t;
 }
@@ -795,6 +857,13 @@ void Binder::Bind(const Stmt& s, const CreateTableStmt& create)
         for (size_t j = 0; j < k; ++j)
             if (EqualsNoCase(create.columns[j].name, create.columns[k].name))
                 throw BindError(Msg(MsgId::DuplicateColumn, create.columns[k].name, name.Table()), s.pos.line);
+    const ColumnDef* identity = nullptr;
+    for (const auto& c : create.columns) {
+        if (!c.identity) continue;
+        if (identity) throw ExecutionError(Msg(MsgId::TwoIdentityColumns, name.Table()), c.pos.line);
+        if (c.explicitNull) throw ExecutionError(Msg(MsgId::NullableIdentity, c.name, name.Table()), c.pos.line);
+        identity = &c;
+    }
     for (const auto& c : create.columns)
         if (c.defaultValue) Bind(*c.defaultValue, nullptr);
     out_.schema = schema;

@@ -100,6 +100,7 @@ struct WriteTarget {
     const TableMeta* meta = nullptr;
     std::string target, exposed;
     const TableRef* source = nullptr;  // the target's reference in the FROM clause (none without one)
+    bool joinsFrom = false;  // a table the FROM clause does not reference, joined to it
     std::vector<const ColumnMeta*> assigned;  // UPDATE: the column of each assignment
 };
 
@@ -254,6 +255,7 @@ private:
     void Column(const Expr& e, Scope* scope, BoundExpr& bound);
     SqlType Function(const Expr& e, Scope* scope, BoundExpr& bound);
     WriteTarget Target(const RowsClause& s, int line, Scope& scope);
+    void Top(const Expr& top, Scope* scope);
 };
 
 

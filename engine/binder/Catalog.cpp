@@ -65,6 +65,7 @@ const TableMeta* Catalog::Find(const std::string& schema, const std::string& tab
             std::string type = ColumnBytes(st.get(), 2);
             c.type = ParseTypeName(type);
             c.nullable = sqlite3_column_int(st.get(), 3) == 0;
+            c.defaultSql = ColumnBytes(st.get(), 4);
             int pk = sqlite3_column_int(st.get(), 5);
             std::string upper = ToUpperAscii(type);
             if (upper.find("IDENTITY") != std::string::npos || (pk == 1 && autoIncrement && upper == "INTEGER")) {

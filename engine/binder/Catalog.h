@@ -18,6 +18,7 @@ struct ColumnMeta {
     SqlType type;
     bool nullable = true;
     bool identity = false;
+    std::string defaultSql;  // the column's DEFAULT as SQLite SQL (empty: none, NULL)
 };
 
 struct TableMeta {

@@ -194,15 +194,7 @@ private:
     struct Snapshot {
         SqliteDb reader;
         std::string path;  // the database's data file, or a copy made for this backup
-        std::string scratch;  // that copy, removed at the end
-        Snapshot() = default;
-        Snapshot(const Snapshot&) = delete;
-        Snapshot& operator=(const Snapshot&) = delete;
-        ~Snapshot()
-        {
-            std::error_code ec;
-            if (!scratch.empty()) fs::remove(FsPath(scratch), ec);
-        }
+        PendingChange scratch;  // that copy's record: the copy goes when the backup ends
     };
 
     // A consistent image of the database, read straight from its data file. A checkpoint merges
@@ -243,18 +235,17 @@ private:
         }
         begin();
         ReadFileList(reader, db, info);
-        snap->scratch = device + ".qvsnap";
-        std::error_code ec;
-        fs::remove(FsPath(snap->scratch), ec);
-        SqliteDb copy = OpenDb(snap->scratch, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        if (!copy) Fail(Msg(MsgId::CannotOpenDevice, device, LastOsError(snap->scratch).Shown()));
+        const std::string scratch = device + ".qvsnap";
+        BeginScratch(device, scratch, &snap->scratch);
+        SqliteDb copy = OpenDb(scratch, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        if (!copy) Fail(Msg(MsgId::CannotOpenDevice, device, LastOsError(scratch).Shown()));
         ExecQuietly(copy.get(), "PRAGMA journal_mode = OFF");
         ExecQuietly(copy.get(), "PRAGMA synchronous = OFF");
         sqlite3_backup* step = sqlite3_backup_init(copy.get(), "main", reader, "main");
         int rc = step ? sqlite3_backup_step(step, -1) : SQLITE_ERROR;
         sqlite3_backup_finish(step);
         if (rc != SQLITE_DONE) Fail(Msg(MsgId::CannotCopyDatabase, db.name, sqlite3_errmsg(copy.get())));
-        snap->path = snap->scratch;
+        snap->path = scratch;
     }
 
     void ReadFileList(sqlite3* db, const DatabaseEntry& entry, BackupSetInfo* info)
@@ -309,7 +300,7 @@ private:
             bool ok = SeekFile(f.f, oldSize) && WriteBackupSet(f.f, header, image, length, progress, mayEnd);
             ok = f.Close() && ok;
             if (!ok) {
-                OsError error = LastOsError(device);
+                OsError error = WriteOsError(device, LastOsError(device));
                 fs::resize_file(FsPath(device), oldSize, ec);
                 if (unreadable) refuse();
                 writeFailed(error);
@@ -317,11 +308,13 @@ private:
             return static_cast<int>(sets.size()) + 1;
         }
         std::string temp = device + ".qvtmp";
+        PendingChange scratch;
+        BeginScratch(device, temp, &scratch);
         FileHandle f(OpenFile(temp, "wb"));
         if (!f.f) cannotOpen(temp);
         bool ok = WriteBackupSet(f.f, header, image, length, progress, mayEnd);
         ok = f.Close() && ok;
-        OsError error = ok ? OsError{} : LastOsError(temp);
+        OsError error = ok ? OsError{} : WriteOsError(temp, LastOsError(temp));
         if (ok) fs::rename(FsPath(temp), FsPath(device), ec);
         if (!ok || ec) {
             if (ok) error = SystemOsError(ec.value(), device);
@@ -329,7 +322,19 @@ private:
             if (unreadable) refuse();
             writeFailed(error);
         }
+        scratch.Done();
         return 1;
+    }
+
+    // A file of the statement's own beside the device, under a change record so that a killed
+    // backup's file goes when the server's folder is next opened (the destructor of an
+    // unfinished change removes it).
+    void BeginScratch(const std::string& device, const std::string& path, PendingChange* change)
+    {
+        std::error_code ec;
+        fs::remove(FsPath(path), ec);
+        if (!server_.BeginChange({ChangeKind::Scratch, false, device, path, "", ""}, change))
+            Fail(Msg(MsgId::CannotOpenDevice, device, FolderWriteError(server_.Folder()).Shown()));
     }
 
     // ---- RESTORE HEADERONLY, FILELISTONLY, VERIFYONLY
@@ -503,14 +508,14 @@ private:
         if (!server_.BeginChange({ChangeKind::Restore, false, target, files.dataFile, "", oldFile}, &change))
             Fail(Msg(MsgId::CannotCreateRestoreFile, server_.Folder()));
         const std::string temp = change.Record().copy;
-        auto writeFailed = [&] { Fail(Msg(MsgId::WriteFailed, dataPath, LastOsError(temp).Shown())); };
+        auto writeFailed = [&] { Fail(Msg(MsgId::WriteFailed, dataPath, WriteOsError(temp, LastOsError(temp)).Shown())); };
         {
             FileHandle out(OpenFile(temp, "wb"));
             if (!out.f) Fail(Msg(MsgId::CannotCreateRestoreFile, temp));
             OsError writeError;
             bool ok = SetIsSound(device, set, out.f, o.stats, &writeError);
             if (!out.Close() && ok) writeFailed();  // what was left in the buffer
-            if (writeError.code != 0) Fail(Msg(MsgId::WriteFailed, dataPath, writeError.Shown()));
+            if (writeError.code != 0) Fail(Msg(MsgId::WriteFailed, dataPath, WriteOsError(temp, writeError).Shown()));
             if (!ok) Fail(Msg(MsgId::RestorePageError, target));
         }
         if (!PrepareRestoredFile(temp, files)) Fail(Msg(MsgId::RestorePageError, target));
@@ -519,21 +524,23 @@ private:
         ReachStep("restore: copy complete");
         Progress(o.stats, 1, 1);
 
+        // The catalog's write lock before the file changes, so that waiting for it changes nothing.
+        SqliteDb catalog = server_.LockCatalog(session_.Values().lockTimeout);
         std::error_code ec;
         if (exists) {
             session_.Detach(existing.name);
             Checkpoint(existing.file);
         }
-        fs::remove(FsPath(dataPath + "-wal"), ec);
-        fs::remove(FsPath(dataPath + "-shm"), ec);
+        // Nothing an earlier file of this name left (a journal of a killed change) may be played
+        // into the restored image when it is first opened.
+        if (!RemoveSqliteSideFiles(dataPath)) Fail(Msg(MsgId::ExclusiveAccess));
         fs::rename(FsPath(temp), FsPath(dataPath), ec);
         if (ec) Fail(Msg(MsgId::ExclusiveAccess));
         ReachStep("restore: file in place");
-        server_.SetDatabaseFile(target, files.dataFile);
+        server_.SetDatabaseFile(target, files.dataFile, catalog.get());
+        server_.CommitCatalog(catalog.get());
         ReachStep("restore: entry made");
-        if (!oldFile.empty()) {
-            for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(FsPath(oldFile + suffix), ec);
-        }
+        if (!oldFile.empty()) RemoveDatabaseFile(oldFile);
         change.Done();
         session_.SchemaChanged();
 

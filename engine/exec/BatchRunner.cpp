@@ -764,7 +764,7 @@ void BatchRunner::RunTransaction(const Stmt& s)
     name.resize(CharOffset(name, 32));  // only the first 32 characters of a transaction name count
     TransactionState& tran = s_.Transaction();
     switch (t.verb) {
-        case TransactionVerb::Begin: tran.Begin(name, [&] { s_.AttachAll(); }); break;
+        case TransactionVerb::Begin: tran.Begin(name); break;
         case TransactionVerb::Commit: tran.Commit(s.pos.line); break;
         case TransactionVerb::Rollback: tran.Rollback(name, s.pos.line); break;
         case TransactionVerb::Save: tran.Save(name, s.pos.line); break;

@@ -19,7 +19,10 @@ const char* kEnd = "end";
 // part is known as such.
 std::string Encode(const ChangeRecord& r)
 {
-    const char* kind = r.kind == ChangeKind::Create ? "create" : r.kind == ChangeKind::Drop ? "drop" : "restore";
+    const char* kind = r.kind == ChangeKind::Create    ? "create"
+                       : r.kind == ChangeKind::Drop    ? "drop"
+                       : r.kind == ChangeKind::Scratch ? "scratch"
+                                                       : "restore";
     std::string out(1, r.switching ? '2' : '1');
     for (const std::string& field : {std::string(kind), r.database, r.file, r.copy, r.oldFile, std::string(kEnd)})
         out += "\n" + field;
@@ -40,6 +43,8 @@ bool Decode(const std::string& text, ChangeRecord* r)
         r->kind = ChangeKind::Drop;
     else if (fields[1] == "restore")
         r->kind = ChangeKind::Restore;
+    else if (fields[1] == "scratch")
+        r->kind = ChangeKind::Scratch;
     else
         return false;
     r->database = fields[2];
@@ -49,7 +54,10 @@ bool Decode(const std::string& text, ChangeRecord* r)
     return !r->database.empty() && !r->file.empty();
 }
 
-std::string NewId()
+std::atomic<StepHook> stepHook{nullptr};
+}  // namespace
+
+std::string NewChangeId()
 {
     static std::random_device device;
     static std::atomic<uint64_t> counter{0};
@@ -60,7 +68,7 @@ std::string NewId()
     return id;
 }
 
-bool IsId(std::string_view s)
+bool IsChangeId(std::string_view s)
 {
     if (s.empty() || s.size() > 32) return false;
     for (char c : s)
@@ -68,14 +76,11 @@ bool IsId(std::string_view s)
     return true;
 }
 
-std::atomic<StepHook> stepHook{nullptr};
-}  // namespace
-
 bool PendingChange::Begin(const std::string& folder, const ChangeRecord& record, Settle settle, PendingChange* out)
 {
     PendingChange change;
     change.record_ = record;
-    const std::string id = NewId();
+    const std::string id = NewChangeId();
     if (record.kind == ChangeKind::Restore) change.record_.copy = JoinPath(folder, RestoreCopyName(id));
     if (!LockedFile::Create(JoinPath(folder, kRecordPrefix + id), Encode(change.record_), &change.file_)) return false;
     change.settle_ = std::move(settle);
@@ -113,7 +118,7 @@ std::vector<AbandonedChange> AbandonedChanges(const std::string& folder)
         std::string_view rest = std::string_view(name).substr(std::char_traits<char>::length(kRecordPrefix));
         // A draft of a record that never got its name (see LockedFile::Create) changed nothing.
         bool draft = rest.size() > 4 && rest.substr(rest.size() - 4) == ".new";
-        if (!IsId(draft ? rest.substr(0, rest.size() - 4) : rest)) continue;
+        if (!IsChangeId(draft ? rest.substr(0, rest.size() - 4) : rest)) continue;
         AbandonedChange a;
         if (!LockedFile::TryLock(Utf8Path(e.path()), &a.file)) continue;
         a.complete = !draft && Decode(a.file.ReadAll(), &a.record);
@@ -132,13 +137,13 @@ std::string RestoreCopyId(const std::string& fileName)
     size_t end = fileName.find(kCopySuffix, prefix);
     if (end == std::string::npos) return "";
     std::string id = fileName.substr(prefix, end - prefix);
-    return IsId(id) ? id : "";
+    return IsChangeId(id) ? id : "";
 }
 
 bool ChangeRecordExists(const std::string& folder, const std::string& id)
 {
     std::error_code ec;
-    return IsId(id) && fs::exists(FsPath(JoinPath(folder, kRecordPrefix + id)), ec);
+    return IsChangeId(id) && fs::exists(FsPath(JoinPath(folder, kRecordPrefix + id)), ec);
 }
 
 void SetStepHook(StepHook hook) { stepHook.store(hook); }

@@ -6,13 +6,16 @@
 // files and the catalog show) when it opens the folder and before each restore.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ServerPaths.h"
 
 namespace engine {
 
-enum class ChangeKind { Create, Drop, Restore };
+// Scratch: a file a statement writes for itself (a backup's new device file or its copy of the
+// database), removed when the statement ends, or by the settling of a killed one.
+enum class ChangeKind { Create, Drop, Restore, Scratch };
 
 struct ChangeRecord {
     ChangeKind kind = ChangeKind::Create;
@@ -20,7 +23,7 @@ struct ChangeRecord {
     // the database's place.
     bool switching = false;
     std::string database;
-    std::string file;  // the data file, as the catalog names it
+    std::string file;  // the data file, as the catalog names it; scratch: the full path of the file
     std::string copy;  // restore: the full path of the copy being written
     std::string oldFile;  // restore: the full path of the file the database had, or empty
 };
@@ -56,6 +59,9 @@ struct AbandonedChange {
 };
 std::vector<AbandonedChange> AbandonedChanges(const std::string& folder);
 
+// A new id for a record's name (16 hex digits), and whether a text is one.
+std::string NewChangeId();
+bool IsChangeId(std::string_view s);
 // The name of the restore copy that goes with the change of this id.
 std::string RestoreCopyName(const std::string& id);
 // The id in the name of a restore copy (or of SQLite's files beside it); empty for other names.

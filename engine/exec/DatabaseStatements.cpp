@@ -67,9 +67,6 @@ void AddCatalogViews(sqlite3* db, bool isMaster)
         "CREATE TABLE IF NOT EXISTS qv_files (fileid INTEGER PRIMARY KEY, name TEXT NOT NULL, filename TEXT NOT NULL, type TEXT NOT NULL);"
         // when the database was made; a restored copy keeps the date of the database it copies
         "CREATE TABLE IF NOT EXISTS qv_created (date TEXT NOT NULL);"
-        "INSERT INTO qv_created (date) SELECT '" +
-        Now() +
-        "' WHERE NOT EXISTS (SELECT 1 FROM qv_created);"
         // size in pages of 8 KB, as SQL Server counts; maxsize -1: unlimited
         "CREATE VIEW IF NOT EXISTS sysfiles AS SELECT CAST(fileid AS smallint) AS fileid, "
         "CAST(CASE WHEN type = 'D' THEN 1 ELSE 0 END AS smallint) AS groupid, CAST(qv_file_pages(filename) AS int) AS size, "
@@ -84,7 +81,12 @@ void AddCatalogViews(sqlite3* db, bool isMaster)
             "qv_physical_path(filename) COLLATE qv_text AS filename, 0 AS status, 1 AS sid FROM qv_databases;"
             "CREATE VIEW IF NOT EXISTS sysprocesses AS SELECT * FROM qv_sysprocesses;";
     }
+    // Each statement writes only what is missing (IF NOT EXISTS writes nothing when it exists), so
+    // opening a server whose master another process is writing does not wait for it.
     ExecOrThrow(db, sql, "catalog views");
+    if (!HasRow(db, "SELECT 1 FROM qv_created"))
+        ExecOrThrow(db, "INSERT INTO qv_created (date) SELECT '" + Now() + "' WHERE NOT EXISTS (SELECT 1 FROM qv_created)",
+                    "catalog views");
 }
 
 void WriteFileList(sqlite3* db, const DatabaseFiles& files)
@@ -120,7 +122,7 @@ void RunCreateDatabase(SessionCore& session, const Stmt& s)
         if (file->empty()) throw ExecutionError(Msg(MsgId::FileActivation, *given), line);
     }
     if (session.TranCount() > 0) throw ExecutionError(Msg(MsgId::NotInTransaction, "CREATE DATABASE"), line);
-    session.Core().CreateDatabase(create.name, files);
+    session.Core().CreateDatabase(create.name, files, session.Values().lockTimeout);
     session.SetRowCount(0);
 }
 
@@ -136,7 +138,7 @@ void RunDropDatabase(SessionCore& session, const Stmt& s)
             throw ExecutionError(Msg(MsgId::DatabaseInUse, entry.name), line);
         session.Detach(entry.name);
         session.Core().ReleaseDatabase(entry.name, session.Spid());
-        if (!session.Core().DropDatabase(entry.name)) throw ExecutionError(Msg(MsgId::DatabaseInUse, entry.name), line);
+        if (!session.Core().DropDatabase(entry.name, session.Values().lockTimeout)) throw ExecutionError(Msg(MsgId::DatabaseInUse, entry.name), line);
         session.SchemaChanged();
     }
     session.SetRowCount(0);

@@ -3,9 +3,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <random>
 
+#include "CommitRecord.h"
 #include "DatabaseStatements.h"
 #include "Messages.h"
 #include "ServerPaths.h"
@@ -78,6 +80,9 @@ ServerCore::ServerCore(std::string folder) : folder_(AbsoluteFolder(folder))
 {
     std::error_code ec;
     std::filesystem::create_directories(FsPath(folder_), ec);
+    // Before any file is opened: a commit over several files that a kill cut short is undone in
+    // all of them, before SQLite could merge one file's log into it.
+    SettleAbandonedCommits(folder_);
     sqlite3* master = nullptr;
     int rc = sqlite3_open_v2(MasterFile().c_str(), &master,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
@@ -93,9 +98,13 @@ ServerCore::ServerCore(std::string folder) : folder_(AbsoluteFolder(folder))
         "CREATE TABLE IF NOT EXISTS qv_databases (dbid INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE COLLATE NOCASE, "
         "filename TEXT NOT NULL);"
         "CREATE TABLE IF NOT EXISTS qv_logins (name TEXT PRIMARY KEY COLLATE NOCASE, salt BLOB, hash BLOB);"
-        "CREATE TABLE IF NOT EXISTS qv_options (name TEXT PRIMARY KEY COLLATE NOCASE, value TEXT);"
-        "INSERT OR IGNORE INTO qv_databases (dbid, name, filename) VALUES (1, 'master', 'master.mdf');",
+        "CREATE TABLE IF NOT EXISTS qv_options (name TEXT PRIMARY KEY COLLATE NOCASE, value TEXT);",
         kMasterContext);
+    // Only what is missing is written: opening the folder never waits for another process's
+    // transaction in master.
+    if (!HasRow(master, "SELECT 1 FROM qv_databases WHERE dbid = 1"))
+        ExecOrThrow(master, "INSERT OR IGNORE INTO qv_databases (dbid, name, filename) VALUES (1, 'master', 'master.mdf')",
+                    kMasterContext);
     AddCatalogViews(master, true);
     RegisterCollation(master);
     UpdateTextIndexes(master);
@@ -108,7 +117,7 @@ ServerCore::ServerCore(std::string folder) : folder_(AbsoluteFolder(folder))
 
 ServerCore::~ServerCore() = default;
 
-std::string DatabaseNameKey(std::string_view name) { return SortKey(name); }
+std::string DatabaseNameKey(std::string_view name) { return SortKey(ComposeLatinLetters(name)); }
 
 void ServerCore::UpdateTextIndexesOnce(const std::string& file)
 {
@@ -152,7 +161,21 @@ bool ServerCore::CheckLogin(const std::string& login, const std::string& passwor
     return diff == 0;
 }
 
-void ServerCore::CreateDatabase(const std::string& name, const DatabaseFiles& given)
+SqliteDb ServerCore::LockCatalog(int lockTimeout)
+{
+    SqliteDb db = OpenDbOrThrow(MasterFile(), SQLITE_OPEN_READWRITE, kMasterContext);
+    sqlite3_busy_timeout(db.get(), lockTimeout < 0 ? INT_MAX : lockTimeout);
+    if (!ExecQuietly(db.get(), "BEGIN IMMEDIATE")) {
+        int rc = sqlite3_errcode(db.get());
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw ExecutionError(Msg(MsgId::LockTimeout));
+        throw InternalError(std::string(kMasterContext) + ": " + sqlite3_errmsg(db.get()));
+    }
+    return db;
+}
+
+void ServerCore::CommitCatalog(sqlite3* catalog) { ExecOrThrow(catalog, "COMMIT", kMasterContext); }
+
+void ServerCore::CreateDatabase(const std::string& name, const DatabaseFiles& given, int lockTimeout)
 {
     if (!IsValidDatabaseName(name)) throw ExecutionError(Msg(MsgId::InvalidDatabaseName, name), 0);
     DatabaseFiles files = given;
@@ -169,7 +192,9 @@ void ServerCore::CreateDatabase(const std::string& name, const DatabaseFiles& gi
             std::filesystem::exists(FsPath(PhysicalPath(file)), ec))
             throw ExecutionError(Msg(MsgId::FileExists, PhysicalPath(file)), 0);
     }
-    // The file first, then its entry: a file without an entry is settled away.
+    // The catalog's write lock first, so that waiting for it changes nothing; then the file,
+    // then its entry: a file without an entry is settled away.
+    SqliteDb catalog = LockCatalog(lockTimeout);
     PendingChange change;
     const std::string path = PhysicalPath(files.dataFile);
     auto cannotCreate = [&](const OsError& error) {
@@ -178,6 +203,8 @@ void ServerCore::CreateDatabase(const std::string& name, const DatabaseFiles& gi
     if (!BeginChange({ChangeKind::Create, false, name, files.dataFile, "", ""}, &change))
         cannotCreate(LastOsError(path));
     std::lock_guard<std::mutex> lock(mutex_);
+    // A journal an earlier file of this name left would be played into the new one.
+    RemoveSqliteSideFiles(path);
     {
         std::string context = "Cannot create the file of database '" + name + "'";
         sqlite3* raw = nullptr;
@@ -197,24 +224,26 @@ void ServerCore::CreateDatabase(const std::string& name, const DatabaseFiles& gi
         }
     }
     ReachStep("create: file made");
-    MasterQuery s(master_.get(), "INSERT INTO qv_databases (name, filename) VALUES (?1, ?2)");
+    MasterQuery s(catalog.get(), "INSERT INTO qv_databases (name, filename) VALUES (?1, ?2)");
     s.Text(1, name).Text(2, files.dataFile);
     s.Done();
+    CommitCatalog(catalog.get());
     ReachStep("create: entry made");
     change.Done();
 }
 
-void ServerCore::SetDatabaseFile(const std::string& name, const std::string& fileName)
+void ServerCore::SetDatabaseFile(const std::string& name, const std::string& fileName, sqlite3* catalog)
 {
     std::lock_guard<std::mutex> lock(mutex_);
+    if (!catalog) catalog = master_.get();
     CatalogEntry entry;
     if (LookUp(name, &entry)) {
-        MasterQuery u(master_.get(), "UPDATE qv_databases SET filename = ?2 WHERE dbid = ?1");
+        MasterQuery u(catalog, "UPDATE qv_databases SET filename = ?2 WHERE dbid = ?1");
         u.Number(1, entry.id).Text(2, fileName);
         u.Done();
         return;
     }
-    MasterQuery s(master_.get(), "INSERT INTO qv_databases (name, filename) VALUES (?1, ?2)");
+    MasterQuery s(catalog, "INSERT INTO qv_databases (name, filename) VALUES (?1, ?2)");
     s.Text(1, name).Text(2, fileName);
     s.Done();
 }
@@ -253,9 +282,11 @@ std::vector<std::string> ServerCore::DatabasesOwningFiles(const std::vector<std:
     return owners;
 }
 
-bool ServerCore::DropDatabase(const std::string& name)
+bool ServerCore::DropDatabase(const std::string& name, int lockTimeout)
 {
-    // The file first, then its entry: an entry without its file is settled away.
+    // The catalog's write lock first, then the file, then its entry: an entry without its file
+    // is settled away.
+    SqliteDb catalog = LockCatalog(lockTimeout);
     PendingChange change;
     std::lock_guard<std::mutex> lock(mutex_);
     CatalogEntry entry;
@@ -266,11 +297,11 @@ bool ServerCore::DropDatabase(const std::string& name)
     std::filesystem::remove(FsPath(file), ec);
     if (ec) return false;
     ReachStep("drop: file removed");
-    std::filesystem::remove(FsPath(file + "-wal"), ec);
-    std::filesystem::remove(FsPath(file + "-shm"), ec);
-    MasterQuery s(master_.get(), "DELETE FROM qv_databases WHERE dbid = ?1");
+    RemoveSqliteSideFiles(file);
+    MasterQuery s(catalog.get(), "DELETE FROM qv_databases WHERE dbid = ?1");
     s.Number(1, entry.id);
     s.Done();
+    CommitCatalog(catalog.get());
     ReachStep("drop: entry removed");
     change.Done();
     return true;
@@ -282,12 +313,6 @@ bool ServerCore::BeginChange(const ChangeRecord& record, PendingChange* change)
 }
 
 namespace {
-void RemoveDatabaseFile(const std::string& path)
-{
-    std::error_code ec;
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(FsPath(path + suffix), ec);
-}
-
 bool FileExists(const std::string& path)
 {
     std::error_code ec;
@@ -328,6 +353,7 @@ void ServerCore::SettleChange(const ChangeRecord& r)
             SetDatabaseFile(r.database, r.file);
             if (!r.oldFile.empty() && !AnyDatabaseHasFile(r.oldFile)) RemoveDatabaseFile(r.oldFile);
             break;
+        case ChangeKind::Scratch: RemoveDatabaseFile(r.file); break;
     }
 }
 

@@ -26,7 +26,8 @@ struct DatabaseEntry {
 };
 
 // The one rule every lookup of a database follows: names with the same key name the same
-// database (case ignored for ASCII and Latin-1 letters, trailing blanks ignored).
+// database (case ignored for ASCII and Latin-1 letters, trailing blanks ignored, a Latin letter
+// with a combining mark the same as the one character it stands for).
 std::string DatabaseNameKey(std::string_view name);
 bool SameDatabaseName(std::string_view a, std::string_view b);
 
@@ -63,11 +64,19 @@ public:
     std::string MasterFile() const { return folder_ + "/master.mdf"; }
     void CreateLogin(const std::string& login, const std::string& password);
     bool CheckLogin(const std::string& login, const std::string& password);
-    void CreateDatabase(const std::string& name, const DatabaseFiles& files = {});
+    // Changes of the catalog wait for master's write lock up to a session's lock time-out (ms,
+    // -1: for ever) and fail with 1222 when it does not come: LockCatalog gives a connection of
+    // its own that holds it, CommitCatalog ends its transaction.
+    SqliteDb LockCatalog(int lockTimeout);
+    void CommitCatalog(sqlite3* catalog);
+    void CreateDatabase(const std::string& name, const DatabaseFiles& files = {}, int lockTimeout = kApiLockTimeout);
     // Enters a database whose file is already in place (a restore), or points an existing
-    // entry to its new file.
-    void SetDatabaseFile(const std::string& name, const std::string& fileName);
-    bool DropDatabase(const std::string& name);  // false when its file cannot be removed
+    // entry to its new file; through `catalog` (from LockCatalog) when given.
+    void SetDatabaseFile(const std::string& name, const std::string& fileName, sqlite3* catalog = nullptr);
+    // False when its file cannot be removed.
+    bool DropDatabase(const std::string& name, int lockTimeout);
+    // How long a call of the server's own interface waits for the catalog.
+    static constexpr int kApiLockTimeout = 10000;
     // A change of a database's files, recorded first so that a kill in its middle is settled;
     // false when the record cannot be written.
     bool BeginChange(const ChangeRecord& record, PendingChange* change);

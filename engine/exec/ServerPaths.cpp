@@ -116,6 +116,31 @@ std::FILE* OpenFile(const std::string& path, const char* mode)
 #endif
 }
 
+bool RemoveSqliteSideFiles(const std::string& path)
+{
+    bool gone = true;
+    auto remove = [&](const std::filesystem::path& p) {
+        std::error_code ec;
+        std::filesystem::remove(p, ec);
+        gone = gone && !std::filesystem::exists(p, ec);
+    };
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) remove(FsPath(path + suffix));
+    // Super-journals are named "<file>-mj" and random hex digits.
+    const std::filesystem::path file = FsPath(path);
+    const std::string prefix = Utf8Path(file.filename()) + "-mj";
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(file.parent_path(), ec))
+        if (Utf8Path(e.path().filename()).rfind(prefix, 0) == 0) remove(e.path());
+    return gone;
+}
+
+void RemoveDatabaseFile(const std::string& path)
+{
+    std::error_code ec;
+    std::filesystem::remove(FsPath(path), ec);
+    RemoveSqliteSideFiles(path);
+}
+
 bool FlushFileToDisk(const std::string& path)
 {
     std::FILE* f = OpenFile(path, "r+b");
@@ -193,6 +218,20 @@ int WindowsCodeOfErrno(int e, const std::string& path)
 }  // namespace
 
 OsError LastOsError(const std::string& path) { return WindowsOsError(WindowsCodeOfErrno(errno, path)); }
+
+OsError WriteOsError(const std::string& path, const OsError& reported)
+{
+    // The Windows C library reports a write that ended short without an error of the system's
+    // as 87: nothing else makes a write to an open file fail so, and a file ends short when its
+    // disk has no room left.
+    if (reported.code == 87) return WindowsOsError(112);
+    // Room for less than one write of a backup's or restore's size: the disk is full.
+    constexpr std::uintmax_t kFullDiskRoom = 1u << 20;
+    std::error_code ec;
+    const std::filesystem::space_info space = std::filesystem::space(FsPath(path).parent_path(), ec);
+    if (!ec && space.available < kFullDiskRoom) return WindowsOsError(112);
+    return reported;
+}
 
 OsError SystemOsError(int systemCode, const std::string& path)
 {

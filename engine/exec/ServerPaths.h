@@ -38,6 +38,12 @@ std::string Utf8Path(const std::filesystem::path& path);
 std::FILE* OpenFile(const std::string& path, const char* mode);
 // Writes what the system holds of the file's contents to the disk; false when that fails.
 bool FlushFileToDisk(const std::string& path);
+// Removes every file SQLite keeps beside a database file (its log, index and rollback journal,
+// a super-journal of a transaction over several files), so that nothing of an earlier file of
+// that name is played into the next one (false when one of them stays); RemoveDatabaseFile
+// removes the file with them.
+bool RemoveSqliteSideFiles(const std::string& path);
+void RemoveDatabaseFile(const std::string& path);
 
 // An operating system error as SQL Server's messages show it, "5(Access is denied.)": the
 // Windows code and its system text, also where the system underneath is another.
@@ -50,6 +56,11 @@ OsError WindowsOsError(int code);
 // The error of the C library's last failed call on `path` (errno; the path tells a missing
 // file from a missing folder).
 OsError LastOsError(const std::string& path);
+// The error of a write to `path` that failed with `reported`: 112, a full disk, when the disk
+// that holds the file has less room left than one more write would need, or when the write
+// ended short without an error of its own (the Windows C library reports that as 87, "The
+// parameter is incorrect.").
+OsError WriteOsError(const std::string& path, const OsError& reported);
 // The system's own code, as sqlite3_system_errno gives it (Windows: its code; elsewhere errno).
 OsError SystemOsError(int systemCode, const std::string& path);
 // Why SQLite could not open, create or write the file `path` of `db`.

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <optional>
 
+#include "ChangeJournal.h"
+#include "CommitRecord.h"
 #include "Cursors.h"
 #include "Messages.h"
 #include "Parser.h"
@@ -108,6 +110,7 @@ int BusyWait(void* arg, int count)
 
 SessionCore::SessionCore(ServerCore& s, const LoginInfo& info)
     : server_(s), login_(info), transaction_([this](const std::string& sql) { ExecSimple(sql); },
+                                             [this] { Commit(); },
                                              [this] {
                                                  if (Db() && !sqlite3_get_autocommit(Db()))
                                                      ExecQuietly(Db(), "ROLLBACK");
@@ -162,25 +165,57 @@ void SessionCore::Close()
 
 void SessionCore::RollbackAll() { transaction_.RollbackAll(); }
 
+void SessionCore::Commit()
+{
+    // SQLite commits a transaction over several files file by file: one that wrote two or more
+    // commits under a record of where each file's log stood (CommitRecord.h), so that a kill
+    // in between is undone in every file.
+    std::vector<std::string> written;
+    for (int i = 0; const char* schema = sqlite3_db_name(Db(), i); ++i)
+        if (std::strcmp(schema, "temp") != 0 && sqlite3_txn_state(Db(), schema) == SQLITE_TXN_WRITE)
+            written.push_back(sqlite3_db_filename(Db(), schema));
+    LockedFile record;
+    if (written.size() >= 2) {
+        std::vector<LogPlace> places(written.size());
+        for (size_t k = 0; k < written.size(); ++k)
+            if (!CommittedLogPlace(written[k], &places[k]))
+                throw InternalError("The embedded server cannot record the commit: the log of " + written[k] +
+                                    " cannot be read.");
+        if (!WriteCommitRecord(server_.Folder(), places, &record))
+            throw ExecutionError(Msg(MsgId::CannotOpenPhysicalFile, server_.Folder(),
+                                     FolderWriteError(server_.Folder()).Shown()));
+        ReachStep("commit: recorded");
+    }
+    try {
+        ExecSimple("COMMIT");
+    } catch (...) {
+        record.Remove();  // the transaction is still open: nothing was committed
+        throw;
+    }
+    if (record.IsOpen()) ReachStep("commit: done");
+    record.Remove();
+}
+
 std::string SessionCore::SchemaFor(const std::string& database)
 {
     if (database.empty()) return SchemaFor(database_);
     std::string key = DatabaseNameKey(database);
-    if (const std::string* schema = transaction_.AttachedSchema(key)) return *schema;
+    if (const std::string* schema = transaction_.UseAttached(key)) return *schema;
     DatabaseEntry entry;
     if (!server_.FindDatabase(database, &entry)) throw BindError(Msg(MsgId::UnknownDatabase, database));
     std::string alias = SchemaAlias(entry.name);
     if (alias != "main") {
-        if (!transaction_.CanChangeAttachments() || !sqlite3_get_autocommit(Db()))
-            throw NotImplementedError("reaching a further database inside a transaction");
-        // SQLite attaches a limited number of files: past it, let go of one this session is not in.
-        if (transaction_.AttachedFiles() >= static_cast<size_t>(sqlite3_limit(Db(), SQLITE_LIMIT_ATTACHED, -1))) {
+        // SQLite attaches a limited number of files: past it, let go of the one named longest
+        // ago that the session is not in and its transaction has not touched.
+        const int limit = sqlite3_limit(Db(), SQLITE_LIMIT_ATTACHED, -1);
+        if (transaction_.AttachedFiles() >= static_cast<size_t>(limit)) {
+            const TransactionState::Attachment* victim = nullptr;
             for (const auto& [heldKey, a] : transaction_.Attached())
-                if (a.schema != "main" && !SameDatabaseName(a.name, database_)) {
-                    std::string victim = a.name;
-                    Detach(victim);
-                    break;
-                }
+                if (a.schema != "main" && !SameDatabaseName(a.name, database_) && Untouched(a.schema) &&
+                    (!victim || a.lastUse < victim->lastUse))
+                    victim = &a;
+            if (!victim) throw ExecutionError(Msg(MsgId::TooManyDatabases, entry.name, limit));
+            Detach(std::string(victim->name));
         }
         server_.UpdateTextIndexesOnce(entry.file);
         SqliteStmt st = PrepareStmt(Db(), "ATTACH DATABASE ?1 AS " + QuoteName(alias));
@@ -196,6 +231,11 @@ std::string SessionCore::SchemaFor(const std::string& database)
     return alias;
 }
 
+bool SessionCore::Untouched(const std::string& schema)
+{
+    return sqlite3_txn_state(Db(), schema.c_str()) == SQLITE_TXN_NONE;
+}
+
 void SessionCore::Use(const std::string& database)
 {
     DatabaseEntry entry;
@@ -204,19 +244,6 @@ void SessionCore::Use(const std::string& database)
     database_ = entry.name;
     ++generation_;
     server_.UpdateSession(spid_, [&](SessionStatus& st) { st.database = entry.name; });
-}
-
-void SessionCore::AttachAll()
-{
-    int limit = sqlite3_limit(Db(), SQLITE_LIMIT_ATTACHED, -1);
-    for (const auto& entry : server_.Databases()) {
-        if (transaction_.AttachedFiles() >= static_cast<size_t>(limit)) break;
-        try {
-            SchemaFor(entry.name);
-        } catch (const SqlError&) {
-            // a database whose file cannot be opened stays out of reach, as it would anyway
-        }
-    }
 }
 
 void SessionCore::BeginBatch(const void* runner)
@@ -242,9 +269,9 @@ void SessionCore::CheckpointOtherDatabases()
 void SessionCore::ReleaseForOther(const std::string& database)
 {
     std::lock_guard<std::mutex> lock(useMutex_);
-    if (batchRunner_ || !Db() || !transaction_.CanChangeAttachments() || !sqlite3_get_autocommit(Db()) ||
-        SameDatabaseName(database, database_))
-        return;
+    if (batchRunner_ || !Db() || SameDatabaseName(database, database_)) return;
+    auto it = transaction_.Attached().find(DatabaseNameKey(database));
+    if (it == transaction_.Attached().end() || !Untouched(it->second.schema)) return;
     try {
         Detach(database);
     } catch (const SqlError&) {
@@ -255,9 +282,9 @@ void SessionCore::ReleaseForOther(const std::string& database)
 void SessionCore::Detach(const std::string& database)
 {
     std::string key = DatabaseNameKey(database);
-    const std::string* found = transaction_.AttachedSchema(key);
-    if (!found) return;
-    std::string schema = *found;
+    auto found = transaction_.Attached().find(key);
+    if (found == transaction_.Attached().end()) return;
+    std::string schema = found->second.schema;
     DropColumnsView(*this, schema);
     if (schema != "main") ExecSimple("DETACH DATABASE " + QuoteName(schema));
     transaction_.NoteDetached(key);
@@ -502,7 +529,7 @@ std::optional<SqlError> LimitErrorOfSqlite(const std::string& msg)
 std::optional<SqlError> ValueErrorOfSqlite(int rc, const std::string& msg)
 {
     if ((rc & 0xFF) == SQLITE_TOOBIG) return ExecutionError(Msg(MsgId::LobTooLarge));
-    if ((rc & 0xFF) == SQLITE_MISMATCH) return ExecutionError(Msg(MsgId::InvalidTopValue));
+    if ((rc & 0xFF) == SQLITE_MISMATCH) return ExecutionError(Msg(MsgId::InvalidTop));
     if (msg == "integer overflow") return ExecutionError(Msg(MsgId::ArithmeticOverflow, "expression", "bigint"));
     // SQLite keeps names that begin with sqlite_ for itself.
     if (msg.rfind("object name reserved for internal use", 0) == 0)

@@ -134,18 +134,18 @@ public:
     // session touches the connection.
     void BeginBatch(const void* runner);
     void EndBatch(const void* runner);
-    // Another session needs the database (to drop or restore it): a session between batches and
-    // outside a transaction lets go of it unless it is its current one. Databases named in passing
-    // stay attached until then, so a batch that names one again does not attach it again.
+    // Another session needs the database (to drop or restore it): a session between batches lets
+    // go of it unless it is its current one or its open transaction touched it (SQL Server's "in
+    // use"). Databases named in passing stay attached until then, so a batch that names one
+    // again does not attach it again.
     void ReleaseForOther(const std::string& database);
     // At the end of a client's batch outside a transaction: what the batch wrote to databases
     // named in passing reaches their files (as when they were let go of).
     void CheckpointOtherDatabases();
-    // Attaches the server's databases, as many as SQLite allows: a transaction cannot attach
-    // one later, so it starts with all of them in reach.
-    void AttachAll();
     void Close();
     void RollbackAll();
+    // Commits the connection's transaction, all of its files or none (throws SQL Server's error).
+    void Commit();
 
     // Prepares SQL on the session's connection; throws SQLite's error as SQL Server's.
     PreparedSql Prepare(SqlText text, unsigned prepareFlags = 0);
@@ -182,7 +182,7 @@ public:
     int Spid() const { return spid_; }
     const LoginInfo& Login() const { return login_; }
     const std::string& Database() const { return database_; }  // as the catalog spells it
-    // @@TRANCOUNT and the savepoints; BEGIN TRAN attaches the server's databases first.
+    // @@TRANCOUNT, the savepoints and the attached databases.
     TransactionState& Transaction() { return transaction_; }
     int TranCount() const { return transaction_.Count(); }
     // The @@ values and SET options, and what statements change of them.
@@ -222,6 +222,9 @@ public:
     void MarkSevered() { severed_ = true; }
 
 private:
+    // Whether the connection's transaction (or a statement running) has not read or written the schema.
+    bool Untouched(const std::string& schema);
+
     ServerCore& server_;
     int spid_ = 0;
     LoginInfo login_;

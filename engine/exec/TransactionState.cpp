@@ -14,10 +14,9 @@ namespace {
 std::string SqliteSavepoint(size_t position) { return "qv_save_" + std::to_string(position); }
 }  // namespace
 
-void TransactionState::Begin(const std::string& name, const std::function<void()>& beforeOutermost)
+void TransactionState::Begin(const std::string& name)
 {
     if (count_ == 0) {
-        if (beforeOutermost) beforeOutermost();
         run_("BEGIN");
         outerName_ = name;
     }
@@ -28,7 +27,7 @@ void TransactionState::Commit(int line)
 {
     if (count_ == 0) throw ExecutionError(Msg(MsgId::CommitWithoutBegin), line);
     if (count_ == 1) {
-        run_("COMMIT");
+        commit_();
         savepoints_.clear();
         outerName_.clear();
     }
@@ -57,10 +56,12 @@ void TransactionState::Save(const std::string& name, int line)
     savepoints_.push_back(name);
 }
 
-const std::string* TransactionState::AttachedSchema(const std::string& key) const
+const std::string* TransactionState::UseAttached(const std::string& key)
 {
     auto it = attached_.find(key);
-    return it == attached_.end() ? nullptr : &it->second.schema;
+    if (it == attached_.end()) return nullptr;
+    it->second.lastUse = ++uses_;
+    return &it->second.schema;
 }
 
 size_t TransactionState::AttachedFiles() const

@@ -99,11 +99,30 @@ Value MinusDateTime(const Args& a)
 // Ends the statement only; the batch goes on.
 [[noreturn]] void DivideByZero() { throw ExecutionError(Msg(MsgId::DivideByZero), 0); }
 
+// The integer type of qv_div's, qv_mod's and qv_integer_in_range's argument of bits.
+SqlType IntegerOfBits(int64_t bits)
+{
+    switch (bits) {
+        case 8: return SqlType::Of(TypeId::TinyInt);
+        case 16: return SqlType::Of(TypeId::SmallInt);
+        case 32: return SqlType::Of(TypeId::Int);
+        default: return SqlType::Of(TypeId::BigInt);
+    }
+}
+
+// qv_div(a, b [, bits]), qv_mod(a, b [, bits]): integers of that many bits, or numbers. A
+// quotient by -1 is the negation, which the smallest value of a type does not have (8115).
 Value Div(const Args& a)
 {
     if (AnyNull(a)) return Value::Null();
     if (a[0].kind == Value::Kind::Integer && a[1].kind == Value::Kind::Integer) {
         if (a[1].integer == 0) DivideByZero();
+        if (a[1].integer == -1) {
+            // -INT64_MIN is no 64-bit integer: a real stands for it, beyond every integer type.
+            Value v = a[0].integer == INT64_MIN ? Value::Float(9.3e18) : Value::Int(-a[0].integer);
+            CheckArithmeticRange(v, IntegerOfBits(a.size() > 2 ? a[2].AsInt() : 64));
+            return v;
+        }
         return Value::Int(a[0].integer / a[1].integer);
     }
     double d = a[1].AsDouble();
@@ -121,20 +140,35 @@ Value Mod(const Args& a)
     }
     int64_t d = a[1].AsInt();
     if (d == 0) DivideByZero();
-    if (d == -1) return Value::Int(0);  // INT64_MIN % -1 is undefined in C++
+    if (d == -1) {  // the remainder is 0, but the quotient of the smallest value overflows
+        Div(a);
+        return Value::Int(0);
+    }
     return Value::Int(a[0].AsInt() % d);
 }
 
-// qv_integer_in_range(value, bits): the value of an int (32) or bigint (64) computation, or 8115.
+// qv_integer_in_range(value, bits [, what]): the value of an integer computation of that many
+// bits (8: tinyint, 16, 32, 64), or 8115 naming what was converted ('IDENTITY' for a new identity
+// value; default: expression).
 Value IntegerInRange(const Args& a)
 {
-    const Value& v = a[0];
-    if (v.IsNull()) return v;
-    bool fits = v.kind == Value::Kind::Integer &&
-                (a[1].AsInt() == 64 || (v.integer >= INT32_MIN && v.integer <= INT32_MAX));
-    if (!fits)
-        throw ExecutionError(Msg(MsgId::ArithmeticOverflow, "expression", a[1].AsInt() == 64 ? "bigint" : "int"));
-    return v;
+    std::string what = a.size() > 2 ? Text(a[2]) : "expression";
+    CheckArithmeticRange(a[0], IntegerOfBits(a[1].AsInt()), what.c_str());
+    return a[0];
+}
+
+// qv_top(n): TOP's number of rows, which is neither negative nor NULL (1014).
+Value Top(const Args& a)
+{
+    if (a[0].IsNull() || a[0].AsDouble() < 0) throw ExecutionError(Msg(MsgId::InvalidTop));
+    return Value::Int(a[0].AsInt());
+}
+
+// qv_number_in_range(value, type): the value of a float, real, money or decimal computation, or 8115.
+Value NumberInRange(const Args& a)
+{
+    CheckArithmeticRange(a[0], TypeArg(a, 1));
+    return a[0];
 }
 
 Value UpperFn(const Args& a) { return a[0].IsNull() ? a[0] : Value::Text(UpperText(Text(a[0]))); }
@@ -280,14 +314,21 @@ Value ReplaceFn(const Args& a)
     }
     return Value::Text(out + s.substr(k));
 }
+// qv_replicate(text, n, result size): as long as asked for a max type (size -1), else cut at
+// the result type's characters.
 Value ReplicateFn(const Args& a)
 {
-    if (AnyNull(a)) return Value::Null();
+    if (a[0].IsNull() || a[1].IsNull()) return Value::Null();
     int64_t n = IntArg(a[1]);
     if (n < 0) return Value::Null();
     std::string s = Text(a[0]), out;
     if (s.empty()) return Value::Text(out);
-    for (int64_t k = 0; k < n && out.size() < 8000; ++k) out += s;
+    int64_t size = a.size() > 2 ? a[2].AsInt() : 8000;
+    size_t chars = CharCount(s);
+    int64_t copies = size < 0 ? n : std::min<int64_t>(n, (size + static_cast<int64_t>(chars) - 1) / static_cast<int64_t>(chars));
+    out.reserve(s.size() * static_cast<size_t>(copies));
+    for (int64_t k = 0; k < copies; ++k) out += s;
+    if (size >= 0 && CharCount(out) > static_cast<size_t>(size)) out.resize(CharOffset(out, static_cast<size_t>(size)));
     return Value::Text(out);
 }
 Value ReverseFn(const Args& a)
@@ -518,6 +559,8 @@ SqlType SumType(const CallTypes& c)
     SqlType t = c.Arg(0);
     if (t.IsInteger()) return SqlType::Of(t.id == TypeId::BigInt ? TypeId::BigInt : TypeId::Int);
     if (t.id == TypeId::Decimal || t.id == TypeId::Numeric) return SqlType::Of(t.id, 0, 38, t.scale);
+    if (t.id == TypeId::SmallMoney) return SqlType::Of(TypeId::Money);
+    if (t.id == TypeId::Real) return SqlType::Of(TypeId::Float);
     return t;
 }
 // SIGN: bigint and decimal keep their type, the smaller integers give int, money money, and
@@ -563,7 +606,13 @@ SqlType SpaceType(const CallTypes& c)
     std::optional<int64_t> n = c.IntegerConstant(0);
     return VarcharType(n ? static_cast<int>(std::clamp<int64_t>(*n, 1, 8000)) : 8000);
 }
-SqlType LongText(const CallTypes&) { return VarcharType(8000); }
+// REPLICATE: a max type stays one; any other text is at most 8,000 bytes.
+SqlType ReplicatedText(const CallTypes& c)
+{
+    SqlType t = c.Arg(0);
+    if (t.IsString() && t.size < 0) return t;
+    return t.IsUnicode() ? VarcharType(4000, true) : VarcharType(8000);
+}
 SqlType OneChar(const CallTypes&) { return SqlType::Of(TypeId::Char, 1); }
 SqlType OneNChar(const CallTypes&) { return SqlType::Of(TypeId::NChar, 1); }
 SqlType QuotedName(const CallTypes&) { return VarcharType(258, true); }
@@ -617,7 +666,7 @@ const BuiltinFunction kBuiltins[] = {
     {"QUOTENAME", 1, 2, QuotedName, T::Call, "qv_quotename", QuoteNameFn, true},
     {"RAND", 0, 1, Fixed<TypeId::Float>, T::Call, "qv_rand", RandFn, false},
     {"REPLACE", 3, 3, TextOfFirstArg, T::Call, "qv_replace", ReplaceFn, true},
-    {"REPLICATE", 2, 2, LongText, T::Call, "qv_replicate", ReplicateFn, true},
+    {"REPLICATE", 2, 2, ReplicatedText, T::WithResultSize, "qv_replicate", ReplicateFn, true},
     {"REVERSE", 1, 1, TextOfFirstArg, T::Call, "qv_reverse", ReverseFn, true},
     {"RIGHT", 2, 2, PieceOfFirstArg, T::Call, "qv_right", RightFn, true},
     {"ROUND", 2, 3, FirstArg, T::Call, "qv_round", RoundFn, true},
@@ -662,7 +711,7 @@ const BuiltinFunction kSystemVariables[] = {
 const HelperFunction kHelpers[] = {{"qv_cast", Cast}, {"qv_store", Store},
                                    {"qv_plus", Plus}, {"qv_minus_datetime", MinusDateTime},
                                    {"qv_div", Div},   {"qv_mod", Mod},
-                                   {"qv_integer_in_range", IntegerInRange}};
+                                   {"qv_integer_in_range", IntegerInRange}, {"qv_number_in_range", NumberInRange}, {"qv_top", Top}};
 
 }  // namespace
 

@@ -33,6 +33,7 @@ enum class FunctionTranslation {
     Call,  // sqlite(args)
     DatePartOf,  // qv_datepart('<name>', args): YEAR(d), MONTH(d), DAY(d)
     WithStoredSize,  // sqlite(arg, StoredSize of its type): DATALENGTH
+    WithResultSize,  // sqlite(args, the size of the call's result type, -1 for max): REPLICATE
     FirstArgument,  // sqlite(first argument): OBJECT_ID's object type is not used
     SessionValue,  // the session's value, bound as a parameter; the arguments are not used
     SessionValueOrCall,  // without arguments the session's value, else sqlite(args): DB_ID, DB_NAME

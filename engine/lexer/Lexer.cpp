@@ -1,6 +1,8 @@
 #include "Lexer.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 
 #include "Messages.h"
 #include "SqlError.h"
@@ -194,6 +196,10 @@ private:
                 if (digits > kMaxDigits) throw SyntaxError(Msg(MsgId::NumberOutOfRange, t.text), t.pos.line);
                 break;
             }
+            case TokenKind::Float:
+                if (!std::isfinite(std::strtod(t.text.c_str(), nullptr)))
+                    throw SyntaxError(Msg(MsgId::FloatOutOfRange, t.text), t.pos.line);
+                break;
             default: break;
         }
     }

@@ -63,6 +63,12 @@ SqliteStmt PrepareStmt(sqlite3* db, const std::string& sql, unsigned prepareFlag
     return st;
 }
 
+bool HasRow(sqlite3* db, const std::string& sql)
+{
+    SqliteStmt st = PrepareStmt(db, sql);
+    return st && sqlite3_step(st.get()) == SQLITE_ROW;
+}
+
 SqliteStmt PrepareOrThrow(sqlite3* db, const std::string& sql, const std::string& context)
 {
     SqliteStmt st = PrepareStmt(db, sql);

@@ -48,6 +48,8 @@ bool ExecQuietly(sqlite3* db, const std::string& sql);
 
 // Prepares a statement; null when SQLite refuses it (the caller maps the error).
 SqliteStmt PrepareStmt(sqlite3* db, const std::string& sql, unsigned prepareFlags = 0);
+// Whether the query (without parameters) gives a row.
+bool HasRow(sqlite3* db, const std::string& sql);
 // Prepares a statement or throws InternalError "<context>: <message>".
 SqliteStmt PrepareOrThrow(sqlite3* db, const std::string& sql, const std::string& context);
 

@@ -16,6 +16,12 @@ std::string Translator::StoredSql(const std::string& sql, const SqlType& from, c
     return same || intoInt ? sql : CastSql(sql, from, to, -1, true);
 }
 
+// DEFAULT as a value: the column's default (kept converted to its type), or NULL without one.
+std::string Translator::DefaultSql(const ColumnMeta& c)
+{
+    return c.defaultSql.empty() ? "NULL" : "(" + c.defaultSql + ")";
+}
+
 TranslatedWrite Translator::Insert(const Stmt& statement)
 {
     const InsertStmt& s = statement.As<InsertStmt>();
@@ -55,6 +61,10 @@ TranslatedWrite Translator::Insert(const Stmt& statement)
         std::string v;
         for (size_t k = 0; k < cols.size(); ++k) {
             if (!keep[k]) continue;
+            if (IsDefaultKeyword(*row[k])) {
+                v += (v.empty() ? "" : ", ") + DefaultSql(*cols[k]);
+                continue;
+            }
             bool isNull = row[k]->kind == ExprKind::Literal && row[k]->literal.IsNull();
             std::string one = ExprSql(*row[k]);
             v += (v.empty() ? "" : ", ") + (isNull ? one : StoredSql(one, tree_.Type(*row[k]), cols[k]->type));
@@ -82,7 +92,7 @@ TranslatedWrite Translator::Update(const Stmt& statement)
         const ColumnMeta* c = t.assigned[k];
         std::string value;
         if (IsDefaultKeyword(*a.value)) {
-            value = "NULL";
+            value = DefaultSql(*c);
         } else {
             value = StoredSql(ExprSql(*a.value), tree_.Type(*a.value), c->type);
         }
@@ -90,10 +100,12 @@ TranslatedWrite Translator::Update(const Stmt& statement)
     }
     // With a FROM clause the values may read its other tables: the row of the FROM clause joins
     // the row written by its row id (the table written gets a name of its own for that).
-    if (!from.empty() && !s.top) {
+    // With TOP the rows are those its own pass over the FROM clause chose.
+    if (!from.empty()) {
         std::string where = s.where ? " AND (" + ExprSql(*s.where) + ")" : "";
+        std::string top = s.top ? " AND qv_target.rowid IN (" + ChosenRowsSql(s, t, TargetFrom(s)) + ")" : "";
         w.text = Finish("UPDATE " + t.target + " AS qv_target SET " + sets + " FROM " + from +
-                        " WHERE qv_target.rowid = " + QuoteName(t.exposed) + ".qv_rowid" + where);
+                        " WHERE qv_target.rowid = " + QuoteName(t.exposed) + ".qv_rowid" + where + top);
         return w;
     }
     w.text = Finish("UPDATE " + t.target + " AS " + QuoteName(t.exposed) + " SET " + sets + RowsWhere(s, t, from));
@@ -114,7 +126,8 @@ TranslatedWrite Translator::Delete(const Stmt& statement)
 // The FROM clause of an UPDATE or DELETE, empty without one.
 std::string Translator::TargetFrom(const RowsClause& s)
 {
-    std::string from;
+    const WriteTarget& t = bound_.write;
+    std::string from = t.joinsFrom && !s.from.empty() ? WithRowIdSql(t.target, QuoteName(t.exposed)) + ", " : "";
     for (size_t k = 0; k < s.from.size(); ++k) from += (k ? ", " : "") + FromSql(*s.from[k]);
     return from;
 }
@@ -124,12 +137,18 @@ std::string Translator::TargetFrom(const RowsClause& s)
 // fails on the table written too, rather than choosing every row of it.
 std::string Translator::RowsWhere(const RowsClause& s, const WriteTarget& t, const std::string& from)
 {
-    std::string where = s.where ? ExprSql(*s.where) : "";
-    if (from.empty() && !s.top) return where.empty() ? "" : " WHERE " + where;
+    if (from.empty() && !s.top) return s.where ? " WHERE " + ExprSql(*s.where) : "";
+    return " WHERE rowid IN (" + ChosenRowsSql(s, t, from) + ")";
+}
+
+// The row ids of the target's rows that the FROM clause (or the target alone) and WHERE yield,
+// at most TOP of them.
+std::string Translator::ChosenRowsSql(const RowsClause& s, const WriteTarget& t, const std::string& from)
+{
     std::string source = from.empty() ? t.target + " AS " + QuoteName(t.exposed) : from;
     std::string rowid = QuoteName(t.exposed) + (from.empty() ? ".rowid" : ".qv_rowid");
-    return " WHERE rowid IN (SELECT " + rowid + " FROM " + source +
-           (where.empty() ? "" : " WHERE " + where) + (s.top ? " LIMIT " + ExprSql(*s.top) : "") + ")";
+    return "SELECT " + rowid + " FROM " + source + (s.where ? " WHERE " + ExprSql(*s.where) : "") +
+           (s.top ? " LIMIT " + TopSql(*s.top) : "");
 }
 
 std::vector<SqlText> Translator::CreateTable(const Stmt& s)
@@ -149,6 +168,7 @@ std::vector<SqlText> Translator::CreateTable(const Stmt& s)
                 if (countsFromOne(c) && EqualsNoCase(c.name, tc.columns[0])) rowidColumn = c.name;
     std::string body;
     std::vector<std::string> identityNotKey;
+    const ColumnDef* identityKey = nullptr;
     for (const auto& c : create.columns) {
         if (!body.empty()) body += ", ";
         body += QuoteName(c.name) + " ";
@@ -156,6 +176,7 @@ std::vector<SqlText> Translator::CreateTable(const Stmt& s)
             if (!c.type.IsInteger() || c.type.id == TypeId::Bit)
                 throw NotImplementedError("an identity key that is not an integer", c.pos.line);
             body += "INTEGER PRIMARY KEY AUTOINCREMENT";
+            identityKey = &c;
             continue;
         }
         SqlType t = c.type;
@@ -171,9 +192,12 @@ std::vector<SqlText> Translator::CreateTable(const Stmt& s)
         if (c.primaryKey) body += " PRIMARY KEY";
         if (c.unique) body += " UNIQUE";
         if (c.defaultValue) {
-            std::string d = ExprSql(*c.defaultValue);
+            // The default is stored as the column's type, converted as an inserted value is.
+            const Expr& d = *c.defaultValue;
+            bool isNull = d.kind == ExprKind::Literal && d.literal.IsNull();
+            std::string sql = isNull ? "NULL" : StoredSql(ExprSql(d), tree_.Type(d), t);
             if (!bindings_.empty()) throw NotImplementedError("a default that is not a constant", c.pos.line);
-            body += " DEFAULT (" + d + ")";
+            body += " DEFAULT (" + sql + ")";
         }
     }
     for (const auto& tc : create.constraints) {
@@ -187,19 +211,35 @@ std::vector<SqlText> Translator::CreateTable(const Stmt& s)
     out.push_back(
         Finish(std::string("CREATE ") + (schema == "temp" ? "TEMP " : "") + "TABLE " + qualified + " (" + body + ")"));
     // An identity column that is not the row id is filled by a trigger after each insert: the
-    // seed, then one increment past the highest value (the lowest, for a negative increment).
+    // seed, then one increment past the highest value (the lowest, for a negative increment),
+    // within its type's range (8115 beyond).
+    std::string t = QuoteName(name.Table());
+    auto identityInRange = [](const std::string& sql, const SqlType& type) {
+        int bits = IntegerBits(type.id);
+        return bits ? "qv_integer_in_range(" + sql + ", " + std::to_string(bits) + ", 'IDENTITY')" : sql;
+    };
     for (const auto& col : identityNotKey) {
         const ColumnDef* def = nullptr;
         for (const auto& c : create.columns)
             if (c.name == col) def = &c;
         std::string trigger = QuoteName(schema) + "." + QuoteName("qv_identity_" + name.Table() + "_" + col);
         std::string q = QuoteName(col);
-        std::string t = QuoteName(name.Table());
+        std::string next = "(SELECT coalesce(" + std::string(def->increment < 0 ? "min(" : "max(") + q + "), " +
+                           std::to_string(def->seed - def->increment) + ") + " + std::to_string(def->increment) +
+                           " FROM " + t + ")";
         out.push_back(Finish("CREATE TRIGGER " + trigger + " AFTER INSERT ON " + t + " FOR EACH ROW WHEN NEW." + q +
-                             " IS NULL BEGIN UPDATE " + t + " SET " + q + " = (SELECT coalesce(" +
-                             (def->increment < 0 ? "min(" : "max(") + q + "), " +
-                             std::to_string(def->seed - def->increment) + ") + " + std::to_string(def->increment) +
-                             " FROM " + t + ") WHERE rowid = NEW.rowid; END"));
+                             " IS NULL BEGIN UPDATE " + t + " SET " + q + " = " + identityInRange(next, def->type) +
+                             " WHERE rowid = NEW.rowid; END"));
+    }
+    // The row id counts on past the range of the key's type: an insert beyond it fails.
+    if (identityKey && identityKey->type.id != TypeId::BigInt) {
+        std::string q = QuoteName(identityKey->name);
+        std::string trigger = QuoteName(schema) + "." + QuoteName("qv_identity_range_" + name.Table());
+        int bits = IntegerBits(identityKey->type.id);
+        std::string highest = bits == 8 ? "255" : bits == 16 ? "32767" : "2147483647";
+        out.push_back(Finish("CREATE TRIGGER " + trigger + " AFTER INSERT ON " + t + " FOR EACH ROW WHEN NEW." + q +
+                             " > " + highest + " BEGIN SELECT " + identityInRange("NEW." + q, identityKey->type) +
+                             "; END"));
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #include "Translator.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Functions.h"
 #include "Messages.h"
@@ -47,6 +48,12 @@ SqlText Translator::Finish(std::string sql)
 
 // ---- FROM ------------------------------------------------------------------------------
 
+// A table as a row source that shows its row id as the column qv_rowid.
+std::string Translator::WithRowIdSql(const std::string& table, const std::string& alias)
+{
+    return "(SELECT rowid AS qv_rowid, * FROM " + table + ") AS " + alias;
+}
+
 std::string Translator::FromSql(const TableRef& ref)
 {
     switch (ref.kind) {
@@ -56,7 +63,7 @@ std::string Translator::FromSql(const TableRef& ref)
             std::string alias = Quote(ref.alias.empty() ? ref.name.Table() : ref.alias);
             // The table an UPDATE or DELETE writes shows its row id as a column: SQLite's rowid
             // does not reach through a parenthesized join.
-            if (&ref == bound_.write.source) return "(SELECT rowid AS qv_rowid, * FROM " + tree_.Table(ref).sql + ") AS " + alias;
+            if (&ref == bound_.write.source) return WithRowIdSql(tree_.Table(ref).sql, alias);
             return tree_.Table(ref).sql + " AS " + alias;
         }
         case TableRefKind::Derived: return "(" + SelectSql(*ref.derived, nullptr) + ") AS " + Quote(ref.alias);
@@ -79,6 +86,7 @@ std::string Translator::FromSql(const TableRef& ref)
 
 std::string Translator::SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* columns)
 {
+    const SqlType chain = std::exchange(subqueryChain_, SqlType{});  // a scalar subquery's chain
     std::string from;
     for (size_t k = 0; k < s.from.size(); ++k) {
         if (k) from += ", ";
@@ -94,6 +102,7 @@ std::string Translator::SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* 
             sql += qualifier.empty() ? "*" : Quote(qualifier) + ".*";
             continue;
         }
+        if (s.items.size() == 1 && !s.next && tree_.Type(*item.expr) == chain) chain_ = chain;
         // DISTINCT and a union's result columns compare the items; a union's left items decide.
         sql += s.distinct || s.next ? CollatedSql(*item.expr) : ExprSql(*item.expr);
         if (!item.alias.empty()) sql += " AS " + Quote(item.alias);
@@ -126,7 +135,7 @@ std::string Translator::SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* 
             if (s.orderBy[k].descending) sql += " DESC";
         }
     }
-    if (s.top) sql += " LIMIT " + ExprSql(*s.top);
+    if (s.top) sql += " LIMIT " + TopSql(*s.top);
     if (columns) *columns = tree_.Columns(s);
     return sql;
 }
@@ -284,6 +293,8 @@ bool Translator::SemiJoinSql(const SelectStmt& s, const Expr* probe, std::string
 
 std::string Translator::ExprSql(const Expr& e)
 {
+    // The chain of arithmetic this expression is a direct operand of; its own operands see only it.
+    const SqlType chainType = std::exchange(chain_, SqlType{});
     switch (e.kind) {
         case ExprKind::Literal:
             switch (e.literal.kind) {
@@ -334,21 +345,30 @@ std::string Translator::ExprSql(const Expr& e)
                 return "(" + ExprSql(l) + " " + OperatorText(op) + " " + ExprSql(r) + ")";
             if (IsComparison(op)) return ComparisonSql(op, l, r);
             const SqlType &lt = tree_.Type(l), &rt = tree_.Type(r);
-            // A chain of integer + - * is checked once, at its top (a check per link would nest
-            // the SQL twice as deep).
-            bool integerArithmetic = (op == Operator::Add || op == Operator::Subtract || op == Operator::Multiply) &&
-                                     lt.IsInteger() && rt.IsInteger();
-            bool chainTop = integerArithmetic && !inIntegerChain_;
-            bool wasInChain = inIntegerChain_;
-            inIntegerChain_ = integerArithmetic;
-            std::string ls = ExprSql(l), rs = ExprSql(r);
-            inIntegerChain_ = wasInChain;
-            auto checked = [&](std::string sql) { return chainTop ? IntegerInRangeSql(sql, tree_.Type(e)) : sql; };
+            const SqlType& result = tree_.Type(e);
+            // A chain of + - * (and / of other numbers than integers, whose quotient qv_div checks)
+            // of one result type is checked once, at its top, for the range of that type (a check
+            // per link would nest the SQL twice as deep); a link of another type than the chain
+            // it is in is checked on its own (tinyint + tinyint inside an int chain overflows as
+            // tinyint).
+            bool integers = lt.IsInteger() && rt.IsInteger();
+            bool arithmetic = (op == Operator::Add || op == Operator::Subtract || op == Operator::Multiply ||
+                               (op == Operator::Divide && !integers)) &&
+                              lt.IsNumeric() && rt.IsNumeric();
+            bool integerArithmetic = arithmetic && integers;
+            bool checks = arithmetic && HasRangeCheck(result);
+            bool chainTop = checks && !(chainType == result);
+            auto operand = [&](const Expr& x) {
+                chain_ = checks ? result : SqlType{};
+                return ExprSql(x);
+            };
+            std::string ls = operand(l), rs = operand(r);
+            chain_ = {};
+            auto checked = [&](std::string sql) { return chainTop ? RangeCheckedSql(sql, result) : sql; };
             if (op == Operator::Add) {
                 if (lt.IsString() && rt.IsString()) return "(" + ls + " || " + rs + ")";
                 if (lt.IsDateTime() || rt.IsDateTime()) return "qv_plus(" + ls + ", " + rs + ", 1)";
-                if (integerArithmetic) return checked("(" + ls + " + " + rs + ")");
-                if (lt.IsNumeric() && rt.IsNumeric()) return "(" + ls + " + " + rs + ")";
+                if (arithmetic) return checked("(" + ls + " + " + rs + ")");
                 if (lt.IsNumeric() && rt.IsString())
                     return "(" + ls + " + " +
                            CastSql(rs, rt, lt.IsInteger() ? SqlType::Of(TypeId::BigInt) : SqlType::Of(TypeId::Float),
@@ -359,7 +379,7 @@ std::string Translator::ExprSql(const Expr& e)
                            CastSql(ls, lt, rt.IsInteger() ? SqlType::Of(TypeId::BigInt) : SqlType::Of(TypeId::Float),
                                    -1, false) +
                            " + " + rs + ")";
-                return "qv_plus(" + ls + ", " + rs + ", 0)";
+                if (!arithmetic) return "qv_plus(" + ls + ", " + rs + ", 0)";
             }
             if (op == Operator::Subtract && lt.IsDateTime() && rt.IsDateTime())
                 return "qv_minus_datetime(" + ls + ", " + rs + ")";
@@ -370,22 +390,24 @@ std::string Translator::ExprSql(const Expr& e)
             if (decimal && op == Operator::Divide) ls = "CAST(" + ls + " AS REAL)";
             std::string sql = "(" + ls + " " + OperatorText(op) + " " + rs + ")";
             if (op == Operator::Divide || op == Operator::Modulo) {
-                bool safe = r.kind == ExprKind::Literal && !r.literal.IsNull() && r.literal.AsDouble() != 0;
-                if (!safe) sql = std::string(op == Operator::Divide ? "qv_div(" : "qv_mod(") + ls + ", " + rs + ")";
+                // An integer quotient or remainder of the type's smallest value by -1 overflows.
+                bool integer = integers && result.IsInteger();
+                bool safe = r.kind == ExprKind::Literal && !r.literal.IsNull() && r.literal.AsDouble() != 0 &&
+                            !(integer && r.literal.AsDouble() == -1) && (op == Operator::Divide || integer);
+                std::string bits = integer ? ", " + std::to_string(IntegerBits(result.id)) : "";
+                if (!safe) sql = std::string(op == Operator::Divide ? "qv_div(" : "qv_mod(") + ls + ", " + rs + bits + ")";
             }
-            if (op == Operator::Modulo && !(lt.IsInteger() && rt.IsInteger())) sql = "qv_mod(" + ls + ", " + rs + ")";
             if (op == Operator::BitXor) sql = "((" + ls + " | " + rs + ") - (" + ls + " & " + rs + "))";
             if (integerArithmetic) return checked(sql);
             // money keeps four decimals, cut by a division and rounded by a product, as decimal is.
-            const SqlType& result = tree_.Type(e);
             bool money = (result.id == TypeId::Money || result.id == TypeId::SmallMoney) &&
                          (op == Operator::Multiply || op == Operator::Divide);
-            if (!decimal && !money) return sql;
+            if (!decimal && !money) return checked(sql);
             // Division cuts the quotient at the result's scale (2.0 / 3 is 0.666666); the other
             // operators are exact at it and only lose the binary fraction's noise.
             std::string scale = std::to_string(money ? 4 : result.scale);
-            return op == Operator::Divide ? "qv_round(" + sql + ", " + scale + ", 1)"
-                                          : "round(" + sql + ", " + scale + ")";
+            return checked(op == Operator::Divide ? "qv_round(" + sql + ", " + scale + ", 1)"
+                                                  : "round(" + sql + ", " + scale + ")");
         }
         case ExprKind::Like: {
             std::string s = "(" + ExprSql(*e.args[0]) + (e.negated ? " NOT LIKE " : " LIKE ") + ExprSql(*e.args[1]);
@@ -437,7 +459,11 @@ std::string Translator::ExprSql(const Expr& e)
             return s + " END";
         }
         case ExprKind::Cast: return CastSql(ExprSql(*e.args[0]), tree_.Type(*e.args[0]), e.castType, e.style, false);
-        case ExprKind::Subquery: return "(" + SelectSql(*e.select, nullptr) + ")";
+        case ExprKind::Subquery:
+            // A scalar subquery that is an operand of a chain goes on with it: its value reaches
+            // the chain's check unchanged (and a check per level would nest SQLite's SQL deeper).
+            subqueryChain_ = chainType;
+            return "(" + SelectSql(*e.select, nullptr) + ")";
         case ExprKind::Function: return FunctionSql(e);
         case ExprKind::Star: throw SyntaxError(Msg(MsgId::SyntaxNear, "*"), e.pos.line);
         case ExprKind::Default: throw SyntaxError(Msg(MsgId::SyntaxNearKeyword, "DEFAULT"), e.pos.line);
@@ -445,12 +471,53 @@ std::string Translator::ExprSql(const Expr& e)
     return "NULL";
 }
 
-// Integer arithmetic overflows as SQL Server's does (8115) instead of widening: SQLite computes in
-// 64 bits and turns a 64-bit overflow into a real.
-std::string Translator::IntegerInRangeSql(const std::string& sql, const SqlType& type)
+// TOP's number of rows: a negative number or NULL is 1014 (SQLite's LIMIT would take every row).
+std::string Translator::TopSql(const Expr& top)
 {
-    if (type.id != TypeId::Int && type.id != TypeId::BigInt) return sql;
-    return "qv_integer_in_range(" + sql + ", " + (type.id == TypeId::Int ? "32" : "64") + ")";
+    if (top.kind == ExprKind::Literal && top.literal.kind == Value::Kind::Integer && top.literal.integer >= 0)
+        return ExprSql(top);
+    return "qv_top(" + ExprSql(top) + ")";
+}
+
+// The bits of an integer type's range, as the run-time checks take it: 8 for tinyint (0..255),
+// 16, 32 and 64 for the signed ones; 0 for bit.
+int Translator::IntegerBits(TypeId id)
+{
+    switch (id) {
+        case TypeId::TinyInt: return 8;
+        case TypeId::SmallInt: return 16;
+        case TypeId::Int: return 32;
+        case TypeId::BigInt: return 64;
+        default: return 0;
+    }
+}
+
+// Whether a number of the type computed in SQLite is checked for the type's range, as SQL
+// Server's arithmetic overflows (8115) instead of widening: SQLite computes integers in 64 bits
+// (an overflow there becomes a real) and reals up to infinity. Decimal below 38 digits holds every
+// result of its operands, which hold their own precision.
+bool Translator::HasRangeCheck(const SqlType& type)
+{
+    switch (type.id) {
+        case TypeId::TinyInt:
+        case TypeId::SmallInt:
+        case TypeId::Int:
+        case TypeId::BigInt:
+        case TypeId::Float:
+        case TypeId::Real:
+        case TypeId::Money:
+        case TypeId::SmallMoney: return true;
+        case TypeId::Decimal:
+        case TypeId::Numeric: return type.precision >= 38;
+        default: return false;
+    }
+}
+
+std::string Translator::RangeCheckedSql(const std::string& sql, const SqlType& type)
+{
+    if (!HasRangeCheck(type)) return sql;
+    if (int bits = IntegerBits(type.id)) return "qv_integer_in_range(" + sql + ", " + std::to_string(bits) + ")";
+    return "qv_number_in_range(" + sql + ", '" + type.Name() + "')";
 }
 
 std::string Translator::FunctionSql(const Expr& e)
@@ -472,7 +539,7 @@ std::string Translator::FunctionSql(const Expr& e)
     if (fn->translation == FunctionTranslation::Aggregate && e.starArg) return "count(*)";
     switch (fn->translation) {
         case FunctionTranslation::Call: {
-            if (f == "ABS" && tree_.Type(e).IsInteger()) return IntegerInRangeSql(call + args() + ")", tree_.Type(e));
+            if (f == "ABS" && tree_.Type(e).IsInteger()) return RangeCheckedSql(call + args() + ")", tree_.Type(e));
             const SqlType& first = e.args.empty() ? SqlType{} : tree_.Type(*e.args[0]);
             if (TakesTextFirstArgument(*fn) && (first.IsNumeric() || first.IsDateTime())) {
                 std::string text = CastSql(ExprSql(*e.args[0]), first, VarcharType(30), -1, false);
@@ -483,6 +550,8 @@ std::string Translator::FunctionSql(const Expr& e)
         case FunctionTranslation::DatePartOf: return call + "'" + ToLowerAscii(f) + "', " + args() + ")";
         case FunctionTranslation::WithStoredSize:
             return call + args() + ", " + std::to_string(StoredSize(tree_.Type(*e.args[0]))) + ")";
+        case FunctionTranslation::WithResultSize:
+            return call + args() + ", " + std::to_string(tree_.Type(e).size) + ")";
         case FunctionTranslation::FirstArgument: return call + ExprSql(*e.args[0]) + ")";
         case FunctionTranslation::SessionValueOrCall:
             if (!e.args.empty()) return call + args() + ")";
@@ -494,6 +563,7 @@ std::string Translator::FunctionSql(const Expr& e)
             std::string inner = compares && e.args.size() == 1 ? CollatedSql(*e.args[0]) : args();
             if (e.distinct) inner = "DISTINCT " + inner;
             if (f == "AVG" && tree_.Type(*e.args[0]).IsInteger()) return "CAST(avg(" + inner + ") AS INTEGER)";
+            if (f == "SUM") return RangeCheckedSql(call + inner + ")", tree_.Type(e));
             return call + inner + ")";
         }
         case FunctionTranslation::IsNull: {

@@ -60,13 +60,19 @@ private:
     const BoundTree& tree_;
     std::vector<Binding> bindings_;
     bool writeLock_ = false;
-    bool inIntegerChain_ = false;  // translating an operand of integer + - *
+    SqlType chain_;  // the type of the arithmetic chain whose operand ExprSql translates next
+    SqlType subqueryChain_;  // the same for the select of a scalar subquery SelectSql translates next
 
     std::string Bind(Binding b);
     std::string SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* columns);
     std::string FromSql(const TableRef& ref);
+    static std::string WithRowIdSql(const std::string& table, const std::string& alias);
     std::string ExprSql(const Expr& e);
-    static std::string IntegerInRangeSql(const std::string& sql, const SqlType& type);
+    std::string TopSql(const Expr& top);
+    static int IntegerBits(TypeId id);
+    static bool HasRangeCheck(const SqlType& type);
+    // The number `sql` computes, checked for the range of its type where HasRangeCheck.
+    static std::string RangeCheckedSql(const std::string& sql, const SqlType& type);
     std::string FunctionSql(const Expr& e);
     bool SemiJoinSql(const SelectStmt& s, const Expr* probe, std::string* sql);
     std::string ComparisonSql(Operator op, const Expr& l, const Expr& r);
@@ -75,9 +81,11 @@ private:
     std::string CollatedSql(const Expr& e);
     std::string CastSql(const std::string& valueSql, const SqlType& from, const SqlType& to, int style, bool store);
     std::string StoredSql(const std::string& sql, const SqlType& from, const SqlType& to);
+    static std::string DefaultSql(const ColumnMeta& c);
     SqlText Finish(std::string sql);
     std::string TargetFrom(const RowsClause& s);
     std::string RowsWhere(const RowsClause& s, const WriteTarget& t, const std::string& from);
+    std::string ChosenRowsSql(const RowsClause& s, const WriteTarget& t, const std::string& from);
 };
 
 }  // namespace engine

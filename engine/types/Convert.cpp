@@ -254,7 +254,47 @@ double RoundTo(double x, int scale)
     double f = std::pow(10.0, scale);
     return std::round(x * f) / f;
 }
+
+// money and smallmoney: four decimals on a 64- and a 32-bit integer.
+constexpr double kMoneyMax = 922337203685477.5807, kMoneyMin = -922337203685477.5808;
+constexpr double kSmallMoneyMax = 214748.3647, kSmallMoneyMin = -214748.3648;
+
+bool InMoneyRange(double d, TypeId id)
+{
+    return id == TypeId::SmallMoney ? d >= kSmallMoneyMin && d <= kSmallMoneyMax : d >= kMoneyMin && d <= kMoneyMax;
+}
 }  // namespace
+
+void CheckArithmeticRange(const Value& v, const SqlType& type, const char* what)
+{
+    if (v.kind != Value::Kind::Integer && v.kind != Value::Kind::Real) return;
+    double d = v.AsDouble();
+    bool fits = true;
+    switch (type.id) {
+        case TypeId::TinyInt:
+        case TypeId::SmallInt:
+        case TypeId::Int:
+        case TypeId::BigInt: {
+            int64_t lo = INT64_MIN, hi = INT64_MAX;
+            if (type.id == TypeId::TinyInt) lo = 0, hi = 255;
+            if (type.id == TypeId::SmallInt) lo = INT16_MIN, hi = INT16_MAX;
+            if (type.id == TypeId::Int) lo = INT32_MIN, hi = INT32_MAX;
+            fits = v.kind == Value::Kind::Integer && v.integer >= lo && v.integer <= hi;
+            break;
+        }
+        case TypeId::Float: fits = std::isfinite(d); break;
+        case TypeId::Real: fits = std::isfinite(d) && std::fabs(d) <= 3.40282346638528859811704183484516925e+38; break;
+        case TypeId::Money:
+        case TypeId::SmallMoney: fits = InMoneyRange(d, type.id); break;
+        case TypeId::Decimal:
+        case TypeId::Numeric: fits = std::fabs(RoundTo(d, type.scale)) < std::pow(10.0, type.precision - type.scale); break;
+        default: break;
+    }
+    if (!fits) {
+        bool decimal = type.id == TypeId::Decimal || type.id == TypeId::Numeric;
+        throw ExecutionError(Msg(MsgId::ArithmeticOverflow, what, decimal ? "numeric" : TypeWord(type)), 0);
+    }
+}
 
 bool EqualsNoCaseText(const std::string& a, const char* b) { return SameLettersIgnoringCase(a, b); }
 
@@ -277,7 +317,9 @@ DateTimeParts TextToDateTime(const std::string& raw)
 {
     std::string s = Trim(raw);
     if (auto p = ParseDateTimeText(s)) {
-        if (!ValidDate(p->year, p->month, p->day)) DateFail();
+        // datetime reads at most three decimals of a second (the form's one '.' comes before them)
+        size_t dot = s.rfind('.');
+        if (!ValidDate(p->year, p->month, p->day) || (dot != std::string::npos && s.size() - dot > 4)) DateFail();
         return *p;
     }
     DateTimeParts p;
@@ -367,7 +409,6 @@ DateTimeParts TextToDateTime(const std::string& raw)
                 int ms = 0;
                 size_t n = digits(3, ms);
                 while (n++ < 3) ms *= 10;
-                while (k < s.size() && std::isdigit(static_cast<unsigned char>(s[k]))) ++k;
                 p.millisecond = ms;
             }
         }
@@ -394,9 +435,43 @@ DateTimeParts ValueToDateTime(const Value& v)
     }
 }
 
-std::string NumberToText(const Value& v, const SqlType& from)
+namespace {
+// A float in C's exponent form with SQL Server's three exponent digits: 1.2345e+003.
+std::string ScientificText(double x, int digitsAfterPoint, bool shortest)
 {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, shortest ? "%.*g" : "%.*e", digitsAfterPoint, x);
+    std::string s = buf;
+    size_t e = s.find('e');
+    if (e != std::string::npos && s.size() - e == 4) s.insert(e + 2, "0");  // e+06 -> e+006
+    return s;
+}
+
+// Whether CONVERT's style is one SQL Server has for a number of this type to text (281 otherwise):
+// money 0, 1 (thousands separated), 2 and 126 (four decimals); float and real 0, 1 (8 digits),
+// 2 and 126 (16 digits); the other numbers take no style.
+bool NumberStyleKnown(const SqlType& from, int style)
+{
+    bool money = from.id == TypeId::Money || from.id == TypeId::SmallMoney;
+    bool approximate = from.id == TypeId::Float || from.id == TypeId::Real;
+    return !(money || approximate) || style <= 2 || style == 126;
+}
+}  // namespace
+
+std::string NumberToText(const Value& v, const SqlType& from, int style)
+{
+    bool money = from.id == TypeId::Money || from.id == TypeId::SmallMoney;
+    if (money && (v.kind == Value::Kind::Integer || v.kind == Value::Kind::Real)) {
+        // Two decimals, or four for style 2 and 126; style 1 separates the thousands.
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*f", style == 2 || style == 126 ? 4 : 2, v.AsDouble());
+        std::string s = buf;
+        if (style == 1)
+            for (size_t end = s.find('.'), first = s[0] == '-' ? 1 : 0; end > first + 3; end -= 3) s.insert(end - 3, ",");
+        return s;
+    }
     if (v.kind == Value::Kind::Integer) {
+        // a whole decimal may be stored as an integer
         if (from.IsExact() && from.scale > 0) {
             char buf[64];
             std::snprintf(buf, sizeof buf, "%.*f", from.scale, static_cast<double>(v.integer));
@@ -405,16 +480,41 @@ std::string NumberToText(const Value& v, const SqlType& from)
         return std::to_string(v.integer);
     }
     if (v.kind != Value::Kind::Real) return v.AsText();
-    char buf[64];
     if (from.IsExact()) {
-        std::snprintf(buf, sizeof buf, "%.*f",
-                      from.id == TypeId::Money || from.id == TypeId::SmallMoney ? 2 : from.scale, v.real);
-    } else if (from.id == TypeId::Float || from.id == TypeId::Real) {
-        std::snprintf(buf, sizeof buf, "%.6g", v.real);
-    } else {
-        std::snprintf(buf, sizeof buf, "%.15g", v.real);
+        char buf[400];  // a double has at most 309 integer digits
+        std::snprintf(buf, sizeof buf, "%.*f", from.scale, v.real);
+        return buf;
     }
+    if (from.id == TypeId::Float || from.id == TypeId::Real) {
+        if (style == 1) return ScientificText(v.real, 7, false);
+        if (style == 2 || style == 126) return ScientificText(v.real, 15, false);
+        return ScientificText(v.real, 6, true);
+    }
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", v.real);
     return buf;
+}
+
+// A number whose text is longer than the text type it becomes: '*' for an integer to char or
+// varchar, SQL Server's error for the others.
+static Value NumberTooLongForText(const Value& v, const SqlType& from, const SqlType& to)
+{
+    std::string target = TypeWord(to);
+    switch (from.id) {
+        case TypeId::Float:
+        case TypeId::Real: {
+            char value[400];
+            std::snprintf(value, sizeof value, "%f", v.AsDouble());
+            throw ConversionError(Msg(MsgId::FloatTooLongForText, target, value));
+        }
+        case TypeId::Money:
+        case TypeId::SmallMoney: throw ConversionError(Msg(MsgId::MoneyTooLongForText, TypeWord(from), target));
+        case TypeId::Decimal:
+        case TypeId::Numeric: throw ConversionError(Msg(MsgId::ArithmeticOverflow, "numeric", target));
+        default:
+            if (to.IsUnicode()) throw ConversionError(Msg(MsgId::ArithmeticOverflow, "expression", target));
+            return Value::Text(to.id == TypeId::Char ? "*" + std::string(to.size - 1, ' ') : "*");
+    }
 }
 
 // A uniqueidentifier is shown as SQL Server shows it: 8-4-4-4-12 hexadecimal digits in upper
@@ -477,6 +577,17 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
             }
             default: return v;
         }
+        if (to.id == TypeId::Money || to.id == TypeId::SmallMoney) {
+            double r = RoundTo(d, 4);
+            if (!InMoneyRange(r, to.id)) {
+                const char* source = v.kind == Value::Kind::Text ? "varchar"
+                                     : from.id == TypeId::Decimal || from.id == TypeId::Numeric ? "numeric"
+                                     : from.id == TypeId::Float || from.id == TypeId::Real      ? "float"
+                                                                                                : "expression";
+                throw ConversionError(Msg(MsgId::ArithmeticOverflow, source, TypeWord(to)));
+            }
+            return Value::Float(r);
+        }
         if (to.IsExact()) {
             double r = RoundTo(d, to.scale);
             double limit = std::pow(10.0, to.precision - to.scale);
@@ -490,14 +601,24 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
     }
     if (to.IsDateTime()) {
         DateTimeParts p = ValueToDateTime(v);
-        if (to.id == TypeId::SmallDateTime) {
+        bool small = to.id == TypeId::SmallDateTime;
+        if (small) {
             // To the minute: 29.998 seconds and less round down, 29.999 and more up.
             bool up = p.second * 1000 + p.millisecond >= 29999;
             p.second = 0;
             p.millisecond = 0;
-            if (up) p = SerialToDateTime(DateTimeToSerial(p) + 1.0 / 1440.0);
+            if (up) p = FromDayAndMillis(DayNumber(p), MillisOfDay(p) + 60000);
         } else {
             p = RoundToTicks(p);
+        }
+        // datetime ends with 9999 (a time rounded up past it too), smalldatetime holds 1900-01-01
+        // to 2079-06-06 23:59: a text or date-time beyond is 242, a number 8115.
+        int64_t day = DayNumber(p);
+        bool inRange = small ? day >= 0 && day <= DaysFromCivil(2079, 6, 6) - kDay1900 : p.year <= 9999;
+        if (!inRange) {
+            if (v.kind != Value::Kind::Text) throw ConversionError(Msg(MsgId::ArithmeticOverflow, "expression", TypeWord(to)));
+            std::string source = from.IsDateTime() ? TypeWord(from) : from.IsUnicode() ? "nvarchar" : "varchar";
+            throw ConversionError(Msg(MsgId::DateOutOfRange, source, TypeWord(to)));
         }
         return Value::Text(FormatDateTime(p));
     }
@@ -510,11 +631,15 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
             if (!to.IsUnicode()) s = ToCodePage1252(std::move(s));
         } else if (v.kind == Value::Kind::Blob) {
             s = v.bytes;
+        } else if (from.IsDateTime()) {
+            s = FormatStyled(ValueToDateTime(v), style);
         } else {
-            s = from.IsDateTime() ? FormatStyled(ValueToDateTime(v), style) : NumberToText(v, from);
+            if (!NumberStyleKnown(from, style))
+                throw ConversionError(Msg(MsgId::InvalidStyle, style, TypeWord(from)));
+            s = NumberToText(v, from, style);
             if (to.size > 0 && CharCount(s) > static_cast<size_t>(to.size)) {
                 if (store) throw ExecutionError(Msg(MsgId::Truncated), 0);
-                return Value::Text("*");
+                return NumberTooLongForText(v, from, to);
             }
         }
         if (to.size > 0 && CharCount(s) > static_cast<size_t>(to.size)) {

@@ -11,6 +11,12 @@ namespace engine {
 // With `store`, a text longer than the target raises 8152 instead of being cut (assignment to a column).
 Value ConvertValue(const Value& v, const SqlType& to, int style = -1, const SqlType& from = {}, bool store = false);
 
+// Arithmetic's range of a number type: throws 8115 "Arithmetic overflow error converting `what` to
+// data type ..." when a computed value lies outside it (an integer outside its type's bounds, a
+// real where the result needed more than 64 bits, an infinite float, money beyond its bounds,
+// decimal beyond its precision).
+void CheckArithmeticRange(const Value& v, const SqlType& type, const char* what = "expression");
+
 // Days since 1900-01-01 (with the time as fraction) and back; day 0 is 1900-01-01.
 double DateTimeToSerial(const DateTimeParts& p);
 DateTimeParts SerialToDateTime(double serial);
@@ -23,7 +29,8 @@ Value DateDiff(const std::string& part, const Value& a, const Value& b);
 Value DatePart(const std::string& part, const Value& date);
 std::string Now(bool utc = false);  // local (or UTC) time, server format
 
-// "1.50" for a decimal with scale 2; integers as integers.
-std::string NumberToText(const Value& v, const SqlType& from);
+// "1.50" for a decimal with scale 2; integers as integers; money and float in CONVERT's style
+// (-1 or 0: the default).
+std::string NumberToText(const Value& v, const SqlType& from, int style = -1);
 
 }  // namespace engine

@@ -268,6 +268,80 @@ size_t CommonStart(std::string_view a, std::string_view b)
 }
 }  // namespace
 
+namespace {
+// The combining mark of an accent of the tables; 0 for one that no mark writes (a stroke, a
+// letter of its own).
+char32_t MarkOfAccent(char accent)
+{
+    constexpr std::string_view kAccents = "GACTMBDURHVZO";
+    constexpr char32_t kMarks[] = {0x300, 0x301, 0x302, 0x303, 0x304, 0x306, 0x307,
+                                   0x308, 0x30A, 0x30B, 0x30C, 0x327, 0x328};
+    const size_t k = kAccents.find(accent);
+    return k == std::string_view::npos ? 0 : kMarks[k];
+}
+
+// The ASCII letter and the mark that the letter c of the tables is written as in decomposed
+// form; false when it has none.
+bool Decomposition(char32_t c, char& base, char32_t& mark)
+{
+    char letter, accent;
+    if (c >= 0xC0 && c <= 0xFF) {
+        letter = kLatin1Base[c - 0xC0];
+        accent = kLatin1Accent[c - 0xC0];
+    } else if (c >= 0x100 && c <= 0x17F) {
+        letter = kExtendedBase[c - 0x100];
+        accent = kExtendedAccent[c - 0x100];
+    } else {
+        return false;
+    }
+    // The tables sort ä and ö with æ and ø and keep å a letter of its own; in Unicode they are
+    // a and o with a diaeresis and a with a ring.
+    if ((letter == '{' || letter == '|') && accent == 'U') letter = letter == '{' ? 'a' : 'o';
+    if (letter == '}') {
+        letter = 'a';
+        accent = 'R';
+    }
+    mark = MarkOfAccent(accent);
+    if (letter < 'a' || letter > 'z' || mark == 0) return false;
+    base = Lower(c) != c ? static_cast<char>(letter - 32) : letter;
+    return true;
+}
+
+char32_t Composed(char32_t base, char32_t mark)
+{
+    for (char32_t c = 0xC0; c <= 0x17F; ++c) {
+        char b;
+        char32_t m;
+        if (Decomposition(c, b, m) && static_cast<char32_t>(static_cast<unsigned char>(b)) == base && m == mark)
+            return c;
+    }
+    return 0;
+}
+}  // namespace
+
+std::string ComposeLatinLetters(std::string_view s)
+{
+    std::string out;
+    out.reserve(s.size());
+    for (size_t k = 0; k < s.size();) {
+        const size_t at = k;
+        const char32_t c = Decode(s, k);
+        if (c < 0x80 && k < s.size()) {
+            size_t next = k;
+            const char32_t mark = Decode(s, next);
+            if (mark >= 0x300 && mark <= 0x36F) {
+                if (const char32_t composed = Composed(c, mark)) {
+                    Encode(composed, out);
+                    k = next;
+                    continue;
+                }
+            }
+        }
+        out.append(s.substr(at, k - at));  // bytes that are no character stay as they are
+    }
+    return out;
+}
+
 int CompareText(std::string_view a, std::string_view b)
 {
     a = TrimTrailing(a);

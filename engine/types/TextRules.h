@@ -41,5 +41,9 @@ bool LikeMatch(std::string_view value, std::string_view pattern, char32_t escape
 // '%' letting it begin anywhere (blanks at the end count); 0 for no match. One pass of LIKE's
 // matcher, so as quick as LIKE.
 size_t LikeFind(std::string_view value, std::string_view pattern);
+// The text with each Latin letter followed by one combining mark (U+0300..U+036F) written as the
+// one character of the collation's tables that it stands for ("e" + U+0301 as "é"), as a
+// Windows collation takes the two spellings for the same text. Everything else stays as it is.
+std::string ComposeLatinLetters(std::string_view s);
 
 }  // namespace engine

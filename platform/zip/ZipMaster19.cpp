@@ -158,15 +158,33 @@ void ExtractCurrent(void* zip, const TZipEntry& entry, const String& zipName, co
 
 TZipMaster19::TZipMaster19(TComponent* AOwner) : TComponent(AOwner) {}
 
+namespace {
+
+TUnzFile OpenZip(const String& zipName)
+{
+    if (zipName.empty() || !FileExists(zipName)) throw EZipMaster(L"Zip file not found: %s", {zipName});
+    zlib_filefunc64_def files;
+    fill_win32_filefunc64W(&files);
+    TUnzFile zip(unzOpen2_64(zipName.c_str(), &files));
+    if (!zip) throw EZipMaster(L"%s is not a zip file or is damaged", {zipName});
+    return zip;
+}
+
+}  // namespace
+
+std::vector<String> TZipMaster19::FileNames() const
+{
+    const TUnzFile zip = OpenZip(FZipFileName);
+    std::vector<String> names;
+    for (const TZipEntry& entry : ReadEntries(zip.get(), FZipFileName))
+        if (!entry.Folder) names.push_back(entry.Relative);
+    return names;
+}
+
 int TZipMaster19::Extract()
 {
     FSuccessCnt = 0;
-    if (FZipFileName.empty() || !FileExists(FZipFileName)) throw EZipMaster(L"Zip file not found: %s", {FZipFileName});
-
-    zlib_filefunc64_def files;
-    fill_win32_filefunc64W(&files);
-    TUnzFile zip(unzOpen2_64(FZipFileName.c_str(), &files));
-    if (!zip) throw EZipMaster(L"%s is not a zip file or is damaged", {FZipFileName});
+    const TUnzFile zip = OpenZip(FZipFileName);
     const std::vector<TZipEntry> entries = ReadEntries(zip.get(), FZipFileName);
 
     String base = FExtrBaseDir;

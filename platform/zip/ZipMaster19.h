@@ -3,6 +3,8 @@
 #include "Classes.h"
 #include "SysUtils.h"
 
+#include <vector>
+
 enum TZipExtrOpt {
     ExtrDirNames,  // keep the folders stored with the entries (else every file lands in the base folder)
     ExtrOverWrite  // replace files that exist (else they are kept and the entry is skipped)
@@ -33,6 +35,10 @@ public:
     // folder (such a zip is refused before anything is written). A file is replaced only once
     // its entry has been read whole and its checksum agrees.
     int Extract();
+
+    // The files the zip holds, as paths below the extraction folder (folders joined by
+    // backslashes), in the zip's order. Raises EZipMaster as Extract does, before anything is read.
+    std::vector<String> FileNames() const;
 
     // The files written by the last Extract.
     int SuccessCnt() const { return FSuccessCnt; }

@@ -95,9 +95,15 @@ TEST(DemoFolderSteps, DemoConnectionFileKeepsEveryOtherKey)
     EXPECT_EQ(ReadAll(bare / L"demo\\UserID.sys").find("OnlyDemo") != std::string::npos, true);
     EXPECT_EQ(TIniFile(bare / L"demo\\UserID.sys").ReadString(L"Database", L"ServerName", L"none"), L"none");
 
-    // A demo folder that cannot be written raises.
+    // A demo folder that cannot be written raises, with the system's reason after the file's name.
     const TDemoFolderSteps blocked(SettingsFor(root / L"prod", root / L"prod\\Selector.exe\\demo"), nullptr);
-    EXPECT_THROW(blocked.CreateDemoUserIdFile(L"X"), Exception);
+    try {
+        blocked.CreateDemoUserIdFile(L"X");
+        ADD_FAILURE() << "a connection file was written below a file";
+    } catch (const EIniFileException& e) {
+        const String head = L"Unable to write to " + (root / L"prod\\Selector.exe\\demo\\UserID.sys") + L". ";
+        EXPECT_TRUE(StartsStr(head, e.Message()) && e.Message().size() > head.size()) << e.Message().c_str();
+    }
 }
 
 TEST(DemoFolderSteps, LongFolderNamesAreCopiedWhole)

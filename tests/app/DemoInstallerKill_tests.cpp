@@ -5,8 +5,6 @@
 // It prints each stop's moment, the step it cut and what the next start found.
 #include "ProgramHarness.h"
 
-#include "DemoSettings.h"
-#include "Registry.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -21,20 +19,16 @@ const String SettingsFinished =
     L"An earlier run was cut off before the demo database DemoHotel had its demo settings: they are set now.";
 const String NothingRestored =
     L"An earlier run was cut off while it restored the demo database DemoHotel: there is no such database now.";
+const String AlreadyADemo = L"An earlier run was cut off before it had finished with the demo database DemoHotel, "
+                            L"which has its demo settings.";
+// The hotels among the customers, which the demo settings mark with "DEMO " once.
+const char* const HotelsUnmarked =
+    "SELECT COUNT(*) FROM Customer WHERE CustomerTypeNumber = 7 AND HotelNumber >= 0 AND LastName NOT LIKE 'DEMO %'";
+const char* const MarkedTwice = "SELECT COUNT(*) FROM Customer WHERE LastName LIKE 'DEMO DEMO %'";
 
 bool Holds(const std::vector<String>& lines, const String& line)
 {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-// The marks the installer keeps of its runs between their restore and their demo settings.
-int RunMarks()
-{
-    TRegistry registry(KEY_READ);
-    if (!registry.OpenKeyReadOnly(String(InstallerSettingsKey) + L"\\Runs")) return 0;
-    TStringList keys;
-    registry.GetKeyNames(keys);
-    return keys.Count();
 }
 
 }  // namespace
@@ -59,15 +53,28 @@ TEST_F(ProgramKillTest, EveryMomentOfARunLeavesTheDemoWholeOrAbsent)
     const std::vector<String> choices = {L"--demo", L"DemoHotel", L"--timeout", L"900"};
     const std::vector<String> production = {L"FjordHotel", L"SkovHotel", L"StrandHotel"};
 
-    const TProgramRun whole = Run(choices);
+    std::vector<String> timed = choices;
+    timed.push_back(L"--moments");
+    const TProgramRun whole = Run(timed);
     ASSERT_TRUE(whole.Finished) << whole.Output.c_str();
     std::printf("FjordHotel: %.0f MB; a whole run: %.1f s\n", fjord / 1048576.0, whole.Seconds);
-    for (const String& line : whole.Memo) std::printf("    %s\n", StringToUtf8(line).c_str());
+    for (const auto& [at, line] : whole.Moments) std::printf("    %6d ms %s\n", at, StringToUtf8(line).c_str());
 
+    // The moments to stop at: evenly over the whole run, and inside the demo-settings batch, which
+    // runs from when the restore's line is seen (the window answers after the restore) to when
+    // its own line is.
     constexpr int Kills = 24;
+    std::vector<int> moments;
+    for (int kill = 1; kill <= Kills; ++kill) moments.push_back(static_cast<int>(whole.Seconds * 1000 * kill / (Kills + 1)));
+    const auto batch = std::find_if(whole.Moments.begin(), whole.Moments.end(),
+                                    [](const auto& moment) { return moment.second == L"Update demo db"; });
+    ASSERT_TRUE(batch != whole.Moments.end() && batch != whole.Moments.begin()) << whole.Output.c_str();
+    const int batchStart = std::prev(batch)->first, batchEnd = batch->first;
+    std::printf("the demo-settings batch: from %d to %d ms\n", batchStart, batchEnd);
+    for (int part = 1; part <= 3; ++part) moments.push_back(batchStart + (batchEnd - batchStart) * part / 4);
+
     std::map<std::string, int> outcomes;
-    for (int kill = 1; kill <= Kills; ++kill) {
-        const auto at = static_cast<int>(whole.Seconds * 1000 * kill / (Kills + 1));
+    for (const int at : moments) {
         SCOPED_TRACE(std::to_string(at) + " ms after \"Do it\"");
         // The demo as it stands is the old one: a table of its own tells it from a new copy.
         if (HasDatabase("DemoHotel") && Count("DemoHotel", OldDemoTable) == 0)
@@ -82,7 +89,7 @@ TEST_F(ProgramKillTest, EveryMomentOfARunLeavesTheDemoWholeOrAbsent)
         // What the stop left, before the next start mends anything.
         const bool present = HasDatabase("DemoHotel");
         const bool settingsIn = present && Text("DemoHotel", DemoFlag) == "1";
-        const int marks = RunMarks();
+        const int marks = RunMarkCount();
         // A copy of production under the demo name is always marked, or the next start would list it as production.
         if (present && !settingsIn) {
             EXPECT_GT(marks, 0) << StringToUtf8(step);
@@ -95,9 +102,10 @@ TEST_F(ProgramKillTest, EveryMomentOfARunLeavesTheDemoWholeOrAbsent)
         std::vector<String> demos = {L"New Demo"};
         if (HasDatabase("DemoHotel")) demos.push_back(L"DemoHotel");
         EXPECT_EQ(next.DemoList, demos) << next.Output.c_str();
-        EXPECT_EQ(RunMarks(), 0);
+        EXPECT_EQ(RunMarkCount(), 0);
         if (marks > 0) {
-            EXPECT_TRUE(Holds(next.Memo, present ? SettingsFinished : NothingRestored)) << next.Output.c_str();
+            const String told = !present ? NothingRestored : settingsIn ? AlreadyADemo : SettingsFinished;
+            EXPECT_TRUE(Holds(next.Memo, told)) << next.Output.c_str();
         } else {
             EXPECT_TRUE(next.Memo.empty()) << next.Output.c_str();
         }
@@ -105,6 +113,9 @@ TEST_F(ProgramKillTest, EveryMomentOfARunLeavesTheDemoWholeOrAbsent)
         std::string outcome = "no demo database";
         if (HasDatabase("DemoHotel")) {
             EXPECT_EQ(Text("DemoHotel", DemoFlag), "1");
+            // Whichever it is, its demo settings were set once, whole.
+            EXPECT_EQ(Count("DemoHotel", HotelsUnmarked), 0);
+            EXPECT_EQ(Count("DemoHotel", MarkedTwice), 0);
             outcome = Count("DemoHotel", OldDemoTable) == 1 ? "the old demo" : "a new demo";
             if (marks > 0) outcome += ", its settings set by the next start";
         }

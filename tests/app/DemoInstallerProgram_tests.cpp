@@ -3,14 +3,18 @@
 // programs started together, a server whose disk is full.
 #include "ProgramHarness.h"
 
+#include "DefaultDbPassword.h"
 #include "DemoFolderSteps.h"
 #include "ScopeGuard.h"
 #include "TestFolder.h"
+#include "ZipTestSupport.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 
 namespace {
 
@@ -61,6 +65,15 @@ int RunUnixScript(const String& folder, const std::string& script)
 
 const char* const DemoFlag = "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'DemoHotel'";
 
+// Every file below the folder with its contents, by path.
+std::map<std::wstring, std::string> FolderPrint(const String& folder)
+{
+    std::map<std::wstring, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(folder)))
+        files[entry.path().wstring()] = entry.is_regular_file() ? TestFileContent(entry.path()) : std::string("<folder>");
+    return files;
+}
+
 }  // namespace
 
 class ProgramRunTest : public ProgramTest {
@@ -88,6 +101,33 @@ protected:
     }
 
     std::int64_t ErrorLogRows() const { return Count("FjordHotel", "SELECT COUNT(*) FROM ErrorLog"); }
+
+    // Each database of the server with its tables and their rows counted, its settings and its
+    // customers' names, as a hash and a length: what a run changes of a database shows here. The
+    // crash handler's ErrorLog, where a failed run stores its report, is left out.
+    std::map<std::string, std::string> Fingerprints() const
+    {
+        std::map<std::string, std::string> prints;
+        const std::vector<std::string> listed = ListedDatabases();
+        for (const std::string& database : Databases()) {
+            if (database == "master") continue;
+            std::string counts;
+            for (const auto& row :
+                 Sql(database, "SELECT name FROM sysobjects WHERE xtype = 'U' AND name <> 'ErrorLog' ORDER BY name"))
+                counts += std::string(counts.empty() ? "" : " UNION ALL ") + "SELECT '" + row[0].AsText() +
+                          "', COUNT(*) FROM [" + row[0].AsText() + "]";
+            std::string print;
+            if (!counts.empty())
+                for (const auto& row : Sql(database, counts)) print += row[0].AsText() + "=" + row[1].AsText() + ";";
+            if (std::find(listed.begin(), listed.end(), database) != listed.end())
+                for (const char* select : {"SELECT SearchKey, KeyValue FROM HotelSetup ORDER BY SearchKey",
+                                           "SELECT CustomerNumber, LastName FROM Customer ORDER BY CustomerNumber"})
+                    for (const auto& row : Sql(database, select))
+                        print += row[0].AsText() + ":" + (row[1].IsNull() ? std::string("<null>") : row[1].AsText()) + ";";
+            prints[database] = std::to_string(std::hash<std::string>{}(print)) + " of " + std::to_string(print.size());
+        }
+        return prints;
+    }
 
     TTestFolder Files{L"qv_program_backups"};  // backups outside the installation
 };
@@ -256,4 +296,189 @@ TEST_F(ProgramRunTest, AFullDataFolderKeepsTheOldDemo)
     EXPECT_EQ(Text("DemoHotel", DemoFlag), "1");
     EXPECT_EQ(ErrorLogRows(), rows);
     EXPECT_FALSE(FileExists(CrashReportFile()));
+
+    // A new backup that does not fit: the system's own text for a full disk, and the old demo stays.
+    const TProgramRun newBackup = Run({L"--demo", L"DemoHotel"});
+    ASSERT_FALSE(newBackup.Boxes.empty()) << newBackup.Output.c_str();
+    EXPECT_TRUE(StartsStr(L"Write on ", newBackup.Boxes[0])) << newBackup.Boxes[0].c_str();
+    EXPECT_TRUE(ContainsStr(newBackup.Boxes[0], L"112(There is not enough space on the disk.)")) << newBackup.Boxes[0].c_str();
+    EXPECT_EQ(Databases(), databases);
+    EXPECT_EQ(Count("DemoHotel", "SELECT COUNT(*) FROM sysobjects WHERE name = 'OldDemo'"), 1);
+}
+
+// A zip restores only the backup of its own base name at its top level, extracted into a folder
+// of the run's own beside it, which goes after the restore: the operator's files beside the zip,
+// one of them under the backup's own name, stay as they were. A zip without that backup is
+// refused before any step, with every database as it was.
+TEST_F(ProgramRunTest, AZipRestoresOnlyItsOwnBackupAndLeavesTheOperatorsFiles)
+{
+    const String skov = MakeBackup("SkovHotel", Files / L"skov.made");
+    const String strand = MakeBackup("StrandHotel", Files / L"strand.made");
+    // The operator's own backups of another hotel under the names the zips' backups would have.
+    for (const wchar_t* name : {L"two.bak", L"X2.bak", L"sub.bak"})
+        ASSERT_TRUE(CopyFileW(strand.c_str(), (Files / name).c_str(), TRUE));
+    MakeTestZip(Files / L"two.zip", {{skov, "A.bak"}, {skov, "B.bak"}});
+    MakeTestZip(Files / L"sub.zip", {{skov, "sub/sub.bak"}, {skov, "Other.bak"}});
+    MakeTestZip(Files / L"X2.zip", {{skov, "X2.bak"}, {skov, "X2/X2.bak"}});
+    const struct {
+        const wchar_t* Zip;
+        const wchar_t* Lacks;  // the backup the zip lacks; empty: it holds it
+    } cases[] = {{L"two.zip", L"two.bak"}, {L"sub.zip", L"sub.bak"}, {L"X2.zip", L""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(StringToUtf8(c.Zip));
+        const auto files = FolderPrint(Files.Path());
+        const auto before = Fingerprints();
+        const TProgramRun run = Run({L"--backup", Files / c.Zip, L"--demo", L"DemoHotel"});
+        EXPECT_TRUE(run.ProgramEnded);
+        if (*c.Lacks) {
+            EXPECT_EQ(run.Boxes, std::vector<String>{L"The zip file " + (Files / c.Zip) + L" holds no backup " + c.Lacks +
+                                                     L" at its top level. Nothing was restored."})
+                << run.Output.c_str();
+            EXPECT_FALSE(Holds(run.Memo, L"Uniziping")) << run.Output.c_str();
+            EXPECT_EQ(Fingerprints(), before);
+        } else {
+            ASSERT_TRUE(run.Finished) << run.Output.c_str();
+            EXPECT_TRUE(Holds(run.Memo, L"Uniziping")) << run.Output.c_str();
+            EXPECT_TRUE(Holds(run.Memo, L"Deleting bak file.")) << run.Output.c_str();
+            // The zip's own backup, of the hotel without DeleteOldProducts, is the demo now.
+            EXPECT_EQ(Count("DemoHotel", "SELECT COUNT(*) FROM sysobjects WHERE name = 'DeleteOldProducts'"), 0);
+            EXPECT_EQ(Text("DemoHotel", DemoFlag), "1");
+            auto after = Fingerprints();
+            EXPECT_NE(after["DemoHotel"], before.at("DemoHotel"));
+            after["DemoHotel"] = before.at("DemoHotel");
+            EXPECT_EQ(after, before);
+        }
+        EXPECT_TRUE(FolderPrint(Files.Path()) == files) << "the files beside the zip changed";
+    }
+}
+
+// A run's mark stands only for a copy of production under the demo name: a restore the server
+// refuses (a program is open on the old demo) and a demo-settings batch that fails half-way (a
+// backup without Terminals) leave no mark; the copy of the failed batch is dropped, and the next
+// start has nothing to finish.
+TEST_F(ProgramRunTest, RefusedRestoresAndFailedDemoSettingsLeaveNoMarkAndNoCopy)
+{
+    const String fjord = MakeBackup("FjordHotel", Files / L"Fjord.bak");
+    Sql("", "RESTORE DATABASE [NoTerminals] FROM DISK = '" + StringToUtf8(fjord) +
+                "' WITH MOVE 'Standard_Data' TO 'NoTerminals.mdf', MOVE 'Standard_Log' TO 'NoTerminals_log.ldf'");
+    Sql("NoTerminals", "DROP TABLE Terminals");
+    const String noTerminals = MakeBackup("NoTerminals", Files / L"NoTerminals.bak");
+    Sql("", "DROP DATABASE [NoTerminals]");
+
+    String password;
+    ASSERT_TRUE(TryReadDefaultDbPassword(password));
+    const struct {
+        const char* Name;
+        String Backup;
+        const wchar_t* Demo;
+        const wchar_t* Box;  // a part of the one box's text
+        bool DemoOpen;  // a program is connected to the old demo during the run
+    } cases[] = {
+        {"restore refused", fjord, L"DemoHotel", L"", true},
+        {"demo settings fail", noTerminals, L"Part Demo", L"Terminals", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto before = Fingerprints();
+        std::unique_ptr<engine::Server> server;
+        std::unique_ptr<engine::Session> demoProgram;
+        if (c.DemoOpen) {
+            server = engine::Server::Open(StringToUtf8(Layout.serverFolder));
+            demoProgram = server->Connect({sample::SampleLogin, StringToUtf8(password), "DemoHotel", "TEST", "Selector"});
+            engine::Collect(*demoProgram->Execute("SELECT COUNT(*) FROM HotelSetup"));
+        }
+        const TProgramRun run = Run({L"--backup", c.Backup, L"--demo", c.Demo});
+        demoProgram.reset();
+        server.reset();
+        ASSERT_EQ(run.Boxes.size(), 1u) << run.Output.c_str();
+        EXPECT_TRUE(ContainsStr(run.Boxes[0], c.Box)) << run.Boxes[0].c_str();
+        EXPECT_EQ(RunMarkCount(), 0);
+        EXPECT_EQ(Fingerprints(), before);
+
+        const TProgramRun next = Run({L"--list"});
+        EXPECT_TRUE(next.Boxes.empty()) << next.Output.c_str();
+        EXPECT_TRUE(next.Memo.empty()) << next.Output.c_str();
+        EXPECT_EQ(next.DemoList, (std::vector<String>{L"New Demo", L"DemoHotel"})) << next.Output.c_str();
+        EXPECT_EQ(Fingerprints(), before);
+    }
+}
+
+// What goes wrong as the window opens is shown: a connection the server refuses in one box with
+// the server's text; a connection file naming a database without settings opens the window
+// whole. The production folder's connection file is put back on every way out.
+TEST_F(ProgramRunTest, EveryFailureAtStartIsShownAndNoSettingsTableIsNone)
+{
+    const String connection = Layout.programFolder + L"\\UserId.Sys";
+    const std::string original = TestFileContent(std::filesystem::path(connection));
+    const TScopeExit putBack([&] { std::ofstream(std::filesystem::path(connection), std::ios::binary) << original; });
+    const auto before = Fingerprints();
+
+    WritePrivateProfileStringW(L"Database", L"PassWord", L"not the password", connection.c_str());
+    const TProgramRun refused = Run({L"--list"});
+    ASSERT_EQ(refused.Boxes.size(), 1u) << refused.Output.c_str();
+    EXPECT_TRUE(ContainsStr(refused.Boxes[0], L"Login failed for user")) << refused.Boxes[0].c_str();
+    EXPECT_TRUE(refused.ProgramEnded);
+
+    std::ofstream(std::filesystem::path(connection), std::ios::binary) << original;
+    WritePrivateProfileStringW(L"Database", L"DatabaseName", L"QuorvelInterface", connection.c_str());
+    const TProgramRun whole = Run({L"--list"});
+    EXPECT_EQ(whole.DriverExitCode, 0) << whole.Output.c_str();
+    EXPECT_TRUE(whole.Boxes.empty()) << whole.Output.c_str();
+    EXPECT_EQ(whole.ProductionList, (std::vector<String>{L"FjordHotel", L"SkovHotel", L"StrandHotel"}));
+    EXPECT_EQ(whole.IconPosition, 41) << whole.Output.c_str();
+    EXPECT_EQ(Fingerprints(), before);
+}
+
+// A failure whose crash report cannot be stored (another session holds a transaction open on the
+// production database, so the report's INSERT waits out the lock time-out): the operator first
+// reads the run's own failure; the fallback report of the unstored one comes after that box.
+TEST_F(ProgramRunTest, AFailureWhoseReportCannotBeStoredShowsItsOwnBoxFirst)
+{
+    const String blocked = ExtractFileDir(ExcludeTrailingPathDelimiter(DemoFolder()));
+    std::ofstream(std::filesystem::path(blocked)) << "not a folder";
+    String password;
+    ASSERT_TRUE(TryReadDefaultDbPassword(password));
+    const auto server = engine::Server::Open(StringToUtf8(Layout.serverFolder));
+    const auto other = server->Connect({sample::SampleLogin, StringToUtf8(password), "FjordHotel", "TEST", "Reception"});
+    engine::Collect(*other->Execute("BEGIN TRANSACTION INSERT INTO ErrorLog (Date, Note, ScreenDump, LogFile, State) "
+                                    "VALUES (GETDATE(), 'open', 0x00, 0x00, 0)"));
+    const std::int64_t rows = ErrorLogRows();
+    const TProgramRun run = Run({L"--demo", L"DemoHotel"});
+    engine::Collect(*other->Execute("ROLLBACK TRANSACTION"));
+    // The run fails at its restore (the server takes the open transaction for a use of the demo
+    // database) or, where it does not, at the demo folder; either way its box is the first.
+    ASSERT_FALSE(run.Boxes.empty()) << run.Output.c_str();
+    EXPECT_TRUE(ContainsStr(run.Boxes[0], L"in use") || ContainsStr(run.Boxes[0], ExtractFileName(blocked)))
+        << run.Boxes[0].c_str();
+    EXPECT_EQ(ErrorLogRows(), rows);  // the report could not be stored
+}
+
+// A demo folder the run may not write (a read-only file system mounted over C:\Hotel\Demo): the
+// box names the connection file and the system's reason, as the other folder steps tell theirs.
+// Mounting needs root with the right to mount; elsewhere the test skips.
+TEST_F(ProgramRunTest, AReadOnlyDemoFolderSaysWhyItsConnectionFileCannotBeWritten)
+{
+    const String demoRoot = ExtractFileDir(ExcludeTrailingPathDelimiter(DemoFolder()));
+    std::filesystem::create_directories(std::filesystem::path(DemoFolder()));
+    const std::string root = UnixPath(demoRoot);
+    if (root.empty()) GTEST_SKIP() << "not under Wine: no file system of the machine to mount";
+    const std::string unmount =
+        "if mountpoint -q '" + root + "'; then umount '" + root + "' || umount -l '" + root + "'; fi";
+    const int mounted = RunUnixScript(Files.Path(), unmount + "; mount --bind '" + root + "' '" + root +
+                                                        "' && mount -o remount,bind,ro '" + root + "'");
+    if (mounted != 0) {
+        RunUnixScript(Files.Path(), unmount);
+        GTEST_SKIP() << "this machine does not let the test mount the demo folder read-only: status " << mounted;
+    }
+    const TScopeExit unmounted([&] { EXPECT_EQ(RunUnixScript(Files.Path(), unmount), 0); });
+
+    const TProgramRun run = Run({L"--demo", L"DemoHotel"});
+    // The folder as the window names it; the reason in the system's own words.
+    const String head = L"Unable to write to " + DemoFolder() + DemoUserIdFileName + L". ";
+    const auto told = std::find_if(run.Boxes.begin(), run.Boxes.end(), [&](const String& box) {
+        return SameText(box.substr(0, head.size()), head) &&
+               (ContainsStr(box, SysErrorMessage(ERROR_ACCESS_DENIED)) ||
+                ContainsStr(box, SysErrorMessage(ERROR_WRITE_PROTECT)));
+    });
+    EXPECT_TRUE(told != run.Boxes.end()) << run.Output.c_str();
 }

@@ -147,7 +147,7 @@ TEST_F(DemoInstallerSafeRunTest, RefusedOrFailedRunsLeaveEverythingAndDemoNamesA
         {"production name with blanks", nameCase(L" fjordhotel "),
          L"The demo database  fjordhotel  is a production database. Please choose another name."},
         {"zip with the backup in a subfolder", fileCase(Files / L"Nested.zip", L"DemoHotel"),
-         L"The zip file " + Files / L"Nested.zip" + L" holds no backup Nested.bak beside it. Nothing was restored."},
+         L"The zip file " + Files / L"Nested.zip" + L" holds no backup Nested.bak at its top level. Nothing was restored."},
         {"backup with a flipped byte", fileCase(flipped, L"DemoHotel"), L"Damage to the backup set was detected."},
         {"truncated backup", fileCase(truncated, L"DemoHotel"), L"The media family on device"},
         {"demo name beyond ASCII", fileCase(skov, nonAscii), L"Finish.", true},

@@ -104,7 +104,8 @@ TEST(DemoStatements, DemoSettingsBatchHasItsTwoBranches)
 // The batch as it must stand, line by line, for a demo database named Demo.
 TEST(DemoStatements, DemoSettingsBatchLineByLine)
 {
-    const String expected = LR"(DECLARE @CountryCode VARCHAR(10)
+    const String expected = LR"(BEGIN TRANSACTION
+DECLARE @CountryCode VARCHAR(10)
 SELECT @CountryCode = CountryCode FROM [Demo]..Countries  WITH (NOLOCK) WHERE CountryNumber = (SELECT KeyValue FROM [Demo]..HotelSetup  WITH (NOLOCK) WHERE SearchKey = 'CountryCode')
 IF @CountryCode = 'SE' OR @CountryCode = 'S'
 BEGIN

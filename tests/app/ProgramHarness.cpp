@@ -81,13 +81,17 @@ void ReadDriverOutput(const String& output, TProgramRun& run)
 {
     const size_t box = output.find(BoxMarker);
     std::vector<String>* section = nullptr;
+    std::vector<String> moments;
     for (const String& line : LinesOf(output.substr(0, box))) {
         if (line.rfind(DriverPrefix, 0) == 0) {
             const String heading = line.substr(wcslen(DriverPrefix));
             section = heading == L"the window's memo:"     ? &run.Memo
                       : heading == L"the production list:" ? &run.ProductionList
                       : heading == L"the demo list:"       ? &run.DemoList
+                      : heading == L"the moments of the memo's lines:" ? &moments
                                                            : nullptr;
+            const String track = L"the icon track bar stands at ";
+            if (StartsStr(track, heading)) run.IconPosition = StrToIntDef(heading.substr(track.size()), -1);
             // "ended the installer N ms after ...", "the box showed N ms after ..."
             for (const String moment : {L"ended the installer ", L"the box showed "}) {
                 if (!StartsStr(moment, heading)) continue;
@@ -99,6 +103,10 @@ void ReadDriverOutput(const String& output, TProgramRun& run)
         } else if (section && line.rfind(L"    ", 0) == 0) {
             section->push_back(line.substr(4));
         }
+    }
+    for (const String& line : moments) {
+        const size_t blank = line.find(L' ');
+        run.Moments.emplace_back(StrToIntDef(line.substr(0, blank), 0), blank == String::npos ? String() : line.substr(blank + 1));
     }
     if (box != String::npos) {
         String text = output.substr(box + wcslen(BoxMarker));
@@ -271,6 +279,15 @@ std::optional<TLinkInfo> ProgramTest::Shortcut() const
     const String link = ShortcutFile();
     if (link.empty() || GetFileAttributesW(link.c_str()) == INVALID_FILE_ATTRIBUTES) return std::nullopt;
     return ReadLink(link);
+}
+
+int ProgramTest::RunMarkCount()
+{
+    TRegistry registry(KEY_READ);
+    if (!registry.OpenKeyReadOnly(String(InstallerSettingsKey) + L"\\Runs")) return 0;
+    TStringList keys;
+    registry.GetKeyNames(keys);
+    return keys.Count();
 }
 
 std::vector<std::string> ProgramTest::ListedDatabases() const

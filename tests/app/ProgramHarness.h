@@ -56,6 +56,9 @@ struct TProgramRun {
     std::vector<String> Boxes;  // the texts of the boxes the program showed, in order; line breaks as "\n"
     std::vector<String> Memo;  // the window's memo as the run left it, line by line
     std::vector<String> ProductionList, DemoList;  // the window's lists, with "--list"
+    int IconPosition = -1;  // the icon track bar's position, with "--list"
+    // With "--moments": each memo line with the milliseconds after "Do it" it was first seen at.
+    std::vector<std::pair<int, String>> Moments;
     bool ProgramEnded = false;  // the program ended when its window was closed (false: it had to be stopped)
     String Output;  // what the driving tool printed, for failure messages
 };
@@ -112,6 +115,9 @@ protected:
     String DemoConnectionValue(const String& key) const;
     // The desktop shortcut the installer makes, when it is there.
     std::optional<TLinkInfo> Shortcut() const;
+
+    // The marks the installer keeps of its runs between their restore and their demo settings.
+    static int RunMarkCount();
 
     // The server's databases that the window lists: those with a HotelSetup table (case-blind
     // names as the server keeps them), sorted.

@@ -2,6 +2,7 @@
 // component, over real connections to an embedded server.
 #include "PoolTestSupport.h"
 
+#include "Server.h"
 #include "SystemTL.h"
 
 namespace {
@@ -329,6 +330,30 @@ TEST_F(PoolTest, ACustomPoolConnectsWithTheGivenParameterSet)
     EXPECT_EQ(pool->PoolType(), ptCustom);
     EXPECT_EQ(StateCollection()->Capacity(), 4);
     EXPECT_TRUE(pool->StateGetReadOnly(-1)->Connected());
+}
+
+// Each value of a custom pool reaches its parameter whole: a password holding a ";", a blank, a
+// quote or a parameter of its own logs in with exactly that password, on the database given.
+TEST_F(PoolTest, ACustomPoolsValuesStayWhole)
+{
+    const String passwords[] = {L"p;w", L"p w", L"pw;Database=Other", L"pw;", L"\"p;w\""};
+    {
+        auto server = engine::Server::Open(StringToUtf8(server_.Folder));
+        server->CreateDatabase("Other");
+        for (size_t i = 0; i < std::size(passwords); ++i)
+            server->CreateLogin("user" + std::to_string(i), StringToUtf8(passwords[i]));
+    }
+    for (size_t i = 0; i < std::size(passwords); ++i) {
+        SCOPED_TRACE(passwords[i]);
+        PoolableCleanup();  // a pool of this set alone
+        auto pool = TConnectionPool::CreateCustom(4, Host(), L"Hotel", L"user" + IntToStr(static_cast<int>(i)),
+                                                  passwords[i], 1000);
+        std::vector<String> database;
+        EXPECT_EQ(ErrorOf([&] { database = RowsOf(pool->StateGetReadOnly(-1), L"SELECT DB_NAME()"); }),
+                  L"(no error)");
+        EXPECT_EQ(database, std::vector<String>{L"Hotel"});
+        EXPECT_EQ(StateCollection()->DBUserList()->Current()->Params()->Count(), 4);
+    }
 }
 
 TEST_F(PoolTest, TheModuleFreesTheApplicationsPoolButNotTheStates)

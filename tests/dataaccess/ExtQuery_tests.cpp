@@ -193,6 +193,19 @@ TEST_F(PoolTest, TheSelectIsWrittenFromThePendingValuesAndTheLists)
          [](TRoomsFX& q) { q.WhereSQL()->Add(L"  AND Active = 1"), q.WhereSQL()->Add(L"AND C > 2"); },
          {Select, L"  WHERE Active = 1", L"AND C > 2"}},
         {"where list without AND", [](TRoomsFX& q) { q.WhereSQL()->Add(L"C > 2"); }, {Select, L"WHERE C > 2"}},
+        // Only a leading AND word opens the clause; an "and" further on belongs to the condition.
+        {"an and inside the condition",
+         [](TRoomsFX& q) { q.WhereSQL()->Add(L"B = 'Sandy'"); },
+         {Select, L"WHERE B = 'Sandy'"}},
+        {"an AND after the first condition",
+         [](TRoomsFX& q) { q.WhereSQL()->Add(L"(A = 1) AND C = 2"); },
+         {Select, L"WHERE (A = 1) AND C = 2"}},
+        {"a name that begins with AND",
+         [](TRoomsFX& q) { q.WhereSQL()->Add(L"ANDERSEN = 1"); },
+         {Select, L"WHERE ANDERSEN = 1"}},
+        {"a leading and before a parenthesis",
+         [](TRoomsFX& q) { q.WhereSQL()->Add(L"\tand(C > 2)"); },
+         {Select, L"\tWHERE(C > 2)"}},
         {"where list that opens it itself",
          [](TRoomsFX& q) { q.WhereSQL()->Add(L" where C > 2 AND A = 1"); },
          {Select, L" where C > 2 AND A = 1"}},
@@ -360,6 +373,100 @@ TEST_F(ExtQueryTest, SingleRowStatementsAreBuiltAndRun)
     EXPECT_EQ(Rows(), (std::vector<String>{L"2|TWO|22", L"3||30", L"5|five|55"}));
     ordered.SetOrderBy(L"ORDER BY B");  // Reset forgot it with the rest of the SQL
     EXPECT_EQ(Keys(ordered), L"3 5 2 ");  // NULL first, then five and TWO
+}
+
+// A pending DELETE, UPDATE or INSERT is made of the table definition and the pending values
+// alone: a select list (a mapping field's, a hand-written one) never becomes part of it.
+TEST_F(ExtQueryTest, APendingStatementNeverTakesTheSelectList)
+{
+    const struct {
+        const char* name;
+        std::function<void(TRoomsFX&)> select;
+    } selects[] = {
+        {"mapping field", [](TRoomsFX& q) { q.AddMappingFieldStr(); }},
+        {"hand-written", [](TRoomsFX& q) { q.SelectSQL()->SetText(L"SELECT * FROM dbo.T WITH (NOLOCK)"); }},
+        {"hand-written with a WHERE",
+         [](TRoomsFX& q) { q.SelectSQL()->SetText(L"SELECT A, B, C FROM dbo.T WHERE C > 0 ORDER BY B"); }},
+    };
+    const struct {
+        const char* name;
+        std::function<void(TRoomsFX&)> statement;
+    } statements[] = {
+        {"delete", [](TRoomsFX& q) { q.Set(L"A", 3), q.Delete(); }},
+        {"update", [](TRoomsFX& q) { q.Set(L"A", 2), q.Edit(), q.Set(L"C", 99); }},
+        {"insert", [](TRoomsFX& q) { q.Insert(), q.Set(L"A", 4), q.Set(L"B", L"four"), q.Set(L"C", 40); }},
+    };
+    for (const auto& select : selects) {
+        SCOPED_TRACE(select.name);
+        for (const auto& statement : statements) {
+            SCOPED_TRACE(statement.name);
+            TRoomsFX query(State);
+            select.select(query);
+            statement.statement(query);
+            int rows = 0;
+            EXPECT_EQ(ErrorOf([&] { rows = query.ExecSQL(false, true); }), L"(no error)");
+            EXPECT_EQ(rows, 1);
+        }
+        EXPECT_EQ(Rows(), (std::vector<String>{L"1|one|10", L"2|two|99", L"4|four|40"}));
+        State->Execute(L"DELETE FROM dbo.T WHERE A = 4");
+        State->Execute(L"UPDATE dbo.T SET C = 20 WHERE A = 2");
+        State->Execute(L"INSERT INTO dbo.T VALUES (3, NULL, 30)");
+    }
+
+    // Without the reset the select list stays the query's own for its next opening.
+    TRoomsFX kept(State);
+    kept.AddMappingFieldStr();
+    kept.Set(L"A", 3), kept.Delete();
+    EXPECT_EQ(kept.ExecSQL(), 1);
+    kept.TableDef()->ClearValues();
+    EXPECT_EQ(Keys(kept), L"1 2 ");
+}
+
+// With ADoReset nothing of a failed statement stays: neither its text nor its values reach the
+// query's next statement or select.
+TEST_F(ExtQueryTest, AResetAfterAFailedStatementLeavesNothingBehind)
+{
+    const auto failedInsert = [](TRoomsFX& q) { q.Insert(), q.Set(L"A", 1), q.Set(L"B", L"x"); };  // key 1 exists
+    const auto failedUpdate = [](TRoomsFX& q) { q.Set(L"A", 2), q.Edit(), q.Set(L"A", 1); };
+    const struct {
+        const char* name;
+        std::function<void(TRoomsFX&)> failing;
+        std::function<String(TRoomsFX&)> next;
+        String expected;
+    } cases[] = {
+        {"insert after a failed insert", failedInsert,
+         [this](TRoomsFX& q) {
+             q.Insert(), q.Set(L"A", 7), q.Set(L"C", 70);
+             q.ExecSQL(false, true);
+             return RowsOf(State, L"SELECT A, B, C FROM dbo.T WHERE A = 7").at(0);
+         },
+         L"7||70"},
+        {"delete after a failed insert", failedInsert,
+         [](TRoomsFX& q) {
+             q.Set(L"A", 3), q.Delete();
+             return IntToStr(q.ExecSQL(false, true));
+         },
+         L"1"},
+        {"select after a failed update", failedUpdate,
+         [](TRoomsFX& q) {
+             q.Set(L"C", 20);
+             return Keys(q);
+         },
+         L"2 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRoomsFX query(State);
+        c.failing(query);
+        EXPECT_NE(ErrorOf([&] { query.ExecSQL(false, true); }), L"(no error)");
+        EXPECT_EQ(query.SQL()->Count(), 0);
+        String outcome;
+        const String error = ErrorOf([&] { outcome = c.next(query); });
+        EXPECT_EQ(error, L"(no error)");
+        EXPECT_EQ(outcome, c.expected);
+        State->Execute(L"DELETE FROM dbo.T WHERE A = 7");
+        State->Execute(L"IF NOT EXISTS (SELECT 1 FROM dbo.T WHERE A = 3) INSERT INTO dbo.T VALUES (3, NULL, 30)");
+    }
 }
 
 TEST_F(ExtQueryTest, AnOpenedQueryUpdatesAndDeletesTheRowOfItsPendingKey)

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 #include "ChangeJournal.h"
@@ -59,6 +60,9 @@ struct Moment {
     const char* database;  // the database it changes
     int64_t rowsBefore, rowsAfter;  // its rows if the change is undone or done (-1: absent)
     bool done;  // whether the change is done after the kill
+    // What a second session of the child runs first and keeps open (a reader that keeps a
+    // backup from merging the log, so that it copies the database beside the device).
+    const char* other = nullptr;
 };
 
 // Demo holds 10 rows; the backup's first set 400 rows of 1 KB (more than one piece of a
@@ -79,6 +83,8 @@ const Moment kMoments[] = {
     {"restore: copy complete", kRestoreNew, "Other", -1, 400, false},
     {"restore: file in place", kRestoreNew, "Other", -1, 400, true},
     {"backup: set in part", "BACKUP DATABASE Demo TO DISK = '%bak%'", "Demo", 10, 10, false},
+    {"backup: set in part", "INSERT INTO Demo..T VALUES (10, 'x') BACKUP DATABASE Demo TO DISK = '%bak%' WITH INIT",
+     "Demo", 11, 11, false, "BEGIN TRAN SELECT count(*) FROM Demo..T"},
 };
 
 std::string WithBackup(std::string sql, const std::string& bak)
@@ -102,7 +108,9 @@ std::string FolderFaults(engine::Session& s, const std::string& folder)
     }
     for (const auto& e : fs::directory_iterator(folder)) {
         const std::string name = e.path().filename().string();
-        if (name.rfind(".qv", 0) == 0) faults += "left behind: " + name + "\n";
+        const std::string ext = e.path().extension().string();
+        if (name.rfind(".qv", 0) == 0 || ext == ".qvtmp" || ext == ".qvsnap" || name.find("-journal") != std::string::npos)
+            faults += "left behind: " + name + "\n";
         if (e.path().extension() == ".mdf" && std::find(named.begin(), named.end(), name) == named.end())
             faults += "no entry for the file " + name + "\n";
     }
@@ -142,6 +150,8 @@ TEST(Kills, ChangeKilledAtEachStepLeavesAFolderThatAgreesAndWorks)
             engine::SetStepHook(KillAtStep);
             auto server = engine::Server::Open(folder);
             auto s = server->Connect({"tester", "pw", "master", "child", "child"});
+            auto other = server->Connect({"tester", "pw", "master", "child", "child"});
+            if (m.other) engine::Collect(*other->Execute(m.other));
             engine::Collect(*s->Execute(WithBackup(m.sql, bak)));
             _exit(0);
         }
@@ -171,6 +181,78 @@ TEST(Kills, ChangeKilledAtEachStepLeavesAFolderThatAgreesAndWorks)
         EXPECT_EQ(sets, 3u);
         EXPECT_EQ(FolderFaults(*s, folder), "");
     }
+}
+
+// A rollback journal as SQLite leaves it when a process dies in a change of a file in
+// rollback mode (a CREATE DATABASE dies so before the file is in WAL mode): its header alone,
+// whose playing back cuts the file to its first page.
+void PlantStaleJournal(const std::string& databaseFile)
+{
+    std::string header(512, '\0');
+    const unsigned char magic[] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    header.replace(0, 8, reinterpret_cast<const char*>(magic), 8);
+    auto put32 = [&](size_t at, uint32_t v) {
+        for (int k = 0; k < 4; ++k) header[at + k] = static_cast<char>(v >> (24 - 8 * k));
+    };
+    put32(8, 0);  // records
+    put32(12, 0x12345678);  // nonce
+    put32(16, 1);  // pages before the change
+    put32(20, 512);  // sector size
+    put32(24, 4096);  // page size
+    std::FILE* f = std::fopen((databaseFile + "-journal").c_str(), "wb");
+    ASSERT_TRUE(f);
+    std::fwrite(header.data(), 1, header.size(), f);
+    std::fclose(f);
+}
+
+TEST(Kills, AJournalAKilledCreateLeftNeverUndoesALaterRestore)
+{
+    TestServer t;
+    const std::string folder = t.server->Folder(), bak = folder + "/demo.bak";
+    {
+        auto s = t.Connect("master");
+        ASSERT_EQ(Errors(*s,
+                         "CREATE DATABASE Demo CREATE TABLE Demo..T (Id int, Payload varchar(1000))\n"
+                         "DECLARE @k int SET @k = 0 WHILE @k < 400 BEGIN INSERT INTO Demo..T VALUES (@k, "
+                         "REPLICATE('x', 1000)) SET @k = @k + 1 END\n"
+                         "BACKUP DATABASE Demo TO DISK = '" + bak + "' WITH INIT"),
+                  "");
+    }
+    t.server.reset();
+    // A CREATE DATABASE killed with its file made: the journal beside it goes with the file
+    // when the change is settled.
+    pid_t child = fork();
+    if (child == 0) {
+        killStep = "create: file made";
+        engine::SetStepHook(KillAtStep);
+        auto server = engine::Server::Open(folder);
+        auto s = server->Connect({"tester", "pw", "master", "child", "child"});
+        engine::Collect(*s->Execute("CREATE DATABASE Fresh"));
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kKilled);
+    PlantStaleJournal(folder + "/Fresh.mdf");
+    t.server = engine::Server::Open(folder);
+    auto s = t.Connect("master");
+    EXPECT_EQ(FolderFaults(*s, folder), "");
+    // A restore to that name, and one to a name whose stale journal no change records: each
+    // database holds the backup's rows also after the server opens the folder again.
+    PlantStaleJournal(folder + "/Other.mdf");
+    for (const char* name : {"Fresh", "Other"}) {
+        const std::string n = name;
+        EXPECT_EQ(Errors(*s, "RESTORE DATABASE " + n + " FROM DISK = '" + bak + "' WITH MOVE 'Demo' TO '" + n +
+                                 ".mdf', MOVE 'Demo_log' TO '" + n + "_log.ldf'"),
+                  "");
+    }
+    s.reset();
+    t.server.reset();
+    t.server = engine::Server::Open(folder);
+    s = t.Connect("master");
+    EXPECT_EQ(DemoRows(*s, "Fresh"), 400);
+    EXPECT_EQ(DemoRows(*s, "Other"), 400);
+    EXPECT_EQ(FolderFaults(*s, folder), "");
 }
 
 }  // namespace

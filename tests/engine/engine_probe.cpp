@@ -1,6 +1,8 @@
 // A program the engine's tests start as a process of its own, one mode per job:
 //   engine_probe restore-until-killed <server folder>
 //     restores the folder's demo.bak over the database Demo again and again until killed.
+//   engine_probe commit-until-killed <server folder>
+//     commits transactions over the databases A and B again and again until killed.
 //   engine_probe cross-transfer <server folder> <from> <to>
 //     in one transaction takes 10 from the balance of <from>..Acct, says so with the file
 //     probe-held-<from> in the folder, waits for the file probe-go there, adds the 10 to
@@ -13,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "CommitKillSql.h"
 #include "RestoreKillSql.h"
 #include "Server.h"
 
@@ -24,6 +27,11 @@ int main(int argc, char** argv)
         auto server = engine::Server::Open(folder);
         auto session = server->Connect({"tester", "pw", "master", "child", "child"});
         for (;;) engine::Collect(*session->Execute(RestoreKillSql(folder)));
+    }
+    if (mode == "commit-until-killed" && argc == 3) {
+        auto server = engine::Server::Open(argv[2]);
+        auto session = server->Connect({"tester", "pw", "master", "child", "child"});
+        for (int k = 1;; ++k) engine::Collect(*session->Execute(CommitKillSql(k)));
     }
     if (mode == "cross-transfer" && argc == 5) {
         const std::string folder = argv[2], from = argv[3], to = argv[4];
@@ -45,7 +53,7 @@ int main(int argc, char** argv)
         if (session->TranCount() != 0) return 1;
         return error == 0 ? 0 : error == 1205 ? 5 : 1;
     }
-    std::fprintf(stderr, "usage: engine_probe restore-until-killed <server folder>\n"
+    std::fprintf(stderr, "usage: engine_probe restore-until-killed|commit-until-killed <server folder>\n"
                          "       engine_probe cross-transfer <server folder> <from> <to>\n");
     return 2;
 }

@@ -428,11 +428,20 @@ TEST_F(CrashHandlerTest, AStoreThatFailsIsRolledBackAndToldByTheFallbackReportOr
     EXPECT_TRUE(Contains(Previews.Texts[0], L"Call Stack Information:"));
     EXPECT_TRUE(Contains(Previews.Texts[0], L"Unknown Hotel"));
 
+    // Held, the fallback report waits for the end of the hold: the caller's own box comes first.
+    {
+        const TEurekaLogHandler::THoldFallbackReports held;
+        Crash(Exception(L"held back"));
+        EXPECT_EQ(Previews.Texts.size(), 1u);
+    }
+    ASSERT_EQ(Previews.Texts.size(), 2u);
+    EXPECT_TRUE(Contains(Previews.Texts[1], L"(State :12 ErrorLogFX.Properties\r")) << Previews.Texts[1].c_str();
+
     // Silently the failure goes to the log, and nothing is shown.
     TFileLogCapture log;
     Exception quiet(L"quiet");
     TEurekaLogHandler::InvokeSilently(&quiet, L"");
-    EXPECT_EQ(Previews.Texts.size(), 1u);
+    EXPECT_EQ(Previews.Texts.size(), 2u);
     EXPECT_TRUE(Contains(log.Text(), L"EurekaLogHandler.ExceptionActionNotify: State :12 ErrorLogFX.Properties"))
         << log.Text().c_str();
     EXPECT_TRUE(dialogs->Boxes.empty());

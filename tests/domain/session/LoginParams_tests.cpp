@@ -83,19 +83,23 @@ TEST(LoginParams, ParameterFormatOfTheFirstArgument)
     for (const auto& c : cases) EXPECT_EQ(IsLoginParameterFormat(c.Args), c.Expected);
 }
 
-// Every skipped argument is logged with its position; no value reaches the log, neither one
-// without a switch (the second half of a password that holds a blank) nor one after an unknown
-// switch.
+// Every skipped argument is logged by its position alone; no value reaches the log, neither one
+// without a switch (the second half of a password that holds a blank), nor one that looks like a
+// switch of its own, nor one after an unknown switch.
 TEST(LoginParams, SkippedArgumentsAreLoggedWithoutTheirValues)
 {
     const struct {
         std::vector<String> Args;
         std::vector<String> Logged;  // what each line of the log names
+        std::vector<String> Hidden;  // what no line may show
     } cases[] = {
-        {{L"/Password:my", L"hunter2"}, {L"position 2."}},
-        {{L"hunter2", L"/Passwrd:hunter3", L"/User:x"}, {L"position 1.", L"position 2 '/Passwrd'"}},
-        {{L"/User:x", L"-hunter:2"}, {L"position 2 '-hunter'"}},
-        {{L"hunter2:x"}, {L"position 1."}},
+        {{L"/Password:my", L"hunter2"}, {L"position 2."}, {L"hunter2"}},
+        {{L"/Password:my", L"-hunter2"}, {L"position 2 not"}, {L"hunter2"}},
+        {{L"/Password:my", L"/hunter2:x"}, {L"position 2 not"}, {L"hunter2", L":x"}},
+        {{L"/User:anna", L"/Pwd=hunter2"}, {L"position 2 not"}, {L"hunter2", L"Pwd", L"anna"}},
+        {{L"hunter2", L"/Passwrd:hunter3", L"/User:x"}, {L"position 1.", L"position 2 not"}, {L"hunter", L"Passwrd"}},
+        {{L"/User:x", L"-hunter:2"}, {L"position 2 not"}, {L"hunter", L":2"}},
+        {{L"hunter2:x"}, {L"position 1."}, {L"hunter2", L":x"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Args.back());
@@ -107,9 +111,7 @@ TEST(LoginParams, SkippedArgumentsAreLoggedWithoutTheirValues)
             EXPECT_EQ(log.Lines()[i].Level, llInfo);
             EXPECT_NE(log.Lines()[i].Text.find(c.Logged[i]), String::npos) << log.Lines()[i].Text;
         }
-        EXPECT_EQ(log.Text().find(L"hunter2"), String::npos) << log.Text();
-        EXPECT_EQ(log.Text().find(L"hunter3"), String::npos) << log.Text();
-        EXPECT_EQ(log.Text().find(L":2"), String::npos) << log.Text();
+        for (const String& hidden : c.Hidden) EXPECT_EQ(log.Text().find(hidden), String::npos) << log.Text();
     }
 }
 

@@ -6,6 +6,9 @@
 
 #include "HotelSetupMX.h"
 #include "HotelSetupTX.h"
+#include "WinHandles.h"
+
+#include <windows.h>
 
 namespace {
 
@@ -43,6 +46,14 @@ protected:
     {
         const auto rows = Rows(L"SELECT KeyValue FROM dbo.HotelSetup WHERE SEARCHKEY = '" + key + L"'");
         return rows.size() == 1 ? rows[0] : L"(" + IntToStr(static_cast<int>(rows.size())) + L" rows)";
+    }
+
+    // The facade's state waits long enough for another workstation's commit.
+    void WaitLongForLocks()
+    {
+        TXState* writer = TXState::Get(L"THotelSetupTX.SetSetting", nullptr, false, false);
+        writer->SetLockTimeOut(20000);
+        TXState::Drop(writer, false, false);
     }
 
     TSettingRecord Scratch;
@@ -156,6 +167,99 @@ TEST_F(HotelSetupTX, WritesStoreTheKindsTextsAndLogThem)
     // A key without a row had no value before.
     EXPECT_EQ(logs[2], L"Hotel-setting \"FinancialYearStart\" changed value from \"N/A\" to \"20120115\"|-1|" + newRow +
                            L"|N/A|12");
+}
+
+// A row another workstation deleted after the rows were read is stored again, not reported as
+// stored: the log names the new row and no old value.
+TEST_F(HotelSetupTX, AWriteOfARowDeletedMeanwhileStoresItAgain)
+{
+    State->Execute(L"INSERT INTO dbo.HotelSetup (SEARCHKEY, KeyValue) VALUES ('EMail_Port', '587')");
+    EXPECT_EQ(THotelSetupTX::SettingInt(hsSMTPPort, 0), 587);  // the rows are read
+    TXState::Get(L"Other", nullptr, false, true)->Execute(L"DELETE FROM dbo.HotelSetup WHERE SEARCHKEY = 'EMail_Port'");
+    EXPECT_TRUE(THotelSetupTX::SetSettingInt(hsSMTPPort, 2525, 0, L"", L""));
+    EXPECT_EQ(Stored(L"EMail_Port"), L"2525");
+    const String row = Rows(L"SELECT HotelSetUpNumber FROM dbo.HotelSetup WHERE SEARCHKEY = 'EMail_Port'").at(0);
+    EXPECT_EQ(Rows(L"SELECT l.Text, h.HotelSetupNumber, h.OldKeyValue FROM dbo.LogQuorvel l "
+                   L"JOIN dbo.HotelSetupLog h ON h.LogNumber = l.LogNumber"),
+              std::vector<String>{L"Hotel-setting \"EMail_Port\" changed value from \"N/A\" to \"2525\"|" + row +
+                                  L"|N/A"});
+    THotelSetupTX::CacheClear();
+    EXPECT_EQ(THotelSetupTX::SettingInt(hsSMTPPort, 0), 2525);
+    EXPECT_EQ(THotelSetupMX::HotelSetupShared()->Properties()->HotelSetUpNumber(), StrToInt(row));
+}
+
+namespace {
+
+// Another workstation (settings_writer_probe): it inserts the key's row in a transaction of its
+// own and commits 600 ms after the row is written. Its constructor returns once the row is
+// written (uncommitted); Finished waits for its commit and tells whether it succeeded.
+class TOtherWorkstation {
+public:
+    TOtherWorkstation(const String& AServerFolder, const String& AKey, const String& AValue)
+    {
+        const String event = L"qv-settings-written-" + IntToStr(static_cast<int>(GetCurrentProcessId())) + L"-" +
+                             IntToStr(static_cast<std::int64_t>(GetTickCount64()));
+        const TKernelHandle written(CreateEventW(nullptr, TRUE, FALSE, event.c_str()));
+        String commandLine = L"\"" + ExtractFilePath(ParamStr(0)) + L"settings_writer_probe.exe\" \"" +
+                             AServerFolder + L"\" " + AKey + L" " + AValue + L" " + event + L" 600";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof(startup);
+        PROCESS_INFORMATION process{};
+        if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
+                            &startup, &process))
+            return;
+        FThread = TKernelHandle(process.hThread);
+        FProcess = TKernelHandle(process.hProcess);
+        const HANDLE waits[] = {written.Get(), FProcess.Get()};
+        FWritten = WaitForMultipleObjects(2, waits, FALSE, 60000) == WAIT_OBJECT_0;
+    }
+    bool Written() const { return FWritten; }
+    bool Finished() const
+    {
+        DWORD exitCode = 1;
+        return FProcess.Get() && WaitForSingleObject(FProcess.Get(), 60000) == WAIT_OBJECT_0 &&
+               GetExitCodeProcess(FProcess.Get(), &exitCode) && exitCode == 0;
+    }
+
+private:
+    TKernelHandle FThread, FProcess;
+    bool FWritten = false;
+};
+
+}  // namespace
+
+// Two workstations write the same new key: a second process inserts it in a transaction and
+// commits a while later; this one, which read the rows before that commit, waits for the row's
+// lock and then updates that row instead of inserting a second one.
+TEST_F(HotelSetupTX, TwoWorkstationsWritingTheSameNewKeyMakeOneRow)
+{
+    EXPECT_EQ(THotelSetupTX::Setting(hsHost, 0), L"");  // the rows are read: no EMail_Host
+    WaitLongForLocks();
+    TOtherWorkstation other(server_.Folder, L"EMail_Host", L"theirs");
+    ASSERT_TRUE(other.Written());
+    EXPECT_EQ(ErrorOf([] { THotelSetupTX::SetSetting(hsHost, L"mine", 0, L"", L""); }), L"(no error)");
+    EXPECT_TRUE(other.Finished());
+    EXPECT_EQ(Rows(L"SELECT KeyValue FROM dbo.HotelSetup WHERE SEARCHKEY = 'EMail_Host'"), std::vector<String>{L"mine"});
+    EXPECT_EQ(Rows(L"SELECT Text FROM dbo.LogQuorvel"),
+              std::vector<String>{L"Hotel-setting \"EMail_Host\" changed value from \"theirs\" to \"mine\""});
+    EXPECT_EQ(THotelSetupTX::Setting(hsHost, 0), L"mine");
+}
+
+// A hotel's first value of a setting without a row makes the row with the default, but a row
+// another workstation made meanwhile keeps its value: only the hotel's value is written.
+TEST_F(HotelSetupTX, AHotelsValueNeverOverwritesARowAnotherWorkstationMade)
+{
+    SetCentralBooking(L"7");
+    WaitLongForLocks();
+    TOtherWorkstation other(server_.Folder, L"DateOpening", L"theirs");
+    ASSERT_TRUE(other.Written());
+    EXPECT_EQ(ErrorOf([] { THotelSetupTX::SetSettingDateTime(hsDateOpening, EncodeDate(2012, 1, 15), 6, L"", L""); }),
+              L"(no error)");
+    EXPECT_TRUE(other.Finished());
+    EXPECT_EQ(Stored(L"DateOpening"), L"theirs");
+    THotelSetupTX::CacheClear();
+    EXPECT_EQ(THotelSetupTX::Setting(hsDateOpening, 0), L"theirs");
+    EXPECT_EQ(THotelSetupTX::SettingDateTime(hsDateOpening, 6), EncodeDate(2012, 1, 15));
 }
 
 TEST_F(HotelSetupTX, AHotelsFirstValueLogsNotAvailableAndLeavesTheOthersAlone)

@@ -1,0 +1,205 @@
+// How many databases a session reaches and when it holds them: a transaction reaches every
+// database it names, up to SQLite's 125 attached files; a database is in use only when it is a
+// session's current database or its open transaction touched it; the catalog of one process
+// never keeps another from opening the folder.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "Server.h"
+#include "TestServer.h"
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+std::string Errors(engine::Session& s, const std::string& sql)
+{
+    std::string errors;
+    for (const auto& r : engine::Collect(*s.Execute(sql)))
+        if (r.item == engine::Batch::Item::Error) errors += std::to_string(r.message.number) + " " + r.message.text + "\n";
+    return errors;
+}
+
+int64_t Scalar(engine::Session& s, const std::string& sql)
+{
+    for (const auto& r : engine::Collect(*s.Execute(sql))) {
+        if (r.item == engine::Batch::Item::Error) ADD_FAILURE() << sql << "\n" << r.message.text;
+        if (r.item == engine::Batch::Item::ResultSet && !r.rows.empty()) return r.rows[0][0].AsInt();
+    }
+    return -1;
+}
+
+std::string Db(int k) { return "d" + std::to_string(k); }
+
+TEST(DatabaseReach, ATransactionReachesEveryDatabaseUpToTheAttachLimit)
+{
+    TestServer t;
+    const int databases = 130;
+    auto s = t.Connect("master");
+    for (int k = 1; k <= databases; ++k) {
+        t.server->CreateDatabase(Db(k));
+        ASSERT_EQ(Errors(*s, "CREATE TABLE " + Db(k) + "..t (v int) INSERT INTO " + Db(k) + "..t VALUES (" +
+                                 std::to_string(k) + ")"),
+                  "");
+    }
+    // Reads three databases and writes two of those the session reached last, and commits.
+    EXPECT_EQ(Errors(*s, "BEGIN TRAN\n"
+                         "DECLARE @sum int SELECT @sum = (SELECT v FROM d1..t) + (SELECT v FROM d60..t) + (SELECT v FROM d130..t)\n"
+                         "UPDATE d129..t SET v = @sum UPDATE d2..t SET v = -@sum\n"
+                         "COMMIT"),
+              "");
+    EXPECT_EQ(s->TranCount(), 0);
+    auto other = t.Connect("master");
+    EXPECT_EQ(Scalar(*other, "SELECT v FROM d129..t"), 1 + 60 + 130);
+    EXPECT_EQ(Scalar(*other, "SELECT v FROM d2..t"), -(1 + 60 + 130));
+    // A transaction that has touched 125 databases beside master cannot open a 126th.
+    std::string touch = "BEGIN TRAN DECLARE @v int\n";
+    for (int k = 1; k <= 125; ++k) touch += "SELECT @v = v FROM " + Db(k) + "..t\n";
+    EXPECT_EQ(Errors(*s, touch), "");
+    EXPECT_EQ(Errors(*s, "SELECT v FROM d126..t"),
+              "40000 Database 'd126' cannot be opened: a session holds at most 125 databases open besides master, and "
+              "its transaction uses all of them.\n");
+    EXPECT_EQ(s->TranCount(), 1);
+    EXPECT_EQ(Errors(*s, "UPDATE d125..t SET v = 0 COMMIT"), "");
+    // Once it has ended, every database is in reach again.
+    EXPECT_EQ(Scalar(*s, "SELECT v FROM d126..t"), 126);
+    EXPECT_EQ(Scalar(*other, "SELECT v FROM d125..t"), 0);
+}
+
+// Runs batches of one session on a thread of its own, one at a time when asked.
+class SessionThread {
+public:
+    explicit SessionThread(std::unique_ptr<engine::Session> session)
+        : session_(std::move(session)), thread_([this] { Loop(); })
+    {}
+    ~SessionThread()
+    {
+        Run("");
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        ready_.notify_all();
+        thread_.join();
+    }
+    // Runs the batch on the session's thread and answers its errors.
+    std::string Run(const std::string& sql)
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        sql_ = sql;
+        pending_ = true;
+        ready_.notify_all();
+        ready_.wait(lock, [&] { return !pending_; });
+        return errors_;
+    }
+
+private:
+    void Loop()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            ready_.wait(lock, [&] { return pending_ || stop_; });
+            if (stop_) return;
+            const std::string sql = sql_;
+            lock.unlock();
+            std::string errors = sql.empty() ? "" : Errors(*session_, sql);
+            lock.lock();
+            errors_ = errors;
+            pending_ = false;
+            ready_.notify_all();
+        }
+    }
+
+    std::unique_ptr<engine::Session> session_;
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::string sql_, errors_;
+    bool pending_ = false, stop_ = false;
+    std::thread thread_;
+};
+
+TEST(DatabaseReach, ADatabaseIsInUseOnlyWhereATransactionTouchedIt)
+{
+    TestServer t;
+    const std::string bak = t.Folder() + "/demo.bak";
+    auto restorer = t.Connect("master");
+    ASSERT_EQ(Errors(*restorer,
+                     "CREATE DATABASE Production CREATE DATABASE [Tx2 Demo]\n"
+                     "CREATE TABLE Production..Customer (Id int, Name varchar(20)) INSERT INTO Production..Customer VALUES (1, 'a')\n"
+                     "CREATE TABLE Production..HotelSetup (Id int, Name varchar(20)) INSERT INTO Production..HotelSetup VALUES (1, 'b')\n"
+                     "CREATE TABLE [Tx2 Demo]..T (Id int) INSERT INTO [Tx2 Demo]..T VALUES (1), (2), (3)\n"
+                     "BACKUP DATABASE [Tx2 Demo] TO DISK = '" + bak + "' WITH INIT\n"
+                     "DELETE FROM [Tx2 Demo]..T"),
+              "");
+    const std::string restore = "RESTORE DATABASE [Tx2 Demo] FROM DISK = '" + bak + "' WITH REPLACE";
+    // The installer's list: a batch that reads every database's file list, on a thread of its own.
+    SessionThread lister(t.Connect("master"));
+    EXPECT_EQ(lister.Run("SELECT name FROM Production..sysfiles SELECT name FROM [Tx2 Demo]..sysfiles"), "");
+    // A second session named the demo in passing, then opened a transaction that updated
+    // production only.
+    SessionThread writer(t.Connect("Production"));
+    EXPECT_EQ(writer.Run("SELECT count(*) FROM [Tx2 Demo]..T"), "");
+    EXPECT_EQ(writer.Run("BEGIN TRAN UPDATE Customer SET Name = 'x' UPDATE HotelSetup SET Name = 'y'"), "");
+    EXPECT_EQ(Errors(*restorer, restore), "");
+    EXPECT_EQ(Scalar(*restorer, "SELECT count(*) FROM [Tx2 Demo]..T"), 3);
+    // Once its transaction reads the demo, the demo is in use until it ends.
+    EXPECT_EQ(writer.Run("SELECT count(*) FROM [Tx2 Demo]..T"), "");
+    EXPECT_EQ(Errors(*restorer, restore),
+              "3101 Exclusive access could not be obtained because the database is in use.\n"
+              "3013 RESTORE DATABASE is terminating abnormally.\n");
+    EXPECT_EQ(writer.Run("COMMIT"), "");
+    EXPECT_EQ(Errors(*restorer, restore), "");
+    EXPECT_EQ(Scalar(*restorer, "SELECT count(*) FROM Production..Customer WHERE Name = 'x'"), 1);
+    // A session's current database stays in use.
+    EXPECT_EQ(lister.Run("USE [Tx2 Demo]"), "");
+    EXPECT_NE(Errors(*restorer, restore), "");
+}
+
+#ifndef _WIN32
+TEST(DatabaseReach, AnOpenTransactionInMasterKeepsNoOtherProcessFromTheFolder)
+{
+    TestServer t;
+    const std::string folder = t.Folder();
+    t.server.reset();
+    int ready[2], release[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(release), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        auto server = engine::Server::Open(folder);
+        auto s = server->Connect({"tester", "pw", "master", "child", "child"});
+        const bool held = Errors(*s, "USE master BEGIN TRAN CREATE TABLE mt2 (a int)").empty() && s->TranCount() == 1;
+        char c = held ? 'h' : 'x';
+        if (write(ready[1], &c, 1) != 1 || read(release[0], &c, 1) != 1) _exit(3);
+        _exit(Errors(*s, "ROLLBACK").empty() ? 0 : 4);
+    }
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    ASSERT_EQ(c, 'h');
+    // The folder opens, and reads go on, while the child's transaction holds master.
+    t.server = engine::Server::Open(folder);
+    auto s = t.Connect("master");
+    EXPECT_EQ(Scalar(*s, "SELECT count(*) FROM master..sysdatabases WHERE name = 'test'"), 1);
+    // A change of the catalog waits up to the session's lock time-out, then fails as SQL Server's does.
+    EXPECT_EQ(Errors(*s, "SET LOCK_TIMEOUT 200 CREATE DATABASE Later"), "1222 Lock request time out period exceeded.\n");
+    EXPECT_EQ(Scalar(*s, "SELECT count(*) FROM master..sysdatabases WHERE name = 'Later'"), 0);
+    EXPECT_EQ(Errors(*s, "SET LOCK_TIMEOUT 200 DROP DATABASE test"), "1222 Lock request time out period exceeded.\n");
+    EXPECT_EQ(Scalar(*s, "SELECT count(*) FROM test..sysfiles"), 2);
+    // Once the child lets go, the same statements go through.
+    ASSERT_EQ(write(release[1], "g", 1), 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(Errors(*s, "CREATE DATABASE Later DROP DATABASE Later"), "");
+    for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
+}
+#endif
+
+}  // namespace
