@@ -24,6 +24,9 @@ target_compile_definitions(sqlite3 PRIVATE
 # included before the sanitizers' flags are set, so SQLite itself runs without them.
 target_compile_options(sqlite3 PRIVATE -w $<$<CONFIG:Debug>:-O2>)
 if(NOT WIN32)
+  # HAVE_USLEEP: without it SQLite's Unix layer sleeps in whole seconds, so every wait for a
+  # lock (the busy handler's steps of 1 to 100 ms, a WAL reader's retries) would last a second.
+  target_compile_definitions(sqlite3 PRIVATE HAVE_USLEEP=1)
   find_package(Threads REQUIRED)
   target_link_libraries(sqlite3 PUBLIC Threads::Threads ${CMAKE_DL_LIBS} m)
 endif()

@@ -61,7 +61,9 @@ std::string CreateTableStatement(const TTableDef& table)
     for (const TAttribute* column : TableColumns(table)) {
         const std::string name = Bracketed(StringToUtf8(column->FieldName));
         sql += (first ? "\n  " : ",\n  ") + name + " " + SqlColumnType(*column);
-        sql += (column->KeyField || column->Required) ? " NOT NULL" : " NULL";
+        // An identity column is never NULL: SQL Server refuses one declared NULL (8147).
+        const bool notNull = column->KeyField || column->Required || column->DataType == ftAutoInc;
+        sql += notNull ? " NOT NULL" : " NULL";
         if (column->KeyField) key += (key.empty() ? "" : ", ") + name;
         first = false;
     }

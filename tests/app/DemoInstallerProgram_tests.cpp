@@ -1,10 +1,12 @@
 // The demo installer as its operator meets it: the program started on its own in the sample's
 // production folder and operated from outside: a whole run, runs that are refused or fail, two
-// programs started together, a server whose disk is full.
+// programs started together, a server whose disk is full, a server of as many databases as a
+// support machine has.
 #include "ProgramHarness.h"
 
 #include "DefaultDbPassword.h"
 #include "DemoFolderSteps.h"
+#include "DemoStatements.h"
 #include "ScopeGuard.h"
 #include "TestFolder.h"
 #include "ZipTestSupport.h"
@@ -481,4 +483,70 @@ TEST_F(ProgramRunTest, AReadOnlyDemoFolderSaysWhyItsConnectionFileCannotBeWritte
                 ContainsStr(box, SysErrorMessage(ERROR_WRITE_PROTECT)));
     });
     EXPECT_TRUE(told != run.Boxes.end()) << run.Output.c_str();
+}
+
+// A support machine keeps many customers' hotel databases on one server. The sample gets small
+// hotel databases of its own (a HotelSetup table each, every third one a demo) until the server
+// holds 30: the window lists every one, and a whole run with every option checked, the clean-up
+// included, ends with "Finish.": each clean-up step empties the demo of its old rows, production
+// keeps all of its rows. The extra databases live in the test's own sample, which the harness
+// removes on the way out, putting the original installation back.
+TEST_F(ProgramRunTest, AWholeRunWithTheCleanupEndsWithFinishOnAServerOfThirtyDatabases)
+{
+    for (int number = 1; Databases().size() < 30; ++number) {
+        const std::string name = "Support Hotel " + std::string(number < 10 ? "0" : "") + std::to_string(number);
+        Sql("", "CREATE DATABASE [" + name + "]");
+        const std::string demo = number % 3 == 0 ? "1" : "0";
+        Sql(name, "CREATE TABLE HotelSetup (SearchKey varchar(50) NOT NULL PRIMARY KEY, KeyValue varchar(255))\n"
+                  "INSERT INTO HotelSetup VALUES ('HotelName', '" + name + "'), ('DemoHotel', '" + demo + "')");
+    }
+    const std::vector<std::string> databases = Databases();
+    ASSERT_EQ(databases.size(), 30u);
+
+    TProgramRun listed = Run({L"--list"});
+    ASSERT_EQ(listed.DriverExitCode, 0) << listed.Output.c_str();
+    EXPECT_EQ(NamesListed(listed), ListedDatabases()) << listed.Output.c_str();
+
+    // Each clean-up step's old rows as its procedure counts them, from a cut-off one month back
+    // (the demo's KeepMonth settings become 1; production keeps 24).
+    const std::string cutOff = "CONVERT(varchar(8), DATEADD(month, -1, GETDATE()), 112)";
+    const struct {
+        const char* Table;
+        std::string Old;
+    } kinds[] = {
+        {"Reservations", "DepartureDate < " + cutOff},
+        {"Folios", "OpenFolio = 0 AND ReferenceNumber > 0 AND NOT EXISTS (SELECT * FROM Reservations R WHERE "
+                   "R.ReferenceNumber = Folios.ReferenceNumber AND R.DepartureDate >= " + cutOff + ")"},
+        {"FollowUp", "[Date] < CONVERT(datetime, " + cutOff + ", 112)"},
+        {"Products", "ProductEndDate <> '' AND ProductEndDate < " + cutOff},
+        {"Allotments", "EndDate < " + cutOff},
+        {"Customer", "MARKASDELETED <> 0 AND DeletedDate <> '' AND DeletedDate < " + cutOff},
+    };
+    const auto rows = [&](const std::string& database, const std::string& table, const std::string& where = "") {
+        return Count(database, "SELECT COUNT(*) FROM " + table + (where.empty() ? "" : " WHERE " + where));
+    };
+    std::vector<std::int64_t> production;
+    for (const auto& kind : kinds) {
+        ASSERT_GT(rows("FjordHotel", kind.Table, kind.Old), 0) << kind.Table;
+        production.push_back(rows("FjordHotel", kind.Table));
+    }
+
+    const TProgramRun run = Run();
+    ASSERT_TRUE(run.Finished) << run.Output.c_str();
+    EXPECT_EQ(run.Boxes, std::vector<String>{L"Finish."});
+    EXPECT_TRUE(Holds(run.Memo, L"Backup: FjordHotel db")) << run.Output.c_str();
+    for (const TCleanupKind& kind : CleanupKinds) EXPECT_TRUE(Holds(run.Memo, kind.MemoLine)) << run.Output.c_str();
+
+    std::vector<std::string> after = databases;
+    after.push_back("New Demo");
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(Databases(), after);
+    EXPECT_EQ(Text("New Demo", DemoFlag), "1");
+    EXPECT_NE(Text("FjordHotel", DemoFlag), "1");
+    for (size_t i = 0; i < std::size(kinds); ++i) {
+        SCOPED_TRACE(kinds[i].Table);
+        EXPECT_EQ(rows("New Demo", kinds[i].Table, kinds[i].Old), 0);
+        EXPECT_GT(rows("New Demo", kinds[i].Table), 0);  // the rows within the month stay
+        EXPECT_EQ(rows("FjordHotel", kinds[i].Table), production[i]);
+    }
 }
