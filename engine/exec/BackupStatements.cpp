@@ -418,7 +418,22 @@ private:
         const BackupSetInfo& set = PickSet(sets, device, o.file);
         CheckFreeSpace(set);
         if (!SetIsSound(device, set, nullptr, 0)) Fail(Msg(MsgId::BackupSetDamaged));
+        server_.NoteSoundSet(SoundSetKey(device, set));
         Info(Msg(MsgId::BackupSetValid, set.position));
+    }
+
+    // A set as it lies in its device file now: the device as named, the file's size and time of
+    // last change, and the set's place, length and checksum. The same key later means the same
+    // bytes, which the checksum summed again while they are read confirms.
+    std::string SoundSetKey(const std::string& device, const BackupSetInfo& set)
+    {
+        std::error_code ec;
+        const fs::path path = FsPath(device);
+        const auto size = fs::file_size(path, ec);
+        const auto changed = fs::last_write_time(path, ec).time_since_epoch().count();
+        return device + "|" + std::to_string(size) + "|" + std::to_string(changed) + "|" +
+               std::to_string(set.position) + "|" + std::to_string(set.imageOffset) + "|" +
+               std::to_string(set.imageLength) + "|" + std::to_string(set.checksum);
     }
 
     // What VERIFYONLY calls a valid set, and what RESTORE takes nothing but: its checksum holds
@@ -513,7 +528,10 @@ private:
             FileHandle out(OpenFile(temp, "wb"));
             if (!out.f) Fail(Msg(MsgId::CannotCreateRestoreFile, temp));
             OsError writeError;
-            bool ok = SetIsSound(device, set, out.f, o.stats, &writeError);
+            // A set this process has just verified is only copied, its checksum summed again.
+            bool ok = server_.IsSoundSet(SoundSetKey(device, set))
+                          ? CopyImage(device, set, out.f, o.stats, &writeError)
+                          : SetIsSound(device, set, out.f, o.stats, &writeError);
             if (!out.Close() && ok) writeFailed();  // what was left in the buffer
             if (writeError.code != 0) Fail(Msg(MsgId::WriteFailed, dataPath, WriteOsError(temp, writeError).Shown()));
             if (!ok) Fail(Msg(MsgId::RestorePageError, target));

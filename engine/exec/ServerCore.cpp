@@ -544,4 +544,18 @@ bool ServerCore::DatabaseInUse(const std::string& name, int exceptSpid)
     return false;
 }
 
+void ServerCore::NoteSoundSet(const std::string& key)
+{
+    std::lock_guard<std::mutex> lock(soundSetsMutex_);
+    if (std::find(soundSets_.begin(), soundSets_.end(), key) != soundSets_.end()) return;
+    soundSets_.push_back(key);
+    if (soundSets_.size() > 8) soundSets_.pop_front();
+}
+
+bool ServerCore::IsSoundSet(const std::string& key)
+{
+    std::lock_guard<std::mutex> lock(soundSetsMutex_);
+    return std::find(soundSets_.begin(), soundSets_.end(), key) != soundSets_.end();
+}
+
 }  // namespace engine

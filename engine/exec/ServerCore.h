@@ -2,6 +2,7 @@
 // The server's shared state: its folder, master catalog (databases, logins, options)
 // and its sessions. Guarded by mutexes; sessions keep their own connections.
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -117,6 +118,11 @@ public:
     // Moves on with every schema change a session makes, so other sessions make their plans again.
     uint64_t SchemaGeneration() const { return schemaGeneration_.load(std::memory_order_acquire); }
     uint64_t ChangeSchemaGeneration() { return schemaGeneration_.fetch_add(1, std::memory_order_acq_rel) + 1; }
+    // Backup sets whose pages SQLite read without fault in this process (a VERIFYONLY), by a key
+    // that names the device file as it is now and the set in it with its checksum: a RESTORE of
+    // the same set right after sums the checksum again and need not read every page twice.
+    void NoteSoundSet(const std::string& key);
+    bool IsSoundSet(const std::string& key);
 
 private:
     struct CatalogEntry {
@@ -141,6 +147,8 @@ private:
     std::set<std::string> textIndexesChecked_;  // files whose indexes are known to be current
     std::mutex holderMutex_;  // taken before a holder's own lock
     std::map<int, SessionCore*> holders_;
+    std::mutex soundSetsMutex_;
+    std::deque<std::string> soundSets_;  // the latest few, newest last
 };
 
 }  // namespace engine

@@ -799,8 +799,18 @@ TEST_F(Backups, SetsDamagedInsideASoundChecksumAreRefusedByEveryStatement)
         for (const auto& e : fs::directory_iterator(t.server->Folder()))
             EXPECT_FALSE(e.path().filename().string().starts_with(".qv")) << e.path();
     }
-    // The sound set itself restores.
+    // A set verified a moment ago is taken by a restore without its pages read again, but only
+    // as long as the file is the one verified: one damaged in its place is still refused.
+    const std::string verify = "RESTORE VERIFYONLY FROM DISK = " + Quoted(Bak("crafted.bak"));
     writeSet(header, image);
+    Ok(*session, verify);
+    writeSet(header, noisePage(pages / 2));
+    EXPECT_EQ(FirstError(*session, restore),
+              "3183 RESTORE detected an error on page (1:0) in database \"Hotel\" as read from the backup set.");
+    EXPECT_EQ(Ok(*session, "SELECT KeyValue FROM Hotel..HotelSetup").rows, (std::vector<std::string>{"Current"}));
+    // The sound set itself restores, verified first as the installer does.
+    writeSet(header, image);
+    Ok(*session, verify);
     Ok(*session, restore);
     EXPECT_EQ(Ok(*session, "SELECT KeyValue, (SELECT count(*) FROM Hotel..Filler) FROM Hotel..HotelSetup").rows,
               (std::vector<std::string>{"Seaside|300"}));
