@@ -11,6 +11,7 @@
 #include "ChangeJournal.h"
 #include "CommitKillSql.h"
 #include "ProbeProcess.h"
+#include "BatchResults.h"
 #include "Server.h"
 #include "TestServer.h"
 
@@ -40,14 +41,6 @@ void OnStep(const char* step)
     }
 }
 #endif
-
-std::string Errors(engine::Session& s, const std::string& sql)
-{
-    std::string errors;
-    for (const auto& r : engine::Collect(*s.Execute(sql)))
-        if (r.item == engine::Batch::Item::Error) errors += std::to_string(r.message.number) + " " + r.message.text + "\n";
-    return errors;
-}
 
 // "min max" of v in the database's table, as one text.
 std::string Values(engine::Session& s, const std::string& database)

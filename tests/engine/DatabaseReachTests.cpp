@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "BatchResults.h"
 #include "Server.h"
 #include "TestServer.h"
 
@@ -18,23 +19,6 @@
 #endif
 
 namespace {
-
-std::string Errors(engine::Session& s, const std::string& sql)
-{
-    std::string errors;
-    for (const auto& r : engine::Collect(*s.Execute(sql)))
-        if (r.item == engine::Batch::Item::Error) errors += std::to_string(r.message.number) + " " + r.message.text + "\n";
-    return errors;
-}
-
-int64_t Scalar(engine::Session& s, const std::string& sql)
-{
-    for (const auto& r : engine::Collect(*s.Execute(sql))) {
-        if (r.item == engine::Batch::Item::Error) ADD_FAILURE() << sql << "\n" << r.message.text;
-        if (r.item == engine::Batch::Item::ResultSet && !r.rows.empty()) return r.rows[0][0].AsInt();
-    }
-    return -1;
-}
 
 std::string Db(int k) { return "d" + std::to_string(k); }
 

@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "ChangeJournal.h"
+#include "BatchResults.h"
 #include "Server.h"
 #include "TestServer.h"
 
@@ -26,24 +27,6 @@ const char* killStep = nullptr;
 void KillAtStep(const char* step)
 {
     if (killStep && std::string(step) == killStep) _exit(kKilled);
-}
-
-// The batch's errors, one a line, or empty.
-std::string Errors(engine::Session& s, const std::string& sql)
-{
-    std::string errors;
-    for (const auto& r : engine::Collect(*s.Execute(sql)))
-        if (r.item == engine::Batch::Item::Error) errors += std::to_string(r.message.number) + " " + r.message.text + "\n";
-    return errors;
-}
-
-int64_t Scalar(engine::Session& s, const std::string& sql)
-{
-    for (const auto& r : engine::Collect(*s.Execute(sql))) {
-        if (r.item == engine::Batch::Item::Error) ADD_FAILURE() << sql << "\n" << r.message.text;
-        if (r.item == engine::Batch::Item::ResultSet && !r.rows.empty()) return r.rows[0][0].AsInt();
-    }
-    return -1;
 }
 
 // Rows of table T in the database (0 without the table), or -1 when the database is not there.

@@ -8,22 +8,13 @@
 
 #include "ProbeProcess.h"
 #include "RestoreKillSql.h"
+#include "BatchResults.h"
 #include "Server.h"
 #include "TestServer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-int64_t Scalar(engine::Session& s, const std::string& sql)
-{
-    auto b = s.Execute(sql);
-    for (const auto& r : engine::Collect(*b)) {
-        if (r.item == engine::Batch::Item::Error) ADD_FAILURE() << sql << "\n" << r.message.text;
-        if (r.item == engine::Batch::Item::ResultSet && !r.rows.empty()) return r.rows[0][0].AsInt();
-    }
-    return -1;
-}
 
 void RemoveRestoreFiles(const std::string& folder)
 {
