@@ -2,6 +2,7 @@
 // The server's shared state: its folder, master catalog (databases, logins, options)
 // and its sessions. Guarded by mutexes; sessions keep their own connections.
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
@@ -41,10 +42,12 @@ struct DatabaseFiles {
 // What others may see of a session: master..sysprocesses, DBCC INPUTBUFFER, KILL.
 struct SessionStatus {
     int spid = 0;
-    std::string login, hostName, programName, hostProcess, loginTime;
+    std::string login, hostName, programName, hostProcess;
     std::string database;  // current database
     std::vector<std::string> attached;  // databases its connection holds open
-    std::string lastBatch, lastBatchTime;
+    std::string lastBatch;
+    // Kept as moments and written out only when read: every batch notes its start.
+    std::chrono::system_clock::time_point loginTime, lastBatchTime;
     int openTran = 0;
     bool running = false;  // inside a batch
     bool waiting = false;  // waiting for a lock

@@ -137,6 +137,7 @@ SessionCore::SessionCore(ServerCore& s, const LoginInfo& info)
     catalog_ = std::make_unique<Catalog>(Db());
     spid_ = server_.NextSpid();
     database_ = entry.name;
+    databaseKey_ = DatabaseNameKey(database_);
     PublishNewSession(*this);
     try {
         Use(entry.name);
@@ -198,11 +199,11 @@ void SessionCore::Commit()
 
 std::string SessionCore::SchemaFor(const std::string& database)
 {
-    if (database.empty()) return SchemaFor(database_);
-    std::string key = DatabaseNameKey(database);
+    const std::string& named = database.empty() ? database_ : database;
+    std::string key = database.empty() ? databaseKey_ : DatabaseNameKey(database);
     if (const std::string* schema = transaction_.UseAttached(key)) return *schema;
     DatabaseEntry entry;
-    if (!server_.FindDatabase(database, &entry)) throw BindError(Msg(MsgId::UnknownDatabase, database));
+    if (!server_.FindDatabase(named, &entry)) throw BindError(Msg(MsgId::UnknownDatabase, named));
     std::string alias = SchemaAlias(entry.name);
     if (alias != "main") {
         // SQLite attaches a limited number of files: past it, let go of the one named longest
@@ -242,6 +243,7 @@ void SessionCore::Use(const std::string& database)
     if (!server_.FindDatabase(database, &entry)) throw BindError(Msg(MsgId::UnknownDatabase, database));
     SchemaFor(entry.name);
     database_ = entry.name;
+    databaseKey_ = DatabaseNameKey(database_);
     ++generation_;
     server_.UpdateSession(spid_, [&](SessionStatus& st) { st.database = entry.name; });
 }
@@ -262,7 +264,7 @@ void SessionCore::CheckpointOtherDatabases()
 {
     if (!Db() || transaction_.Active() || !sqlite3_get_autocommit(Db())) return;
     for (const auto& [key, a] : transaction_.Attached())
-        if (a.schema != "main" && !SameDatabaseName(a.name, database_))
+        if (a.schema != "main" && key != databaseKey_)
             sqlite3_wal_checkpoint_v2(Db(), a.schema.c_str(), SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
@@ -414,32 +416,33 @@ void BindValue(sqlite3_stmt* st, int k, const Value& v)
 
 void SessionCore::BindAll(PreparedSql& p)
 {
+    static const Value null;
     const auto& b = p.text.bindings;
     for (size_t k = 0; k < b.size(); ++k) {
         int slot = static_cast<int>(k + 1);
         const Binding& x = b[k];
         switch (x.kind) {
             case Binding::Kind::NamedParam: {
-                Value v;
+                const Value* v = &null;  // SQLite copies what it binds: no copy of our own
                 if (params_)
                     for (const auto& prm : *params_)
                         if (!prm.name.empty() && EqualsNoCase(prm.name, x.name)) {
-                            v = prm.value;
+                            v = &prm.value;
                             break;
                         }
-                BindValue(p.stmt.get(), slot, v);
+                BindValue(p.stmt.get(), slot, *v);
                 break;
             }
             case Binding::Kind::PositionalParam: {
-                Value v;
+                const Value* v = &null;
                 int n = 0;
                 if (params_)
                     for (const auto& prm : *params_)
                         if (prm.name.empty() && ++n == x.index) {
-                            v = prm.value;
+                            v = &prm.value;
                             break;
                         }
-                BindValue(p.stmt.get(), slot, v);
+                BindValue(p.stmt.get(), slot, *v);
                 break;
             }
             case Binding::Kind::Variable: {

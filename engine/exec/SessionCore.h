@@ -229,6 +229,7 @@ private:
     int spid_ = 0;
     LoginInfo login_;
     std::string database_;
+    std::string databaseKey_;  // DatabaseNameKey(database_), as the attachments are keyed
     SessionValues values_;
     const std::vector<Param>* params_ = nullptr;
     std::map<std::string, Variable> variables_;

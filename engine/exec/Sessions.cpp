@@ -204,8 +204,8 @@ int ProcColumn(sqlite3_vtab_cursor* c, sqlite3_context* ctx, int column)
         case 9:
         case 10:
         case 11: sqlite3_result_int(ctx, 0); break;
-        case 12: Text(ctx, s.loginTime); break;
-        case 13: Text(ctx, s.lastBatchTime.empty() ? s.loginTime : s.lastBatchTime); break;
+        case 12: Text(ctx, FormatTime(s.loginTime)); break;
+        case 13: Text(ctx, FormatTime(s.lastBatchTime)); break;
         case 14: sqlite3_result_int(ctx, 0); break;
         case 15: sqlite3_result_int(ctx, s.openTran); break;
         case 16: Text(ctx, s.running ? "runnable" : "sleeping"); break;
@@ -272,14 +272,14 @@ void PublishNewSession(SessionCore& session)
     status.hostName = session.Login().hostName;
     status.programName = session.Login().programName;
     status.hostProcess = std::to_string(getpid());
-    status.loginTime = Now();
+    status.loginTime = status.lastBatchTime = std::chrono::system_clock::now();
     status.database = session.Database();
     session.Core().AddSession(status);
 }
 
 void PublishBatch(SessionCore& session, const std::string& text)
 {
-    std::string now = Now();
+    auto now = std::chrono::system_clock::now();
     session.Core().UpdateSession(session.Spid(), [&](SessionStatus& s) {
         s.lastBatch = text;
         s.lastBatchTime = now;

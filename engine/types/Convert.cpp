@@ -676,11 +676,12 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
     return v;
 }
 
-std::string Now(bool utc)
+std::string Now(bool utc) { return FormatTime(std::chrono::system_clock::now(), utc); }
+
+std::string FormatTime(std::chrono::system_clock::time_point at, bool utc)
 {
     using namespace std::chrono;
-    auto now = system_clock::now();
-    std::time_t t = system_clock::to_time_t(now);
+    std::time_t t = system_clock::to_time_t(at);
     std::tm tm{};
 #ifdef _WIN32
     if (utc)
@@ -700,7 +701,7 @@ std::string Now(bool utc)
     p.hour = tm.tm_hour;
     p.minute = tm.tm_min;
     p.second = tm.tm_sec;
-    p.millisecond = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+    p.millisecond = static_cast<int>(duration_cast<milliseconds>(at.time_since_epoch()).count() % 1000);
     return ConvertValue(Value::Text(FormatDateTime(p)), SqlType::Of(TypeId::DateTime)).bytes;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // T-SQL conversions between values, and date arithmetic on the server's date-time text.
+#include <chrono>
 #include <string>
 
 #include "Value.h"
@@ -28,6 +29,7 @@ Value DateAdd(const std::string& part, int64_t n, const Value& date);
 Value DateDiff(const std::string& part, const Value& a, const Value& b);
 Value DatePart(const std::string& part, const Value& date);
 std::string Now(bool utc = false);  // local (or UTC) time, server format
+std::string FormatTime(std::chrono::system_clock::time_point at, bool utc = false);  // the same for a moment kept
 
 // "1.50" for a decimal with scale 2; integers as integers; money and float in CONVERT's style
 // (-1 or 0: the default).

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "TextRules.h"
 
@@ -155,25 +156,44 @@ std::string SqlType::Name() const
     return s;
 }
 
+namespace {
+// Whether a word of a type's text is the lower-case name, ASCII's case ignored.
+bool IsTypeWord(std::string_view word, const char* name)
+{
+    size_t i = 0;
+    for (; i < word.size() && name[i]; ++i) {
+        char c = word[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != name[i]) return false;
+    }
+    return i == word.size() && name[i] == 0;
+}
+}  // namespace
+
 SqlType ParseTypeName(const std::string& text)
 {
+    // Every value a translated statement stores or casts reads its types' texts: no copies here.
     size_t k = 0;
     while (k < text.size() && std::isspace(static_cast<unsigned char>(text[k]))) ++k;
     size_t b = k;
     while (k < text.size() && (std::isalnum(static_cast<unsigned char>(text[k])) || text[k] == '_')) ++k;
-    std::string base = ToLowerAscii(text.substr(b, k - b));
+    std::string_view base(text.data() + b, k - b);
     SqlType t;
     for (const auto& e : kTypeNames)
-        if (base == e.name) t = SqlType::Of(e.id);
-    if (base == "sysname") t.size = 128;
-    if (base == "timestamp") t.size = 8;
+        if (IsTypeWord(base, e.name)) {
+            t = SqlType::Of(e.id);
+            break;
+        }
+    if (IsTypeWord(base, "sysname")) t.size = 128;
+    if (IsTypeWord(base, "timestamp")) t.size = 8;
     if (t.id == TypeId::Unknown) return t;
     size_t open = text.find('(', k);
     if (open != std::string::npos) {
-        std::string inner = ToLowerAscii(text.substr(open + 1));
-        int first = inner.rfind("max", 0) == 0 ? -1 : std::atoi(inner.c_str());
-        size_t comma = inner.find(',');
-        int second = comma != std::string::npos ? std::atoi(inner.c_str() + comma + 1) : 0;
+        const char* inner = text.c_str() + open + 1;
+        bool max = text.size() - (open + 1) >= 3 && IsTypeWord(std::string_view(inner, 3), "max");
+        int first = max ? -1 : std::atoi(inner);
+        size_t comma = text.find(',', open + 1);
+        int second = comma != std::string::npos ? std::atoi(text.c_str() + comma + 1) : 0;
         if (t.IsString() || t.IsBinary())
             t.size = first;
         else if (t.id == TypeId::Decimal || t.id == TypeId::Numeric)

@@ -54,6 +54,29 @@ TEST(Sessions, SysprocessesListsTheLiveSessions)
     EXPECT_EQ(Rows(*b, sql).size(), 1u);
 }
 
+TEST(Sessions, LastBatchIsWhenTheSessionsLatestBatchBegan)
+{
+    TestServer t;
+    auto a = t.Connect();
+    auto b = t.Connect("master");
+    // Milliseconds from the login to the last batch, and seconds from the last batch to now.
+    std::string sql = "SELECT DATEDIFF(ms, login_time, last_batch), DATEDIFF(second, last_batch, GETDATE()) "
+                      "FROM master..sysprocesses WITH (NOLOCK) WHERE spid = " +
+                      std::to_string(a->Spid());
+    auto rows = Rows(*b, sql);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0].AsInt(), 0);  // no batch yet: its login
+    EXPECT_GE(rows[0][1].AsInt(), 0);
+    EXPECT_LE(rows[0][1].AsInt(), 60);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Rows(*a, "SELECT 1");
+    rows = Rows(*b, sql);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_GE(rows[0][0].AsInt(), 90);
+    EXPECT_GE(rows[0][1].AsInt(), 0);
+    EXPECT_LE(rows[0][1].AsInt(), 60);
+}
+
 TEST(Sessions, AWaitingWriterShowsTheSessionThatBlocksIt)
 {
     TestServer t;
