@@ -11,15 +11,21 @@ namespace driver {
 
 using namespace dbxapi;
 
-DbxResult CopyText(const std::wstring& text, wchar_t* buffer, int32_t capacity, int32_t* length)
+// The TextOut convention over characters that each widen to one UTF-16 unit.
+template <class Char>
+static DbxResult CopyChars(const Char* text, int32_t size, wchar_t* buffer, int32_t capacity, int32_t* length)
 {
-    const auto size = static_cast<int32_t>(text.size());
     if (length) *length = size;
     if (capacity <= 0 || !buffer) return size == 0 && !buffer ? DBX_OK : DBX_BUFFER_TOO_SMALL;
     const int32_t n = std::min(size, capacity - 1);
-    std::copy_n(text.data(), n, buffer);
+    std::copy_n(text, n, buffer);
     buffer[n] = L'\0';
     return n == size ? DBX_OK : DBX_BUFFER_TOO_SMALL;
+}
+
+DbxResult CopyText(const std::wstring& text, wchar_t* buffer, int32_t capacity, int32_t* length)
+{
+    return CopyChars(text.data(), static_cast<int32_t>(text.size()), buffer, capacity, length);
 }
 
 DbxResult CopyBytes(const std::string& bytes, uint8_t* buffer, int32_t capacity, int32_t* length)
@@ -109,15 +115,17 @@ DbxResult Diagnostics::ReadMessage(int32_t index, int32_t* number, wchar_t* buff
 
 void Cell::Describe(DbxValue& value) const
 {
-    value = DbxValue{};
-    value.Type = Type;
-    value.IsNull = IsNull ? 1 : 0;
-    if (IsNull) return;
-    value.Integer = Integer;
-    value.Float = Float;
-    value.TimeStamp = TimeStamp;
-    value.TextLength = static_cast<int32_t>(Text.size());
-    value.ByteLength = static_cast<int32_t>(Bytes.size());
+    if (IsNull)
+        value = DbxValue{Type, 1, 0, 0, {}, nullptr, 0, nullptr, 0};
+    else
+        value = DbxValue{
+            Type, 0, Integer, Float, TimeStamp, nullptr, TextLength(), nullptr, static_cast<int32_t>(Bytes.size())};
+}
+
+DbxResult Cell::CopyTextOut(wchar_t* buffer, int32_t capacity, int32_t* length) const
+{
+    if (Ascii) return CopyChars(reinterpret_cast<const unsigned char*>(Ascii), AsciiLength, buffer, capacity, length);
+    return CopyText(Text, buffer, capacity, length);
 }
 
 static bool ValidIndex(const std::vector<Cell>& cells, int32_t index)
@@ -135,7 +143,7 @@ DbxResult CellValue(const std::vector<Cell>& cells, int32_t index, DbxValue* val
 DbxResult CellText(const std::vector<Cell>& cells, int32_t index, wchar_t* buffer, int32_t capacity, int32_t* length)
 {
     if (!ValidIndex(cells, index)) return DBX_INVALID_ARGUMENT;
-    return CopyText(cells[index].Text, buffer, capacity, length);
+    return cells[index].CopyTextOut(buffer, capacity, length);
 }
 
 DbxResult CellBytes(const std::vector<Cell>& cells, int32_t index, uint8_t* buffer, int32_t capacity, int32_t* length)
@@ -272,6 +280,15 @@ DbxResult BufferedCursor::Next()
     if (fetched != DBX_EOF) return fetched;
     finished_ = true;
     return FinishResults() == DBX_OK ? DBX_EOF : DBX_ERROR;
+}
+
+DbxResult BufferedCursor::Fetch(DbxValue* values, int32_t count)
+{
+    if (count < 0 || count > ColumnCount() || (count > 0 && !values)) return DBX_INVALID_ARGUMENT;
+    const DbxResult moved = Next();
+    if (moved != DBX_OK) return moved;
+    for (int32_t i = 0; i < count; ++i) cells_[i].Describe(values[i]);
+    return DBX_OK;
 }
 
 void BufferedCursor::Release()

@@ -69,6 +69,10 @@ struct Cell {
     dbxapi::DbxTimeStamp TimeStamp{};
     std::wstring Text;
     std::string Bytes;
+    // Instead of Text: a text of ASCII characters only that a backend's current row still holds
+    // (valid until it moves on), widened straight into the caller's buffer when it is read.
+    const char* Ascii = nullptr;
+    int32_t AsciiLength = 0;
 
     // Keeps the buffers of text and bytes, so a row's cells are reused without allocating.
     void SetNull(int32_t type)
@@ -80,8 +84,18 @@ struct Cell {
         TimeStamp = {};
         Text.clear();
         Bytes.clear();
+        Ascii = nullptr;
+        AsciiLength = 0;
     }
+    void Borrow(const char* ascii, int32_t length)
+    {
+        Ascii = ascii;
+        AsciiLength = length;
+    }
+    int32_t TextLength() const { return Ascii ? AsciiLength : static_cast<int32_t>(Text.size()); }
     void Describe(dbxapi::DbxValue& value) const;
+    // The text by the TextOut convention.
+    DbxResult CopyTextOut(wchar_t* buffer, int32_t capacity, int32_t* length) const;
 };
 
 // Answers a cell by index for GetValue/GetText/GetBytes of cursors and commands.
@@ -137,6 +151,7 @@ public:
     int32_t ColumnCount() final { return static_cast<int32_t>(columns_.size()); }
     DbxResult DescribeColumn(int32_t index, dbxapi::DbxColumn* column) final;
     DbxResult Next() final;
+    DbxResult Fetch(dbxapi::DbxValue* values, int32_t count) final;
     DbxResult GetValue(int32_t index, dbxapi::DbxValue* value) final { return CellValue(cells_, index, value); }
     DbxResult GetText(int32_t index, wchar_t* buffer, int32_t capacity, int32_t* length) final
     {

@@ -139,17 +139,18 @@ bool ReadStoredTimeStamp(const std::string& text, DbxTimeStamp& ts)
     return true;
 }
 
-DbxTimeStamp TimeStampOf(const std::string& text)
+// Written in place: a time stamp handed back through the stack is read again as a whole before
+// its parts have been stored, which stalls every row.
+void ReadTimeStamp(const std::string& text, DbxTimeStamp& ts)
 {
-    DbxTimeStamp ts{};
-    if (ReadStoredTimeStamp(text, ts)) return ts;
+    if (ReadStoredTimeStamp(text, ts)) return;
+    ts = {};
     if (auto parts = engine::ParseDateTimeText(text)) {
         ts = {static_cast<int16_t>(parts->year),        static_cast<uint16_t>(parts->month),
               static_cast<uint16_t>(parts->day),        static_cast<uint16_t>(parts->hour),
               static_cast<uint16_t>(parts->minute),     static_cast<uint16_t>(parts->second),
               static_cast<uint32_t>(parts->millisecond)};
     }
-    return ts;
 }
 
 // An amount times 10,000, rounded half away from zero as llround does, without its library call
@@ -189,8 +190,16 @@ void AppendUtf8(const std::string& text, std::wstring& out)
     MultiByteToWideChar(CP_UTF8, 0, text.data(), length, out.data() + start, n);
 }
 
-// An engine value as a cell of the column's delivered type.
-void FillCell(const engine::Value& value, const DbxColumn& column, Cell& cell)
+bool IsAscii(const std::string& text)
+{
+    unsigned char seen = 0;
+    for (const char c : text) seen |= static_cast<unsigned char>(c);
+    return seen < 0x80;
+}
+
+// An engine value as a cell of the column's delivered type. With borrow, a text of ASCII
+// characters stays in the engine's row (the cell points at it) and is widened only when read.
+void FillCell(const engine::Value& value, const DbxColumn& column, Cell& cell, bool borrow = false)
 {
     cell.SetNull(column.ValueType);
     if (value.IsNull()) return;
@@ -199,9 +208,13 @@ void FillCell(const engine::Value& value, const DbxColumn& column, Cell& cell)
         case DbxTypeBoolean:
         case DbxTypeInt16:
         case DbxTypeInt32:
-        case DbxTypeInt64: cell.Integer = value.AsInt(); break;
+        case DbxTypeInt64:
+            cell.Integer = value.kind == engine::Value::Kind::Integer ? value.integer : value.AsInt();
+            break;
         case DbxTypeDouble: cell.Float = value.AsDouble(); break;
-        case DbxTypeCurrency: cell.Integer = ScaledAmount(value.AsDouble()); break;
+        case DbxTypeCurrency:
+            cell.Integer = ScaledAmount(value.kind == engine::Value::Kind::Real ? value.real : value.AsDouble());
+            break;
         case DbxTypeBcd: {
             wchar_t text[64];
             swprintf(text, 64, L"%.*f", column.Scale, value.AsDouble());
@@ -213,17 +226,19 @@ void FillCell(const engine::Value& value, const DbxColumn& column, Cell& cell)
         case DbxTypeDateTime:
             // Stored dates are text, read in place; a conditional expression here would copy each one.
             if (value.kind == engine::Value::Kind::Text)
-                cell.TimeStamp = TimeStampOf(value.bytes);
+                ReadTimeStamp(value.bytes, cell.TimeStamp);
             else
-                cell.TimeStamp = TimeStampOf(value.AsText());
+                ReadTimeStamp(value.AsText(), cell.TimeStamp);
             break;
         case DbxTypeBytes:
         case DbxTypeBlob: cell.Bytes = value.bytes; break;
         default:
-            if (value.kind == engine::Value::Kind::Text)
-                AppendUtf8(value.bytes, cell.Text);
-            else
+            if (value.kind != engine::Value::Kind::Text)
                 AppendUtf8(value.AsText(), cell.Text);
+            else if (borrow && IsAscii(value.bytes))
+                cell.Borrow(value.bytes.data(), static_cast<int32_t>(value.bytes.size()));
+            else
+                AppendUtf8(value.bytes, cell.Text);
             break;
     }
 }
@@ -315,6 +330,7 @@ public:
 private:
     DbxResult FetchRow() override;
     DbxResult FinishResults() override;
+    void DropRow();
 
     EmbeddedCommand& command_;
     engine::Batch& batch_;
@@ -594,11 +610,21 @@ DbxResult EmbeddedCursor::FetchRow()
     } catch (const std::exception& e) {
         command_.Connection().Lost(Utf8ToString(e.what()));
         Stop();
+        DropRow();
         return DBX_ERROR;
     }
-    if (!row) return DBX_EOF;
-    for (size_t c = 0; c < columns_.size(); ++c) FillCell(batch_.Get(c), columns_[c], cells_[c]);
+    if (!row) {
+        DropRow();
+        return DBX_EOF;
+    }
+    for (size_t c = 0; c < columns_.size(); ++c) FillCell(batch_.Get(c), columns_[c], cells_[c], true);
     return DBX_OK;
+}
+
+// The texts the cells borrowed went with the engine's last row.
+void EmbeddedCursor::DropRow()
+{
+    for (size_t c = 0; c < columns_.size(); ++c) cells_[c].SetNull(columns_[c].ValueType);
 }
 
 DbxResult EmbeddedCursor::FinishResults() { return command_.Finish(); }

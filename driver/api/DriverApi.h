@@ -145,6 +145,9 @@ struct IDbxCursor {
     virtual DbxResult DescribeColumn(int32_t index, DbxColumn* column) = 0;
     // Moves to the next row: DBX_OK on a row, DBX_EOF after the last.
     virtual DbxResult Next() = 0;
+    // Next, and on a row the values of its first count columns into values[0..count) as
+    // GetValue describes them: a row in one call instead of one call per value.
+    virtual DbxResult Fetch(DbxValue* values, int32_t count) = 0;
     // The current row's value; for text and binary only type, null flag and length.
     virtual DbxResult GetValue(int32_t index, DbxValue* value) = 0;
     virtual DbxResult GetText(int32_t index, wchar_t* buffer, int32_t capacity, int32_t* length) = 0;

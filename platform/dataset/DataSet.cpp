@@ -138,7 +138,7 @@ std::vector<TField*> TDataSet::GetFieldList(const String& fieldNames) const
 
 void TDataSet::DataEvent(TDataEvent event)
 {
-    if (ControlsDisabled()) return;
+    if (ControlsDisabled() || FDataSources.empty()) return;
     for (TDataSource* source : std::vector<TDataSource*>(FDataSources)) source->Broadcast(event);
 }
 

@@ -373,6 +373,7 @@ void TCustomSQLDataSet::InternalOpen()
     const int32_t count = FCursor->ColumnCount();
     FColumns.assign(count, DbxColumn{});
     FColumnTypes.assign(count, ftUnknown);
+    FValues.assign(count, DbxValue{});
     for (int32_t i = 0; i < count; ++i) {
         FCursor->DescribeColumn(i, &FColumns[i]);
         TFieldDef def;
@@ -401,7 +402,7 @@ void TCustomSQLDataSet::InternalClose()
 bool TCustomSQLDataSet::NextRow()
 {
     if (!FCursor) return false;
-    const DbxResult moved = FCursor->Next();
+    const DbxResult moved = FCursor->Fetch(FValues.data(), static_cast<int32_t>(FValues.size()));
     if (moved == DBX_EOF) return false;
     if (moved != DBX_OK) CheckConnection().RaiseLastError();
     return true;
@@ -425,9 +426,7 @@ bool TCustomSQLDataSet::FetchRecord()
 
 void TCustomSQLDataSet::ReadValue(size_t column, Variant& target)
 {
-    const auto index = static_cast<int32_t>(column);
-    DbxValue v{};
-    FCursor->GetValue(index, &v);
+    const DbxValue& v = FValues[column];
     if (v.IsNull) {
         target.AssignNull();
         return;
@@ -444,35 +443,39 @@ void TCustomSQLDataSet::ReadValue(size_t column, Variant& target)
         case ftTime:
         case ftDateTime:
         case ftTimeStamp: target.AssignDateTime(FromDriverTimeStamp(v.TimeStamp)); return;
-        case ftBlob: {
-            std::string bytes(static_cast<size_t>(v.ByteLength), '\0');
-            FCursor->GetBytes(index, reinterpret_cast<uint8_t*>(bytes.data()), v.ByteLength, nullptr);
-            target = Variant(BytesToText(bytes));
-            return;
-        }
+        case ftBlob: ReadBytes(column, target); return;
         case ftBCD:
         case ftFMTBcd:
-            if (v.Type == DbxTypeCurrency) {
+            if (v.Type == DbxTypeCurrency)
                 target.AssignCurrency(Currency::FromScaled(v.Integer));
-                return;
-            }
-            if (v.Type == DbxTypeDouble) {
+            else if (v.Type == DbxTypeDouble)
                 target.AssignCurrency(Currency(v.Float));
-                return;
-            }
-            break;
+            else
+                ReadDecimalText(column, target);
+            return;
         default: break;
     }
-    // Text is read straight into the value's own buffer; decimals the driver gives as text
-    // into a buffer kept from row to row, to be read as an amount.
-    const bool decimal = FColumnTypes[column] == ftBCD || FColumnTypes[column] == ftFMTBcd;
-    if (!decimal) {
-        wchar_t* text = target.TextBuffer(static_cast<size_t>(v.TextLength));
-        FCursor->GetText(index, text, v.TextLength + 1, nullptr);
-        return;
-    }
+    // Text is read straight into the value's own buffer.
+    wchar_t* text = target.TextBuffer(static_cast<size_t>(v.TextLength));
+    FCursor->GetText(static_cast<int32_t>(column), text, v.TextLength + 1, nullptr);
+}
+
+// The rarer kinds apart, so that reading the common ones stays a small function.
+void TCustomSQLDataSet::ReadBytes(size_t column, Variant& target)
+{
+    const DbxValue& v = FValues[column];
+    std::string bytes(static_cast<size_t>(v.ByteLength), '\0');
+    FCursor->GetBytes(static_cast<int32_t>(column), reinterpret_cast<uint8_t*>(bytes.data()), v.ByteLength, nullptr);
+    target = Variant(BytesToText(bytes));
+}
+
+// A decimal the driver gives as text goes through a buffer kept from row to row, to be read as an
+// amount.
+void TCustomSQLDataSet::ReadDecimalText(size_t column, Variant& target)
+{
+    const DbxValue& v = FValues[column];
     FCellText.resize(static_cast<size_t>(v.TextLength) + 1);
-    FCursor->GetText(index, FCellText.data(), v.TextLength + 1, nullptr);
+    FCursor->GetText(static_cast<int32_t>(column), FCellText.data(), v.TextLength + 1, nullptr);
     FCellText.resize(static_cast<size_t>(v.TextLength));
     Currency amount;
     if (TryStrToCurr(FCellText, amount, InvariantSettings()))

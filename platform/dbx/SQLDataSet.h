@@ -59,9 +59,12 @@ protected:
     bool FetchRecord() override;
 
 private:
+    // The next row's values into FValues; false after the last row.
     bool NextRow();
     // The current row's value of a column, written over what the target held.
     void ReadValue(size_t column, Variant& target);
+    [[gnu::noinline]] void ReadBytes(size_t column, Variant& target);
+    [[gnu::noinline]] void ReadDecimalText(size_t column, Variant& target);
     void BindParams();
     void ReleaseCommand();
 
@@ -74,6 +77,7 @@ private:
     int FRowsAffected = -1;
     std::vector<dbxapi::DbxColumn> FColumns;
     std::vector<TFieldType> FColumnTypes;
+    std::vector<dbxapi::DbxValue> FValues;  // the current row as the driver describes it
     std::vector<TParam*> FBoundParams;
     String FText;
     String FCellText;  // a text value on its way from the driver into a row

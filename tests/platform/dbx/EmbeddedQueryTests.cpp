@@ -91,7 +91,8 @@ TEST_F(EmbeddedQuery, RowsReadInTurnKeepOnlyTheirOwnValues)
     connection_->ExecuteDirect(
         L"INSERT INTO dbo.R VALUES (1, N'a rather long customer name', 12.3456, '2024-02-29 13:14:15.120'), "
         L"(2, N'ab', -12.3456, '1999-12-31 23:59:59.997'), (3, N'', 0.0001, NULL), (4, NULL, -0.0001, '1900-01-01'), "
-        L"(5, N'Ærø wide', 1234567.89, '2024-01-01 10:00'), (6, N'x', -0.5, '2024-05-01 10:20:30')");
+        L"(5, N'Ærø wide', 1234567.89, '2024-01-01 10:00'), (6, N'x', -0.5, '2024-05-01 10:20:30'), "
+        L"(7, N'before 1899-12-30', 0.5, '1850-06-15 08:30:00.250')");
     const struct {
         bool nameNull;
         String name;
@@ -105,6 +106,7 @@ TEST_F(EmbeddedQuery, RowsReadInTurnKeepOnlyTheirOwnValues)
         {true, L"", -1, false, EncodeDateTime(1900, 1, 1, 0, 0, 0, 0)},
         {false, L"Ærø wide", 12345678900, false, EncodeDateTime(2024, 1, 1, 10, 0, 0, 0)},
         {false, L"x", -5000, false, EncodeDateTime(2024, 5, 1, 10, 20, 30, 0)},
+        {false, L"before 1899-12-30", 5000, false, EncodeDateTime(1850, 6, 15, 8, 30, 0, 250)},
     };
     auto q = Query(L"SELECT S, M, DT FROM dbo.R ORDER BY N");
     q->Open();
