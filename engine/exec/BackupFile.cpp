@@ -139,11 +139,16 @@ std::mutex imageMutex;
 std::map<std::string, ImageSource> imageSources;
 const char* const kImagePrefix = "qvimage-";
 
+// The backup file itself is opened through SQLite's own file layer, which maps it into memory:
+// SQLite then reads the image's pages where they lie in the map (xFetch) instead of with a read
+// call each, which a check of every page makes a hundred thousand times. What the map does not
+// cover (page 1, whose header is rewritten below; a set beyond the map's reach) is read.
 struct ImageFile {
     sqlite3_file base;  // first, as SQLite sees it
-    std::FILE* f;
+    sqlite3_file* file;  // the backup file, opened by the default file layer
+    std::string* path;  // its name, which that layer holds on to while it is open
     uint64_t offset, length;
-    // Pages are mostly read in the order they lie in: one read call fetches a window of them.
+    // Reads mostly go on where the last ended: one read call fetches a window ahead.
     std::vector<char>* window;
     uint64_t windowStart, windowLength;
 };
@@ -155,9 +160,14 @@ bool IsImageName(const char* name) { return name && std::strncmp(name, kImagePre
 int ImageClose(sqlite3_file* file)
 {
     auto* p = reinterpret_cast<ImageFile*>(file);
-    if (p->f) std::fclose(p->f);
+    if (p->file) {
+        if (p->file->pMethods) p->file->pMethods->xClose(p->file);
+        sqlite3_free(p->file);
+    }
+    delete p->path;
     delete p->window;
-    p->f = nullptr;
+    p->file = nullptr;
+    p->path = nullptr;
     p->window = nullptr;
     return SQLITE_OK;
 }
@@ -178,8 +188,8 @@ int ImageRead(sqlite3_file* file, void* out, int amount, sqlite3_int64 at)
             p->windowStart = from;
             p->windowLength = std::min<uint64_t>(onward ? std::max<uint64_t>(n, kImageWindow) : n, p->length - from);
             if (p->window->size() < p->windowLength) p->window->resize(static_cast<size_t>(p->windowLength));
-            if (!SeekFile(p->f, p->offset + from) ||
-                std::fread(p->window->data(), 1, static_cast<size_t>(p->windowLength), p->f) != p->windowLength) {
+            if (p->file->pMethods->xRead(p->file, p->window->data(), static_cast<int>(p->windowLength),
+                                         static_cast<sqlite3_int64>(p->offset + from)) != SQLITE_OK) {
                 p->windowLength = 0;
                 return SQLITE_IOERR_READ;
             }
@@ -197,6 +207,20 @@ int ImageRead(sqlite3_file* file, void* out, int amount, sqlite3_int64 at)
     return SQLITE_OK;
 }
 
+// Only pages inside the image come from the map; page 1 never does (SQLite reads it).
+int ImageFetch(sqlite3_file* file, sqlite3_int64 at, int amount, void** out)
+{
+    auto* p = reinterpret_cast<ImageFile*>(file);
+    *out = nullptr;
+    if (at < 0 || static_cast<uint64_t>(at) + static_cast<uint64_t>(amount) > p->length) return SQLITE_OK;
+    return p->file->pMethods->xFetch(p->file, static_cast<sqlite3_int64>(p->offset) + at, amount, out);
+}
+int ImageUnfetch(sqlite3_file* file, sqlite3_int64 at, void* page)
+{
+    auto* p = reinterpret_cast<ImageFile*>(file);
+    return p->file->pMethods->xUnfetch(p->file, static_cast<sqlite3_int64>(p->offset) + at, page);
+}
+
 int ImageWrite(sqlite3_file*, const void*, int, sqlite3_int64) { return SQLITE_READONLY; }
 int ImageTruncate(sqlite3_file*, sqlite3_int64) { return SQLITE_READONLY; }
 int ImageSync(sqlite3_file*, int) { return SQLITE_OK; }
@@ -211,7 +235,12 @@ int ImageCheckReservedLock(sqlite3_file*, int* reserved)
     *reserved = 0;
     return SQLITE_OK;
 }
-int ImageFileControl(sqlite3_file*, int, void*) { return SQLITE_NOTFOUND; }
+// The map's size goes to the backup file's layer, which maps that much of the file from its start.
+int ImageFileControl(sqlite3_file* file, int op, void* arg)
+{
+    auto* p = reinterpret_cast<ImageFile*>(file);
+    return op == SQLITE_FCNTL_MMAP_SIZE ? p->file->pMethods->xFileControl(p->file, op, arg) : SQLITE_NOTFOUND;
+}
 int ImageSectorSize(sqlite3_file*) { return 512; }
 int ImageDeviceCharacteristics(sqlite3_file*) { return SQLITE_IOCAP_IMMUTABLE; }
 
@@ -219,7 +248,7 @@ const sqlite3_io_methods* ImageMethods()
 {
     static const sqlite3_io_methods methods = [] {
         sqlite3_io_methods m{};
-        m.iVersion = 1;
+        m.iVersion = 3;  // with xFetch; no shared memory, as no log is ever opened
         m.xClose = ImageClose;
         m.xRead = ImageRead;
         m.xWrite = ImageWrite;
@@ -232,6 +261,8 @@ const sqlite3_io_methods* ImageMethods()
         m.xFileControl = ImageFileControl;
         m.xSectorSize = ImageSectorSize;
         m.xDeviceCharacteristics = ImageDeviceCharacteristics;
+        m.xFetch = ImageFetch;
+        m.xUnfetch = ImageUnfetch;
         return m;
     }();
     return &methods;
@@ -250,10 +281,20 @@ int ImageOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int
         source = it->second;
     }
     if ((flags & SQLITE_OPEN_READWRITE) != 0) return SQLITE_CANTOPEN;
-    std::FILE* f = OpenFile(source.device, "rb");
-    if (!f) return SQLITE_CANTOPEN;
-    std::setvbuf(f, nullptr, _IONBF, 0);  // the window is the buffer
-    *p = ImageFile{{ImageMethods()}, f, source.offset, source.length, new std::vector<char>(), 0, 0};
+    sqlite3_vfs* vfs = DefaultVfs();
+    auto* backup = static_cast<sqlite3_file*>(sqlite3_malloc(vfs->szOsFile));
+    if (!backup) return SQLITE_NOMEM;
+    std::memset(backup, 0, static_cast<size_t>(vfs->szOsFile));
+    auto* path = new std::string(source.device);
+    int opened = 0;
+    if (vfs->xOpen(vfs, path->c_str(), backup, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, &opened) != SQLITE_OK ||
+        !backup->pMethods || backup->pMethods->iVersion < 3) {
+        if (backup->pMethods) backup->pMethods->xClose(backup);
+        sqlite3_free(backup);
+        delete path;
+        return SQLITE_CANTOPEN;
+    }
+    *p = ImageFile{{ImageMethods()}, backup, path, source.offset, source.length, new std::vector<char>(), 0, 0};
     if (outFlags) *outFlags = SQLITE_OPEN_READONLY;
     return SQLITE_OK;
 }
@@ -339,7 +380,12 @@ SqliteDb OpenBackupImage(const std::string& device, const BackupSetInfo& set)
         std::lock_guard<std::mutex> lock(imageMutex);
         imageSources.erase(name);
     }
-    if (rc != SQLITE_OK) db.reset();
+    if (rc != SQLITE_OK) {
+        db.reset();
+        return db;
+    }
+    // The map reaches to the image's end (SQLite holds it to its own most, 2 GB).
+    ExecQuietly(db.get(), "PRAGMA mmap_size = " + std::to_string(set.imageOffset + set.imageLength));
     return db;
 }
 

@@ -13,6 +13,7 @@
 #include "ChangeJournal.h"
 #include "Convert.h"
 #include "DatabaseStatements.h"
+#include "ImageCheck.h"
 #include "Messages.h"
 #include "ServerCore.h"
 #include "ServerPaths.h"
@@ -444,8 +445,7 @@ private:
                     OsError* writeError = nullptr)
     {
         std::future<bool> readable = std::async(std::launch::async, [&] {
-            SqliteDb image = ImageLooksLikeDatabase(device, set) ? OpenBackupImage(device, set) : SqliteDb();
-            return image && !DamagedPage(image.get(), "main");
+            return ImageLooksLikeDatabase(device, set) && ImagePagesAreSound(device, set);
         });
         const bool whole = CopyImage(device, set, out, stats, writeError);
         return readable.get() && whole;

@@ -113,17 +113,30 @@ void LendMissingCollations(sqlite3* db)
 
 bool IsDamage(int rc) { return (rc & 0xFF) == SQLITE_CORRUPT || (rc & 0xFF) == SQLITE_NOTADB; }
 
-std::optional<int64_t> DamagedPage(sqlite3* db, const std::string& schema)
+std::string SqliteName(const std::string& name)
+{
+    std::string q = "\"";
+    for (char c : name) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return q + "\"";
+}
+
+QuickCheck RunQuickCheck(sqlite3* db, const std::string& schema, const std::string& table)
 {
     LendMissingCollations(db);
-    std::string quoted = "\"";
-    for (char c : schema) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    SqliteStmt st = PrepareStmt(db, "PRAGMA " + quoted + "\".quick_check");
-    if (!st) return IsDamage(sqlite3_extended_errcode(db)) ? std::optional<int64_t>(0) : std::nullopt;
+    std::string sql = "PRAGMA " + SqliteName(schema) + ".quick_check";
+    if (!table.empty()) {
+        // The table as a string: a name given as an identifier could read as a number (the most errors).
+        std::string text = "'";
+        for (char c : table) text += c == '\'' ? std::string("''") : std::string(1, c);
+        sql += "(" + text + "')";
+    }
+    SqliteStmt st = PrepareStmt(db, sql);
+    const auto failed = [](int rc) { return QuickCheck{IsDamage(rc) ? QuickCheck::Damaged : QuickCheck::Failed, 0}; };
+    if (!st) return failed(sqlite3_extended_errcode(db));
     int rc = sqlite3_step(st.get());
-    if (rc != SQLITE_ROW) return IsDamage(rc) ? std::optional<int64_t>(0) : std::nullopt;
+    if (rc != SQLITE_ROW) return failed(rc);
     std::string report = ColumnBytes(st.get(), 0);
-    if (report == "ok") return std::nullopt;
+    if (report == "ok") return {QuickCheck::Sound, 0};
     // "Tree 2 page 7 cell 0: ...", "Page 9: never used", "*** in database main *** ..."
     std::string lower;
     for (char c : report) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
@@ -132,7 +145,13 @@ std::optional<int64_t> DamagedPage(sqlite3* db, const std::string& schema)
     for (at = at == std::string::npos ? lower.size() : at + 5; at < lower.size() && lower[at] >= '0' && lower[at] <= '9';
          ++at)
         page = page * 10 + (lower[at] - '0');
-    return page;
+    return {QuickCheck::Damaged, page};
+}
+
+std::optional<int64_t> DamagedPage(sqlite3* db, const std::string& schema)
+{
+    const QuickCheck check = RunQuickCheck(db, schema);
+    return check.result == QuickCheck::Damaged ? std::optional<int64_t>(check.page) : std::nullopt;
 }
 
 bool ReadsEveryTree(sqlite3* db)

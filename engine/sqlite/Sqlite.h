@@ -53,8 +53,20 @@ bool HasRow(sqlite3* db, const std::string& sql);
 // Prepares a statement or throws InternalError "<context>: <message>".
 SqliteStmt PrepareOrThrow(sqlite3* db, const std::string& sql, const std::string& context);
 
+// A name (schema, table) as SQLite's SQL writes it: in double quotes, each one inside doubled.
+std::string SqliteName(const std::string& name);
+// SQLite's quick check of a schema, or of one table of it with its indexes: Sound, Damaged (with
+// the first damaged page it names, 0 when it names none) or Failed (it did not run to its end for
+// another reason: interrupted, out of memory, no such table). A table's check leaves out what only
+// the whole check sees: pages no tree uses, a page two tables use and, unless the table is
+// sqlite_master, the free list.
+struct QuickCheck {
+    enum Result { Sound, Damaged, Failed } result = Failed;
+    int64_t page = 0;
+};
+QuickCheck RunQuickCheck(sqlite3* db, const std::string& schema, const std::string& table = {});
 // Whether SQLite can read every page of a schema's tables and indexes (its quick check): nothing
-// when it can, else the first damaged page it names (0 when it names none).
+// when it can (or the check fails for another reason), else the first damaged page it names.
 std::optional<int64_t> DamagedPage(sqlite3* db, const std::string& schema);
 // Whether SQLite reads every page of every table and index of the main schema: each b-tree is
 // counted, which reads its pages but neither their rows nor the overflow pages of long values.

@@ -717,14 +717,18 @@ TEST_F(Backups, SetsDamagedInsideASoundChecksumAreRefusedByEveryStatement)
                  "CREATE INDEX ByText ON Hotel..Filler (t)");
     Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
     Ok(*session, "UPDATE Hotel..HotelSetup SET KeyValue = 'Current'");
-    std::vector<engine::BackupSetInfo> sets;
-    ASSERT_EQ(engine::ReadBackupSets(Bak(), &sets), engine::BackupReadResult::Ok);
-    std::string image(sets[0].imageLength, '\0');
-    {
-        std::ifstream in(Bak(), std::ios::binary);
+    // The first set of a backup file: its header and image.
+    auto firstSet = [](const std::string& device, std::string* header, std::string* image) {
+        std::vector<engine::BackupSetInfo> sets;
+        ASSERT_EQ(engine::ReadBackupSets(device, &sets), engine::BackupReadResult::Ok);
+        *header = sets[0].header;
+        image->assign(sets[0].imageLength, '\0');
+        std::ifstream in(device, std::ios::binary);
         in.seekg(static_cast<std::streamoff>(sets[0].imageOffset));
-        in.read(image.data(), static_cast<std::streamsize>(image.size()));
-    }
+        in.read(image->data(), static_cast<std::streamsize>(image->size()));
+    };
+    std::string header, image;
+    firstSet(Bak(), &header, &image);
     const size_t page = static_cast<unsigned char>(image[16]) << 8 | static_cast<unsigned char>(image[17]);
     const size_t pages = image.size() / page;
     ASSERT_GT(pages, 20u);
@@ -745,12 +749,10 @@ TEST_F(Backups, SetsDamagedInsideASoundChecksumAreRefusedByEveryStatement)
         bytes.replace(n * page, page, std::string(page, '\x5A'));
         return bytes;
     };
-    auto bigEndian32 = [&](size_t at, uint32_t v) {
-        std::string bytes = image;
+    auto bigEndian32 = [&](size_t at, uint32_t v, std::string bytes) {
         for (int k = 0; k < 4; ++k) bytes[at + k] = static_cast<char>(v >> (24 - 8 * k));
         return bytes;
     };
-    const std::string header = sets[0].header;
     const std::string restore = "RESTORE DATABASE Hotel FROM DISK = " + Quoted(Bak("crafted.bak")) + " WITH REPLACE";
 
     const struct {
@@ -784,7 +786,7 @@ TEST_F(Backups, SetsDamagedInsideASoundChecksumAreRefusedByEveryStatement)
     } badImages[] = {
         {"a page of rows turned to noise", noisePage(pages / 2)},
         {"a page of the index turned to noise", noisePage(pages - 1)},
-        {"a free list that begins past the end", bigEndian32(32, 0x7FFFFFF0)},
+        {"a free list that begins past the end", bigEndian32(32, 0x7FFFFFF0, image)},
         {"a part of a page at the end", image.substr(0, image.size() - 100)},
         {"no database", std::string(image.size(), '\x5A')},
     };
@@ -798,6 +800,26 @@ TEST_F(Backups, SetsDamagedInsideASoundChecksumAreRefusedByEveryStatement)
         EXPECT_EQ(Ok(*session, "SELECT KeyValue FROM Hotel..HotelSetup").rows, (std::vector<std::string>{"Current"}));
         for (const auto& e : fs::directory_iterator(t.server->Folder()))
             EXPECT_FALSE(e.path().filename().string().starts_with(".qv")) << e.path();
+    }
+    // Free pages the free list leaves out: no table's tree holds them, which only a look at the
+    // whole file sees.
+    {
+        Ok(*session, "CREATE TABLE Hotel..Dropped (t varchar(300))\n"
+                     "DECLARE @i int = 0\n"
+                     "WHILE @i < 100 BEGIN INSERT INTO Hotel..Dropped VALUES (REPLICATE('y', 300)) SET @i = @i + 1 END\n"
+                     "DROP TABLE Hotel..Dropped");
+        Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak("freed.bak")) + " WITH INIT");
+        std::string freedHeader, freed;
+        firstSet(Bak("freed.bak"), &freedHeader, &freed);
+        ASSERT_NE(freed.substr(36, 4), std::string(4, '\0')) << "the dropped table left no free pages";
+        writeSet(freedHeader, freed);
+        Ok(*session, "RESTORE VERIFYONLY FROM DISK = " + Quoted(Bak("crafted.bak")));
+        writeSet(freedHeader, bigEndian32(36, 0, bigEndian32(32, 0, freed)));
+        EXPECT_EQ(FirstError(*session, "RESTORE VERIFYONLY FROM DISK = " + Quoted(Bak("crafted.bak"))),
+                  "3189 Damage to the backup set was detected.");
+        EXPECT_EQ(FirstError(*session, restore),
+                  "3183 RESTORE detected an error on page (1:0) in database \"Hotel\" as read from the backup set.");
+        EXPECT_EQ(Ok(*session, "SELECT KeyValue FROM Hotel..HotelSetup").rows, (std::vector<std::string>{"Current"}));
     }
     // A set verified a moment ago is taken by a restore without its pages read again, but only
     // as long as the file is the one verified: one damaged in its place is still refused.
