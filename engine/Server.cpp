@@ -63,7 +63,7 @@ std::unique_ptr<Batch> Session::Execute(const std::string& text, const std::vect
     if (core_->Severed()) ThrowSevered();
     if (!core_->Db()) throw InternalError("The session is closed.");
     if (core_->ActiveBatch()) core_->ActiveBatch()->Abandon();
-    if (core_->Core().IsSevered(core_->Spid())) {
+    if (core_->ConnectionCut()) {
         // The connection was cut: what it had not committed is gone.
         core_->MarkSevered();
         core_->Close();

@@ -228,6 +228,7 @@ void BatchRunner::Abandon()
     rowsDone_ = true;
     done_ = true;
     queue_.clear();
+    queueFront_ = 0;
 }
 
 void BatchRunner::QueueError(const SqlError& e, int line)
@@ -299,6 +300,17 @@ void BatchRunner::Take(Pending& p)
     }
 }
 
+Batch::Item BatchRunner::TakeQueued()
+{
+    Pending p = std::move(queue_[queueFront_++]);
+    if (queueFront_ == queue_.size()) {
+        queue_.clear();
+        queueFront_ = 0;
+    }
+    Take(p);
+    return p.item;
+}
+
 void BatchRunner::QueueCount(int64_t n)
 {
     if (s_.Values().noCount) return;
@@ -310,19 +322,14 @@ void BatchRunner::QueueCount(int64_t n)
 
 Batch::Item BatchRunner::Next()
 {
-    if (s_.Core().IsSevered(s_.Spid())) {
+    if (s_.ConnectionCut()) {
         Abandon();
         ThrowSevered();
     }
     FinishRows();
     childCurrent_ = false;
     for (;;) {
-        if (!queue_.empty()) {
-            Pending p = std::move(queue_.front());
-            queue_.pop_front();
-            Take(p);
-            return p.item;
-        }
+        if (Queued()) return TakeQueued();
         if (child_) {
             // A called procedure or dynamic batch: its results are this batch's results.
             Item item = child_->runner->Next();
@@ -344,14 +351,9 @@ Batch::Item BatchRunner::Next()
             return Item::End;
         }
         Run(pc_++);
-        if (rows_ && queue_.empty()) return Item::ResultSet;
-        if (rows_) {
-            // Messages raised before the rows come first; the result set follows them.
-            Pending p = std::move(queue_.front());
-            queue_.pop_front();
-            Take(p);
-            return p.item;
-        }
+        if (rows_ && !Queued()) return Item::ResultSet;
+        // Messages raised before the rows come first; the result set follows them.
+        if (rows_) return TakeQueued();
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 // Runs a compiled batch step by step, pausing at each result, so rows stream to the caller.
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -98,7 +97,10 @@ private:
     size_t pc_ = 0;
     bool done_ = false;
     bool ended_ = false;
-    std::deque<Pending> queue_;
+    // Items waiting to be read, taken from queueFront_ on (a deque would allocate twice for every
+    // batch, also for one that queues nothing).
+    std::vector<Pending> queue_;
+    size_t queueFront_ = 0;
     // The current result set
     PreparedSql* rows_ = nullptr;
     bool firstRowReady_ = false;
@@ -186,6 +188,8 @@ private:
     void AddMessage(const MessageText& m, int line) override;
     void AddRows(std::vector<ColumnInfo> columns, std::vector<std::vector<Value>> rows) override;
     void Take(Pending& p);
+    bool Queued() const { return queueFront_ < queue_.size(); }
+    Item TakeQueued();  // the next item of the queue, made current
 };
 
 }  // namespace engine

@@ -473,13 +473,6 @@ void ServerCore::RemoveSession(int spid)
     sessions_.erase(spid);
 }
 
-void ServerCore::UpdateSession(int spid, const std::function<void(SessionStatus&)>& change)
-{
-    std::lock_guard<std::mutex> lock(sessionMutex_);
-    auto it = sessions_.find(spid);
-    if (it != sessions_.end()) change(it->second);
-}
-
 std::vector<SessionStatus> ServerCore::Sessions()
 {
     std::lock_guard<std::mutex> lock(sessionMutex_);
@@ -499,10 +492,16 @@ bool ServerCore::FindSession(int spid, SessionStatus* status)
 
 bool ServerCore::SeverSession(int spid)
 {
-    std::lock_guard<std::mutex> lock(sessionMutex_);
-    auto it = sessions_.find(spid);
-    if (it == sessions_.end() || it->second.severed) return false;
-    it->second.severed = true;
+    {
+        std::lock_guard<std::mutex> lock(sessionMutex_);
+        auto it = sessions_.find(spid);
+        if (it == sessions_.end() || it->second.severed) return false;
+        it->second.severed = true;
+    }
+    // A session that is not a holder yet reads the mark above once it becomes one.
+    std::lock_guard<std::mutex> lock(holderMutex_);
+    auto h = holders_.find(spid);
+    if (h != holders_.end()) h->second->CutConnection();
     return true;
 }
 

@@ -105,7 +105,14 @@ public:
     int NextSpid();
     void AddSession(const SessionStatus& status);
     void RemoveSession(int spid);
-    void UpdateSession(int spid, const std::function<void(SessionStatus&)>& change);
+    // change(status) under the lock of the sessions (a session publishes its state so after every batch).
+    template <class Change>
+    void UpdateSession(int spid, Change&& change)
+    {
+        std::lock_guard<std::mutex> lock(sessionMutex_);
+        auto it = sessions_.find(spid);
+        if (it != sessions_.end()) change(it->second);
+    }
     std::vector<SessionStatus> Sessions();
     bool FindSession(int spid, SessionStatus* status);
     // Cuts a session's connection: its next call fails as a lost connection. False when none.

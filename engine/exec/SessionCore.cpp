@@ -95,8 +95,11 @@ int BusyWait(void* arg, int count)
     static const int steps[] = {1, 2, 5, 10, 15, 20, 25, 25, 50, 50, 100};
     int timeout = self->Values().lockTimeout;
     if (timeout == 0 || self->Deadlocks().Victim()) return 0;
-    if (self->Core().IsSevered(self->Spid())) return 0;
-    if (count == 0) self->Core().UpdateSession(self->Spid(), [](SessionStatus& st) { st.waiting = true; });
+    if (self->ConnectionCut()) return 0;
+    if (count == 0) {
+        self->Core().UpdateSession(self->Spid(), [](SessionStatus& st) { st.waiting = true; });
+        self->Published().valid = false;
+    }
     int waited = 0;
     for (int k = 0; k < count; ++k) waited += k < 11 ? steps[k] : 100;
     int next = count < 11 ? steps[count] : 100;
@@ -147,6 +150,7 @@ SessionCore::SessionCore(ServerCore& s, const LoginInfo& info)
         throw;
     }
     server_.AddHolder(spid_, this);
+    if (server_.IsSevered(spid_)) CutConnection();  // cut before it became a holder
 }
 
 SessionCore::~SessionCore() { Close(); }
@@ -246,6 +250,7 @@ void SessionCore::Use(const std::string& database)
     databaseKey_ = DatabaseNameKey(database_);
     ++generation_;
     server_.UpdateSession(spid_, [&](SessionStatus& st) { st.database = entry.name; });
+    published_.valid = false;
 }
 
 void SessionCore::BeginBatch(const void* runner)
@@ -404,9 +409,14 @@ void BindValue(sqlite3_stmt* st, int k, const Value& v)
         case Value::Kind::Null: sqlite3_bind_null(st, k); break;
         case Value::Kind::Integer: sqlite3_bind_int64(st, k, v.integer); break;
         case Value::Kind::Real: sqlite3_bind_double(st, k, v.real); break;
-        case Value::Kind::Text:
-            sqlite3_bind_text(st, k, v.bytes.data(), static_cast<int>(v.bytes.size()), SQLITE_TRANSIENT);
+        case Value::Kind::Text: {
+            // A text without a NUL in it is bound up to its terminator, which SQLite then keeps
+            // too: a SQL function that reads it (qv_store of every stored value) need not add one.
+            bool terminated = std::memchr(v.bytes.data(), 0, v.bytes.size()) == nullptr;
+            sqlite3_bind_text(st, k, v.bytes.c_str(), terminated ? -1 : static_cast<int>(v.bytes.size()),
+                              SQLITE_TRANSIENT);
             break;
+        }
         case Value::Kind::Blob:
             sqlite3_bind_blob(st, k, v.bytes.data(), static_cast<int>(v.bytes.size()), SQLITE_TRANSIENT);
             break;

@@ -1,6 +1,7 @@
 #pragma once
 // One session: its SQLite connection (master as "main", other databases attached under
 // their names), its @@ values, transaction count, options, and its cache of translated batches.
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <memory>
@@ -220,6 +221,20 @@ public:
     // Its connection was cut: every call fails.
     bool Severed() const { return severed_; }
     void MarkSevered() { severed_ = true; }
+    // What PublishState last wrote of the session into the server's list of sessions; `valid` false
+    // when something else wrote there since, so the next PublishState writes in any case.
+    struct PublishedState {
+        bool valid = false;
+        int tranCount = 0;
+        bool holdsWrite = false;
+        bool running = false;
+        std::string database;
+    };
+    PublishedState& Published() { return published_; }
+    // KILL or Server::SeverSession cut the connection (from any thread); read between statements
+    // without the server's lock of the sessions.
+    bool ConnectionCut() const { return connectionCut_.load(std::memory_order_acquire); }
+    void CutConnection() { connectionCut_.store(true, std::memory_order_release); }
 
 private:
     // Whether the connection's transaction (or a statement running) has not read or written the schema.
@@ -238,6 +253,8 @@ private:
     std::unique_ptr<CursorSet> globalCursors_;
     std::map<std::string, std::shared_ptr<CompiledRoutine>> routines_;
     bool severed_ = false;
+    std::atomic<bool> connectionCut_{false};
+    PublishedState published_;
     uint64_t generation_ = 1;
     uint64_t schemaSeen_ = 0;  // the server's schema generation the plans were made for
     SqliteDb connection_;

@@ -285,21 +285,27 @@ void PublishBatch(SessionCore& session, const std::string& text)
         s.lastBatchTime = now;
         s.running = true;
     });
+    session.Published().running = true;
 }
 
 void PublishState(SessionCore& session, bool running)
 {
     if (!session.Db()) return;
-    bool holdsWrite = session.TranCount() > 0 && sqlite3_txn_state(session.Db(), nullptr) == SQLITE_TXN_WRITE;
-    std::string database = session.Database();
     int tran = session.TranCount();
+    bool holdsWrite = tran > 0 && sqlite3_txn_state(session.Db(), nullptr) == SQLITE_TXN_WRITE;
+    // Most statements change none of it: they take no lock of the server's.
+    SessionCore::PublishedState& last = session.Published();
+    if (last.valid && last.tranCount == tran && last.holdsWrite == holdsWrite && last.running == running &&
+        last.database == session.Database())
+        return;
     session.Core().UpdateSession(session.Spid(), [&](SessionStatus& s) {
         s.openTran = tran;
         s.holdsWrite = holdsWrite;
-        s.database = database;
+        s.database = session.Database();
         s.running = running;
         s.waiting = false;
     });
+    last = {true, tran, holdsWrite, running, session.Database()};
 }
 
 void ThrowSevered() { throw ExecutionError(Msg(MsgId::ConnectionLost), 0); }

@@ -2,10 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "Convert.h"
 #include "Functions.h"
 #include "Messages.h"
 #include "Sqlite.h"
@@ -51,9 +53,8 @@ struct FnEntry {
     PendingError* pending;
 };
 
-void CallWithPending(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+void Call(sqlite3_context* ctx, const FnEntry* entry, int argc, sqlite3_value** argv)
 {
-    auto* entry = static_cast<FnEntry*>(sqlite3_user_data(ctx));
     FunctionArgs args;
     args.reserve(argc);
     for (int k = 0; k < argc; ++k) args.push_back(ReadSqliteValue(argv[k]));
@@ -66,6 +67,64 @@ void CallWithPending(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         entry->pending->error = std::make_unique<SqlError>(InternalError(e.what()));
         sqlite3_result_error(ctx, e.what(), -1);
     }
+}
+
+void CallWithPending(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    Call(ctx, static_cast<FnEntry*>(sqlite3_user_data(ctx)), argc, argv);
+}
+
+// The types qv_store's calls name, each parsed once on a connection: a statement names the same
+// few for every row it writes.
+class ParsedTypes {
+public:
+    const SqlType& Of(std::string_view text)
+    {
+        for (const Entry& e : entries_)
+            if (e.used && e.text == text) return e.type;
+        Entry& e = entries_[next_++ % entries_.size()];
+        e.text.assign(text);
+        e.type = ParseTypeName(e.text);
+        e.used = true;
+        return e.type;
+    }
+
+private:
+    struct Entry {
+        std::string text;
+        SqlType type;
+        bool used = false;
+    };
+    std::array<Entry, 8> entries_;
+    size_t next_ = 0;
+};
+
+struct StoreEntry {
+    FnEntry fn;
+    ParsedTypes types;
+};
+
+// qv_store(value, 'type') of a value without a type of its own (a parameter): what a client
+// writes mostly fits its column as it is and is handed back without converting.
+void StoreImpl(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    auto* entry = static_cast<StoreEntry*>(sqlite3_user_data(ctx));
+    if (argc == 2 && sqlite3_value_type(argv[1]) == SQLITE_TEXT) {
+        const SqlType& to = entry->types.Of(std::string_view(
+            reinterpret_cast<const char*>(sqlite3_value_text(argv[1])), sqlite3_value_bytes(argv[1])));
+        int type = sqlite3_value_type(argv[0]);
+        bool unchanged =
+            (type == SQLITE_INTEGER && StoresUnchanged(sqlite3_value_int64(argv[0]), to)) ||
+            (type == SQLITE_TEXT &&
+             StoresUnchanged(std::string_view(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])),
+                                              sqlite3_value_bytes(argv[0])),
+                             to));
+        if (unchanged) {
+            sqlite3_result_value(ctx, argv[0]);
+            return;
+        }
+    }
+    Call(ctx, &entry->fn, argc, argv);
 }
 
 void LikeImpl(sqlite3_context* ctx, int argc, sqlite3_value** argv)
@@ -135,7 +194,15 @@ void RegisterSqlFunctions(sqlite3* db, PendingError* pending)
         sqlite3_create_function_v2(db, name, -1, flags, entry, CallWithPending, nullptr, nullptr,
                                    [](void* p) { delete static_cast<FnEntry*>(p); });
     };
-    for (const auto& h : HelperFunctions()) add(h.sqlite, h.run, true);
+    for (const auto& h : HelperFunctions()) {
+        if (std::string_view(h.sqlite) != "qv_store") {
+            add(h.sqlite, h.run, true);
+            continue;
+        }
+        sqlite3_create_function_v2(db, h.sqlite, -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                   new StoreEntry{{h.run, pending}, {}}, StoreImpl, nullptr, nullptr,
+                                   [](void* p) { delete static_cast<StoreEntry*>(p); });
+    }
     std::set<std::string_view> added;  // CHAR and NCHAR, GETDATE and SYSDATETIME share one
     for (const auto& f : BuiltinFunctions())
         if (f.run && added.insert(f.sqlite).second) add(f.sqlite, f.run, f.deterministic);

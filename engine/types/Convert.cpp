@@ -197,6 +197,17 @@ bool ParseNumber(const std::string& s, double& out)
     return true;
 }
 
+// Whether an integer type (not bit) holds n.
+bool InIntegerRange(int64_t n, TypeId id)
+{
+    switch (id) {
+        case TypeId::TinyInt: return n >= 0 && n <= 255;
+        case TypeId::SmallInt: return n >= -32768 && n <= 32767;
+        case TypeId::Int: return n >= INT32_MIN && n <= INT32_MAX;
+        default: return true;
+    }
+}
+
 Value ToInteger(const Value& v, const SqlType& to, const SqlType& from)
 {
     int64_t n = 0;
@@ -224,24 +235,8 @@ Value ToInteger(const Value& v, const SqlType& to, const SqlType& from)
             break;
         default: return v;
     }
-    int64_t lo = INT64_MIN, hi = INT64_MAX;
-    switch (to.id) {
-        case TypeId::Bit: return Value::Int(n != 0 ? 1 : 0);
-        case TypeId::TinyInt:
-            lo = 0;
-            hi = 255;
-            break;
-        case TypeId::SmallInt:
-            lo = -32768;
-            hi = 32767;
-            break;
-        case TypeId::Int:
-            lo = INT32_MIN;
-            hi = INT32_MAX;
-            break;
-        default: break;
-    }
-    if (n < lo || n > hi) {
+    if (to.id == TypeId::Bit) return Value::Int(n != 0 ? 1 : 0);
+    if (!InIntegerRange(n, to.id)) {
         if (to.id == TypeId::Int || to.id == TypeId::BigInt)
             throw ConversionError(Msg(MsgId::ArithmeticOverflow, "expression", TypeWord(to)));
         throw ConversionError(Msg(MsgId::ArithmeticOverflowValue, TypeWord(to), n));
@@ -674,6 +669,20 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
         return Value::Blob(std::move(b));
     }
     return v;
+}
+
+bool StoresUnchanged(int64_t n, const SqlType& to)
+{
+    return to.IsInteger() && to.id != TypeId::Bit && InIntegerRange(n, to.id);
+}
+
+bool StoresUnchanged(std::string_view text, const SqlType& to)
+{
+    if (to.id != TypeId::VarChar && to.id != TypeId::NVarChar) return false;
+    if (to.size >= 0 && text.size() > static_cast<size_t>(to.size)) return false;
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
 }
 
 std::string Now(bool utc) { return FormatTime(std::chrono::system_clock::now(), utc); }

@@ -2,6 +2,7 @@
 // T-SQL conversions between values, and date arithmetic on the server's date-time text.
 #include <chrono>
 #include <string>
+#include <string_view>
 
 #include "Value.h"
 
@@ -11,6 +12,12 @@ namespace engine {
 // when known (it decides how numbers become text). Throws ConversionError with SQL Server's texts.
 // With `store`, a text longer than the target raises 8152 instead of being cut (assignment to a column).
 Value ConvertValue(const Value& v, const SqlType& to, int style = -1, const SqlType& from = {}, bool store = false);
+
+// Whether a value stored into a column of type `to` (without a known type of its own) stays
+// exactly as it is, so that ConvertValue(..., store) may be skipped: an integer within an integer
+// type's range (not bit), an ASCII text within a varchar's or nvarchar's length.
+bool StoresUnchanged(int64_t n, const SqlType& to);
+bool StoresUnchanged(std::string_view text, const SqlType& to);
 
 // Arithmetic's range of a number type: throws 8115 "Arithmetic overflow error converting `what` to
 // data type ..." when a computed value lies outside it (an integer outside its type's bounds, a

@@ -381,10 +381,12 @@ bool SameLettersIgnoringCase(std::string_view a, std::string_view b)
 
 bool EqualsNoCase(const std::string& a, const char* b)
 {
+    // ASCII's case, without the C library's call per character (every parameter a batch binds
+    // is found by name so).
+    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
     size_t i = 0;
     for (; i < a.size() && b[i]; ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
+        if (upper(a[i]) != upper(b[i])) return false;
     return i == a.size() && b[i] == 0;
 }
 

@@ -101,7 +101,7 @@ bool SqlType::IsBinary() const { return id == TypeId::Binary || id == TypeId::Va
 
 namespace {
 struct TypeNameEntry {
-    const char* name;
+    std::string_view name;
     TypeId id;
 };
 const TypeNameEntry kTypeNames[] = {{"bit", TypeId::Bit},
@@ -136,7 +136,7 @@ const TypeNameEntry kTypeNames[] = {{"bit", TypeId::Bit},
 
 std::string SqlType::Name() const
 {
-    const char* base = "unknown";
+    std::string_view base = "unknown";
     for (const auto& e : kTypeNames)
         if (e.id == id) {
             base = e.name;
@@ -147,7 +147,7 @@ std::string SqlType::Name() const
     if (id == TypeId::Char) base = "char";
     if (id == TypeId::Decimal) base = "decimal";
     if (id == TypeId::Binary) base = "binary";
-    std::string s = base;
+    std::string s(base);
     if (id == TypeId::Char || id == TypeId::VarChar || id == TypeId::NChar || id == TypeId::NVarChar ||
         id == TypeId::Binary || id == TypeId::VarBinary)
         s += size < 0 ? "(max)" : "(" + std::to_string(size) + ")";
@@ -158,15 +158,15 @@ std::string SqlType::Name() const
 
 namespace {
 // Whether a word of a type's text is the lower-case name, ASCII's case ignored.
-bool IsTypeWord(std::string_view word, const char* name)
+bool IsTypeWord(std::string_view word, std::string_view name)
 {
-    size_t i = 0;
-    for (; i < word.size() && name[i]; ++i) {
+    if (word.size() != name.size()) return false;
+    for (size_t i = 0; i < word.size(); ++i) {
         char c = word[i];
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
         if (c != name[i]) return false;
     }
-    return i == word.size() && name[i] == 0;
+    return true;
 }
 }  // namespace
 

@@ -152,6 +152,12 @@ TEST(Sessions, ACutSessionFailsAsALostConnectionAndLosesItsTransaction)
     EXPECT_TRUE(t.server->SeverSession(again->Spid()));
     EXPECT_FALSE(t.server->SeverSession(again->Spid()));
     EXPECT_THROW(again->Execute("SELECT 1"), engine::SqlError);
+    // A batch part way through its items stops at the next one.
+    auto reading = t.Connect();
+    auto batch = reading->Execute("SELECT 1 SELECT 2");
+    ASSERT_EQ(batch->Next(), engine::Batch::Item::ResultSet);
+    EXPECT_TRUE(t.server->SeverSession(reading->Spid()));
+    EXPECT_THROW(batch->Next(), engine::SqlError);
     EXPECT_EQ(Rows(*t.Connect(), "SELECT 5")[0][0].AsInt(), 5);
 }
 
