@@ -205,7 +205,9 @@ private:
     // sessions keep the log from being merged, SQLite copies the view to a file of its own.
     void TakeSnapshot(const DatabaseEntry& db, const std::string& device, Snapshot* snap, BackupSetInfo* info)
     {
-        snap->reader = OpenDb(db.file, SQLITE_OPEN_READONLY);
+        // The walk of every tree reads the file through once: pages that lie in order come in
+        // windows, not one call each.
+        snap->reader = OpenDb(db.file, SQLITE_OPEN_READONLY, ReadAheadVfs());
         if (!snap->reader) Fail(Msg(MsgId::CannotOpenDatabaseFile, db.file));
         sqlite3* reader = snap->reader.get();
         sqlite3_busy_timeout(reader, 10000);
@@ -308,33 +310,44 @@ private:
             }
             return static_cast<int>(sets.size()) + 1;
         }
-        std::string temp = device + ".qvtmp";
+        // The old file keeps a second name while the new one takes its place, so that the rename
+        // does not free it: freeing a large file costs the file system about what writing it
+        // did, and the server does that after the statement (SettleLater). A file system
+        // without hard links frees it in the rename.
+        std::string temp = device + ".qvtmp", old = device + ".qvold";
         PendingChange scratch;
-        BeginScratch(device, temp, &scratch);
+        BeginScratch(device, temp, &scratch, old);
         FileHandle f(OpenFile(temp, "wb"));
         if (!f.f) cannotOpen(temp);
         bool ok = WriteBackupSet(f.f, header, image, length, progress, mayEnd);
         ok = f.Close() && ok;
         OsError error = ok ? OsError{} : WriteOsError(temp, LastOsError(temp));
-        if (ok) fs::rename(FsPath(temp), FsPath(device), ec);
+        if (ok) {
+            std::error_code noLink;  // no old file, or no hard links: the rename frees it
+            fs::create_hard_link(FsPath(device), FsPath(old), noLink);
+            fs::rename(FsPath(temp), FsPath(device), ec);
+            if (!ec) ReachStep("backup: set in place");
+        }
         if (!ok || ec) {
             if (ok) error = SystemOsError(ec.value(), device);
             fs::remove(FsPath(temp), ec);
             if (unreadable) refuse();
             writeFailed(error);
         }
-        scratch.Done();
+        server_.SettleLater(std::move(scratch));
         return 1;
     }
 
-    // A file of the statement's own beside the device, under a change record so that a killed
-    // backup's file goes when the server's folder is next opened (the destructor of an
-    // unfinished change removes it).
-    void BeginScratch(const std::string& device, const std::string& path, PendingChange* change)
+    // A file of the statement's own beside the device (and another one it may make), under a
+    // change record so that a killed backup's files go when the server's folder is next opened
+    // (the destructor of an unfinished change removes them).
+    void BeginScratch(const std::string& device, const std::string& path, PendingChange* change,
+                      const std::string& second = "")
     {
         std::error_code ec;
         fs::remove(FsPath(path), ec);
-        if (!server_.BeginChange({ChangeKind::Scratch, false, device, path, "", ""}, change))
+        if (!second.empty()) fs::remove(FsPath(second), ec);
+        if (!server_.BeginChange({ChangeKind::Scratch, false, device, path, second, ""}, change))
             Fail(Msg(MsgId::CannotOpenDevice, device, FolderWriteError(server_.Folder()).Shown()));
     }
 

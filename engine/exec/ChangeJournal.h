@@ -13,8 +13,9 @@
 
 namespace engine {
 
-// Scratch: a file a statement writes for itself (a backup's new device file or its copy of the
-// database), removed when the statement ends, or by the settling of a killed one.
+// Scratch: files a statement makes for itself (a backup's new device file and the second name
+// of the one it replaces, or its copy of the database), removed when the statement ends, or by
+// the settling of a killed one.
 enum class ChangeKind { Create, Drop, Restore, Scratch };
 
 struct ChangeRecord {
@@ -24,7 +25,7 @@ struct ChangeRecord {
     bool switching = false;
     std::string database;
     std::string file;  // the data file, as the catalog names it; scratch: the full path of the file
-    std::string copy;  // restore: the full path of the copy being written
+    std::string copy;  // restore: the full path of the copy being written; scratch: a second file, or empty
     std::string oldFile;  // restore: the full path of the file the database had, or empty
 };
 

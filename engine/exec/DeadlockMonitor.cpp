@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "FileLayer.h"
 #include "ServerPaths.h"
 #include "TextRules.h"
 
@@ -57,40 +58,17 @@ void NoteRefused(const char* path)
     refused.when = SteadyClock::now().time_since_epoch().count();
 }
 
-// A file of the layer: SQLite's own file after the layer's few fields.
+// A file of the layer: the layer's few fields, then SQLite's own file.
 struct WatchedFile {
     sqlite3_file base;
     const char* name;  // a main database file's name (SQLite keeps it until xClose), else null
-    sqlite3_file* Inner() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
-static_assert(sizeof(WatchedFile) % 8 == 0, "SQLite's file after it stays aligned");
 
 sqlite3_vfs* innerVfs = nullptr;
 
 WatchedFile* Watched(sqlite3_file* f) { return reinterpret_cast<WatchedFile*>(f); }
-sqlite3_file* In(sqlite3_file* f) { return Watched(f)->Inner(); }
-const sqlite3_io_methods* Io(sqlite3_file* f) { return In(f)->pMethods; }
-
-int WClose(sqlite3_file* f) { return Io(f)->xClose(In(f)); }
-int WRead(sqlite3_file* f, void* b, int n, sqlite3_int64 at) { return Io(f)->xRead(In(f), b, n, at); }
-int WWrite(sqlite3_file* f, const void* b, int n, sqlite3_int64 at) { return Io(f)->xWrite(In(f), b, n, at); }
-int WTruncate(sqlite3_file* f, sqlite3_int64 size) { return Io(f)->xTruncate(In(f), size); }
-int WSync(sqlite3_file* f, int flags) { return Io(f)->xSync(In(f), flags); }
-int WFileSize(sqlite3_file* f, sqlite3_int64* size) { return Io(f)->xFileSize(In(f), size); }
-int WLock(sqlite3_file* f, int level) { return Io(f)->xLock(In(f), level); }
-int WUnlock(sqlite3_file* f, int level) { return Io(f)->xUnlock(In(f), level); }
-int WCheckReservedLock(sqlite3_file* f, int* out) { return Io(f)->xCheckReservedLock(In(f), out); }
-int WFileControl(sqlite3_file* f, int op, void* arg) { return Io(f)->xFileControl(In(f), op, arg); }
-int WSectorSize(sqlite3_file* f) { return Io(f)->xSectorSize(In(f)); }
-int WDeviceCharacteristics(sqlite3_file* f) { return Io(f)->xDeviceCharacteristics(In(f)); }
-int WShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out)
-{
-    return Io(f)->xShmMap(In(f), page, size, extend, out);
-}
-void WShmBarrier(sqlite3_file* f) { Io(f)->xShmBarrier(In(f)); }
-int WShmUnmap(sqlite3_file* f, int deleteFlag) { return Io(f)->xShmUnmap(In(f), deleteFlag); }
-int WFetch(sqlite3_file* f, sqlite3_int64 at, int n, void** out) { return Io(f)->xFetch(In(f), at, n, out); }
-int WUnfetch(sqlite3_file* f, sqlite3_int64 at, void* p) { return Io(f)->xUnfetch(In(f), at, p); }
+sqlite3_file* In(sqlite3_file* f) { return InnerFile<WatchedFile>(f); }
+const sqlite3_io_methods* Io(sqlite3_file* f) { return InnerMethods<WatchedFile>(f); }
 
 int WShmLock(sqlite3_file* f, int offset, int n, int flags)
 {
@@ -105,48 +83,19 @@ int WShmLock(sqlite3_file* f, int offset, int n, int flags)
     return rc;
 }
 
-// The layer's methods for an inner file of SQLite's version `version` (1 to 3).
-const sqlite3_io_methods* MethodsOfVersion(int version)
-{
-    static const auto make = [](int v) {
-        sqlite3_io_methods m{};
-        m.iVersion = v;
-        m.xClose = WClose;
-        m.xRead = WRead;
-        m.xWrite = WWrite;
-        m.xTruncate = WTruncate;
-        m.xSync = WSync;
-        m.xFileSize = WFileSize;
-        m.xLock = WLock;
-        m.xUnlock = WUnlock;
-        m.xCheckReservedLock = WCheckReservedLock;
-        m.xFileControl = WFileControl;
-        m.xSectorSize = WSectorSize;
-        m.xDeviceCharacteristics = WDeviceCharacteristics;
-        if (v >= 2) {
-            m.xShmMap = WShmMap;
-            m.xShmLock = WShmLock;
-            m.xShmBarrier = WShmBarrier;
-            m.xShmUnmap = WShmUnmap;
-        }
-        if (v >= 3) {
-            m.xFetch = WFetch;
-            m.xUnfetch = WUnfetch;
-        }
-        return m;
-    };
-    static const sqlite3_io_methods methods[3] = {make(1), make(2), make(3)};
-    return &methods[std::min(std::max(version, 1), 3) - 1];
-}
-
 int WOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
 {
     WatchedFile* w = Watched(file);
     w->base.pMethods = nullptr;
     w->name = (flags & SQLITE_OPEN_MAIN_DB) != 0 ? name : nullptr;
-    const int rc = innerVfs->xOpen(innerVfs, name, w->Inner(), flags, outFlags);
+    const int rc = innerVfs->xOpen(innerVfs, name, In(file), flags, outFlags);
+    static const sqlite3_io_methods own = [] {
+        sqlite3_io_methods m{};
+        m.xShmLock = WShmLock;
+        return m;
+    }();
     // SQLite closes a file whose methods are set, also after a failed open.
-    if (w->Inner()->pMethods) w->base.pMethods = MethodsOfVersion(w->Inner()->pMethods->iVersion);
+    if (In(file)->pMethods) w->base.pMethods = LayerMethods<WatchedFile>(In(file)->pMethods->iVersion, own);
     return rc;
 }
 
@@ -220,17 +169,7 @@ std::string NewWaitId()
 
 const char* WriteLockWatchVfs()
 {
-    static const char* const name = [] {
-        static sqlite3_vfs vfs{};
-        innerVfs = sqlite3_vfs_find(nullptr);
-        vfs = *innerVfs;  // every call but opening a file goes to SQLite's own layer as it is
-        vfs.pNext = nullptr;
-        vfs.szOsFile = static_cast<int>(sizeof(WatchedFile)) + innerVfs->szOsFile;
-        vfs.zName = "qv-write-lock-watch";
-        vfs.xOpen = WOpen;
-        sqlite3_vfs_register(&vfs, 0);
-        return vfs.zName;
-    }();
+    static const char* const name = RegisterFileLayer<WatchedFile>("qv-write-lock-watch", WOpen, &innerVfs);
     return name;
 }
 

@@ -115,7 +115,36 @@ ServerCore::ServerCore(std::string folder) : folder_(AbsoluteFolder(folder))
     SettleAbandonedChanges();
 }
 
-ServerCore::~ServerCore() = default;
+ServerCore::~ServerCore()
+{
+    {
+        std::lock_guard<std::mutex> lock(laterMutex_);
+        ending_ = true;
+    }
+    laterWake_.notify_one();
+    if (settler_.joinable()) settler_.join();
+}
+
+void ServerCore::SettleLater(PendingChange change)
+{
+    std::lock_guard<std::mutex> lock(laterMutex_);
+    later_.push_back(std::move(change));
+    if (!settler_.joinable())
+        settler_ = std::thread([this] {
+            std::unique_lock<std::mutex> lock(laterMutex_);
+            for (;;) {
+                laterWake_.wait(lock, [this] { return ending_ || !later_.empty(); });
+                if (later_.empty()) return;
+                {
+                    PendingChange next = std::move(later_.front());
+                    later_.pop_front();
+                    lock.unlock();
+                }  // ends unfinished: settled, and its record goes
+                lock.lock();
+            }
+        });
+    laterWake_.notify_one();
+}
 
 std::string DatabaseNameKey(std::string_view name) { return SortKey(ComposeLatinLetters(name)); }
 
@@ -353,7 +382,10 @@ void ServerCore::SettleChange(const ChangeRecord& r)
             SetDatabaseFile(r.database, r.file);
             if (!r.oldFile.empty() && !AnyDatabaseHasFile(r.oldFile)) RemoveDatabaseFile(r.oldFile);
             break;
-        case ChangeKind::Scratch: RemoveDatabaseFile(r.file); break;
+        case ChangeKind::Scratch:
+            RemoveDatabaseFile(r.file);
+            if (!r.copy.empty()) RemoveDatabaseFile(r.copy);
+            break;
     }
 }
 

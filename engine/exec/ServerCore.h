@@ -3,6 +3,7 @@
 // and its sessions. Guarded by mutexes; sessions keep their own connections.
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <map>
@@ -10,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "ChangeJournal.h"
@@ -84,6 +86,10 @@ public:
     // A change of a database's files, recorded first so that a kill in its middle is settled;
     // false when the record cannot be written.
     bool BeginChange(const ChangeRecord& record, PendingChange* change);
+    // Settles a change on the server's own thread, after the statement that made it has ended:
+    // a backup's replaced device file, which takes the file system about as long to free as it
+    // took to write. The server's end waits for every change handed over.
+    void SettleLater(PendingChange change);
     // Settles what killed processes left: their changes, then restore copies no change holds.
     void SettleAbandonedChanges();
     bool FindDatabase(const std::string& name, DatabaseEntry* entry);
@@ -159,6 +165,11 @@ private:
     std::map<int, SessionCore*> holders_;
     std::mutex soundSetsMutex_;
     std::deque<std::string> soundSets_;  // the latest few, newest last
+    std::mutex laterMutex_;
+    std::condition_variable laterWake_;
+    std::deque<PendingChange> later_;  // what SettleLater was given, oldest first
+    bool ending_ = false;
+    std::thread settler_;  // started by the first SettleLater
 };
 
 }  // namespace engine

@@ -2,10 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 #include <vector>
 
+#include "FileLayer.h"
 #include "SqlError.h"
 
 namespace engine {
@@ -13,11 +15,11 @@ namespace engine {
 void SqliteClose::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 void SqliteFinalize::operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
 
-SqliteDb OpenDb(const std::string& file, int flags)
+SqliteDb OpenDb(const std::string& file, int flags, const char* vfs)
 {
     sqlite3* raw = nullptr;
     SqliteDb db;
-    int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
+    int rc = sqlite3_open_v2(file.c_str(), &raw, flags, vfs);
     db.reset(raw);
     if (rc != SQLITE_OK) db.reset();
     return db;
@@ -109,7 +111,92 @@ void LendMissingCollations(sqlite3* db)
     });
 }
 
+// ---- The read-ahead file layer: its fields, then SQLite's own file.
+struct AheadFile {
+    sqlite3_file base;
+    std::vector<char>* window;  // null: a file that reads as SQLite's own
+    sqlite3_int64 start, length;  // what the window holds of the file
+};
+constexpr sqlite3_int64 kAheadWindow = 256 << 10;
+
+sqlite3_vfs* aheadInner = nullptr;
+AheadFile* Ahead(sqlite3_file* f) { return reinterpret_cast<AheadFile*>(f); }
+sqlite3_file* AIn(sqlite3_file* f) { return InnerFile<AheadFile>(f); }
+const sqlite3_io_methods* AIo(sqlite3_file* f) { return InnerMethods<AheadFile>(f); }
+
+int AClose(sqlite3_file* f)
+{
+    delete Ahead(f)->window;
+    Ahead(f)->window = nullptr;
+    return AIo(f)->xClose(AIn(f));
+}
+int ARead(sqlite3_file* f, void* out, int n, sqlite3_int64 at)
+{
+    AheadFile* a = Ahead(f);
+    if (!a->window || n > kAheadWindow) return AIo(f)->xRead(AIn(f), out, n, at);
+    if (at < a->start || at + n > a->start + a->length) {
+        // Only a read that goes on where the window ended fetches a window: one elsewhere (a jump
+        // up to a tree's parent page) costs no more than SQLite's own read.
+        if (at != a->start + a->length) {
+            a->start = at + n;  // the read after this one goes on from it
+            a->length = 0;
+            return AIo(f)->xRead(AIn(f), out, n, at);
+        }
+        sqlite3_int64 size = 0;
+        if (AIo(f)->xFileSize(AIn(f), &size) != SQLITE_OK || at + n > size) {
+            a->length = 0;
+            return AIo(f)->xRead(AIn(f), out, n, at);
+        }
+        const sqlite3_int64 length = std::min(kAheadWindow, size - at);
+        if (AIo(f)->xRead(AIn(f), a->window->data(), static_cast<int>(length), at) != SQLITE_OK) {
+            a->length = 0;
+            return AIo(f)->xRead(AIn(f), out, n, at);
+        }
+        a->start = at;
+        a->length = length;
+    }
+    std::memcpy(out, a->window->data() + (at - a->start), static_cast<size_t>(n));
+    return SQLITE_OK;
+}
+// A new lock is a new transaction, whose view of the file may be newer than the window.
+int ALock(sqlite3_file* f, int level)
+{
+    Ahead(f)->length = 0;
+    return AIo(f)->xLock(AIn(f), level);
+}
+int AUnlock(sqlite3_file* f, int level)
+{
+    Ahead(f)->length = 0;
+    return AIo(f)->xUnlock(AIn(f), level);
+}
+
+int AOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
+{
+    AheadFile* a = Ahead(file);
+    *a = AheadFile{{nullptr}, nullptr, 0, 0};
+    const int rc = aheadInner->xOpen(aheadInner, name, AIn(file), flags, outFlags);
+    static const sqlite3_io_methods own = [] {
+        sqlite3_io_methods m{};
+        m.xClose = AClose;
+        m.xRead = ARead;
+        m.xLock = ALock;
+        m.xUnlock = AUnlock;
+        return m;
+    }();
+    // SQLite closes a file whose methods are set, also after a failed open.
+    if (AIn(file)->pMethods) a->base.pMethods = LayerMethods<AheadFile>(AIn(file)->pMethods->iVersion, own);
+    if (rc == SQLITE_OK && (flags & SQLITE_OPEN_MAIN_DB) != 0 && (flags & SQLITE_OPEN_READONLY) != 0)
+        a->window = new std::vector<char>(static_cast<size_t>(kAheadWindow));
+    return rc;
+}
+
 }  // namespace
+
+const char* ReadAheadVfs()
+{
+    static const char* const name = RegisterFileLayer<AheadFile>("qv-read-ahead", AOpen, &aheadInner);
+    return name;
+}
 
 bool IsDamage(int rc) { return (rc & 0xFF) == SQLITE_CORRUPT || (rc & 0xFF) == SQLITE_NOTADB; }
 

@@ -34,8 +34,9 @@ struct StatementLimits {
 // Gives a connection SQL Server's limits where SQLite can take them.
 void ApplyStatementLimits(sqlite3* db);
 
-// Opens a database file with sqlite3_open_v2's flags; null when it cannot be opened.
-SqliteDb OpenDb(const std::string& file, int flags);
+// Opens a database file with sqlite3_open_v2's flags (through the file layer of that name when
+// one is given); null when it cannot be opened.
+SqliteDb OpenDb(const std::string& file, int flags, const char* vfs = nullptr);
 // Opens a database file or throws InternalError "<context>: <SQLite's message>"; through the
 // file layer of SQLite's of that name when one is given.
 SqliteDb OpenDbOrThrow(const std::string& file, int flags, const std::string& context, const char* vfs = nullptr);
@@ -72,6 +73,12 @@ std::optional<int64_t> DamagedPage(sqlite3* db, const std::string& schema);
 // counted, which reads its pages but neither their rows nor the overflow pages of long values.
 // A fraction of the quick check's time, for checks that run on every backup.
 bool ReadsEveryTree(sqlite3* db);
+// The name of a file layer over SQLite's own for a connection that reads a whole database file
+// through once (a backup's walk of every tree): a read that goes on where the last one ended
+// fetches a window of the pages after it in one call, so a walk of pages that lie in order costs
+// a call per window instead of one per page. Only main database files opened read-only read
+// ahead; every other file, and every other call, goes to SQLite's own layer as it is.
+const char* ReadAheadVfs();
 // Whether an error code is SQLite's for a damaged database file.
 bool IsDamage(int rc);
 

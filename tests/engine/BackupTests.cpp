@@ -189,6 +189,18 @@ TEST_F(Backups, BackupWithInitHoldsOneSetAndWithoutAppends)
     EXPECT_EQ(Ok(*session, "RESTORE HEADERONLY FROM DISK = " + Quoted(Bak())).rows.size(), 1u);
     // A backup never changes the database.
     EXPECT_EQ(Ok(*session, "SELECT KeyValue FROM Hotel..HotelSetup").rows, (std::vector<std::string>{"Second"}));
+    // The file the last backup replaced goes after the statement, at the latest when the server ends.
+    const std::string folder = t.server->Folder();
+    session.reset();
+    t.server.reset();
+    for (const auto& e : fs::directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        EXPECT_TRUE(name == "hotel.bak" || name.ends_with(".mdf") || name.ends_with("-wal") || name.ends_with("-shm"))
+            << name;
+    }
+    t.server = engine::Server::Open(folder);
+    session = t.Connect("master");
+    EXPECT_EQ(Ok(*session, "RESTORE HEADERONLY FROM DISK = " + Quoted(Bak())).rows.size(), 1u);
 }
 
 TEST_F(Backups, BackupHoldsEveryCommitAlsoWhileAnotherSessionReadsAnOlderView)

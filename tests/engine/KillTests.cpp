@@ -46,6 +46,8 @@ struct Moment {
     // What a second session of the child runs first and keeps open (a reader that keeps a
     // backup from merging the log, so that it copies the database beside the device).
     const char* other = nullptr;
+    // Whether the device then holds only the set the child made (its backup WITH INIT complete).
+    bool replaced = false;
 };
 
 // Demo holds 10 rows; the backup's first set 400 rows of 1 KB (more than one piece of a
@@ -68,6 +70,7 @@ const Moment kMoments[] = {
     {"backup: set in part", "BACKUP DATABASE Demo TO DISK = '%bak%'", "Demo", 10, 10, false},
     {"backup: set in part", "INSERT INTO Demo..T VALUES (10, 'x') BACKUP DATABASE Demo TO DISK = '%bak%' WITH INIT",
      "Demo", 11, 11, false, "BEGIN TRAN SELECT count(*) FROM Demo..T"},
+    {"backup: set in place", "BACKUP DATABASE Demo TO DISK = '%bak%' WITH INIT", "Demo", 10, 10, true, nullptr, true},
 };
 
 std::string WithBackup(std::string sql, const std::string& bak)
@@ -92,7 +95,8 @@ std::string FolderFaults(engine::Session& s, const std::string& folder)
     for (const auto& e : fs::directory_iterator(folder)) {
         const std::string name = e.path().filename().string();
         const std::string ext = e.path().extension().string();
-        if (name.rfind(".qv", 0) == 0 || ext == ".qvtmp" || ext == ".qvsnap" || name.find("-journal") != std::string::npos)
+        if (name.rfind(".qv", 0) == 0 || ext == ".qvtmp" || ext == ".qvold" || ext == ".qvsnap" ||
+            name.find("-journal") != std::string::npos)
             faults += "left behind: " + name + "\n";
         if (e.path().extension() == ".mdf" && std::find(named.begin(), named.end(), name) == named.end())
             faults += "no entry for the file " + name + "\n";
@@ -150,9 +154,11 @@ TEST(Kills, ChangeKilledAtEachStepLeavesAFolderThatAgreesAndWorks)
         EXPECT_EQ(Errors(*s, "IF DB_ID('" + std::string(m.database) + "') IS NOT NULL DROP DATABASE " + m.database +
                                  "\nCREATE DATABASE " + m.database + " DROP DATABASE " + m.database),
                   "");
-        // Every set made before restores, and a new one goes after them.
+        // Every set the device holds restores, and a new one goes after them.
         EXPECT_EQ(Errors(*s, "BACKUP DATABASE test TO DISK = '" + bak + "'"), "");
-        for (auto [file, rows] : {std::pair{1, 400}, std::pair{2, 20}}) {
+        const std::vector<std::pair<int, int>> held =
+            m.replaced ? std::vector<std::pair<int, int>>{{1, 10}} : std::vector<std::pair<int, int>>{{1, 400}, {2, 20}};
+        for (auto [file, rows] : held) {
             EXPECT_EQ(Errors(*s, "RESTORE DATABASE Demo FROM DISK = '" + bak + "' WITH REPLACE, FILE = " +
                                      std::to_string(file)),
                       "");
@@ -161,7 +167,7 @@ TEST(Kills, ChangeKilledAtEachStepLeavesAFolderThatAgreesAndWorks)
         size_t sets = 0;
         for (const auto& r : engine::Collect(*s->Execute("RESTORE HEADERONLY FROM DISK = '" + bak + "'")))
             if (r.item == engine::Batch::Item::ResultSet) sets = r.rows.size();
-        EXPECT_EQ(sets, 3u);
+        EXPECT_EQ(sets, held.size() + 1);
         EXPECT_EQ(FolderFaults(*s, folder), "");
     }
 }
