@@ -243,11 +243,6 @@ std::optional<int64_t> DamagedPage(sqlite3* db, const std::string& schema)
 
 bool ReadsEveryTree(sqlite3* db)
 {
-    auto quoted = [](const std::string& name) {
-        std::string q = "\"";
-        for (char c : name) q += c == '"' ? std::string("\"\"") : std::string(1, c);
-        return q + "\"";
-    };
     LendMissingCollations(db);
     // Each page read is checked: its cells must lie within it (what a damaged page breaks first).
     ExecQuietly(db, "PRAGMA cell_size_check = ON");
@@ -260,7 +255,7 @@ bool ReadsEveryTree(sqlite3* db)
     while ((rc = sqlite3_step(trees.get())) == SQLITE_ROW) {
         std::string type = ColumnBytes(trees.get(), 0), name = ColumnBytes(trees.get(), 1);
         if (type == "table")
-            counts.push_back("SELECT count(*) FROM main." + quoted(name) + " NOT INDEXED");
+            counts.push_back("SELECT count(*) FROM main." + SqliteName(name) + " NOT INDEXED");
         else
             indexes.emplace_back(name, ColumnBytes(trees.get(), 2));
     }
@@ -272,8 +267,8 @@ bool ReadsEveryTree(sqlite3* db)
         if (!first) return !IsDamage(sqlite3_extended_errcode(db));
         BindText(first.get(), 1, index);
         if (sqlite3_step(first.get()) != SQLITE_ROW || sqlite3_column_type(first.get(), 0) == SQLITE_NULL) continue;
-        counts.push_back("SELECT count(" + quoted(ColumnBytes(first.get(), 0)) + ") FROM main." + quoted(table) +
-                         " INDEXED BY " + quoted(index));
+        counts.push_back("SELECT count(" + SqliteName(ColumnBytes(first.get(), 0)) + ") FROM main." + SqliteName(table) +
+                         " INDEXED BY " + SqliteName(index));
     }
     for (const std::string& sql : counts) {
         // A tree SQLite will not count this way (a partial index) is no sign of damage.
