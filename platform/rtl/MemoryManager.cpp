@@ -15,6 +15,12 @@
 // that a block may be released by any thread and by any module that links this file. Large
 // blocks go to the heap and back at once. Chunks are kept for the life of the process: the
 // memory of released small blocks serves later small blocks of the same class.
+//
+// The modules of a process share the size classes of the program (the module the process
+// started from), which exports them by name: a library that is loaded and freed again, as the
+// driver library is on every connection, would otherwise leave the chunks of its own classes
+// allocated and unused with each copy. A module in a program that does not export them keeps
+// classes of its own.
 #include <windows.h>
 
 #include <atomic>
@@ -49,7 +55,35 @@ struct SizeClass {
 };
 
 // Constant-initialised: blocks are allocated before main and in other modules' start-up.
-constinit SizeClass Classes[ClassCount];
+constinit SizeClass OwnClasses[ClassCount];
+
+}  // namespace
+
+// This module's own classes, by the name other modules of the process look for in the program.
+extern "C" __declspec(dllexport) void* QvMemorySizeClasses() { return OwnClasses; }
+
+namespace {
+
+// The program's classes where it exports them, else this module's own; found on the first
+// allocation (which may come before the module's start-up) and kept. Threads that race here find
+// the same answer.
+constinit std::atomic<SizeClass*> Classes{nullptr};
+
+SizeClass* FindClasses()
+{
+    using ClassesFunc = void* (*)();
+    auto exported = reinterpret_cast<ClassesFunc>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(nullptr), "QvMemorySizeClasses")));
+    auto* classes = static_cast<SizeClass*>(exported ? exported() : OwnClasses);
+    Classes.store(classes, std::memory_order_release);
+    return classes;
+}
+
+SizeClass& ClassOf(std::size_t index)
+{
+    SizeClass* classes = Classes.load(std::memory_order_acquire);
+    return (classes ? classes : FindClasses())[index];
+}
 
 class ClassLock {
 public:
@@ -81,7 +115,7 @@ void* Allocate(std::size_t size) noexcept
 {
     if (size > MaxSmallBytes) return AllocateLarge(size);
     const std::size_t index = size == 0 ? 0 : (size - 1) / Granule;
-    SizeClass& sizeClass = Classes[index];
+    SizeClass& sizeClass = ClassOf(index);
     Header* header = nullptr;
     {
         ClassLock lock(sizeClass);
@@ -113,7 +147,7 @@ void Release(void* pointer) noexcept
         std::free(header);
         return;
     }
-    SizeClass& sizeClass = Classes[index];
+    SizeClass& sizeClass = ClassOf(index);
     auto* block = static_cast<FreeBlock*>(pointer);
     ClassLock lock(sizeClass);
     block->Next = sizeClass.Released;

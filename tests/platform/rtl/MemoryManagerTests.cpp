@@ -1,5 +1,8 @@
 // new and delete of the program's memory manager: every size, every thread, blocks that change
-// hands between threads, and the standard's answers when memory runs out.
+// hands between threads and between the program and a library, and the standard's answers when
+// memory runs out.
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -98,6 +101,37 @@ TEST(MemoryManager, BlocksMadeOnOneThreadAreReleasedOnAnother)
         }
     EXPECT_EQ(damaged.load(), 0);
     EXPECT_EQ(released.load(), Threads * PerThread);
+}
+
+// A library loaded and freed again and again (as the driver library is on every connection) takes
+// its small blocks from the program's classes, not from chunks of its own that would stay behind
+// with each copy; a block it allocated outlives it.
+TEST(MemoryManager, ALibraryLoadedAgainAndAgainSharesTheProgramsBlocks)
+{
+    using NewFunc = void* (*)(std::size_t);
+    using DeleteFunc = void (*)(void*);
+    for (int load = 0; load < 3; ++load) {
+        HMODULE library = LoadLibraryW(L"memory_probe.dll");
+        ASSERT_NE(library, nullptr);
+        auto probeNew = reinterpret_cast<NewFunc>(reinterpret_cast<void*>(GetProcAddress(library, "ProbeNew")));
+        auto probeDelete = reinterpret_cast<DeleteFunc>(reinterpret_cast<void*>(GetProcAddress(library, "ProbeDelete")));
+        ASSERT_TRUE(probeNew && probeDelete);
+        for (const std::size_t size : {std::size_t{1}, std::size_t{24}, std::size_t{100}, std::size_t{256}}) {
+            void* released = ::operator new(size);
+            ::operator delete(released);
+            void* taken = probeNew(size);
+            EXPECT_EQ(taken, released) << "size " << size;
+            probeDelete(taken);
+            void* again = ::operator new(size);
+            EXPECT_EQ(again, taken) << "size " << size;
+            ::operator delete(again);
+        }
+        auto* survivor = static_cast<unsigned char*>(probeNew(48));
+        std::memset(survivor, 0x5a, 48);
+        FreeLibrary(library);
+        EXPECT_TRUE(Intact({survivor, 48, 0x5a}));
+        ::operator delete(survivor);
+    }
 }
 
 TEST(MemoryManager, AnImpossibleSizeThrowsOrAnswersNull)
