@@ -322,9 +322,11 @@ private:
         bool ok = WriteBackupSet(f.f, header, image, length, progress, mayEnd);
         ok = f.Close() && ok;
         OsError error = ok ? OsError{} : WriteOsError(temp, LastOsError(temp));
+        bool linked = false;  // the old file kept its second name
         if (ok) {
             std::error_code noLink;  // no old file, or no hard links: the rename frees it
             fs::create_hard_link(FsPath(device), FsPath(old), noLink);
+            linked = !noLink;
             fs::rename(FsPath(temp), FsPath(device), ec);
             if (!ec) ReachStep("backup: set in place");
         }
@@ -334,7 +336,9 @@ private:
             if (unreadable) refuse();
             writeFailed(error);
         }
-        server_.SettleLater(std::move(scratch));
+        // With nothing to free the change settles here, as the statement ends, and leaves no
+        // record behind it.
+        if (linked) server_.SettleLater(std::move(scratch));
         return 1;
     }
 
