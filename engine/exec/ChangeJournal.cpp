@@ -82,7 +82,11 @@ bool PendingChange::Begin(const std::string& folder, const ChangeRecord& record,
     change.record_ = record;
     const std::string id = NewChangeId();
     if (record.kind == ChangeKind::Restore) change.record_.copy = JoinPath(folder, RestoreCopyName(id));
-    if (!LockedFile::Create(JoinPath(folder, kRecordPrefix + id), Encode(change.record_), &change.file_)) return false;
+    // A scratch change's files are not flushed either, and the next statement to make them
+    // removes what a lost record left; under Wine the flush cost a 40 MB backup a third of its time.
+    const bool toDisk = record.kind != ChangeKind::Scratch;
+    if (!LockedFile::Create(JoinPath(folder, kRecordPrefix + id), Encode(change.record_), &change.file_, toDisk))
+        return false;
     change.settle_ = std::move(settle);
     *out = std::move(change);
     return true;

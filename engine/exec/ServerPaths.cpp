@@ -341,7 +341,7 @@ LockedFile& LockedFile::operator=(LockedFile&& other) noexcept
     return *this;
 }
 
-bool LockedFile::Create(const std::string& path, std::string_view contents, LockedFile* out)
+bool LockedFile::Create(const std::string& path, std::string_view contents, LockedFile* out, bool toDisk)
 {
     std::filesystem::path p = FsPath(path);
     if (p.empty()) return false;
@@ -351,7 +351,7 @@ bool LockedFile::Create(const std::string& path, std::string_view contents, Lock
     // Created without sharing, so nobody sees it before it is complete.
     f.fd_ = OpenUnshared(p, _O_CREAT | _O_EXCL);
     if (f.fd_ < 0) return false;
-    if (!WriteAll(f.fd_, contents) || !SyncFd(f.fd_)) {
+    if (!WriteAll(f.fd_, contents) || (toDisk && !SyncFd(f.fd_))) {
         f.Remove();
         return false;
     }
@@ -362,7 +362,7 @@ bool LockedFile::Create(const std::string& path, std::string_view contents, Lock
     std::filesystem::path draft = FsPath(path + ".new");
     f.fd_ = open(draft.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (f.fd_ < 0) return false;
-    bool ok = flock(f.fd_, LOCK_EX | LOCK_NB) == 0 && WriteAll(f.fd_, contents) && SyncFd(f.fd_);
+    bool ok = flock(f.fd_, LOCK_EX | LOCK_NB) == 0 && WriteAll(f.fd_, contents) && (!toDisk || SyncFd(f.fd_));
     if (ok) ok = link(draft.c_str(), p.c_str()) == 0;  // unlike rename, never replaces a file
     unlink(draft.c_str());
     if (!ok) {

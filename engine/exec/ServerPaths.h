@@ -78,9 +78,10 @@ public:
     LockedFile& operator=(LockedFile&& other) noexcept;
     ~LockedFile() { Close(); }
 
-    // A new file holding `contents`, on the disk before it is visible under `path`, so whoever
-    // locks it finds it complete. False when the file exists or cannot be written.
-    static bool Create(const std::string& path, std::string_view contents, LockedFile* out);
+    // A new file holding `contents`, complete before it is visible under `path`, so whoever
+    // locks it finds it complete; with `toDisk` it is on the disk by then too. False when the
+    // file exists or cannot be written.
+    static bool Create(const std::string& path, std::string_view contents, LockedFile* out, bool toDisk = true);
     // The existing file, locked; false when it is missing or held by another.
     static bool TryLock(const std::string& path, LockedFile* out);
 
