@@ -384,12 +384,35 @@ void TMemo::LinesChanged()
     HWND wnd = HandleIfAllocated();
     if (!wnd) return;
     FSyncing = true;
-    SetWindowTextW(wnd, text.c_str());
+    auto end = static_cast<WPARAM>(text.size());
+    // Lines added at the end of what the window shows (a log's) are appended: setting the whole
+    // text again makes the window lay out and draw all of it, which grows with every line.
+    const String shown = GetText();
+    if (text.size() > shown.size() && text.compare(0, shown.size(), shown) == 0 &&
+        static_cast<size_t>(SendMessageW(wnd, EM_GETLIMITTEXT, 0, 0)) >= text.size()) {
+        const auto shownEnd = static_cast<WPARAM>(shown.size());
+        SendMessageW(wnd, EM_SETSEL, shownEnd, static_cast<LPARAM>(shownEnd));
+        FAppending = true;
+        SendMessageW(wnd, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str() + shown.size()));
+        FAppending = false;
+    } else {
+        SetWindowTextW(wnd, text.c_str());
+    }
     FSyncing = false;
     // A log memo shows its newest line.
-    auto end = static_cast<WPARAM>(text.size());
     SendMessageW(wnd, EM_SETSEL, end, static_cast<LPARAM>(end));
     SendMessageW(wnd, EM_SCROLLCARET, 0, 0);
+}
+
+// Lines the program appends are no change of the operator's, as a text set anew is none either
+// (a multiline edit does not report that).
+void TMemo::CNCommand(TMessage& Message)
+{
+    if (FAppending && HIWORD(Message.WParam) == EN_CHANGE) {
+        Message.Result = 0;
+        return;
+    }
+    TCustomEdit::CNCommand(Message);
 }
 
 void TMemo::TextChanged()

@@ -166,6 +166,7 @@ protected:
     void InitializeWindow() override;
     void TextChanged() override;
     void Change() override;
+    void CNCommand(TMessage& Message) override;
 
 private:
     friend class TMemoLines;
@@ -175,6 +176,7 @@ private:
     TScrollStyle FScrollBars = ssNone;
     bool FWordWrap = true;
     bool FSyncing = false;
+    bool FAppending = false;  // lines being appended to the window's text
 };
 
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };

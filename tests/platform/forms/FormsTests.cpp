@@ -456,6 +456,29 @@ TEST_F(FormsTest, MemoLinesAndEditTextFollowTheWindows)
     EXPECT_EQ(form->memo->Lines()->Count(), 3);
     EXPECT_EQ(form->memo->Lines()->Strings(2), L"three");
 
+    // Lines the program adds go to the end of what the window shows, typed text included, also in
+    // a read-only memo, and are no change of the operator's; any other change of the lines shows
+    // them anew, as does a text set whole.
+    form->memo->SetReadOnly(true);
+    int memoChanges = 0;
+    form->memo->OnChange = [&](TObject*) { ++memoChanges; };
+    form->memo->Lines()->Add(L"four");
+    TStringList more;
+    more.Add(L"five");
+    more.Add(L"six");
+    form->memo->Lines()->AddStrings(more);
+    EXPECT_EQ(WindowText(form->memo->Handle()), L"one\r\ntwo\r\nthree\r\nfour\r\nfive\r\nsix\r\n");
+    EXPECT_EQ(memoChanges, 0);
+    form->memo->Lines()->Delete(0);
+    form->memo->Lines()->SetStrings(1, L"3");
+    EXPECT_EQ(WindowText(form->memo->Handle()), L"two\r\n3\r\nfour\r\nfive\r\nsix\r\n");
+    form->memo->Lines()->Add(L"seven");
+    EXPECT_EQ(WindowText(form->memo->Handle()), L"two\r\n3\r\nfour\r\nfive\r\nsix\r\nseven\r\n");
+    EXPECT_EQ(memoChanges, 0);
+    form->memo->SetText(L"two\r\n3x");  // as long as the window's text was, and no line of it
+    EXPECT_EQ(WindowText(form->memo->Handle()), L"two\r\n3x\r\n");
+    EXPECT_EQ(form->memo->Lines()->Count(), 2);
+
     int changes = 0;
     form->edFolder->OnChange = [&](TObject*) { ++changes; };
     SetWindowTextW(form->edFolder->Handle(), L"d:\\backup");
