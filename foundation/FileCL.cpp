@@ -292,21 +292,20 @@ bool WaitProcessingMessages(HANDLE process, DWORD timeout)
 {
     const bool limited = timeout != 0 && timeout != INFINITE;
     const ULONGLONG deadline = GetTickCount64() + timeout;
-    ProcessMessages();
     for (;;) {
+        // Input is marked as seen before the loop handles what is there, never after: input that
+        // arrives once the loop has looked is then new to the wait and wakes it, where marking it
+        // after the loop would leave it unhandled until the process ends.
+        GetQueueStatus(QS_ALLINPUT);
+        ProcessMessages();
         DWORD wait = INFINITE;
         if (limited) {
             const ULONGLONG now = GetTickCount64();
             wait = now >= deadline ? 0 : static_cast<DWORD>(deadline - now);
         }
-        // Marks the queue's input as seen, so only input arriving from here on wakes the wait.
-        GetQueueStatus(QS_ALLINPUT);
         const DWORD woken = MsgWaitForMultipleObjects(1, &process, FALSE, wait, QS_ALLINPUT);
         if (woken == WAIT_OBJECT_0) return true;
-        if (woken == WAIT_OBJECT_0 + 1) {
-            ProcessMessages();
-            continue;
-        }
+        if (woken == WAIT_OBJECT_0 + 1) continue;
         if (woken == WAIT_TIMEOUT) return false;
         return WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
     }

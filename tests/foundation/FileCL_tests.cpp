@@ -570,33 +570,40 @@ TEST(FileCL, WinExecAndWaitWaitsForTheEndWhateverItsTimeOut)
 
 TEST(FileCL, WaitingForAProcessProcessesMessages)
 {
-    // The probe runs until its event is set; only a message handled during the wait sets it.
-    const TKernelHandle release(CreateEventW(nullptr, TRUE, FALSE, L"FileCLProbeReleaseByMessage"));
+    // The probe runs until its event is set; only a message handled during the wait sets it. The
+    // message comes from another thread while the wait runs, or arrives just after the message
+    // loop has looked at the queue (posted by the loop itself on its first round).
     const DWORD waitingThread = GetCurrentThreadId();
-    std::atomic<bool> handled{false};
-    SetProcessMessagesHook([&] {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (message.message == WM_APP + 7) {
-                handled = true;
-                SetEvent(release.Get());
+    for (const bool fromTheLoop : {false, true}) {
+        SCOPED_TRACE(fromTheLoop ? "posted just after the loop looked" : "posted by another thread");
+        const TKernelHandle release(CreateEventW(nullptr, TRUE, FALSE, L"FileCLProbeReleaseByMessage"));
+        bool handled = false, posted = false;
+        SetProcessMessagesHook([&] {
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+                if (message.message == WM_APP + 7) {
+                    handled = true;
+                    SetEvent(release.Get());
+                }
+                DispatchMessageW(&message);
             }
-            DispatchMessageW(&message);
-        }
-    });
-    MSG ensureQueue;
-    PeekMessageW(&ensureQueue, nullptr, 0, 0, PM_NOREMOVE);
-    std::thread poster([&] {
-        Sleep(200);
-        PostThreadMessageW(waitingThread, WM_APP + 7, 0, 0);
-    });
-    DWORD code = 1;
-    EXPECT_TRUE(TFileCL::WinExecAndWait32(L"\"" + ProbeProgram() + L"\" waitevent FileCLProbeReleaseByMessage", SW_HIDE,
-                                          code, 30000));
-    poster.join();
-    SetProcessMessagesHook(nullptr);
-    EXPECT_TRUE(handled);
-    EXPECT_EQ(code, 0u);
+            if (fromTheLoop && !posted) posted = PostThreadMessageW(waitingThread, WM_APP + 7, 0, 0) != FALSE;
+        });
+        MSG ensureQueue;
+        PeekMessageW(&ensureQueue, nullptr, 0, 0, PM_NOREMOVE);
+        std::thread poster([&] {
+            if (fromTheLoop) return;
+            Sleep(200);
+            PostThreadMessageW(waitingThread, WM_APP + 7, 0, 0);
+        });
+        DWORD code = 1;
+        EXPECT_TRUE(TFileCL::WinExecAndWait32(L"\"" + ProbeProgram() + L"\" waitevent FileCLProbeReleaseByMessage",
+                                              SW_HIDE, code, 30000));
+        poster.join();
+        SetProcessMessagesHook(nullptr);
+        EXPECT_TRUE(handled);
+        EXPECT_EQ(code, 0u);
+    }
 }
 
 TEST(FileCL, DosCommandRunsThroughTheCommandInterpreter)
