@@ -9,6 +9,7 @@
 #include "WinHandles.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -191,8 +192,19 @@ TStartedProgram ProgramTest::Start() const
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        Layout.programFolder.c_str(), &startup, &process)) {
+    auto start = [&] {
+        return CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                              Layout.programFolder.c_str(), &startup, &process) != FALSE;
+    };
+    bool started = start();
+    if (!started && GetLastError() == ERROR_INTERNAL_ERROR) {
+        // Wine's new process ended before it had started (seen now and then on a busy machine):
+        // none of the program ran, so it is started once more, and that is named on the output.
+        std::fprintf(stderr, "the program's process ended before it had started (error %lu); starting it once more\n",
+                     static_cast<unsigned long>(ERROR_INTERNAL_ERROR));
+        started = start();
+    }
+    if (!started) {
         ADD_FAILURE() << "could not start " << commandLine.c_str() << ": error " << GetLastError();
         return program;
     }
