@@ -142,17 +142,14 @@ const char* const kImagePrefix = "qvimage-";
 // The backup file itself is opened through SQLite's own file layer, which maps it into memory:
 // SQLite then reads the image's pages where they lie in the map (xFetch) instead of with a read
 // call each, which a check of every page makes a hundred thousand times. What the map does not
-// cover (page 1, whose header is rewritten below; a set beyond the map's reach) is read.
+// cover (page 1, whose header is rewritten below; a set beyond the map's reach) is read, through
+// the read-ahead layer: those reads mostly go on where the last ended.
 struct ImageFile {
     sqlite3_file base;  // first, as SQLite sees it
-    sqlite3_file* file;  // the backup file, opened by the default file layer
+    sqlite3_file* file;  // the backup file, opened by the read-ahead layer
     std::string* path;  // its name, which that layer holds on to while it is open
     uint64_t offset, length;
-    // Reads mostly go on where the last ended: one read call fetches a window ahead.
-    std::vector<char>* window;
-    uint64_t windowStart, windowLength;
 };
-constexpr size_t kImageWindow = 64u << 10;
 
 sqlite3_vfs* DefaultVfs() { return sqlite3_vfs_find(nullptr); }
 bool IsImageName(const char* name) { return name && std::strncmp(name, kImagePrefix, std::strlen(kImagePrefix)) == 0; }
@@ -165,10 +162,8 @@ int ImageClose(sqlite3_file* file)
         sqlite3_free(p->file);
     }
     delete p->path;
-    delete p->window;
     p->file = nullptr;
     p->path = nullptr;
-    p->window = nullptr;
     return SQLITE_OK;
 }
 
@@ -181,20 +176,9 @@ int ImageRead(sqlite3_file* file, void* out, int amount, sqlite3_int64 at)
     uint64_t got = 0;
     if (from < p->length) {
         const uint64_t n = std::min(want, p->length - from);
-        if (from < p->windowStart || from + n > p->windowStart + p->windowLength) {
-            // A read that goes on where the window ended fetches a window ahead; one elsewhere (a
-            // tree's walk jumps about the file) only what it asks for.
-            const bool onward = from == p->windowStart + p->windowLength;
-            p->windowStart = from;
-            p->windowLength = std::min<uint64_t>(onward ? std::max<uint64_t>(n, kImageWindow) : n, p->length - from);
-            if (p->window->size() < p->windowLength) p->window->resize(static_cast<size_t>(p->windowLength));
-            if (p->file->pMethods->xRead(p->file, p->window->data(), static_cast<int>(p->windowLength),
-                                         static_cast<sqlite3_int64>(p->offset + from)) != SQLITE_OK) {
-                p->windowLength = 0;
-                return SQLITE_IOERR_READ;
-            }
-        }
-        std::memcpy(dest, p->window->data() + (from - p->windowStart), static_cast<size_t>(n));
+        if (p->file->pMethods->xRead(p->file, dest, static_cast<int>(n), static_cast<sqlite3_int64>(p->offset + from)) !=
+            SQLITE_OK)
+            return SQLITE_IOERR_READ;
         got = n;
     }
     // The journal mode bytes of the header: a rollback journal's.
@@ -281,7 +265,7 @@ int ImageOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int
         source = it->second;
     }
     if ((flags & SQLITE_OPEN_READWRITE) != 0) return SQLITE_CANTOPEN;
-    sqlite3_vfs* vfs = DefaultVfs();
+    sqlite3_vfs* vfs = sqlite3_vfs_find(ReadAheadVfs());
     auto* backup = static_cast<sqlite3_file*>(sqlite3_malloc(vfs->szOsFile));
     if (!backup) return SQLITE_NOMEM;
     std::memset(backup, 0, static_cast<size_t>(vfs->szOsFile));
@@ -294,7 +278,7 @@ int ImageOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int
         delete path;
         return SQLITE_CANTOPEN;
     }
-    *p = ImageFile{{ImageMethods()}, backup, path, source.offset, source.length, new std::vector<char>(), 0, 0};
+    *p = ImageFile{{ImageMethods()}, backup, path, source.offset, source.length};
     if (outFlags) *outFlags = SQLITE_OPEN_READONLY;
     return SQLITE_OK;
 }

@@ -73,10 +73,10 @@ std::optional<int64_t> DamagedPage(sqlite3* db, const std::string& schema);
 // counted, which reads its pages but neither their rows nor the overflow pages of long values.
 // A fraction of the quick check's time, for checks that run on every backup.
 bool ReadsEveryTree(sqlite3* db);
-// The name of a file layer over SQLite's own for a connection that reads a whole database file
-// through once (a backup's walk of every tree): a read that goes on where the last one ended
-// fetches a window of the pages after it in one call, so a walk of pages that lie in order costs
-// a call per window instead of one per page. Only main database files opened read-only read
+// The name of a file layer over SQLite's own for a file read through once (a backup's walk of
+// every tree, the backup file under a set's image as its check reads it): a read that goes on
+// where the last one ended fetches a window of the pages after it in one call, so a walk of pages
+// that lie in order costs a call per window instead of one per page. Only main database files opened read-only read
 // ahead; every other file, and every other call, goes to SQLite's own layer as it is.
 const char* ReadAheadVfs();
 // Whether an error code is SQLite's for a damaged database file.
