@@ -139,11 +139,11 @@ std::mutex imageMutex;
 std::map<std::string, ImageSource> imageSources;
 const char* const kImagePrefix = "qvimage-";
 
-// The backup file itself is opened through SQLite's own file layer, which maps it into memory:
-// SQLite then reads the image's pages where they lie in the map (xFetch) instead of with a read
-// call each, which a check of every page makes a hundred thousand times. What the map does not
-// cover (page 1, whose header is rewritten below; a set beyond the map's reach) is read, through
-// the read-ahead layer: those reads mostly go on where the last ended.
+// The backup file itself is opened through the read-ahead layer over SQLite's own, which maps it
+// into memory: SQLite then reads the image's pages where they lie in the map (xFetch) instead of
+// with a read call each, which a check of every page makes a hundred thousand times. What the map
+// does not cover (page 1, whose header is rewritten below; a set beyond the map's reach) is read,
+// mostly where the last read ended, so a window ahead serves most of those reads.
 struct ImageFile {
     sqlite3_file base;  // first, as SQLite sees it
     sqlite3_file* file;  // the backup file, opened by the read-ahead layer

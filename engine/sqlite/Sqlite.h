@@ -76,8 +76,9 @@ bool ReadsEveryTree(sqlite3* db);
 // The name of a file layer over SQLite's own for a file read through once (a backup's walk of
 // every tree, the backup file under a set's image as its check reads it): a read that goes on
 // where the last one ended fetches a window of the pages after it in one call, so a walk of pages
-// that lie in order costs a call per window instead of one per page. Only main database files opened read-only read
-// ahead; every other file, and every other call, goes to SQLite's own layer as it is.
+// that lie in order costs a call per window instead of one per page. Only main database files
+// opened read-only read ahead; every other file, and every other call, goes to SQLite's own layer
+// as it is.
 const char* ReadAheadVfs();
 // Whether an error code is SQLite's for a damaged database file.
 bool IsDamage(int rc);
