@@ -211,6 +211,9 @@ private:
         if (!snap->reader) Fail(Msg(MsgId::CannotOpenDatabaseFile, db.file));
         sqlite3* reader = snap->reader.get();
         sqlite3_busy_timeout(reader, 10000);
+        // The backup merges the log itself: a merge of the server's under way would keep its own
+        // from merging, and then the view would be copied.
+        server_.Checkpoints().Release(db.file);
         // A file that cannot be written cannot be checkpointed either: then only the copy is left.
         SqliteDb merger = OpenDb(db.file, SQLITE_OPEN_READWRITE);
         // Reading the header opens the log; the merger never needs the schema, which takes

@@ -558,6 +558,8 @@ void ServerCore::RemoveHolder(int spid)
 
 void ServerCore::ReleaseDatabase(const std::string& name, int exceptSpid)
 {
+    DatabaseEntry entry;
+    if (FindDatabase(name, &entry)) checkpoints_.Release(entry.file);
     std::lock_guard<std::mutex> lock(holderMutex_);
     for (const auto& [spid, session] : holders_)
         if (spid != exceptSpid) session->ReleaseForOther(name);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ChangeJournal.h"
+#include "Checkpointer.h"
 #include "Sqlite.h"
 
 struct sqlite3;
@@ -127,7 +128,8 @@ public:
     // A session other than exceptSpid has the database as its current one or holds it open.
     bool DatabaseInUse(const std::string& name, int exceptSpid);
     // Sessions between batches may hold databases they named in passing; ReleaseDatabase asks
-    // them (all but exceptSpid) to let go of one before it is dropped or restored.
+    // them (all but exceptSpid), and the merges of logs, to let go of one before it is dropped or
+    // restored.
     void AddHolder(int spid, SessionCore* session);
     void RemoveHolder(int spid);
     void ReleaseDatabase(const std::string& name, int exceptSpid);
@@ -139,6 +141,8 @@ public:
     // the same set right after sums the checksum again and need not read every page twice.
     void NoteSoundSet(const std::string& key);
     bool IsSoundSet(const std::string& key);
+    // Merges the databases' logs into their files beside the sessions.
+    Checkpointer& Checkpoints() { return checkpoints_; }
 
 private:
     struct CatalogEntry {
@@ -170,6 +174,7 @@ private:
     std::deque<PendingChange> later_;  // what SettleLater was given, oldest first
     bool ending_ = false;
     std::thread settler_;  // started by the first SettleLater
+    Checkpointer checkpoints_;  // last: its merges end before anything else goes
 };
 
 }  // namespace engine

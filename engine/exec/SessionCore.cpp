@@ -133,6 +133,7 @@ SessionCore::SessionCore(ServerCore& s, const LoginInfo& info)
     ApplyStatementLimits(Db());
     // WAL with NORMAL sync: a commit is durable once the next checkpoint or later commit syncs.
     ExecQuietly(Db(), "PRAGMA synchronous = NORMAL");
+    sqlite3_wal_hook(Db(), LogWritten, this);
     RegisterSqlFunctions(Db(), &pending_);
     RegisterRoutineFunctions(*this);
     globalCursors_ = std::make_unique<CursorSet>();
@@ -179,8 +180,11 @@ void SessionCore::Commit()
     for (int i = 0; const char* schema = sqlite3_db_name(Db(), i); ++i)
         if (std::strcmp(schema, "temp") != 0 && sqlite3_txn_state(Db(), schema) == SQLITE_TXN_WRITE)
             written.push_back(sqlite3_db_filename(Db(), schema));
+    // No merge of these files begins until the record is gone: a merged file could not be cut back.
+    std::shared_lock<std::shared_mutex> noMerges;
     LockedFile record;
     if (written.size() >= 2) {
+        noMerges = server_.Checkpoints().HoldMerges();
         std::vector<LogPlace> places(written.size());
         for (size_t k = 0; k < written.size(); ++k)
             if (!CommittedLogPlace(written[k], &places[k]))
@@ -265,12 +269,21 @@ void SessionCore::EndBatch(const void* runner)
     if (batchRunner_ == runner) batchRunner_ = nullptr;
 }
 
+int SessionCore::LogWritten(void* session, sqlite3* db, const char* schema, int pages)
+{
+    auto* self = static_cast<SessionCore*>(session);
+    self->server_.Checkpoints().Committed(sqlite3_db_filename(db, schema), pages);
+    self->written_.insert(schema);
+    return SQLITE_OK;
+}
+
 void SessionCore::CheckpointOtherDatabases()
 {
     if (!Db() || transaction_.Active() || !sqlite3_get_autocommit(Db())) return;
     for (const auto& [key, a] : transaction_.Attached())
-        if (a.schema != "main" && key != databaseKey_)
-            sqlite3_wal_checkpoint_v2(Db(), a.schema.c_str(), SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        if (a.schema != "main" && key != databaseKey_ && written_.count(a.schema))
+            server_.Checkpoints().Request(sqlite3_db_filename(Db(), a.schema.c_str()));
+    written_.clear();
 }
 
 void SessionCore::ReleaseForOther(const std::string& database)

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -141,7 +142,8 @@ public:
     // again does not attach it again.
     void ReleaseForOther(const std::string& database);
     // At the end of a client's batch outside a transaction: what the batch wrote to databases
-    // named in passing reaches their files (as when they were let go of).
+    // named in passing is merged into their files (as when they were let go of), by the server's
+    // checkpointer.
     void CheckpointOtherDatabases();
     void Close();
     void RollbackAll();
@@ -239,6 +241,9 @@ public:
 private:
     // Whether the connection's transaction (or a statement running) has not read or written the schema.
     bool Untouched(const std::string& schema);
+    // SQLite's call after each commit, per file written, in place of its own merge of a log of
+    // 1,000 pages in the commit: that merge goes to the server's checkpointer.
+    static int LogWritten(void* session, sqlite3* db, const char* schema, int pages);
 
     ServerCore& server_;
     int spid_ = 0;
@@ -266,6 +271,7 @@ private:
     std::string identityInsertName_;  // that table as the error texts name it
     std::unique_ptr<Catalog> catalog_;
     std::map<std::string, std::shared_ptr<CompiledBatch>> batches_;
+    std::set<std::string> written_;  // schemas committed to since the last batch's end
 };
 
 }  // namespace engine

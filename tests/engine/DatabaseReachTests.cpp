@@ -1,11 +1,13 @@
 // How many databases a session reaches and when it holds them: a transaction reaches every
 // database it names, up to SQLite's 125 attached files; a database is in use only when it is a
-// session's current database or its open transaction touched it; the catalog of one process
-// never keeps another from opening the folder.
+// session's current database or its open transaction touched it; the server's merge of a large
+// commit's log, which runs on after the commit, lets go of the file for a drop or restore; the
+// catalog of one process never keeps another from opening the folder.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -144,6 +146,28 @@ TEST(DatabaseReach, ADatabaseIsInUseOnlyWhereATransactionTouchedIt)
     // A session's current database stays in use.
     EXPECT_EQ(lister.Run("USE [Tx2 Demo]"), "");
     EXPECT_NE(Errors(*restorer, restore), "");
+}
+
+TEST(DatabaseReach, AMergeOfALargeCommitLetsGoOfTheFileForARestoreOrDrop)
+{
+    TestServer t;
+    const std::string bak = t.Folder() + "/big.bak";
+    auto s = t.Connect("master");
+    ASSERT_EQ(Errors(*s, "CREATE DATABASE Big CREATE TABLE Big..T (k int PRIMARY KEY, v varchar(4000))\n"
+                         "BACKUP DATABASE Big TO DISK = '" + bak + "' WITH INIT"),
+              "");
+    // About 1,500 pages of log in one commit: their merge begins as the commit returns. On
+    // Windows a file held open cannot be removed or replaced.
+    const std::string fill = "BEGIN TRAN DECLARE @k int SET @k = 0\n"
+                             "WHILE @k < 3000 BEGIN INSERT INTO Big..T VALUES (@k, REPLICATE('x', 4000)) SET @k = @k + 1 END\n"
+                             "COMMIT";
+    ASSERT_EQ(Errors(*s, fill), "");
+    EXPECT_EQ(Errors(*s, "RESTORE DATABASE Big FROM DISK = '" + bak + "' WITH REPLACE"), "");
+    EXPECT_EQ(Scalar(*s, "SELECT count(*) FROM Big..T"), 0);
+    ASSERT_EQ(Errors(*s, fill), "");
+    EXPECT_EQ(Scalar(*s, "SELECT count(*) FROM Big..T"), 3000);
+    EXPECT_EQ(Errors(*s, "DROP DATABASE Big"), "");
+    EXPECT_FALSE(std::filesystem::exists(t.Folder() + "/Big.mdf"));
 }
 
 #ifndef _WIN32
