@@ -558,11 +558,15 @@ void ServerCore::RemoveHolder(int spid)
 
 void ServerCore::ReleaseDatabase(const std::string& name, int exceptSpid)
 {
+    {
+        std::lock_guard<std::mutex> lock(holderMutex_);
+        for (const auto& [spid, session] : holders_)
+            if (spid != exceptSpid) session->ReleaseForOther(name);
+    }
+    // After the sessions: one that let go of the database asked for its merge before (at the
+    // end of its batch), and one that holds it keeps it in use.
     DatabaseEntry entry;
     if (FindDatabase(name, &entry)) checkpoints_.Release(entry.file);
-    std::lock_guard<std::mutex> lock(holderMutex_);
-    for (const auto& [spid, session] : holders_)
-        if (spid != exceptSpid) session->ReleaseForOther(name);
 }
 
 bool ServerCore::DatabaseInUse(const std::string& name, int exceptSpid)

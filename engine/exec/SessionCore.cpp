@@ -272,8 +272,12 @@ void SessionCore::EndBatch(const void* runner)
 int SessionCore::LogWritten(void* session, sqlite3* db, const char* schema, int pages)
 {
     auto* self = static_cast<SessionCore*>(session);
-    self->server_.Checkpoints().Committed(sqlite3_db_filename(db, schema), pages);
-    self->written_.insert(schema);
+    try {
+        self->server_.Checkpoints().Committed(sqlite3_db_filename(db, schema), pages);
+        self->written_.insert(schema);
+    } catch (...) {
+        // No exception may pass through SQLite's C frames; a merge missed here comes later.
+    }
     return SQLITE_OK;
 }
 
