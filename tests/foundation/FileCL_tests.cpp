@@ -8,11 +8,27 @@
 #include <commctrl.h>
 
 #include <atomic>
+#include <cstdio>
 #include <thread>
 
 namespace {
 
 String ProbeProgram() { return TFileCL::ModuleFilePath(nullptr) + L"filecl_probe.exe"; }
+
+// TFileCL::WinExecAndWait32, hidden. Under Wine a new process now and then ends before its
+// start-up is done, on a busy machine: CreateProcessW answers ERROR_INTERNAL_ERROR and none of
+// the program ran (as the program tests' harness meets it). Such a start is made once more, and
+// that is named on the test's output; any other answer stands.
+bool WinExecAndWait(const String& commandLine, DWORD& code, DWORD timeout)
+{
+    bool ok = TFileCL::WinExecAndWait32(commandLine, SW_HIDE, code, timeout);
+    if (!ok && code == ERROR_INTERNAL_ERROR) {
+        std::fprintf(stderr, "the probe's process ended before it had started (error %lu); starting it once more\n",
+                     static_cast<unsigned long>(code));
+        ok = TFileCL::WinExecAndWait32(commandLine, SW_HIDE, code, timeout);
+    }
+    return ok;
+}
 
 // Sets an environment variable of this process (inherited by its children) for the life of the object.
 class ScopedVariable {
@@ -525,7 +541,7 @@ TEST(FileCL, WinExecAndWaitReportsStartAndExitCode)
     };
     for (const auto& c : cases) {
         DWORD code = 12345;
-        EXPECT_EQ(TFileCL::WinExecAndWait32(c.CommandLine, SW_HIDE, code, INFINITE), c.Expected) << c.CommandLine;
+        EXPECT_EQ(WinExecAndWait(c.CommandLine, code, INFINITE), c.Expected) << c.CommandLine;
         EXPECT_EQ(code, c.ReturnCode) << c.CommandLine;
     }
 }
@@ -547,7 +563,7 @@ TEST(FileCL, WinExecAndWaitNeverGuessesAnotherProgramFromBlanks)
     EXPECT_EQ(code, static_cast<DWORD>(ERROR_INVALID_NAME));
     EXPECT_FALSE(Exists(out)) << "another program was started";
 
-    EXPECT_TRUE(TFileCL::WinExecAndWait32(L"\"" + program + L"\" exit 0", SW_HIDE, code, INFINITE));
+    EXPECT_TRUE(WinExecAndWait(L"\"" + program + L"\" exit 0", code, INFINITE)) << "code " << code;
     EXPECT_EQ(Lines(ReadAll(out)), (std::vector<String>{L"exit", L"0"}));
 }
 
@@ -562,7 +578,7 @@ TEST(FileCL, WinExecAndWaitWaitsForTheEndWhateverItsTimeOut)
     });
     DWORD code = 99;
     const String commandLine = L"\"" + ProbeProgram() + L"\" waitevent FileCLProbeRelease";
-    EXPECT_TRUE(TFileCL::WinExecAndWait32(commandLine, SW_HIDE, code, 100));
+    EXPECT_TRUE(WinExecAndWait(commandLine, code, 100)) << "code " << code;
     EXPECT_TRUE(released) << "returned while the program still ran";
     EXPECT_EQ(code, 0u);
     releaser.join();
@@ -597,8 +613,8 @@ TEST(FileCL, WaitingForAProcessProcessesMessages)
             PostThreadMessageW(waitingThread, WM_APP + 7, 0, 0);
         });
         DWORD code = 1;
-        EXPECT_TRUE(TFileCL::WinExecAndWait32(L"\"" + ProbeProgram() + L"\" waitevent FileCLProbeReleaseByMessage",
-                                              SW_HIDE, code, 30000));
+        EXPECT_TRUE(WinExecAndWait(L"\"" + ProbeProgram() + L"\" waitevent FileCLProbeReleaseByMessage", code, 30000))
+            << "code " << code;
         poster.join();
         SetProcessMessagesHook(nullptr);
         EXPECT_TRUE(handled);
