@@ -2,8 +2,8 @@
 // Merges database files' logs (WAL) into the files on a thread of the server's own, beside the
 // sessions, as a server's checkpoints run in the background: a commit that filled its log, or a
 // batch that wrote to a database named in passing, asks for the merge and goes on. Merging a
-// large transaction's log costs about a third of the time of writing it (the log is read again,
-// the file written and both flushed); the session's next statement runs meanwhile.
+// large transaction's log takes about half as long as the transaction did (the log is read
+// again, the file written and both flushed); the session's next statement runs meanwhile.
 //
 // SQLite keeps every merge safe for the sessions: none writes past a reader's place in the log,
 // so readers (a backup's snapshot among them) see the file they began with. Two things SQLite
