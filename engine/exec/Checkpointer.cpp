@@ -43,9 +43,7 @@ Checkpointer::~Checkpointer()
 void Checkpointer::Committed(const std::string& file, int logPages)
 {
     constexpr int kMergeAfterPages = 1000;
-    if (logPages < kMergeAfterPages) return;
-    std::lock_guard<std::mutex> lock(mutex_);
-    Ask(file);
+    if (logPages >= kMergeAfterPages) Request(file);
 }
 
 void Checkpointer::Request(const std::string& file)
