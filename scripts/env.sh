@@ -4,6 +4,11 @@
 : "${BUILD_ROOT:=$QV_ROOT/build}"
 : "${DEPS_DIR:=$BUILD_ROOT/deps}"
 export QV_ROOT BUILD_ROOT DEPS_DIR
+# ccache (CMakeLists.txt): paths below the checkout are hashed relative to it and the build
+# folder's own path is left out, so two checkouts share their compiled objects.
+export CCACHE_BASEDIR="$QV_ROOT" CCACHE_NOHASHDIR=1
+: "${CCACHE_MAXSIZE:=20G}"
+export CCACHE_MAXSIZE
 # Wine names Unix files in the locale's character set: without a UTF-8 locale (a bare CI shell
 # has none) a file name beyond ASCII cannot be written at all.
 case "${LC_ALL:-${LC_CTYPE:-${LANG:-}}}" in
