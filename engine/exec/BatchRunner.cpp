@@ -158,12 +158,6 @@ bool NamesAMissingObject(const SqlError& e)
     return e.Number() == 208 || e.Number() == 911 || e.Number() == 40000;
 }
 
-bool ChangesSchema(const Stmt& s)
-{
-    return s.Is<UseStmt>() || s.Is<CreateTableStmt>() || s.Is<DropTableStmt>() || s.Is<CreateIndexStmt>() ||
-           s.Is<DropIndexStmt>() || s.Is<CreateRoutineStmt>() || s.Is<DropRoutineStmt>() ||
-           s.Is<CreateDatabaseStmt>() || s.Is<DropDatabaseStmt>() || s.Is<BackupStmt>();
-}
 }  // namespace
 
 std::optional<SqlError> BatchRunner::BindAhead()
@@ -181,7 +175,7 @@ std::optional<SqlError> BatchRunner::BindAhead()
         const Instr& in = b.program[at];
         if (in.op == Op::Jump || !in.stmt) continue;
         const Stmt& st = *in.stmt;
-        if (ChangesSchema(st)) break;
+        if (FactsOf(st).changesSchema) break;
         try {
             // What does not bind each run is kept for the run, as BindCurrent would keep it (a
             // slot already bound for this schema keeps its own, and its plans).
@@ -525,8 +519,7 @@ void BatchRunner::Execute(const Stmt& s)
             Execute(s, node);
         },
         s.node);
-    // DECLARE, EXEC and RAISERROR leave @@ERROR as they found or set it.
-    if (!s.Is<DeclareStmt>() && !s.Is<ExecStmt>() && !s.Is<RaiserrorStmt>()) s_.SetError(0);
+    if (!FactsOf(s).keepsError) s_.SetError(0);
 }
 
 void BatchRunner::Execute(const Stmt& s, const QueryStmt&) { RunSelect(s); }

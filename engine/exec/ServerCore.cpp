@@ -54,14 +54,41 @@ struct MasterQuery {
     int Int(int k) { return sqlite3_column_int(st.get(), k); }
 };
 
+// A login's stored hash: a version byte, the iteration count (4 bytes, least significant
+// first) and 32 bytes of PBKDF2-HMAC-SHA-256 over the password and the login's salt.
+constexpr char kHashVersion = 2;
+constexpr uint32_t kHashIterations = 10000;
+
 std::string HashPassword(const std::string& salt, const std::string& password)
 {
+    std::string h(1, kHashVersion);
+    for (int k = 0; k < 4; ++k) h += static_cast<char>((kHashIterations >> (8 * k)) & 0xFF);
+    return h + Pbkdf2HmacSha256(password, salt, kHashIterations, 32);
+}
+
+// What the given password hashes to in the form `stored` was made in: the current one, or the
+// form of earlier builds (SHA-256 iterated 4,096 times over hash and salt, 32 bytes).
+std::string HashLike(const std::string& stored, const std::string& salt, const std::string& password)
+{
+    if (stored.size() == 37 && stored[0] == kHashVersion) {
+        uint32_t iterations = 0;
+        for (int k = 0; k < 4; ++k) iterations |= static_cast<uint32_t>(static_cast<uint8_t>(stored[1 + k])) << (8 * k);
+        return stored.substr(0, 5) + Pbkdf2HmacSha256(password, salt, iterations, 32);
+    }
     std::string h = salt + password;
     for (int k = 0; k < 4096; ++k) {
         auto d = Sha256(h + salt);
         h.assign(reinterpret_cast<const char*>(d.data()), d.size());
     }
     return h;
+}
+
+std::string NewSalt()
+{
+    std::random_device rd;
+    std::string salt;
+    for (int k = 0; k < 16; ++k) salt += static_cast<char>(rd() & 0xFF);
+    return salt;
 }
 
 // The folder as an absolute path without a trailing separator, so the catalog can show
@@ -167,9 +194,7 @@ bool SameDatabaseName(std::string_view a, std::string_view b) { return DatabaseN
 
 void ServerCore::CreateLogin(const std::string& login, const std::string& password)
 {
-    std::random_device rd;
-    std::string salt;
-    for (int k = 0; k < 16; ++k) salt += static_cast<char>(rd() & 0xFF);
+    std::string salt = NewSalt();
     std::lock_guard<std::mutex> lock(mutex_);
     MasterQuery s(master_.get(), "INSERT OR REPLACE INTO qv_logins (name, salt, hash) VALUES (?1, ?2, ?3)");
     s.Text(1, login).Blob(2, salt).Blob(3, HashPassword(salt, password));
@@ -179,15 +204,27 @@ void ServerCore::CreateLogin(const std::string& login, const std::string& passwo
 bool ServerCore::CheckLogin(const std::string& login, const std::string& password)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    MasterQuery s(master_.get(), "SELECT salt, hash FROM qv_logins WHERE name = ?1");
-    s.Text(1, login);
-    if (s.Step() != SQLITE_ROW) return false;
-    std::string salt = s.Column(0), hash = s.Column(1);
-    std::string given = HashPassword(salt, password);
+    std::string salt, hash;
+    {
+        MasterQuery s(master_.get(), "SELECT salt, hash FROM qv_logins WHERE name = ?1");
+        s.Text(1, login);
+        if (s.Step() != SQLITE_ROW) return false;
+        salt = s.Column(0);
+        hash = s.Column(1);
+    }
+    std::string given = HashLike(hash, salt, password);
     // Compare every byte, so the time does not tell how much matched.
     unsigned diff = given.size() ^ hash.size();
     for (size_t k = 0; k < given.size() && k < hash.size(); ++k) diff |= static_cast<unsigned char>(given[k] ^ hash[k]);
-    return diff == 0;
+    if (diff != 0) return false;
+    if (hash.size() != 37 || hash[0] != kHashVersion) {
+        // A hash of an earlier build's form becomes the current form at its first good login.
+        std::string newSalt = NewSalt();
+        MasterQuery u(master_.get(), "UPDATE qv_logins SET salt = ?2, hash = ?3 WHERE name = ?1");
+        u.Text(1, login).Blob(2, newSalt).Blob(3, HashPassword(newSalt, password));
+        u.Done();
+    }
+    return true;
 }
 
 SqliteDb ServerCore::LockCatalog(int lockTimeout)

@@ -3,7 +3,10 @@
 // every node keeps its place in the batch.
 #include <memory>
 #include <optional>
+#include <array>
+#include <concepts>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -247,13 +250,28 @@ struct RoutineDef {
     std::vector<StmtPtr> body;
 };
 
+// What the parser and the batch runner know of a statement by its kind alone. Every statement
+// type states them as its `kFacts`; a type without them does not compile (AllStatementFacts).
+struct StatementFacts {
+    // The words the statement may start with, separated by blanks: one of them ends the
+    // statement before it.
+    std::string_view firstWords;
+    // It changes a schema or the current database: the statements after it in the batch bind
+    // when they run, against what it made.
+    bool changesSchema = false;
+    // It leaves @@ERROR as it found or set it; every other statement resets it.
+    bool keepsError = false;
+};
+
 // ---- The statements, one type per kind; a Stmt holds one in `node`.
 struct QueryStmt {
+    static constexpr StatementFacts kFacts{.firstWords = "SELECT"};
     std::unique_ptr<SelectStmt> select;
 };
 
 // INSERT [INTO] t [(columns)] VALUES (...), ... | DEFAULT VALUES | select | EXEC ...
 struct InsertStmt {
+    static constexpr StatementFacts kFacts{.firstWords = "INSERT"};
     TableRefPtr target;
     std::vector<std::string> columns;  // empty: every column but the identity
     std::vector<std::vector<ExprPtr>> rows;  // VALUES
@@ -271,12 +289,16 @@ struct RowsClause {
 };
 
 struct UpdateStmt : RowsClause {
+    static constexpr StatementFacts kFacts{.firstWords = "UPDATE"};
     std::vector<Assignment> assignments;
 };
 
-struct DeleteStmt : RowsClause {};
+struct DeleteStmt : RowsClause {
+    static constexpr StatementFacts kFacts{.firstWords = "DELETE"};
+};
 
 struct CreateTableStmt {
+    static constexpr StatementFacts kFacts{.firstWords = "CREATE", .changesSchema = true};
     TableName name;
     std::vector<ColumnDef> columns;
     std::vector<TableConstraint> constraints;
@@ -288,13 +310,17 @@ struct DropList {
     std::vector<TableName> names;
 };
 
-struct DropTableStmt : DropList {};
+struct DropTableStmt : DropList {
+    static constexpr StatementFacts kFacts{.firstWords = "DROP", .changesSchema = true};
+};
 
 struct TruncateTableStmt {
+    static constexpr StatementFacts kFacts{.firstWords = "TRUNCATE"};
     TableName name;
 };
 
 struct CreateIndexStmt {
+    static constexpr StatementFacts kFacts{.firstWords = "CREATE", .changesSchema = true};
     std::string name;
     bool unique = false;
     TableName table;
@@ -302,25 +328,30 @@ struct CreateIndexStmt {
 };
 
 struct DropIndexStmt {
+    static constexpr StatementFacts kFacts{.firstWords = "DROP", .changesSchema = true};
     std::string name;
     TableName table;
 };
 
 struct ExecStmt {
+    static constexpr StatementFacts kFacts{.firstWords = "EXEC EXECUTE", .keepsError = true};
     ExecCall call;
 };
 
 struct CreateRoutineStmt {
+    static constexpr StatementFacts kFacts{.firstWords = "CREATE ALTER", .changesSchema = true};
     RoutineDef routine;
 };
 
 enum class RoutineKind { Procedure, Function };
 
 struct DropRoutineStmt : DropList {
+    static constexpr StatementFacts kFacts{.firstWords = "DROP", .changesSchema = true};
     RoutineKind kind = RoutineKind::Procedure;
 };
 
 struct DeclareCursorStmt {
+    static constexpr StatementFacts kFacts{.firstWords = "DECLARE"};
     std::string name;
     bool global = true;  // the server's default for cursors
     std::unique_ptr<SelectStmt> select;
@@ -331,6 +362,7 @@ enum class FetchDirection { Next, Prior, First, Last };
 
 // OPEN, FETCH, CLOSE and DEALLOCATE of a cursor.
 struct CursorStmt {
+    static constexpr StatementFacts kFacts{.firstWords = "OPEN FETCH CLOSE DEALLOCATE"};
     CursorVerb verb = CursorVerb::Open;
     std::string name;
     bool global = false;  // GLOBAL c
@@ -339,28 +371,37 @@ struct CursorStmt {
 };
 
 struct BlockStmt {
+    static constexpr StatementFacts kFacts{.firstWords = "BEGIN"};
     std::vector<StmtPtr> body;  // BEGIN ... END
 };
 
 struct IfStmt {
+    static constexpr StatementFacts kFacts{.firstWords = "IF"};
     ExprPtr condition;
     StmtPtr then, otherwise;  // otherwise: none without ELSE
 };
 
 struct WhileStmt {
+    static constexpr StatementFacts kFacts{.firstWords = "WHILE"};
     ExprPtr condition;
     StmtPtr body;
 };
 
-struct BreakStmt {};
-struct ContinueStmt {};
+struct BreakStmt {
+    static constexpr StatementFacts kFacts{.firstWords = "BREAK"};
+};
+struct ContinueStmt {
+    static constexpr StatementFacts kFacts{.firstWords = "CONTINUE"};
+};
 
 struct DeclareStmt {
+    static constexpr StatementFacts kFacts{.firstWords = "DECLARE", .keepsError = true};
     std::vector<Declaration> declarations;
 };
 
 // SET @v = value, SET @v += value ...
 struct SetVariableStmt {
+    static constexpr StatementFacts kFacts{.firstWords = "SET SELECT"};
     Assignment assignment;
 };
 
@@ -387,6 +428,7 @@ struct FixedSetting {
 
 // SET option value: NOCOUNT ON, TRANSACTION ISOLATION LEVEL ..., IDENTITY_INSERT t ON, LOCK_TIMEOUT n.
 struct SetOptionStmt {
+    static constexpr StatementFacts kFacts{.firstWords = "SET"};
     SetOption option = SetOption::Unknown;
     std::string name;  // the option's word, upper case
     std::string value;  // upper case word(s): ON, READ COMMITTED, ...
@@ -396,14 +438,17 @@ struct SetOptionStmt {
 };
 
 struct PrintStmt {
+    static constexpr StatementFacts kFacts{.firstWords = "PRINT"};
     ExprPtr message;
 };
 
 struct ReturnStmt {
+    static constexpr StatementFacts kFacts{.firstWords = "RETURN"};
     ExprPtr value;  // none for a bare RETURN
 };
 
 struct UseStmt {
+    static constexpr StatementFacts kFacts{.firstWords = "USE", .changesSchema = true};
     std::string database;
 };
 
@@ -411,11 +456,13 @@ enum class TransactionVerb { Begin, Commit, Rollback, Save };
 
 // BEGIN/COMMIT/ROLLBACK/SAVE TRAN [name]: the name may be written as @variable.
 struct TransactionStmt {
+    static constexpr StatementFacts kFacts{.firstWords = "BEGIN COMMIT ROLLBACK SAVE"};
     TransactionVerb verb = TransactionVerb::Begin;
     std::string name;
 };
 
 struct RaiserrorStmt {
+    static constexpr StatementFacts kFacts{.firstWords = "RAISERROR", .keepsError = true};
     std::vector<ExprPtr> args;  // message or number, severity, state, format arguments
     bool setError = false;  // WITH SETERROR
 };
@@ -432,6 +479,7 @@ inline const char* BackupFormText(BackupForm form)
 // BACKUP DATABASE d TO DISK = x, RESTORE DATABASE d FROM DISK = x, RESTORE HEADERONLY /
 // FILELISTONLY / VERIFYONLY FROM DISK = x.
 struct BackupStmt {
+    static constexpr StatementFacts kFacts{.firstWords = "BACKUP RESTORE", .changesSchema = true};
     BackupForm form = BackupForm::BackupDatabase;
     std::string database;  // BACKUP/RESTORE DATABASE
     ExprPtr disk;
@@ -440,31 +488,40 @@ struct BackupStmt {
 
 // DBCC INPUTBUFFER (spid); the other DBCC commands are UnsupportedStmt.
 struct DbccStmt {
+    static constexpr StatementFacts kFacts{.firstWords = "DBCC"};
     ExprPtr argument;
 };
 
 struct KillStmt {
+    static constexpr StatementFacts kFacts{.firstWords = "KILL"};
     ExprPtr spid;
 };
 
 struct CreateDatabaseStmt {
+    static constexpr StatementFacts kFacts{.firstWords = "CREATE", .changesSchema = true};
     std::string name;
     DatabaseFileClauses files;
 };
 
 struct DropDatabaseStmt {
+    static constexpr StatementFacts kFacts{.firstWords = "DROP", .changesSchema = true};
     std::vector<std::string> names;
 };
 
 // A statement the server knows by its first word but does not run.
 struct UnsupportedStmt {
+    static constexpr StatementFacts kFacts{.firstWords = "ALTER CREATE DROP DBCC GRANT DENY REVOKE GOTO CHECKPOINT WAITFOR RECONFIGURE"};
     std::string keyword;  // upper case
 };
 
 // The build checks engine_statement_probe_* (tests/engine) add a statement type that no stage
 // has a case for: the binder and the executor must then not compile.
 #ifdef QV_STATEMENT_PROBE
-struct ProbeStmt {};
+struct ProbeStmt {
+#ifndef QV_STATEMENT_FACTS_PROBE
+    static constexpr StatementFacts kFacts{.firstWords = "PROBE"};
+#endif
+};
 #define QV_STATEMENT_PROBE_ALTERNATIVE , ProbeStmt
 #else
 #define QV_STATEMENT_PROBE_ALTERNATIVE
@@ -506,5 +563,19 @@ struct Stmt {
 
     explicit Stmt(SourcePos p) : pos(p) {}
 };
+
+template <class T>
+concept StatesItsFacts = requires { { T::kFacts } -> std::convertible_to<StatementFacts>; };
+
+// The facts of every statement type, in the order of StmtNode's alternatives.
+template <class... T>
+constexpr std::array<StatementFacts, sizeof...(T)> FactsOfEach(const std::variant<T...>*)
+{
+    static_assert((StatesItsFacts<T> && ...), "every statement type states its facts (kFacts)");
+    return {T::kFacts...};
+}
+inline constexpr auto kAllStatementFacts = FactsOfEach(static_cast<const StmtNode*>(nullptr));
+
+inline const StatementFacts& FactsOf(const Stmt& s) { return kAllStatementFacts[s.node.index()]; }
 
 }  // namespace engine

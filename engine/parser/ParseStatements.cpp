@@ -1,4 +1,5 @@
 // The batch: statement dispatch, variables, control flow, transactions, SET options.
+#include <algorithm>
 #include "Lexer.h"
 #include "Messages.h"
 #include "Parser.h"
@@ -21,30 +22,51 @@ const char* const kReserved[] = {
     "TRUNCATE", "UNION",   "UNIQUE",  "UPDATE",    "USE",        "VALUES",  "WHEN",    "WHERE",   "WHILE",
     "WITH"};
 
-// Statements the server knows by their first word but does not run; they end where the next
-// statement starts.
-const char* const kOtherStatements[] = {"EXEC",   "EXECUTE", "DBCC",       "BACKUP",     "RESTORE", "OPEN",
-                                        "FETCH",  "CLOSE",   "DEALLOCATE", "ALTER",      "GRANT",   "DENY",
-                                        "REVOKE", "GOTO",    "KILL",       "CHECKPOINT", "WAITFOR", "RECONFIGURE"};
+std::vector<std::string> Words(std::string_view blankSeparated)
+{
+    std::vector<std::string> words;
+    while (!blankSeparated.empty()) {
+        size_t blank = blankSeparated.find(' ');
+        words.emplace_back(blankSeparated.substr(0, blank));
+        blankSeparated = blank == std::string_view::npos ? std::string_view() : blankSeparated.substr(blank + 1);
+    }
+    return words;
+}
 
-const char* const kStatementStarts[] = {"SELECT",   "INSERT",   "UPDATE",    "DELETE", "CREATE", "DROP",
-                                        "TRUNCATE", "DECLARE",  "SET",       "IF",     "WHILE",  "BEGIN",
-                                        "COMMIT",   "ROLLBACK", "SAVE",      "PRINT",  "RETURN", "BREAK",
-                                        "CONTINUE", "USE",      "RAISERROR", "END",    "ELSE"};
+bool IsOneOf(const Token& t, const std::vector<std::string>& words)
+{
+    if (t.kind != TokenKind::Identifier) return false;
+    for (const std::string& w : words)
+        if (t.IsWord(w.c_str())) return true;
+    return false;
+}
+
+// Every word that starts a statement, from the statements' facts, and the words that end the
+// statement before them although no statement starts with them (END, ELSE).
+const std::vector<std::string>& StatementStartWords()
+{
+    static const std::vector<std::string> words = [] {
+        std::vector<std::string> all = Words("END ELSE");
+        for (const StatementFacts& facts : kAllStatementFacts)
+            for (std::string& w : Words(facts.firstWords))
+                if (std::find(all.begin(), all.end(), w) == all.end()) all.push_back(std::move(w));
+        return all;
+    }();
+    return words;
+}
+
+// A word only a statement the server does not run starts with (ALTER, GRANT, WAITFOR ...).
+bool StartsUnsupported(const Token& t)
+{
+    static const std::vector<std::string> words = Words(UnsupportedStmt::kFacts.firstWords);
+    return IsOneOf(t, words);
+}
 }  // namespace
 
 bool IsReservedWord(const std::string& word)
 {
     for (const char* r : kReserved)
         if (EqualsNoCase(word, r)) return true;
-    return false;
-}
-
-bool IsOtherStatementKeyword(const Token& t)
-{
-    if (t.kind != TokenKind::Identifier) return false;
-    for (const char* w : kOtherStatements)
-        if (t.IsWord(w)) return true;
     return false;
 }
 
@@ -86,14 +108,7 @@ void Parser::FailAt(const Token& t) const
     throw SyntaxError(Msg(MsgId::SyntaxNear, near), shown->pos.line);
 }
 
-bool Parser::PeekStatementStart() const
-{
-    const Token& t = Peek();
-    if (t.kind != TokenKind::Identifier) return false;
-    for (const char* w : kStatementStarts)
-        if (t.IsWord(w)) return true;
-    return IsOtherStatementKeyword(t);
-}
+bool Parser::PeekStatementStart() const { return IsOneOf(Peek(), StatementStartWords()); }
 
 std::string Parser::SourceFrom(size_t offset) const
 {
@@ -209,7 +224,7 @@ StmtPtr Parser::ParseStatement()
         s = ParseKill();
     } else if ((t.IsWord("CREATE") || t.IsWord("DROP")) && Peek(1).IsWord("DATABASE")) {
         s = ParseDatabaseStatement();
-    } else if (IsOtherStatementKeyword(t) || t.IsWord("CREATE") || t.IsWord("DROP")) {
+    } else if (StartsUnsupported(t)) {
         s = ParseUnsupported();
     } else {
         Fail();

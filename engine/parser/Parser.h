@@ -19,9 +19,6 @@ ParsedBatch ParseBatch(const std::string& text);
 // the name, SyntaxError when it does not start with one.
 std::optional<TableName> ParseObjectName(const std::string& text);
 
-// First words of statements the parser knows apart from the core ones (procedures, cursors,
-// backups, and those the server does not run).
-bool IsOtherStatementKeyword(const Token& t);
 // A reserved keyword of T-SQL: it cannot stand as a name without brackets.
 bool IsReservedWord(const std::string& word);
 
