@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "Catalog.h"
 #include "Convert.h"
 #include "Messages.h"
 #include "ProcedureStatements.h"
@@ -15,9 +16,8 @@ namespace engine {
 
 namespace {
 // Names of the engine's own objects, which the views show as system objects.
-const char* kObjectType =
-    "CASE WHEN name LIKE 'qv\\_%' ESCAPE '\\' OR name IN ('sysobjects', 'sysdatabases', 'sysfiles', 'sysprocesses') THEN 'S' "
-    "WHEN type = 'view' THEN 'V' ELSE 'U' END";
+const std::string kObjectType = "CASE WHEN name LIKE 'qv\\_%' ESCAPE '\\' OR name IN (" + CatalogViewSqlList() +
+                                ") THEN 'S' WHEN type = 'view' THEN 'V' ELSE 'U' END";
 
 // sysobjects: tables and views from SQLite's schema, procedures and functions from qv_routines.
 std::string ObjectsViewSql(const std::string& schemaPrefix)
