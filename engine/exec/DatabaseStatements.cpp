@@ -138,6 +138,10 @@ void RunDropDatabase(SessionCore& session, const Stmt& s)
             throw ExecutionError(Msg(MsgId::DatabaseInUse, entry.name), line);
         session.Detach(entry.name);
         session.Core().ReleaseDatabase(entry.name, session.Spid());
+        // In use as for RESTORE: another session's current database, or one its open
+        // transaction (or a batch under way) holds.
+        if (session.Core().DatabaseInUse(entry.name, session.Spid()))
+            throw ExecutionError(Msg(MsgId::DatabaseInUse, entry.name), line);
         if (!session.Core().DropDatabase(entry.name, session.Values().lockTimeout)) throw ExecutionError(Msg(MsgId::DatabaseInUse, entry.name), line);
         session.SchemaChanged();
     }
