@@ -352,7 +352,7 @@ private:
             if (!ec) ReachStep("backup: set in place");
         }
         if (!ok || ec) {
-            if (ok) error = SystemOsError(ec.value(), device);
+            if (ok) error = FileSystemOsError(ec, device);
             fs::remove(FsPath(temp), ec);
             if (unreadable) refuse();
             writeFailed(error);

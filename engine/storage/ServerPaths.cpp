@@ -148,7 +148,17 @@ std::filesystem::path ResolvedPath(const std::string& path)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
-    fs::path p = FsPath(path);
+    std::string_view spelled = path;
+#ifdef _WIN32
+    // "\\?\C:\x" and "\\.\C:\x" reach the file C:\x; "\\?\UNC\host\share" is "\\host\share".
+    for (std::string_view prefix : {"\\\\?\\", "\\\\.\\"}) {
+        if (!spelled.starts_with(prefix)) continue;
+        spelled.remove_prefix(prefix.size());
+        if (EqualsNoCase(std::string(spelled.substr(0, 4)), "UNC\\")) return ResolvedPath("\\\\" + std::string(spelled.substr(4)));
+        break;
+    }
+#endif
+    fs::path p = FsPath(spelled);
     if (p.empty()) return {};
     p = fs::absolute(p, ec);
     // A link's target, also one that does not exist yet (writing through the link would make it).
@@ -285,6 +295,13 @@ OsError WriteOsError(const std::string& path, const OsError& reported)
     const std::filesystem::space_info space = std::filesystem::space(FsPath(path).parent_path(), ec);
     if (!ec && space.available < kFullDiskRoom) return WindowsOsError(112);
     return reported;
+}
+
+OsError FileSystemOsError(const std::error_code& error, const std::string& path)
+{
+    // The library reports some failures by the C library's numbers, others by the system's.
+    if (error.category() == std::generic_category()) return WindowsOsError(WindowsCodeOfErrno(error.value(), path));
+    return SystemOsError(error.value(), path);
 }
 
 OsError SystemOsError(int systemCode, const std::string& path)

@@ -78,6 +78,8 @@ OsError LastOsError(const std::string& path);
 OsError WriteOsError(const std::string& path, const OsError& reported);
 // The system's own code, as sqlite3_system_errno gives it (Windows: its code; elsewhere errno).
 OsError SystemOsError(int systemCode, const std::string& path);
+// The error a call of std::filesystem gave.
+OsError FileSystemOsError(const std::error_code& error, const std::string& path);
 // Why SQLite could not open, create or write the file `path` of `db`.
 OsError SqliteOsError(sqlite3* db, const std::string& path);
 // Why no file can be made in the folder; code 0 when one can.

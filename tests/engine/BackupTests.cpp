@@ -9,6 +9,9 @@
 #include "Server.h"
 #include "TestServer.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
 #ifdef __linux__
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -563,6 +566,16 @@ TEST_F(Backups, DeviceNamesNameNoDatabaseAndNoFile)
               (std::vector<std::string>{"0"}));
 }
 
+#ifdef _WIN32
+// The short (8.3) name Windows gives the file, as a UTF-8 path; the path itself without one.
+std::string ShortPath(const std::string& path)
+{
+    wchar_t shortPath[MAX_PATH];
+    const std::wstring wide = fs::path(path).wstring();
+    return GetShortPathNameW(wide.c_str(), shortPath, MAX_PATH) > 0 ? fs::path(shortPath).string() : path;
+}
+#endif
+
 // The files in the server's folder by name and size: what a refused statement must leave as it was.
 std::vector<std::string> FolderListing(const std::string& folder)
 {
@@ -598,8 +611,16 @@ TEST_F(Backups, DeviceThatIsAFileOfTheServerIsRefusedInEverySpelling)
         folder + "Backup" + folder.back() + ".." + folder.back() + "Hotel.mdf",
 #ifdef _WIN32
         "\\\\?\\" + folder + "Hotel.mdf",
+        "\\\\.\\" + folder + "test.mdf",
 #endif
     };
+#ifdef _WIN32
+    // A short name of a database's file.
+    Ok(*session, "CREATE DATABASE LongNamedDatabase");
+    const std::string shortName = ShortPath(folder + "LongNamedDatabase.mdf");
+    EXPECT_NE(shortName, folder + "LongNamedDatabase.mdf");
+    devices.push_back(shortName);
+#endif
 #ifndef _WIN32
     // Links, natively: to a database file, to the folder, and one whose target a backup would make.
     const fs::path elsewhere = fs::path(t.server->Folder()).concat("-links");
@@ -700,6 +721,14 @@ TEST_F(Backups, DatabaseFileNamesOfTheServersOwnShapeAreRefused)
                                        " WITH MOVE 'Standard_Data' TO 'C:\\Data\\alias.mdf', REPLACE"),
               "1834 The file '" + Folder() + "alias.mdf' cannot be overwritten. It is being used by database 'y'.");
     fs::remove(Folder() + "alias.mdf");
+#endif
+#ifdef _WIN32
+    // A short name of another database's file is that database's.
+    Ok(*session, "CREATE DATABASE LongNamedDatabase");
+    const std::string shortLong = fs::path(ShortPath(Folder() + "LongNamedDatabase.mdf")).filename().string();
+    EXPECT_EQ(FirstError(*session, "RESTORE DATABASE Hotel FROM DISK = " + Quoted(Bak()) + " WITH MOVE 'Standard_Data' TO " +
+                                       Quoted("C:\\Data\\" + shortLong) + ", REPLACE"),
+              "1834 The file '" + Folder() + shortLong + "' cannot be overwritten. It is being used by database 'LongNamedDatabase'.");
 #endif
     session.reset();
     t.server.reset();
