@@ -146,6 +146,12 @@ std::string WrittenName(const std::vector<std::string>& names)
     throw BindError(Msg(MsgId::InvalidObject, n.Written()), n.pos.line);
 }
 
+// The catalog views show the server's own catalog, which only its statements change.
+void RefuseCatalogWrite(const TableMeta& table, int line)
+{
+    if (IsCatalogView(table.name)) throw BindError(Msg(MsgId::AdHocCatalogUpdate), line);
+}
+
 // ---- Grouping ---------------------------------------------------------------------------
 // In a grouped select (GROUP BY, HAVING or an aggregate in its list) every column of its own
 // FROM that the select list, HAVING or ORDER BY reads must be grouped or inside an aggregate
@@ -604,6 +610,7 @@ InsertTarget Binder::Insert(const InsertStmt& s, int line)
     w.table = BindTable(host_, s.target->name);
     const TableMeta* meta = w.table.meta;
     if (!meta) InvalidObject(s.target->name);
+    RefuseCatalogWrite(*meta, line);
     if (s.columns.empty()) {
         for (const auto& c : meta->columns)
             if (!c.identity) w.columns.push_back(&c);
@@ -650,6 +657,7 @@ WriteTarget Binder::Update(const UpdateStmt& s, int line)
 {
     Scope scope;
     WriteTarget t = Target(s, line, scope);
+    RefuseCatalogWrite(*t.meta, line);
     for (const auto& a : s.assignments) {
         if (!a.variable.empty()) throw NotImplementedError("UPDATE ... SET @variable", line);
         const ColumnMeta* c = t.meta->Find(a.column.back());
@@ -667,6 +675,7 @@ WriteTarget Binder::Delete(const DeleteStmt& s, int line)
 {
     Scope scope;
     WriteTarget t = Target(s, line, scope);
+    RefuseCatalogWrite(*t.meta, line);
     if (s.where) Bind(*s.where, &scope);
     if (s.top) Top(*s.top, nullptr);
     return t;
@@ -815,6 +824,7 @@ void Binder::Bind(const Stmt& s, const InsertStmt& insert)
     out_.eachRun = true;
     const TableMeta* meta = BindTable(host_, insert.target->name).meta;
     if (!meta) InvalidObject(insert.target->name);
+    RefuseCatalogWrite(*meta, s.pos.line);
     size_t n = insert.columns.size();
     if (n == 0)
         for (const auto& c : meta->columns) n += !c.identity;

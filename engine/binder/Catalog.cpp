@@ -25,6 +25,26 @@ bool IsInternalTableName(const std::string& table)
     return folded.starts_with("qv_") || folded.starts_with("sqlite_");
 }
 
+namespace {
+constexpr const char* kCatalogViews[] = {"sysobjects", "sysdatabases", "sysfiles", "sysprocesses", "syscolumns"};
+}  // namespace
+
+bool IsCatalogView(const std::string& table)
+{
+    const std::string folded = ToLowerAscii(table);
+    for (const char* view : kCatalogViews)
+        if (folded == view) return true;
+    // A table the binder reaches under an engine's name is a view over the catalog.
+    return IsInternalTableName(table);
+}
+
+std::string CatalogViewSqlList()
+{
+    std::string list;
+    for (const char* view : kCatalogViews) list += (list.empty() ? "'" : ", '") + std::string(view) + "'";
+    return list;
+}
+
 const ColumnMeta* TableMeta::Find(const std::string& column) const
 {
     for (const auto& c : columns)

@@ -47,6 +47,12 @@ private:
 // SQLite's (sqlite_sequence, ...). T-SQL names none of them: to every statement such a table
 // does not exist, and no table of the kind can be created.
 bool IsInternalTableName(const std::string& table);
+// Whether a table the binder reached is a catalog view the server shows as a system table
+// (sysobjects, sysdatabases, sysfiles, sysprocesses, a session's syscolumns, which SQLite knows
+// under a qv_ name): they show the server's own catalog, and no statement writes them.
+bool IsCatalogView(const std::string& table);
+// The names of those views as an SQL list of texts: 'sysobjects', 'sysdatabases', ...
+std::string CatalogViewSqlList();
 
 // Quotes a name for SQLite: "na""me".
 std::string QuoteName(const std::string& name);

@@ -167,6 +167,9 @@ private:
         std::error_code ec;
         if (!IsAbsolutePath(BaseName(device)) && device.rfind(server_.BackupDirectory(), 0) == 0)
             fs::create_directories(FsPath(server_.BackupDirectory()), ec);
+        // A device never writes over a file of the server's, nor makes one the server would take
+        // for its own: it is in use, as the server holds it (refused before anything is written).
+        if (server_.IsServerFile(device)) Fail(Msg(MsgId::CannotOpenDevice, device, WindowsOsError(32).Shown()));
         Snapshot snap;
         TakeSnapshot(db, device, &snap, &info);
         // A set must restore: pages SQLite cannot read are refused here, not found by a restore.
@@ -293,11 +296,26 @@ private:
             Progress(stats, done, length + length / 10);
         };
         std::error_code ec;
+        auto cannotOpen = [&](const std::string& path) { Fail(Msg(MsgId::CannotOpenDevice, device, LastOsError(path).Shown())); };
+        auto writeFailed = [&](const OsError& error) { Fail(Msg(MsgId::WriteFailed, device, error.Shown())); };
+        // A device that is no regular file (a tape, a pipe, a device node) is written in place,
+        // as a set of its own: nothing is renamed over it, and it holds no sets to append to.
+        const fs::file_status status = fs::status(FsPath(device), ec);
+        if (fs::exists(status) && !fs::is_regular_file(status)) {
+            FileHandle f(OpenFile(device, "wb"));
+            if (!f.f) cannotOpen(device);
+            bool ok = WriteBackupSet(f.f, header, image, length, progress, mayEnd);
+            ok = f.Close() && ok;
+            if (!ok) {
+                OsError error = WriteOsError(device, LastOsError(device));
+                if (unreadable) refuse();
+                writeFailed(error);
+            }
+            return 1;
+        }
         std::vector<BackupSetInfo> sets;
         bool append = !init && fs::exists(FsPath(device), ec);
         if (append) sets = ReadSets(device);
-        auto cannotOpen = [&](const std::string& path) { Fail(Msg(MsgId::CannotOpenDevice, device, LastOsError(path).Shown())); };
-        auto writeFailed = [&](const OsError& error) { Fail(Msg(MsgId::WriteFailed, device, error.Shown())); };
         if (append) {
             const uint64_t oldSize = sets.back().End();
             if (fs::file_size(FsPath(device), ec) != oldSize) fs::resize_file(FsPath(device), oldSize, ec);
@@ -334,7 +352,7 @@ private:
             if (!ec) ReachStep("backup: set in place");
         }
         if (!ok || ec) {
-            if (ok) error = SystemOsError(ec.value(), device);
+            if (ok) error = FileSystemOsError(ec, device);
             fs::remove(FsPath(temp), ec);
             if (unreadable) refuse();
             writeFailed(error);

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "Catalog.h"
 #include "Convert.h"
 #include "Messages.h"
 #include "ProcedureStatements.h"
@@ -15,9 +16,8 @@ namespace engine {
 
 namespace {
 // Names of the engine's own objects, which the views show as system objects.
-const char* kObjectType =
-    "CASE WHEN name LIKE 'qv\\_%' ESCAPE '\\' OR name IN ('sysobjects', 'sysdatabases', 'sysfiles', 'sysprocesses') THEN 'S' "
-    "WHEN type = 'view' THEN 'V' ELSE 'U' END";
+const std::string kObjectType = "CASE WHEN name LIKE 'qv\\_%' ESCAPE '\\' OR name IN (" + CatalogViewSqlList() +
+                                ") THEN 'S' WHEN type = 'view' THEN 'V' ELSE 'U' END";
 
 // sysobjects: tables and views from SQLite's schema, procedures and functions from qv_routines.
 std::string ObjectsViewSql(const std::string& schemaPrefix)
@@ -138,6 +138,10 @@ void RunDropDatabase(SessionCore& session, const Stmt& s)
             throw ExecutionError(Msg(MsgId::DatabaseInUse, entry.name), line);
         session.Detach(entry.name);
         session.Core().ReleaseDatabase(entry.name, session.Spid());
+        // In use as for RESTORE: another session's current database, or one its open
+        // transaction (or a batch under way) holds.
+        if (session.Core().DatabaseInUse(entry.name, session.Spid()))
+            throw ExecutionError(Msg(MsgId::DatabaseInUse, entry.name), line);
         if (!session.Core().DropDatabase(entry.name, session.Values().lockTimeout)) throw ExecutionError(Msg(MsgId::DatabaseInUse, entry.name), line);
         session.SchemaChanged();
     }

@@ -250,6 +250,9 @@ void ServerCore::CreateDatabase(const std::string& name, const DatabaseFiles& gi
     if (files.logName.empty()) files.logName = name + "_log";
     if (files.logFile.empty()) files.logFile = name + "_log.ldf";
     if (FindDatabase(name, nullptr)) throw ExecutionError(Msg(MsgId::DatabaseExists, name), 0);
+    // A name the database takes for its default files may be of the shape of the server's own.
+    for (const std::string* file : {&files.dataFile, &files.logFile})
+        if (DatabaseFileName(*file).empty()) throw ExecutionError(Msg(MsgId::FileActivation, PhysicalPath(*file)), 0);
     const std::vector<std::string> owners = DatabasesOwningFiles({files.dataFile, files.logFile});
     for (size_t k = 0; k < owners.size(); ++k) {
         const std::string& file = k == 0 ? files.dataFile : files.logFile;
@@ -345,7 +348,40 @@ std::vector<std::string> ServerCore::DatabasesOwningFiles(const std::vector<std:
             if (sqlite3_step(st.get()) == SQLITE_ROW) owners[k] = d.name;
         }
     }
+    // A name may reach a database's file under another spelling (a short name, a link).
+    for (size_t k = 0; k < fileNames.size(); ++k) {
+        if (!owners[k].empty()) continue;
+        const std::filesystem::path given = FsPath(PhysicalPath(fileNames[k]));
+        std::error_code ec;
+        if (!std::filesystem::exists(given, ec)) continue;
+        for (const auto& d : Databases())
+            if (SameFile(given, FsPath(d.file))) owners[k] = d.name;
+    }
     return owners;
+}
+
+bool ServerCore::IsServerFile(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    const fs::path file = ResolvedPath(path);
+    if (file.empty()) return false;
+    const std::vector<DatabaseEntry> databases = Databases();
+    // In the server's folder: a name of the server's own files, or of a database's file.
+    const std::string name = std::string(WithoutTrailingDotsAndBlanks(Utf8Path(file.filename())));
+    if (SameFile(file.parent_path(), FsPath(folder_))) {
+        if (IsServerFileName(name)) return true;
+        for (const auto& d : databases)
+            if (EqualsNoCase(BaseName(d.file), name)) return true;
+    }
+    // Anywhere: the very file of a database or of what SQLite keeps beside it, or of a record.
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return false;
+    for (const auto& d : databases)
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+            if (SameFile(file, FsPath(d.file + suffix))) return true;
+    for (const auto& e : fs::directory_iterator(FsPath(folder_), ec))
+        if (IsServerFileName(Utf8Path(e.path().filename())) && SameFile(file, e.path())) return true;
+    return false;
 }
 
 bool ServerCore::DropDatabase(const std::string& name, int lockTimeout)

@@ -100,8 +100,13 @@ public:
     std::vector<DatabaseEntry> Databases();
     // The full path of a file the catalog names (file names are kept relative to the folder).
     std::string PhysicalPath(const std::string& fileName) const;
-    // For each file name, the database whose data or log file has that name, or empty.
+    // For each file name, the database whose data or log file has that name, or whose data file
+    // the name reaches under another spelling (a short name, a link), or empty.
     std::vector<std::string> DatabasesOwningFiles(const std::vector<std::string>& fileNames);
+    // Whether writing at `path` would write over a file the server keeps, or make one the server
+    // would take for its own: a database file the catalog names or a file SQLite keeps beside
+    // it, or one of the server's records, whatever the spelling of the path.
+    bool IsServerFile(const std::string& path);
 
     std::string Option(const std::string& name);  // empty when not set
     void SetOption(const std::string& name, const std::string& value);

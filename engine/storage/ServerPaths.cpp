@@ -70,13 +70,41 @@ bool IsReservedDeviceName(std::string_view fileName)
            number == "\u00B2" || number == "\u00B3";
 }
 
+namespace {
+// SQLite names a super-journal "<file>-mj" and nine hex digits.
+constexpr size_t kSuperJournalTail = 12;
+bool IsSuperJournalTail(std::string_view tail)
+{
+    if (tail.size() != kSuperJournalTail || !EqualsNoCase(std::string(tail.substr(0, 3)), "-mj")) return false;
+    for (char c : tail.substr(3))
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+}  // namespace
+
+bool IsServerFileName(std::string_view fileName)
+{
+    const std::string name = ToLowerAscii(std::string(WithoutTrailingDotsAndBlanks(fileName)));
+    auto endsWith = [&](std::string_view suffix) { return name.ends_with(suffix); };
+    return name.starts_with(".qv") || endsWith("-wal") || endsWith("-shm") || endsWith("-journal") ||
+           (name.size() > kSuperJournalTail && IsSuperJournalTail(std::string_view(name).substr(name.size() - kSuperJournalTail)));
+}
+
+std::string_view WithoutTrailingDotsAndBlanks(std::string_view fileName)
+{
+    while (!fileName.empty() && (fileName.back() == '.' || fileName.back() == ' ')) fileName.remove_suffix(1);
+    return fileName;
+}
+
 std::string DatabaseFileName(const std::string& physicalPath)
 {
     std::string name = BaseName(physicalPath);
+    // Windows drops trailing dots and blanks: "x.mdf." is the file x.mdf.
+    if (name != "." && name != "..") name = std::string(WithoutTrailingDotsAndBlanks(name));
     // A drive-relative "C:x.mdf" keeps only "x.mdf".
     if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]))) name = name.substr(2);
     if (name.empty() || name == "." || name == ".." || name.find_first_of(":*?\"<>|") != std::string::npos ||
-        !IsValidUtf8(name) || IsReservedDeviceName(name))
+        !IsValidUtf8(name) || IsReservedDeviceName(name) || IsServerFileName(name))
         return "";
     for (unsigned char c : name)
         if (c < 0x20) return "";
@@ -116,6 +144,39 @@ std::FILE* OpenFile(const std::string& path, const char* mode)
 #endif
 }
 
+std::filesystem::path ResolvedPath(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::string_view spelled = path;
+#ifdef _WIN32
+    // "\\?\C:\x" and "\\.\C:\x" reach the file C:\x; "\\?\UNC\host\share" is "\\host\share".
+    for (std::string_view prefix : {"\\\\?\\", "\\\\.\\"}) {
+        if (!spelled.starts_with(prefix)) continue;
+        spelled.remove_prefix(prefix.size());
+        if (EqualsNoCase(std::string(spelled.substr(0, 4)), "UNC\\")) return ResolvedPath("\\\\" + std::string(spelled.substr(4)));
+        break;
+    }
+#endif
+    fs::path p = FsPath(spelled);
+    if (p.empty()) return {};
+    p = fs::absolute(p, ec);
+    // A link's target, also one that does not exist yet (writing through the link would make it).
+    for (int k = 0; k < 40 && fs::is_symlink(p, ec); ++k) {
+        fs::path target = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = target.is_absolute() ? target : p.parent_path() / target;
+    }
+    fs::path resolved = fs::weakly_canonical(p, ec);
+    return ec ? p.lexically_normal() : resolved;
+}
+
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    std::error_code ec;
+    return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
 bool RemoveSqliteSideFiles(const std::string& path)
 {
     bool gone = true;
@@ -125,12 +186,15 @@ bool RemoveSqliteSideFiles(const std::string& path)
         gone = gone && !std::filesystem::exists(p, ec);
     };
     for (const char* suffix : {"-wal", "-shm", "-journal"}) remove(FsPath(path + suffix));
-    // Super-journals are named "<file>-mj" and random hex digits.
     const std::filesystem::path file = FsPath(path);
-    const std::string prefix = Utf8Path(file.filename()) + "-mj";
+    const std::string prefix = Utf8Path(file.filename());
     std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(file.parent_path(), ec))
-        if (Utf8Path(e.path().filename()).rfind(prefix, 0) == 0) remove(e.path());
+    for (const auto& e : std::filesystem::directory_iterator(file.parent_path(), ec)) {
+        const std::string name = Utf8Path(e.path().filename());
+        if (name.size() == prefix.size() + kSuperJournalTail && name.rfind(prefix, 0) == 0 &&
+            IsSuperJournalTail(std::string_view(name).substr(prefix.size())))
+            remove(e.path());
+    }
     return gone;
 }
 
@@ -231,6 +295,13 @@ OsError WriteOsError(const std::string& path, const OsError& reported)
     const std::filesystem::space_info space = std::filesystem::space(FsPath(path).parent_path(), ec);
     if (!ec && space.available < kFullDiskRoom) return WindowsOsError(112);
     return reported;
+}
+
+OsError FileSystemOsError(const std::error_code& error, const std::string& path)
+{
+    // The library reports some failures by the C library's numbers, others by the system's.
+    if (error.category() == std::generic_category()) return WindowsOsError(WindowsCodeOfErrno(error.value(), path));
+    return SystemOsError(error.value(), path);
 }
 
 OsError SystemOsError(int systemCode, const std::string& path)

@@ -1,8 +1,9 @@
 #pragma once
 // Paths of the server's files. Database files always lie directly in the server's folder:
-// a physical file name in a statement picks only the file's name there. A backup device may
-// lie anywhere (writing it is the statement's job); a bare device name means the default
-// backup folder.
+// a physical file name in a statement picks only the file's name there, and never one of the
+// shape of the server's own files. A backup device may lie anywhere but on a file of the
+// server's (writing it is the statement's job); a bare device name means the default backup
+// folder.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -21,8 +22,16 @@ std::string BaseName(const std::string& path);
 // A name Windows keeps for a device whatever its extension ("con", "NUL.mdf", "com1.bak",
 // "CONIN$"): a file of that name opens the device instead.
 bool IsReservedDeviceName(std::string_view fileName);
-// The file name a physical path gives a database file in the server's folder: its last part,
-// or empty when that cannot name a file ("", ".", "..", a device's name).
+// A file name of the shape of a file the server keeps beside its databases, which no database
+// file may have: a record of its own (".qv..."), or what SQLite keeps beside a database file
+// (its log "-wal", index "-shm", rollback journal "-journal", super-journals "-mj..."), since
+// the server takes such a file for one of those and removes or plays it. Any case.
+bool IsServerFileName(std::string_view fileName);
+// A file name as Windows takes it: without trailing dots and blanks.
+std::string_view WithoutTrailingDotsAndBlanks(std::string_view fileName);
+// The file name a physical path gives a database file in the server's folder: its last part
+// without trailing dots and blanks, or empty when that cannot name a database file ("", ".",
+// "..", a device's name, a name of the server's own files).
 std::string DatabaseFileName(const std::string& physicalPath);
 // A database name the server takes: 1 to 128 characters of valid UTF-8, none of them one that
 // cannot stand in a file name, and not a device's name (the name is also its data file's
@@ -36,6 +45,12 @@ bool IsValidDatabaseName(std::string_view name);
 std::filesystem::path FsPath(std::string_view utf8);
 std::string Utf8Path(const std::filesystem::path& path);
 std::FILE* OpenFile(const std::string& path, const char* mode);
+// The file a path reaches, absolute: links followed (also one whose target is missing),
+// "." and ".." resolved. Empty for a path that names no file.
+std::filesystem::path ResolvedPath(const std::string& path);
+// Whether two paths reach one existing file, by what the file is (its device and inode; on
+// Windows its volume and file index), so that no spelling (case, short names, links) hides it.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 // Writes what the system holds of the file's contents to the disk; false when that fails.
 bool FlushFileToDisk(const std::string& path);
 // Removes every file SQLite keeps beside a database file (its log, index and rollback journal,
@@ -63,6 +78,8 @@ OsError LastOsError(const std::string& path);
 OsError WriteOsError(const std::string& path, const OsError& reported);
 // The system's own code, as sqlite3_system_errno gives it (Windows: its code; elsewhere errno).
 OsError SystemOsError(int systemCode, const std::string& path);
+// The error a call of std::filesystem gave.
+OsError FileSystemOsError(const std::error_code& error, const std::string& path);
 // Why SQLite could not open, create or write the file `path` of `db`.
 OsError SqliteOsError(sqlite3* db, const std::string& path);
 // Why no file can be made in the folder; code 0 when one can.

@@ -53,6 +53,33 @@ char32_t CodePage1252Char(unsigned char byte)
     return byte >= 0x80 && byte < 0xA0 ? kHighChars[byte - 0x80] : byte;
 }
 
+std::string CodePage1252Text(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    for (unsigned char b : bytes) AppendUtf8(CodePage1252Char(b), out);
+    return out;
+}
+
+std::string Utf16LeText(std::string_view bytes)
+{
+    std::string out;
+    auto unit = [&](size_t k) {
+        return static_cast<char32_t>(static_cast<unsigned char>(bytes[k]) | static_cast<unsigned char>(bytes[k + 1]) << 8);
+    };
+    for (size_t k = 0; k + 1 < bytes.size(); k += 2) {
+        char32_t c = unit(k);
+        if (c >= 0xD800 && c < 0xDC00 && k + 3 < bytes.size() && unit(k + 2) >= 0xDC00 && unit(k + 2) < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (unit(k + 2) - 0xDC00);
+            k += 2;
+        } else if (c >= 0xD800 && c < 0xE000) {
+            c = 0xFFFD;
+        }
+        AppendUtf8(c, out);
+    }
+    return out;
+}
+
 int CodePage1252Byte(char32_t c)
 {
     if (InLatin1Places(c)) return static_cast<int>(c);

@@ -3,6 +3,7 @@
 // code page), kept as UTF-8. Every write or conversion to those types maps its text here, as
 // SQL Server converts to the column's code page; nchar, nvarchar and ntext hold all of Unicode.
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -16,5 +17,10 @@ std::string ToCodePage1252(std::string utf8);
 // of the code page, -1 for one outside it (ASCII(c)).
 char32_t CodePage1252Char(unsigned char byte);
 int CodePage1252Byte(char32_t c);
+// The text bytes of the code page stand for, as UTF-8 (a binary value converted to varchar).
+std::string CodePage1252Text(std::string_view bytes);
+// The text UTF-16LE bytes stand for, as UTF-8 (a binary value converted to nvarchar): a last odd
+// byte is no unit and goes; a surrogate without its pair is U+FFFD.
+std::string Utf16LeText(std::string_view bytes);
 
 }  // namespace engine

@@ -625,7 +625,8 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
                                                 : v.bytes;
             if (!to.IsUnicode()) s = ToCodePage1252(std::move(s));
         } else if (v.kind == Value::Kind::Blob) {
-            s = v.bytes;
+            // Bytes are text of the code page (varchar) or UTF-16 units (nvarchar).
+            s = to.IsUnicode() ? Utf16LeText(v.bytes) : CodePage1252Text(v.bytes);
         } else if (from.IsDateTime()) {
             s = FormatStyled(ValueToDateTime(v), style);
         } else {

@@ -450,9 +450,10 @@ char32_t FirstChar(std::string_view s)
 
 size_t CharCount(std::string_view s)
 {
+    // Character by character as CharOffset walks: a byte that begins no whole character is one
+    // of its own, so no text has characters of no length.
     size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
+    for (size_t k = 0; k < s.size(); ++n) Decode(s, k);
     return n;
 }
 

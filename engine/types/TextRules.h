@@ -26,7 +26,8 @@ bool EqualsNoCase(const std::string& a, const char* b);
 bool EqualsNoCase(const std::string& a, const std::string& b);
 std::string ToUpperAscii(std::string s);
 std::string ToLowerAscii(std::string s);
-size_t CharCount(std::string_view s);  // UTF-8 characters
+// UTF-8 characters; a byte that begins no whole one counts as one (as CharOffset steps).
+size_t CharCount(std::string_view s);
 // Byte offset of the n-th (0-based) character, or s.size().
 size_t CharOffset(std::string_view s, size_t n);
 char32_t FirstChar(std::string_view s);  // the first UTF-8 character's code point (0 for none)

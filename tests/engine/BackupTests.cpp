@@ -9,6 +9,9 @@
 #include "Server.h"
 #include "TestServer.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
 #ifdef __linux__
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -561,6 +564,200 @@ TEST_F(Backups, DeviceNamesNameNoDatabaseAndNoFile)
     Ok(*session, "CREATE DATABASE [console] DROP DATABASE [console] CREATE DATABASE [COM\u2074] DROP DATABASE [COM\u2074]");
     EXPECT_EQ(Ok(*session, "SELECT count(*) FROM master..sysdatabases WHERE name = 'Devices'").rows,
               (std::vector<std::string>{"0"}));
+}
+
+#ifdef _WIN32
+// The short (8.3) name Windows gives the file, as a UTF-8 path; the path itself without one.
+std::string ShortPath(const std::string& path)
+{
+    wchar_t shortPath[MAX_PATH];
+    const std::wstring wide = fs::path(path).wstring();
+    return GetShortPathNameW(wide.c_str(), shortPath, MAX_PATH) > 0 ? fs::path(shortPath).string() : path;
+}
+#endif
+
+// The files in the server's folder by name and size: what a refused statement must leave as it was.
+std::vector<std::string> FolderListing(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.is_regular_file()) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A backup device that is a file of the server's (a database file, what SQLite keeps beside it,
+// a record of the server's), or would be taken for one, is refused before anything is written,
+// whatever the spelling of its path.
+TEST_F(Backups, DeviceThatIsAFileOfTheServerIsRefusedInEverySpelling)
+{
+    Ok(*session, "CREATE TABLE test..o (a int) INSERT INTO test..o VALUES (7)");
+    const std::string folder = Folder();
+    const std::string up = std::string("..") + folder.back();  // out of the backup folder
+    std::vector<std::string> devices = {
+        up + "Hotel.mdf",  // relative: under the backup folder, climbing out of it
+        up + up + fs::path(t.server->Folder()).filename().string() + folder.back() + "test.mdf",
+        folder + "test.mdf",
+        folder + "master.mdf",
+        folder + "HOTEL.MDF",  // case
+        folder + "Hotel.mdf.",  // trailing dots and blanks, which Windows drops
+        folder + "Hotel.mdf . ",
+        folder + "master.mdf-wal",
+        folder + "test.mdf-shm",
+        folder + "Hotel.mdf-journal",
+        folder + "Hotel.mdf-mj0A1B2C9D3",
+        folder + ".qvcommit-abc",  // records of the server's, existing or not
+        folder + ".QVJOURNAL-1",
+        folder + "Backup" + folder.back() + ".." + folder.back() + "Hotel.mdf",
+#ifdef _WIN32
+        "\\\\?\\" + folder + "Hotel.mdf",
+        "\\\\.\\" + folder + "test.mdf",
+#endif
+    };
+#ifdef _WIN32
+    // A short name of a database's file.
+    Ok(*session, "CREATE DATABASE LongNamedDatabase");
+    const std::string shortName = ShortPath(folder + "LongNamedDatabase.mdf");
+    EXPECT_NE(shortName, folder + "LongNamedDatabase.mdf");
+    devices.push_back(shortName);
+#endif
+#ifndef _WIN32
+    // Links, natively: to a database file, to the folder, and one whose target a backup would make.
+    const fs::path elsewhere = fs::path(t.server->Folder()).concat("-links");
+    fs::create_directories(elsewhere);
+    fs::create_symlink(folder + "Hotel.mdf", elsewhere / "hotel-link.bak");
+    fs::create_directory_symlink(t.server->Folder(), elsewhere / "folder-link");
+    fs::create_symlink(folder + ".qvcommit-planted", elsewhere / "dangling.bak");
+    fs::create_hard_link(folder + "test.mdf", elsewhere / "test-hard.bak");
+    for (const char* name : {"hotel-link.bak", "folder-link/master.mdf", "folder-link/.qvwait-1", "dangling.bak", "test-hard.bak"})
+        devices.push_back((elsewhere / name).string());
+#endif
+    const std::vector<std::string> before = FolderListing(t.server->Folder());
+    for (const std::string& device : devices) {
+        SCOPED_TRACE(device);
+        for (const char* options : {" WITH INIT", ""}) {
+            Outcome o = RunSql(*session, "BACKUP DATABASE test TO DISK = " + Quoted(device) + options);
+            ASSERT_EQ(o.errors.size(), 2u);
+            EXPECT_TRUE(o.errors[0].starts_with("3201 Cannot open backup device '")) << o.errors[0];
+            EXPECT_TRUE(o.errors[0].ends_with("'. Operating system error 32(The process cannot access the file because "
+                                              "it is being used by another process.)."))
+                << o.errors[0];
+            EXPECT_EQ(o.errors[1], "3013 BACKUP DATABASE is terminating abnormally.");
+        }
+    }
+    EXPECT_EQ(FolderListing(t.server->Folder()), before);
+    // Every database reads as it did, also in a server that opens the folder again.
+    session.reset();
+    t.server.reset();
+    t.server = engine::Server::Open(t.Folder());
+    session = t.Connect("master");
+    EXPECT_EQ(Ok(*session, "SELECT a FROM test..o").rows, (std::vector<std::string>{"7"}));
+    EXPECT_EQ(Ok(*session, "SELECT KeyValue FROM Hotel..HotelSetup").rows, (std::vector<std::string>{"Seaside"}));
+    // A file of the folder that is none of the server's is a device like any other.
+    for (const std::string name : {"Hotel.mdf.bak", "test", "Hotel.bak-wal.bak"})
+        Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(folder + name) + " WITH INIT");
+#ifndef _WIN32
+    fs::remove_all(elsewhere);
+#endif
+}
+
+#ifdef __linux__
+// A device that is no regular file is written in place, never renamed over; a full one fails
+// with the system's reason.
+TEST_F(Backups, DeviceThatIsNoRegularFileIsWrittenInPlace)
+{
+    Outcome o = RunSql(*session, "BACKUP DATABASE Hotel TO DISK = '/dev/full' WITH INIT");
+    EXPECT_EQ(o.errors, (std::vector<std::string>{
+                            "3202 Write on \"/dev/full\" failed: 112(There is not enough space on the disk.)",
+                            "3013 BACKUP DATABASE is terminating abnormally."}));
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    Ok(*session, "BACKUP DATABASE Hotel TO DISK = '/dev/null' WITH INIT BACKUP DATABASE Hotel TO DISK = '/dev/null'");
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    // A folder is refused as the system refuses to open it.
+    o = RunSql(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(t.server->Folder()) + " WITH INIT");
+    ASSERT_FALSE(o.errors.empty());
+    EXPECT_EQ(o.errors[0], "3201 Cannot open backup device '" + t.server->Folder() +
+                               "'. Operating system error 5(Access is denied.).");
+    EXPECT_TRUE(fs::is_directory(t.server->Folder()));
+}
+#endif
+
+// The server's own files are named so that no database file may be: a physical name of their
+// shape is refused by CREATE DATABASE and RESTORE alike, whether or not the database whose file
+// it would shadow exists yet.
+TEST_F(Backups, DatabaseFileNamesOfTheServersOwnShapeAreRefused)
+{
+    Ok(*session, "BACKUP DATABASE Hotel TO DISK = " + Quoted(Bak()) + " WITH INIT");
+    for (const std::string file : {".qvcommit-abc", ".qvjournal-1", ".QVWait-2", "y.mdf-wal", "Y.MDF-WAL", "Hotel.mdf-journal",
+                                   "x.mdf-shm", "y.mdf-wal.", "y.mdf-wal  ", "Hotel.mdf-mj0A1B2C9D3"}) {
+        const std::string path = "C:\\Data\\" + file;
+        SCOPED_TRACE(path);
+        EXPECT_EQ(FirstError(*session, "CREATE DATABASE x ON (NAME = x, FILENAME = " + Quoted(path) + ")"),
+                  "5105 A file activation error occurred. The physical file name '" + path +
+                      "' may be incorrect. Diagnose and correct additional errors, and retry the operation.");
+        EXPECT_TRUE(FirstError(*session, "CREATE DATABASE x ON (NAME = x, FILENAME = 'C:\\Data\\x.mdf') LOG ON (NAME = x_log, FILENAME = " +
+                                             Quoted(path) + ")")
+                        .starts_with("5105 "));
+        for (const std::string replace : {"", ", REPLACE"}) {
+            Outcome o = RunSql(*session, "RESTORE DATABASE r3 FROM DISK = " + Quoted(Bak()) + " WITH MOVE 'Standard_Data' TO " +
+                                             Quoted(path) + ", MOVE 'Standard_Log' TO 'r3_log.ldf'" + replace);
+            ASSERT_FALSE(o.errors.empty());
+            EXPECT_EQ(o.errors[0], "5133 Directory lookup for the file \"" + path +
+                                       "\" failed with the operating system error 3(The system cannot find the path specified.).");
+        }
+    }
+    // A database's default file name is of that shape too when its name is.
+    EXPECT_TRUE(FirstError(*session, "CREATE DATABASE [.qvcommit-x]").starts_with("5105 "));
+    // Both orders: y comes after the refused x, and its files are its own.
+    Ok(*session, "CREATE DATABASE y CREATE TABLE y..t (a int) INSERT INTO y..t VALUES (1)");
+    EXPECT_EQ(FirstError(*session, "CREATE DATABASE x ON (NAME = x, FILENAME = 'C:\\Data\\y.mdf-wal')").substr(0, 5), "5105 ");
+    // A name that reaches another database's file under another spelling is that database's.
+    EXPECT_EQ(FirstError(*session, "RESTORE DATABASE y FROM DISK = " + Quoted(Bak()) +
+                                       " WITH MOVE 'Standard_Data' TO 'C:\\Data\\Hotel.mdf. ', MOVE 'Standard_Log' TO 'y_log.ldf', REPLACE"),
+              "1834 The file '" + Folder() + "Hotel.mdf' cannot be overwritten. It is being used by database 'Hotel'.");
+#ifndef _WIN32
+    fs::create_hard_link(Folder() + "y.mdf", Folder() + "alias.mdf");
+    EXPECT_EQ(FirstError(*session, "RESTORE DATABASE Hotel FROM DISK = " + Quoted(Bak()) +
+                                       " WITH MOVE 'Standard_Data' TO 'C:\\Data\\alias.mdf', REPLACE"),
+              "1834 The file '" + Folder() + "alias.mdf' cannot be overwritten. It is being used by database 'y'.");
+    fs::remove(Folder() + "alias.mdf");
+#endif
+#ifdef _WIN32
+    // A short name of another database's file is that database's.
+    Ok(*session, "CREATE DATABASE LongNamedDatabase");
+    const std::string shortLong = fs::path(ShortPath(Folder() + "LongNamedDatabase.mdf")).filename().string();
+    EXPECT_EQ(FirstError(*session, "RESTORE DATABASE Hotel FROM DISK = " + Quoted(Bak()) + " WITH MOVE 'Standard_Data' TO " +
+                                       Quoted("C:\\Data\\" + shortLong) + ", REPLACE"),
+              "1834 The file '" + Folder() + shortLong + "' cannot be overwritten. It is being used by database 'LongNamedDatabase'.");
+#endif
+    session.reset();
+    t.server.reset();
+    t.server = engine::Server::Open(t.Folder());
+    session = t.Connect("master");
+    EXPECT_EQ(Ok(*session, "SELECT a FROM y..t").rows, (std::vector<std::string>{"1"}));
+    EXPECT_EQ(Ok(*session, "SELECT KeyValue FROM Hotel..HotelSetup").rows, (std::vector<std::string>{"Seaside"}));
+}
+
+// In use means the same for DROP as for RESTORE: another session's current database, or one its
+// open transaction read or wrote.
+TEST_F(Backups, DatabaseInUseByAnotherSessionCannotBeDropped)
+{
+    Ok(*session, "CREATE DATABASE Other CREATE TABLE Other..t (a int)");
+    auto user = t.Connect("master");
+    for (const std::string touch : {"SELECT count(*) FROM Hotel..HotelSetup",
+                                    "UPDATE Hotel..HotelSetup SET KeyValue = 'Harbour' INSERT INTO Other..t VALUES (1)"}) {
+        SCOPED_TRACE(touch);
+        Ok(*user, "BEGIN TRAN " + touch);
+        EXPECT_EQ(FirstError(*session, "DROP DATABASE Hotel"), "3702 Cannot drop database \"Hotel\" because it is currently in use.");
+        Ok(*user, "COMMIT");
+    }
+    EXPECT_EQ(Ok(*session, "SELECT KeyValue FROM Hotel..HotelSetup SELECT count(*) FROM Other..t").rows,
+              (std::vector<std::string>{"Harbour"}));
+    EXPECT_EQ(Ok(*session, "SELECT count(*) FROM Other..t").rows, (std::vector<std::string>{"1"}));
+    auto current = t.Connect("Hotel");
+    EXPECT_EQ(FirstError(*session, "DROP DATABASE Hotel"), "3702 Cannot drop database \"Hotel\" because it is currently in use.");
+    current.reset();
+    Ok(*session, "DROP DATABASE Hotel");
 }
 
 TEST_F(Backups, HeaderNamesTheDatabasesCreationDate)

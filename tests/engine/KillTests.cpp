@@ -244,5 +244,61 @@ TEST(Kills, AJournalAKilledCreateLeftNeverUndoesALaterRestore)
     EXPECT_EQ(FolderFaults(*s, folder), "");
 }
 
+// Statements that name a file of the server's (as a backup device, or as a database's file
+// under the name of a record or of SQLite's files beside another database) are refused; a
+// process killed after them leaves every database whole, also for the opening after the next.
+TEST(Kills, RefusedDevicesAndFileNamesLeaveEveryDatabaseWhole)
+{
+    TestServer t;
+    const std::string folder = t.server->Folder(), bak = folder + "/demo.bak";
+    {
+        auto s = t.Connect("master");
+        ASSERT_EQ(Errors(*s, "CREATE DATABASE Demo CREATE TABLE Demo..T (Id int) INSERT INTO Demo..T VALUES (1), (2)\n"
+                             "CREATE TABLE test..T (Id int) INSERT INTO test..T VALUES (3)\n"
+                             "BACKUP DATABASE Demo TO DISK = '" + bak + "' WITH INIT"),
+                  "");
+    }
+    t.server.reset();
+    const char* refused[] = {
+        "BACKUP DATABASE Demo TO DISK = '../test.mdf' WITH INIT",
+        "BACKUP DATABASE test TO DISK = '%folder%/Demo.mdf' WITH INIT",
+        "BACKUP DATABASE test TO DISK = '%folder%/master.mdf'",
+        "BACKUP DATABASE test TO DISK = '%folder%/Demo.mdf-wal' WITH INIT",
+        "BACKUP DATABASE test TO DISK = '%folder%/.qvcommit-abc' WITH INIT",
+        "RESTORE DATABASE r3 FROM DISK = '%bak%' WITH MOVE 'Demo' TO '.qvcommit-abc', MOVE 'Demo_log' TO 'r3_log.ldf'",
+        "RESTORE DATABASE r4 FROM DISK = '%bak%' WITH MOVE 'Demo' TO 'test.mdf-journal', MOVE 'Demo_log' TO 'r4_log.ldf'",
+        "CREATE DATABASE z ON (NAME = z, FILENAME = 'C:\\d\\.qvjournal-abc')",
+        "CREATE DATABASE x ON (NAME = x, FILENAME = 'C:\\d\\y.mdf-wal')",
+    };
+    pid_t child = fork();
+    if (child == 0) {
+        auto server = engine::Server::Open(folder);
+        auto s = server->Connect({"tester", "pw", "master", "child", "child"});
+        for (const char* sql : refused) {
+            std::string batch = WithBackup(sql, bak);
+            for (size_t at; (at = batch.find("%folder%")) != std::string::npos;) batch.replace(at, 8, folder);
+            if (Errors(*s, batch).empty()) _exit(1);  // it must have been refused
+        }
+        engine::Collect(*s->Execute("CREATE DATABASE y INSERT INTO Demo..T VALUES (4)"));
+        _exit(kKilled);  // as a kill: nothing closed
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kKilled) << "a statement was not refused";
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        t.server = engine::Server::Open(folder);
+        auto s = t.Connect("master");
+        EXPECT_EQ(FolderFaults(*s, folder), "");
+        EXPECT_EQ(DemoRows(*s, "Demo"), 3);
+        EXPECT_EQ(DemoRows(*s, "test"), 1);
+        EXPECT_EQ(DemoRows(*s, "y"), 0);
+        for (const char* name : {"r3", "r4", "x", "z"}) EXPECT_EQ(DemoRows(*s, name), -1) << name;
+        EXPECT_EQ(Errors(*s, "RESTORE VERIFYONLY FROM DISK = '" + bak + "'"), "");
+        s.reset();
+        t.server.reset();
+    }
+}
+
 }  // namespace
 #endif
