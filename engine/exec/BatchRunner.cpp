@@ -132,6 +132,7 @@ public:
         return it == declared_.end() ? nullptr : &it->second;
     }
     std::string CurrentDatabaseName() override { return s_.CurrentDatabaseName(); }
+    int NestLevel() override { return s_.NestLevel(); }
     std::string ColumnsView(const std::string& schema) override { return s_.ColumnsView(schema); }
     bool IdentityInsert(const TableMeta& table) override { return s_.IdentityInsert(table); }
     bool FindUserFunction(const std::string& database, const std::string& name, std::string* holder,

@@ -82,6 +82,21 @@ std::shared_ptr<CompiledRoutine> CompileRoutine(SessionCore& s, const std::strin
     return r;
 }
 
+// The #temp tables a routine (or dynamic batch) made end with it.
+void DropTempTablesOfLevel(SessionCore& s, int level)
+{
+    std::vector<std::string> made;
+    {
+        SqliteStmt st = PrepareStmt(s.Db(), "SELECT name FROM temp.sqlite_master WHERE type = 'table'");
+        while (st && sqlite3_step(st.get()) == SQLITE_ROW) {
+            std::string name = ColumnBytes(st.get(), 0);
+            if (IsTempTableOfLevel(name, level)) made.push_back(name);
+        }
+    }
+    for (const std::string& name : made) ExecQuietly(s.Db(), "DROP TABLE temp." + QuoteName(name));
+    if (!made.empty()) s.SchemaChanged();
+}
+
 CallerScope EnterScope(SessionCore& s, std::map<std::string, Variable> calleeScope, const std::string& database,
                        int line)
 {
@@ -99,6 +114,7 @@ std::map<std::string, Variable> LeaveScope(SessionCore& s, CallerScope& caller)
 {
     std::map<std::string, Variable> callee = s.SwapVariables(std::move(caller.variables));
     s.SetNoCount(caller.noCount);
+    DropTempTablesOfLevel(s, s.Values().nestLevel);
     s.LeaveRoutine();
     const std::string& callerDatabase = caller.database;
     // A USE inside a procedure or dynamic batch ends with it.

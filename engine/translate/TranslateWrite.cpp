@@ -189,7 +189,6 @@ std::string Translator::ChosenRowsSql(const RowsClause& s, const WriteTarget& t,
 std::vector<SqlText> Translator::CreateTable(const Stmt& s)
 {
     const CreateTableStmt& create = s.As<CreateTableStmt>();
-    const TableName& name = create.name;
     const std::string& schema = bound_.schema;
     // A single-column key on an identity column counting 1, 2, 3 ... becomes SQLite's row id;
     // other seeds and increments are filled in as any other identity column.
@@ -242,13 +241,13 @@ std::vector<SqlText> Translator::CreateTable(const Stmt& s)
         body += std::string(", ") + (tc.primaryKey ? "PRIMARY KEY (" : "UNIQUE (") + cols + ")";
     }
     std::vector<SqlText> out;
-    std::string qualified = QuoteName(schema) + "." + QuoteName(name.Table());
+    std::string qualified = QuoteName(schema) + "." + QuoteName(bound_.createName);
     out.push_back(
         Finish(std::string("CREATE ") + (schema == "temp" ? "TEMP " : "") + "TABLE " + qualified + " (" + body + ")"));
     // An identity column that is not the row id is filled by a trigger after each insert: the
     // seed, then one increment past the highest value (the lowest, for a negative increment),
     // within its type's range (8115 beyond).
-    std::string t = QuoteName(name.Table());
+    std::string t = QuoteName(bound_.createName);
     auto identityInRange = [](const std::string& sql, const SqlType& type) {
         int bits = IntegerBits(type.id);
         return bits ? "qv_integer_in_range(" + sql + ", " + std::to_string(bits) + ", 'IDENTITY')" : sql;
@@ -257,7 +256,7 @@ std::vector<SqlText> Translator::CreateTable(const Stmt& s)
         const ColumnDef* def = nullptr;
         for (const auto& c : create.columns)
             if (c.name == col) def = &c;
-        std::string trigger = QuoteName(schema) + "." + QuoteName("qv_identity_" + name.Table() + "_" + col);
+        std::string trigger = QuoteName(schema) + "." + QuoteName("qv_identity_" + bound_.createName + "_" + col);
         std::string q = QuoteName(col);
         std::string next = "(SELECT coalesce(" + std::string(def->increment < 0 ? "min(" : "max(") + q + "), " +
                            std::to_string(def->seed - def->increment) + ") + " + std::to_string(def->increment) +
@@ -269,7 +268,7 @@ std::vector<SqlText> Translator::CreateTable(const Stmt& s)
     // The row id counts on past the range of the key's type: an insert beyond it fails.
     if (identityKey && identityKey->type.id != TypeId::BigInt) {
         std::string q = QuoteName(identityKey->name);
-        std::string trigger = QuoteName(schema) + "." + QuoteName("qv_identity_range_" + name.Table());
+        std::string trigger = QuoteName(schema) + "." + QuoteName("qv_identity_range_" + bound_.createName);
         int bits = IntegerBits(identityKey->type.id);
         std::string highest = bits == 8 ? "255" : bits == 16 ? "32767" : "2147483647";
         out.push_back(Finish("CREATE TRIGGER " + trigger + " AFTER INSERT ON " + t + " FOR EACH ROW WHEN NEW." + q +
