@@ -251,6 +251,15 @@ bool SessionCore::FindUserFunction(const std::string& database, const std::strin
 
 namespace {
 // qv_udf(database, name, arguments...): runs a scalar function's body in the session.
+// qv_variable('name'): a variable as it stands now, for a query that assigns it row by row.
+void VariableFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    auto& s = *static_cast<SessionCore*>(sqlite3_user_data(ctx));
+    const unsigned char* name = sqlite3_value_text(argv[0]);
+    const Variable* v = name ? s.FindVariable(reinterpret_cast<const char*>(name)) : nullptr;
+    ResultValue(ctx, v ? v->value : Value::Null());
+}
+
 void UserFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     auto& s = *static_cast<SessionCore*>(sqlite3_user_data(ctx));
@@ -338,6 +347,7 @@ void ObjectIdFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
 void RegisterRoutineFunctions(SessionCore& s)
 {
     sqlite3_create_function_v2(s.Db(), "qv_object_id", 1, SQLITE_UTF8, &s, ObjectIdFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(s.Db(), "qv_variable", 1, SQLITE_UTF8, &s, VariableFunction, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(s.Db(), "qv_udf", -1, SQLITE_UTF8, &s, UserFunction, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(s.Db(), "qv_coltype", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, ColumnTypeFunction,
                                nullptr, nullptr, nullptr);

@@ -331,7 +331,14 @@ std::string Translator::ExprSql(const Expr& e)
             const BoundExpr& c = tree_.Of(e);
             return c.qualifier.empty() ? Quote(c.column) : Quote(c.qualifier) + "." + Quote(c.column);
         }
-        case ExprKind::Variable: return Bind({Binding::Kind::Variable, ToLowerAscii(e.name)});
+        case ExprKind::Variable: {
+            // A variable the query assigns is read as it stands at each row (SELECT @n = @n + a
+            // adds up every row); any other is bound once.
+            std::string name = ToLowerAscii(e.name);
+            for (const std::string& assigned : bound_.assignTo)
+                if (ToLowerAscii(assigned) == name) return "qv_variable(" + StringLiteral(name) + ")";
+            return Bind({Binding::Kind::Variable, name});
+        }
         case ExprKind::SystemVariable: {
             const BuiltinFunction* v = tree_.Of(e).builtin;
             return Bind({Binding::Kind::SessionValue, v->name, 0, v->sessionValue});
