@@ -215,7 +215,9 @@ std::vector<SqlText> Translator::CreateTable(const Stmt& s)
         }
         SqlType t = c.type;
         if ((t.IsString() || t.IsBinary()) && t.size == 0) t.size = 1;
-        std::string type = t.Name();
+        // SQLite's grammar takes only numbers in a type's parentheses: a max type's name is quoted
+        // (its declared type still reads "varchar(max)").
+        std::string type = t.size < 0 && (t.IsString() || t.IsBinary()) ? "\"" + t.Name() + "\"" : t.Name();
         if (c.identity) {
             type += " identity(" + std::to_string(c.seed) + "," + std::to_string(c.increment) + ")";
             identityNotKey.push_back(c.name);
