@@ -292,8 +292,12 @@ BoundTable BindTable(BindingHost& host, const TableName& name)
     }
     // Every object belongs to dbo: a table named with another schema does not exist, and
     // neither does one of the server's catalog.
-    t.meta = OwnedByDbo(name) && !IsInternalTableName(name.Table()) ? host.GetCatalog().Find(schema, name.Table())
-                                                                    : nullptr;
+    t.meta = nullptr;
+    if (OwnedByDbo(name) && !IsInternalTableName(name.Table())) {
+        // A #temp table: the innermost routine's that has one of the name, else the batch's.
+        for (int level = name.IsTemp() ? host.NestLevel() : 0; level >= 0 && !t.meta; --level)
+            t.meta = host.GetCatalog().Find(schema, TempTableName(name.Table(), level));
+    }
     t.sql = QuoteName(schema) + "." + QuoteName(t.meta ? t.meta->name : name.Table());
     return t;
 }
@@ -857,7 +861,9 @@ void Binder::Bind(const Stmt& s, const CreateTableStmt& create)
     // taken, in every database.
     if (ToLowerAscii(name.Table()).starts_with("sqlite_"))
         throw NotImplementedError("a name that begins with sqlite_", s.pos.line);
-    if (host_.GetCatalog().Find(schema, name.Table()) || IsInternalTableName(name.Table()))
+    // A routine's #temp table may share its name with its caller's.
+    out_.createName = name.IsTemp() ? TempTableName(name.Table(), host_.NestLevel()) : name.Table();
+    if (host_.GetCatalog().Find(schema, out_.createName) || IsInternalTableName(name.Table()))
         throw ExecutionError(Msg(MsgId::ObjectExists, name.Table()), s.pos.line);
     if (create.columns.size() > size_t{StatementLimits::kTableColumns})
         throw ExecutionError(Msg(MsgId::TooManyTableColumns, create.columns[StatementLimits::kTableColumns].name,

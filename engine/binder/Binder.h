@@ -35,6 +35,8 @@ public:
     // The type of a declared variable (name in lower case), or null.
     virtual const SqlType* VariableType(const std::string& name) = 0;
     virtual std::string CurrentDatabaseName() = 0;
+    // The nesting level of procedures and dynamic batches running (@@NESTLEVEL).
+    virtual int NestLevel() { return 0; }
     // The session's view of a database's columns (syscolumns), made on first use; empty: none.
     virtual std::string ColumnsView(const std::string& schema)
     {
@@ -169,6 +171,7 @@ struct BoundStatement {
     InsertTarget insert;  // INSERT
     WriteTarget write;  // UPDATE, DELETE
     std::string schema;  // CREATE TABLE: the SQLite schema the table goes into
+    std::string createName;  // CREATE TABLE: the table's SQLite name (a #temp one's of its level)
     // DROP TABLE: the tables that exist; CREATE/DROP INDEX, TRUNCATE, SET IDENTITY_INSERT: the table
     std::vector<BoundTable> tables;
     bool hasSequence = false;  // TRUNCATE: the identity key counts in sqlite_sequence

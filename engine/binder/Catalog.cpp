@@ -106,4 +106,15 @@ const TableMeta* Catalog::Find(const std::string& schema, const std::string& tab
     return raw;
 }
 
+std::string TempTableName(const std::string& name, int level)
+{
+    return level == 0 ? name : name + "~" + std::to_string(level);
+}
+
+bool IsTempTableOfLevel(const std::string& stored, int level)
+{
+    std::string suffix = "~" + std::to_string(level);
+    return level > 0 && stored.starts_with("#") && stored.size() > suffix.size() && stored.ends_with(suffix);
+}
+
 }  // namespace engine

@@ -30,6 +30,13 @@ struct TableMeta {
     const ColumnMeta* Find(const std::string& column) const;
 };
 
+// The SQLite name of a #temp table made at a nesting level of procedures (and dynamic batches):
+// the batch's own name at level 0, a name of the level's own inside a routine, so a routine's
+// #x hides its caller's while it runs and is dropped when it ends.
+std::string TempTableName(const std::string& name, int level);
+// Whether a SQLite table name is a #temp table made at that level (above 0).
+bool IsTempTableOfLevel(const std::string& stored, int level);
+
 class Catalog {
 public:
     explicit Catalog(sqlite3* db) : db_(db) {}

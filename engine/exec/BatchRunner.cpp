@@ -132,6 +132,7 @@ public:
         return it == declared_.end() ? nullptr : &it->second;
     }
     std::string CurrentDatabaseName() override { return s_.CurrentDatabaseName(); }
+    int NestLevel() override { return s_.NestLevel(); }
     std::string ColumnsView(const std::string& schema) override { return s_.ColumnsView(schema); }
     bool IdentityInsert(const TableMeta& table) override { return s_.IdentityInsert(table); }
     bool FindUserFunction(const std::string& database, const std::string& name, std::string* holder,
@@ -491,6 +492,7 @@ void BatchRunner::Run(size_t at)
         if (in.op == Op::JumpIfFalse) {
             const Expr& condition = s->Is<IfStmt>() ? *s->As<IfStmt>().condition : *s->As<WhileStmt>().condition;
             Value v = Evaluate(condition, nullptr);
+            s_.SetError(0);  // IF and WHILE reset @@ERROR once their condition has read it
             if (v.IsNull() || v.AsInt() == 0) pc_ = in.target;
             return;
         }
@@ -506,6 +508,8 @@ void BatchRunner::Run(size_t at)
             EndScope(e, s ? s->pos.line : 0);
         else
             Fail(e, s ? s->pos.line : 0);
+        // A condition that failed ends its IF or WHILE: the body does not run.
+        if (in.op == Op::JumpIfFalse) pc_ = in.target;
     }
     PublishState(s_, true);
 }
@@ -699,9 +703,16 @@ void BatchRunner::RunWrite(const Stmt& s)
     }
     PreparedSql& p = *plan.steps[0];
     s_.BindAll(p);
-    s_.Step(p, plan.write.table, Verb(s));
-    sqlite3_reset(p.stmt.get());
-    int64_t changes = sqlite3_changes64(s_.Db());
+    int64_t changes = 0;
+    try {
+        s_.Step(p, plan.write.table, Verb(s));
+        sqlite3_reset(p.stmt.get());
+        changes = sqlite3_changes64(s_.Db());
+    } catch (const SqlError& e) {
+        sqlite3_reset(p.stmt.get());
+        if ((e.Number() != 2627 && e.Number() != 2601) || plan.write.asWhole.empty()) throw;
+        changes = UpdateAsWhole(plan, Verb(s));
+    }
     s_.SetRowCount(changes);
     if (s.Is<InsertStmt>() && changes > 0) {
         if (plan.steps.size() > 1) {
@@ -713,6 +724,34 @@ void BatchRunner::RunWrite(const Stmt& s)
         }
     }
     QueueCount(changes);
+}
+
+// An UPDATE that SQLite refused a key row by row, written again as a whole (its new rows aside,
+// the old ones deleted, the new ones inserted), so a key is checked once every row is written,
+// as SQL Server checks a statement's. SQLite has undone the refused statement; this one undoes
+// its own steps should a key still repeat. The steps are prepared as they first run, as each
+// reads the table the one before made.
+int64_t BatchRunner::UpdateAsWhole(StatementPlan& plan, const char* verb)
+{
+    const std::vector<SqlText>& steps = plan.write.asWhole;
+    s_.ExecSimple("SAVEPOINT qv_statement");
+    int64_t changes = 0;
+    try {
+        for (size_t k = 0; k < steps.size(); ++k) {
+            if (plan.steps.size() <= k + 1) Prepare(plan, steps[k]);
+            PreparedSql& step = *plan.steps[k + 1];
+            s_.BindAll(step);
+            s_.Step(step, plan.write.table, verb);
+            sqlite3_reset(step.stmt.get());
+            if (k + 2 == steps.size()) changes = sqlite3_changes64(s_.Db());  // the insert's rows
+        }
+    } catch (...) {
+        for (size_t k = 1; k < plan.steps.size(); ++k) sqlite3_reset(plan.steps[k]->stmt.get());
+        ExecQuietly(s_.Db(), "ROLLBACK TO qv_statement; RELEASE qv_statement");
+        throw;
+    }
+    s_.ExecSimple("RELEASE qv_statement");
+    return changes;
 }
 
 void BatchRunner::RunDdl(const Stmt& s, std::vector<SqlText> steps)

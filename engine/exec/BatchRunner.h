@@ -177,6 +177,7 @@ private:
     void QueueMessage(const MessageText& m, int line);
     void QueueCount(int64_t n);
     void RunSelect(const Stmt& s);
+    int64_t UpdateAsWhole(StatementPlan& plan, const char* verb);
     void RunWrite(const Stmt& s);
     void RunTransaction(const Stmt& s);
     // Runs a schema change's SQLite steps as one (a savepoint around several).

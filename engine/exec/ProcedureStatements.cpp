@@ -82,6 +82,21 @@ std::shared_ptr<CompiledRoutine> CompileRoutine(SessionCore& s, const std::strin
     return r;
 }
 
+// The #temp tables a routine (or dynamic batch) made end with it.
+void DropTempTablesOfLevel(SessionCore& s, int level)
+{
+    std::vector<std::string> made;
+    {
+        SqliteStmt st = PrepareStmt(s.Db(), "SELECT name FROM temp.sqlite_master WHERE type = 'table'");
+        while (st && sqlite3_step(st.get()) == SQLITE_ROW) {
+            std::string name = ColumnBytes(st.get(), 0);
+            if (IsTempTableOfLevel(name, level)) made.push_back(name);
+        }
+    }
+    for (const std::string& name : made) ExecQuietly(s.Db(), "DROP TABLE temp." + QuoteName(name));
+    if (!made.empty()) s.SchemaChanged();
+}
+
 CallerScope EnterScope(SessionCore& s, std::map<std::string, Variable> calleeScope, const std::string& database,
                        int line)
 {
@@ -99,6 +114,7 @@ std::map<std::string, Variable> LeaveScope(SessionCore& s, CallerScope& caller)
 {
     std::map<std::string, Variable> callee = s.SwapVariables(std::move(caller.variables));
     s.SetNoCount(caller.noCount);
+    DropTempTablesOfLevel(s, s.Values().nestLevel);
     s.LeaveRoutine();
     const std::string& callerDatabase = caller.database;
     // A USE inside a procedure or dynamic batch ends with it.
@@ -235,6 +251,15 @@ bool SessionCore::FindUserFunction(const std::string& database, const std::strin
 
 namespace {
 // qv_udf(database, name, arguments...): runs a scalar function's body in the session.
+// qv_variable('name'): a variable as it stands now, for a query that assigns it row by row.
+void VariableFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    auto& s = *static_cast<SessionCore*>(sqlite3_user_data(ctx));
+    const unsigned char* name = sqlite3_value_text(argv[0]);
+    const Variable* v = name ? s.FindVariable(reinterpret_cast<const char*>(name)) : nullptr;
+    ResultValue(ctx, v ? v->value : Value::Null());
+}
+
 void UserFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     auto& s = *static_cast<SessionCore*>(sqlite3_user_data(ctx));
@@ -322,6 +347,7 @@ void ObjectIdFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
 void RegisterRoutineFunctions(SessionCore& s)
 {
     sqlite3_create_function_v2(s.Db(), "qv_object_id", 1, SQLITE_UTF8, &s, ObjectIdFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(s.Db(), "qv_variable", 1, SQLITE_UTF8, &s, VariableFunction, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(s.Db(), "qv_udf", -1, SQLITE_UTF8, &s, UserFunction, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(s.Db(), "qv_coltype", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, ColumnTypeFunction,
                                nullptr, nullptr, nullptr);

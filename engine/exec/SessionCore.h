@@ -120,6 +120,7 @@ public:
     Catalog& GetCatalog() override { return *catalog_; }
     const SqlType* VariableType(const std::string& name) override;
     std::string CurrentDatabaseName() override { return database_; }
+    int NestLevel() override { return values_.nestLevel; }
     std::string ColumnsView(const std::string& schema) override;
     bool FindUserFunction(const std::string& database, const std::string& name, std::string* holder,
                           SqlType* returns) override;

@@ -151,6 +151,41 @@ void LikeImpl(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_result_int(ctx, LikeMatch(value, pattern, esc) ? 1 : 0);
 }
 
+// qv_single(value): the value of a scalar subquery's one row, NULL for none; a second row is
+// SQL Server's 512, which ends the statement.
+struct Single {
+    sqlite3_value* value;
+    bool seen;
+};
+
+void SingleStep(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    auto* state = static_cast<Single*>(sqlite3_aggregate_context(ctx, sizeof(Single)));
+    if (!state) {
+        sqlite3_result_error_nomem(ctx);
+        return;
+    }
+    if (state->seen) {
+        ExecutionError error(Msg(MsgId::SubqueryMoreThanOneValue));
+        static_cast<PendingError*>(sqlite3_user_data(ctx))->error = std::make_unique<SqlError>(error);
+        sqlite3_result_error(ctx, error.what(), -1);
+        return;
+    }
+    state->seen = true;
+    state->value = sqlite3_value_dup(argv[0]);
+}
+
+void SingleFinal(sqlite3_context* ctx)
+{
+    auto* state = static_cast<Single*>(sqlite3_aggregate_context(ctx, 0));
+    if (state && state->value) {
+        sqlite3_result_value(ctx, state->value);
+        sqlite3_value_free(state->value);
+    } else {
+        sqlite3_result_null(ctx);
+    }
+}
+
 int CollateText(void*, int la, const void* a, int lb, const void* b)
 {
     return CompareText(std::string_view(static_cast<const char*>(a), static_cast<size_t>(la)),
@@ -206,6 +241,8 @@ void RegisterSqlFunctions(sqlite3* db, PendingError* pending)
     std::set<std::string_view> added;  // CHAR and NCHAR, GETDATE and SYSDATETIME share one
     for (const auto& f : BuiltinFunctions())
         if (f.run && added.insert(f.sqlite).second) add(f.sqlite, f.run, f.deterministic);
+    sqlite3_create_function(db, "qv_single", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, pending, nullptr, SingleStep,
+                            SingleFinal);
     sqlite3_create_function(db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, pending, LikeImpl, nullptr, nullptr);
     sqlite3_create_function(db, "like", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, pending, LikeImpl, nullptr, nullptr);
 }

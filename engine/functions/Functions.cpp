@@ -595,6 +595,12 @@ SqlType PieceOfFirstArg(const CallTypes& c)
 SqlType SubstringType(const CallTypes& c)
 {
     SqlType t = c.Arg(0);
+    // SUBSTRING takes texts and binaries only: a number, date-time or uniqueidentifier is not
+    // converted for it, unlike LEFT and RIGHT.
+    if (t.IsNumeric() || t.IsDateTime() || t.id == TypeId::UniqueIdentifier) {
+        std::string name = t.Name();
+        throw BindError(Msg(MsgId::InvalidArgumentType, name.substr(0, name.find('(')), 1, "substring"));
+    }
     if (!t.IsBinary()) return PieceOfFirstArg(c);
     std::optional<int64_t> n = c.IntegerConstant(2);
     int size = t.size > 0 ? t.size : 8000;

@@ -87,17 +87,8 @@ TranslatedWrite Translator::Update(const Stmt& statement)
     w.table = t.meta;
     std::string from = TargetFrom(s);
     std::string sets;
-    for (size_t k = 0; k < s.assignments.size(); ++k) {
-        const Assignment& a = s.assignments[k];
-        const ColumnMeta* c = t.assigned[k];
-        std::string value;
-        if (IsDefaultKeyword(*a.value)) {
-            value = DefaultSql(*c);
-        } else {
-            value = StoredSql(ExprSql(*a.value), tree_.Type(*a.value), c->type);
-        }
-        sets += (sets.empty() ? "" : ", ") + QuoteName(c->name) + " = " + value;
-    }
+    for (size_t k = 0; k < s.assignments.size(); ++k)
+        sets += (sets.empty() ? "" : ", ") + QuoteName(t.assigned[k]->name) + " = " + AssignedSql(s, k);
     // With a FROM clause the values may read its other tables: the row of the FROM clause joins
     // the row written by its row id (the table written gets a name of its own for that).
     // With TOP the rows are those its own pass over the FROM clause chose.
@@ -106,10 +97,54 @@ TranslatedWrite Translator::Update(const Stmt& statement)
         std::string top = s.top ? " AND qv_target.rowid IN (" + ChosenRowsSql(s, t, TargetFrom(s)) + ")" : "";
         w.text = Finish("UPDATE " + t.target + " AS qv_target SET " + sets + " FROM " + from +
                         " WHERE qv_target.rowid = " + QuoteName(t.exposed) + ".qv_rowid" + where + top);
-        return w;
+    } else {
+        w.text = Finish("UPDATE " + t.target + " AS " + QuoteName(t.exposed) + " SET " + sets + RowsWhere(s, t, from));
     }
-    w.text = Finish("UPDATE " + t.target + " AS " + QuoteName(t.exposed) + " SET " + sets + RowsWhere(s, t, from));
+    w.asWhole = UpdateAsWholeSql(s);  // after the UPDATE's own text has taken its bindings
     return w;
+}
+
+std::string Translator::AssignedSql(const UpdateStmt& s, size_t k)
+{
+    const Assignment& a = s.assignments[k];
+    const ColumnMeta* c = bound_.write.assigned[k];
+    if (IsDefaultKeyword(*a.value)) return DefaultSql(*c);
+    return StoredSql(ExprSql(*a.value), tree_.Type(*a.value), c->type);
+}
+
+// The UPDATE's new rows into temp.qv_updated (with the old row ids), the old rows deleted, the
+// new ones inserted: a key is then checked against the statement's result, not a row half way.
+std::vector<SqlText> Translator::UpdateAsWholeSql(const UpdateStmt& s)
+{
+    const WriteTarget& t = bound_.write;
+    std::vector<SqlText> out;
+    out.push_back(Finish("DROP TABLE IF EXISTS temp.qv_updated"));  // before the select takes bindings
+    std::string from = TargetFrom(s);
+    const std::string row = from.empty() ? QuoteName(t.exposed) : "qv_target";
+    std::string values, names;
+    for (const ColumnMeta& c : t.meta->columns) {
+        std::string value = row + "." + QuoteName(c.name);
+        for (size_t k = 0; k < s.assignments.size(); ++k)
+            if (t.assigned[k] == &c) value = AssignedSql(s, k);
+        values += ", " + value + " AS " + QuoteName(c.name);
+        names += (names.empty() ? "" : ", ") + QuoteName(c.name);
+    }
+    std::string select = "SELECT " + row + ".rowid AS qv_rowid" + values;
+    if (from.empty()) {
+        select += " FROM " + t.target + " AS " + QuoteName(t.exposed) + RowsWhere(s, t, from);
+    } else {
+        // A target row the FROM clause meets several times is written once, as UPDATE does.
+        select += " FROM " + t.target + " AS qv_target, " + from + " WHERE qv_target.rowid = " + QuoteName(t.exposed) +
+                  ".qv_rowid" + (s.where ? " AND (" + ExprSql(*s.where) + ")" : "") +
+                  (s.top ? " AND qv_target.rowid IN (" + ChosenRowsSql(s, t, TargetFrom(s)) + ")" : "") +
+                  " GROUP BY qv_target.rowid";
+    }
+    out.push_back(Finish("CREATE TEMP TABLE qv_updated AS " + select));
+    out.push_back(Finish("DELETE FROM " + t.target + " WHERE rowid IN (SELECT qv_rowid FROM temp.qv_updated)"));
+    out.push_back(Finish("INSERT INTO " + t.target + " (" + names + ") SELECT " + names +
+                         " FROM temp.qv_updated ORDER BY qv_rowid"));
+    out.push_back(Finish("DROP TABLE temp.qv_updated"));
+    return out;
 }
 
 TranslatedWrite Translator::Delete(const Stmt& statement)
@@ -154,7 +189,6 @@ std::string Translator::ChosenRowsSql(const RowsClause& s, const WriteTarget& t,
 std::vector<SqlText> Translator::CreateTable(const Stmt& s)
 {
     const CreateTableStmt& create = s.As<CreateTableStmt>();
-    const TableName& name = create.name;
     const std::string& schema = bound_.schema;
     // A single-column key on an identity column counting 1, 2, 3 ... becomes SQLite's row id;
     // other seeds and increments are filled in as any other identity column.
@@ -181,7 +215,9 @@ std::vector<SqlText> Translator::CreateTable(const Stmt& s)
         }
         SqlType t = c.type;
         if ((t.IsString() || t.IsBinary()) && t.size == 0) t.size = 1;
-        std::string type = t.Name();
+        // SQLite's grammar takes only numbers in a type's parentheses: a max type's name is quoted
+        // (its declared type still reads "varchar(max)").
+        std::string type = t.size < 0 && (t.IsString() || t.IsBinary()) ? "\"" + t.Name() + "\"" : t.Name();
         if (c.identity) {
             type += " identity(" + std::to_string(c.seed) + "," + std::to_string(c.increment) + ")";
             identityNotKey.push_back(c.name);
@@ -207,13 +243,13 @@ std::vector<SqlText> Translator::CreateTable(const Stmt& s)
         body += std::string(", ") + (tc.primaryKey ? "PRIMARY KEY (" : "UNIQUE (") + cols + ")";
     }
     std::vector<SqlText> out;
-    std::string qualified = QuoteName(schema) + "." + QuoteName(name.Table());
+    std::string qualified = QuoteName(schema) + "." + QuoteName(bound_.createName);
     out.push_back(
         Finish(std::string("CREATE ") + (schema == "temp" ? "TEMP " : "") + "TABLE " + qualified + " (" + body + ")"));
     // An identity column that is not the row id is filled by a trigger after each insert: the
     // seed, then one increment past the highest value (the lowest, for a negative increment),
     // within its type's range (8115 beyond).
-    std::string t = QuoteName(name.Table());
+    std::string t = QuoteName(bound_.createName);
     auto identityInRange = [](const std::string& sql, const SqlType& type) {
         int bits = IntegerBits(type.id);
         return bits ? "qv_integer_in_range(" + sql + ", " + std::to_string(bits) + ", 'IDENTITY')" : sql;
@@ -222,7 +258,7 @@ std::vector<SqlText> Translator::CreateTable(const Stmt& s)
         const ColumnDef* def = nullptr;
         for (const auto& c : create.columns)
             if (c.name == col) def = &c;
-        std::string trigger = QuoteName(schema) + "." + QuoteName("qv_identity_" + name.Table() + "_" + col);
+        std::string trigger = QuoteName(schema) + "." + QuoteName("qv_identity_" + bound_.createName + "_" + col);
         std::string q = QuoteName(col);
         std::string next = "(SELECT coalesce(" + std::string(def->increment < 0 ? "min(" : "max(") + q + "), " +
                            std::to_string(def->seed - def->increment) + ") + " + std::to_string(def->increment) +
@@ -234,7 +270,7 @@ std::vector<SqlText> Translator::CreateTable(const Stmt& s)
     // The row id counts on past the range of the key's type: an insert beyond it fails.
     if (identityKey && identityKey->type.id != TypeId::BigInt) {
         std::string q = QuoteName(identityKey->name);
-        std::string trigger = QuoteName(schema) + "." + QuoteName("qv_identity_range_" + name.Table());
+        std::string trigger = QuoteName(schema) + "." + QuoteName("qv_identity_range_" + bound_.createName);
         int bits = IntegerBits(identityKey->type.id);
         std::string highest = bits == 8 ? "255" : bits == 16 ? "32767" : "2147483647";
         out.push_back(Finish("CREATE TRIGGER " + trigger + " AFTER INSERT ON " + t + " FOR EACH ROW WHEN NEW." + q +

@@ -87,6 +87,7 @@ std::string Translator::FromSql(const TableRef& ref)
 std::string Translator::SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* columns)
 {
     const SqlType chain = std::exchange(subqueryChain_, SqlType{});  // a scalar subquery's chain
+    const bool namedItem = std::exchange(subqueryItem_, false);
     std::string from;
     for (size_t k = 0; k < s.from.size(); ++k) {
         if (k) from += ", ";
@@ -105,7 +106,11 @@ std::string Translator::SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* 
         if (s.items.size() == 1 && !s.next && tree_.Type(*item.expr) == chain) chain_ = chain;
         // DISTINCT and a union's result columns compare the items; a union's left items decide.
         sql += s.distinct || s.next ? CollatedSql(*item.expr) : ExprSql(*item.expr);
-        if (!item.alias.empty()) sql += " AS " + Quote(item.alias);
+        if (namedItem) {
+            sql += " AS qv_item";
+        } else if (!item.alias.empty()) {
+            sql += " AS " + Quote(item.alias);
+        }
     }
     if (!from.empty()) sql += " FROM " + from;
     if (s.where) sql += " WHERE " + ExprSql(*s.where);
@@ -326,7 +331,14 @@ std::string Translator::ExprSql(const Expr& e)
             const BoundExpr& c = tree_.Of(e);
             return c.qualifier.empty() ? Quote(c.column) : Quote(c.qualifier) + "." + Quote(c.column);
         }
-        case ExprKind::Variable: return Bind({Binding::Kind::Variable, ToLowerAscii(e.name)});
+        case ExprKind::Variable: {
+            // A variable the query assigns is read as it stands at each row (SELECT @n = @n + a
+            // adds up every row); any other is bound once.
+            std::string name = ToLowerAscii(e.name);
+            for (const std::string& assigned : bound_.assignTo)
+                if (ToLowerAscii(assigned) == name) return "qv_variable(" + StringLiteral(name) + ")";
+            return Bind({Binding::Kind::Variable, name});
+        }
         case ExprKind::SystemVariable: {
             const BuiltinFunction* v = tree_.Of(e).builtin;
             return Bind({Binding::Kind::SessionValue, v->name, 0, v->sessionValue});
@@ -463,12 +475,27 @@ std::string Translator::ExprSql(const Expr& e)
             // A scalar subquery that is an operand of a chain goes on with it: its value reaches
             // the chain's check unchanged (and a check per level would nest SQLite's SQL deeper).
             subqueryChain_ = chainType;
-            return "(" + SelectSql(*e.select, nullptr) + ")";
+            return ScalarSubquerySql(*e.select);
         case ExprKind::Function: return FunctionSql(e);
         case ExprKind::Star: throw SyntaxError(Msg(MsgId::SyntaxNear, "*"), e.pos.line);
         case ExprKind::Default: throw SyntaxError(Msg(MsgId::SyntaxNearKeyword, "DEFAULT"), e.pos.line);
     }
     return "NULL";
+}
+
+// A scalar subquery answers its one row's value or NULL; SQLite's would take the first of
+// several rows, where SQL Server refuses a second one (512, through qv_single). A select that
+// aggregates without grouping, or takes TOP (1), has at most one row and stays as it is.
+std::string Translator::ScalarSubquerySql(const SelectStmt& s)
+{
+    bool oneRow = !s.next && s.items.size() == 1 && s.groupBy.empty() && !s.having &&
+                  ContainsAggregate(*s.items[0].expr, tree_);
+    if (s.top && s.top->kind == ExprKind::Literal && s.top->literal.kind == Value::Kind::Integer &&
+        s.top->literal.integer <= 1)
+        oneRow = true;
+    if (oneRow) return "(" + SelectSql(s, nullptr) + ")";
+    subqueryItem_ = true;
+    return "(SELECT qv_single(qv_item) FROM (" + SelectSql(s, nullptr) + "))";
 }
 
 // TOP's number of rows: a negative number or NULL is 1014 (SQLite's LIMIT would take every row).

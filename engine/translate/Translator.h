@@ -34,6 +34,10 @@ struct TranslatedQuery {
 
 struct TranslatedWrite {
     SqlText text;
+    // UPDATE: the same rows written again as a whole (their new rows kept aside, the old ones
+    // deleted, the new ones inserted), for when SQLite's check of a key row by row refuses what
+    // the finished statement would hold (a = a + 1 over a key).
+    std::vector<SqlText> asWhole;
     const TableMeta* table = nullptr;  // the table written
 };
 
@@ -62,9 +66,13 @@ private:
     bool writeLock_ = false;
     SqlType chain_;  // the type of the arithmetic chain whose operand ExprSql translates next
     SqlType subqueryChain_;  // the same for the select of a scalar subquery SelectSql translates next
+    bool subqueryItem_ = false;  // SelectSql names its one item qv_item (a scalar subquery's inner select)
 
     std::string Bind(Binding b);
     std::string SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* columns);
+    std::string ScalarSubquerySql(const SelectStmt& s);
+    std::vector<SqlText> UpdateAsWholeSql(const UpdateStmt& s);
+    std::string AssignedSql(const UpdateStmt& s, size_t k);
     std::string FromSql(const TableRef& ref);
     static std::string WithRowIdSql(const std::string& table, const std::string& alias);
     std::string ExprSql(const Expr& e);

@@ -105,6 +105,31 @@ std::string Pad(int v, int width)
     return s;
 }
 
+// The styles of a date-time to text: those of SQL Server's table but the Hijri ones (130, 131),
+// which this server does not count in.
+bool DateStyleKnown(int style)
+{
+    return (style >= 0 && style <= 14) || (style >= 20 && style <= 25) || (style >= 100 && style <= 114) ||
+           style == 120 || style == 121 || style == 126 || style == 127;
+}
+
+// The order a style reads a date of numbers in (text to date-time): day first for the British,
+// German and Italian styles, year first for ANSI and Japan, the session's month first otherwise.
+enum class DateOrder { Mdy, Dmy, Ymd };
+
+DateOrder StyleDateOrder(int style)
+{
+    switch (style % 100) {
+        case 3:
+        case 4:
+        case 5:
+        case 13: return DateOrder::Dmy;
+        case 2:
+        case 11: return DateOrder::Ymd;
+        default: return DateOrder::Mdy;
+    }
+}
+
 std::string FormatStyled(const DateTimeParts& p, int style)
 {
     std::string Y = Pad(p.year, 4), M = Pad(p.month, 2), D = Pad(p.day, 2);
@@ -140,7 +165,19 @@ std::string FormatStyled(const DateTimeParts& p, int style)
         case 106: return D + " " + kMonths[p.month - 1] + " " + y;
         case 7:
         case 107: return std::string(kMonths[p.month - 1]) + " " + D + ", " + y;
-        case 126: {
+        case 13:
+        case 113: return D + " " + kMonths[p.month - 1] + " " + Y + " " + hms + ":" + Pad(p.millisecond, 3);
+        case 14:
+        case 114: return hms + ":" + Pad(p.millisecond, 3);
+        case 24: return hms;
+        case 22: {
+            int h12 = p.hour % 12 == 0 ? 12 : p.hour % 12;
+            std::string hour = h12 < 10 ? " " + std::to_string(h12) : std::to_string(h12);
+            return M + "/" + D + "/" + Pad(p.year % 100, 2) + " " + hour + ":" + Pad(p.minute, 2) + ":" +
+                   Pad(p.second, 2) + (p.hour < 12 ? " AM" : " PM");
+        }
+        case 126:
+        case 127: {
             std::string s = Y + "-" + M + "-" + D + "T" + hms;
             if (p.millisecond) s += "." + Pad(p.millisecond, 3);
             return s;
@@ -308,16 +345,21 @@ DateTimeParts SerialToDateTime(double serial)
     return RoundToTicks(FromDayAndMillis(static_cast<int64_t>(day), ms));
 }
 
-DateTimeParts TextToDateTime(const std::string& raw)
+DateTimeParts TextToDateTime(const std::string& raw, int decimals, int style)
 {
+    const DateOrder order = StyleDateOrder(style < 0 ? 0 : style);
     std::string s = Trim(raw);
-    if (auto p = ParseDateTimeText(s)) {
-        // datetime reads at most three decimals of a second (the form's one '.' comes before them)
+    DateTimeParts p;  // an empty text is the day 0, 1900-01-01
+    if (s.empty()) return p;
+    if (auto parsed = ParseDateTimeText(s)) {
+        // datetime reads at most three decimals of a second, datetime2 seven (the form's one '.'
+        // comes before them)
         size_t dot = s.rfind('.');
-        if (!ValidDate(p->year, p->month, p->day) || (dot != std::string::npos && s.size() - dot > 4)) DateFail();
-        return *p;
+        if (!ValidDate(parsed->year, parsed->month, parsed->day) ||
+            (dot != std::string::npos && s.size() - dot > static_cast<size_t>(decimals) + 1))
+            DateFail();
+        return *parsed;
     }
-    DateTimeParts p;
     size_t k = 0;
     auto digits = [&](size_t maxLen, int& out) {
         size_t b = k;
@@ -362,13 +404,13 @@ DateTimeParts TextToDateTime(const std::string& raw)
         ++k;
         size_t lc = digits(4, c);
         if (!lc) DateFail();
-        if (la == 4) {
-            p.year = a;
+        if (la == 4 || (order == DateOrder::Ymd && la <= 2 && lc <= 2)) {
+            p.year = la == 4 ? a : twoDigitYear(a);
             p.month = b;
             p.day = c;
         } else {
-            // mdy, the default date order; "dd.mm.yyyy" (dots) is day first.
-            if (sep == '.') {
+            // mdy, the default date order; "dd.mm.yyyy" (dots) and the day-first styles are day first.
+            if (order == DateOrder::Dmy || (sep == '.' && style < 0)) {
                 p.day = a;
                 p.month = b;
             } else {
@@ -378,16 +420,22 @@ DateTimeParts TextToDateTime(const std::string& raw)
             p.year = lc == 2 ? twoDigitYear(c) : c;
         }
     } else if (la == 0 && s.size() >= 3) {
-        // "Jan  1 2020 12:00AM" and "1 Jan 2020"
+        // "Jan  1 2020 12:00AM", "Jan 2020" (the first of the month)
         int month = monthName();
         if (!month) DateFail();
         while (k < s.size() && s[k] == ' ') ++k;
-        if (!digits(2, b)) DateFail();
-        while (k < s.size() && (s[k] == ' ' || s[k] == ',')) ++k;
-        if (digits(4, c) != 4) DateFail();
-        p.year = c;
+        size_t lb = digits(4, b);
+        if (lb == 4) {
+            p.year = b;
+            p.day = 1;
+        } else {
+            if (!lb || lb > 2) DateFail();
+            while (k < s.size() && (s[k] == ' ' || s[k] == ',')) ++k;
+            if (digits(4, c) != 4) DateFail();
+            p.year = c;
+            p.day = b;
+        }
         p.month = month;
-        p.day = b;
     } else {
         DateFail();
     }
@@ -401,8 +449,9 @@ DateTimeParts TextToDateTime(const std::string& raw)
             if (!digits(2, p.second)) DateFail();
             if (k < s.size() && (s[k] == '.' || s[k] == ':')) {
                 ++k;
-                int ms = 0;
+                int ms = 0, beyond = 0;
                 size_t n = digits(3, ms);
+                if (n == 3) digits(static_cast<size_t>(decimals > 3 ? decimals - 3 : 0), beyond);  // below a millisecond
                 while (n++ < 3) ms *= 10;
                 p.millisecond = ms;
             }
@@ -420,12 +469,12 @@ DateTimeParts TextToDateTime(const std::string& raw)
     return p;
 }
 
-DateTimeParts ValueToDateTime(const Value& v)
+DateTimeParts ValueToDateTime(const Value& v, int decimals, int style)
 {
     switch (v.kind) {
         case Value::Kind::Integer: return SerialToDateTime(static_cast<double>(v.integer));
         case Value::Kind::Real: return SerialToDateTime(v.real);
-        case Value::Kind::Text: return TextToDateTime(v.bytes);
+        case Value::Kind::Text: return TextToDateTime(v.bytes, decimals, style);
         default: DateFail();
     }
 }
@@ -595,7 +644,11 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
         return Value::Float(d);
     }
     if (to.IsDateTime()) {
-        DateTimeParts p = ValueToDateTime(v);
+        // A text read with a style reads the date in that style's order.
+        bool styled = style >= 0 && v.kind == Value::Kind::Text && !from.IsDateTime();
+        if (styled && !DateStyleKnown(style))
+            throw ConversionError(Msg(MsgId::InvalidInputStyle, style, TypeWord(to)));
+        DateTimeParts p = ValueToDateTime(v, kDateTimeDecimals, styled ? style : -1);
         bool small = to.id == TypeId::SmallDateTime;
         if (small) {
             // To the minute: 29.998 seconds and less round down, 29.999 and more up.
@@ -620,6 +673,8 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
     if (to.IsString()) {
         std::string s;
         if (v.kind == Value::Kind::Text) {
+            if (from.IsDateTime() && style >= 0 && !DateStyleKnown(style))
+                throw ConversionError(Msg(MsgId::InvalidStyle, style, TypeWord(from)));
             s = from.IsDateTime() && style >= 0 ? FormatStyled(ValueToDateTime(v), style)
                 : from.IsDateTime() && !store   ? FormatStyled(ValueToDateTime(v), 0)
                                                 : v.bytes;
@@ -628,6 +683,8 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
             // Bytes are text of the code page (varchar) or UTF-16 units (nvarchar).
             s = to.IsUnicode() ? Utf16LeText(v.bytes) : CodePage1252Text(v.bytes);
         } else if (from.IsDateTime()) {
+            if (style >= 0 && !DateStyleKnown(style))
+                throw ConversionError(Msg(MsgId::InvalidStyle, style, TypeWord(from)));
             s = FormatStyled(ValueToDateTime(v), style);
         } else {
             if (!NumberStyleKnown(from, style))
@@ -781,7 +838,7 @@ Value DateDiff(const std::string& partName, const Value& a, const Value& b)
 {
     if (a.IsNull() || b.IsNull()) return Value::Null();
     std::string part = CanonicalPart(partName);
-    DateTimeParts x = ValueToDateTime(a), y = ValueToDateTime(b);
+    DateTimeParts x = ValueToDateTime(a, kDateTime2Decimals), y = ValueToDateTime(b, kDateTime2Decimals);
     int64_t dx = DayNumber(x), dy = DayNumber(y);
     if (part == "year") return Value::Int(y.year - x.year);
     if (part == "quarter") return Value::Int((y.year * 4 + (y.month - 1) / 3) - (x.year * 4 + (x.month - 1) / 3));
@@ -816,7 +873,7 @@ Value DatePart(const std::string& partName, const Value& date)
 {
     if (date.IsNull()) return date;
     std::string part = CanonicalPart(partName);
-    DateTimeParts p = ValueToDateTime(date);
+    DateTimeParts p = ValueToDateTime(date, kDateTime2Decimals);
     int64_t day = DayNumber(p);
     if (part == "year") return Value::Int(p.year);
     if (part == "quarter") return Value::Int((p.month - 1) / 3 + 1);

@@ -29,8 +29,12 @@ void CheckArithmeticRange(const Value& v, const SqlType& type, const char* what 
 double DateTimeToSerial(const DateTimeParts& p);
 DateTimeParts SerialToDateTime(double serial);
 // Reads a date-time from text in the forms SQL Server accepts by default; throws 241.
-DateTimeParts TextToDateTime(const std::string& text);
-DateTimeParts ValueToDateTime(const Value& v);
+// A text as datetime reads it (decimals 3), or as datetime2 does (7): DATEPART and DATEDIFF
+// resolve a text so; both keep milliseconds. A CONVERT style (-1 for none) gives the order of
+// a date of numbers.
+constexpr int kDateTimeDecimals = 3, kDateTime2Decimals = 7;
+DateTimeParts TextToDateTime(const std::string& text, int decimals = kDateTimeDecimals, int style = -1);
+DateTimeParts ValueToDateTime(const Value& v, int decimals = kDateTimeDecimals, int style = -1);
 
 Value DateAdd(const std::string& part, int64_t n, const Value& date);
 Value DateDiff(const std::string& part, const Value& a, const Value& b);
