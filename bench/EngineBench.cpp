@@ -290,6 +290,41 @@ int main(int argc, char** argv)
     double deep = nested(kNestedDepth);
     Report("subqueries 14 deep (vs 7)", "nesting-14-vs-7", deep, shallow, 4.0);
 
+    // SUM and GROUP BY over a million money rows, beside SQLite summing the same amounts kept as
+    // integers of ten-thousandths.
+    {
+        auto b = s->Execute("CREATE TABLE Digit (d int) INSERT INTO Digit VALUES (0), (1), (2), (3), (4), (5), (6), (7), (8), (9) "
+                            "CREATE TABLE Folio (FolioNumber int, Amount money) "
+                            "INSERT INTO Folio SELECT a.d + 10 * b.d + 100 * c.d, (a.d + 10 * b.d + 100 * c.d + 1000 * e.d + 10000 * f.d + 100000 * g.d) * 0.0125 "
+                            "FROM Digit a, Digit b, Digit c, Digit e, Digit f, Digit g");
+        Drain(*b, &sink);
+    }
+    Check(sqlite3_exec(db,
+                       "CREATE TABLE Folio (FolioNumber INTEGER, Amount INTEGER);"
+                       "WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < 999999) "
+                       "INSERT INTO Folio SELECT k % 1000, k * 125 FROM n",
+                       nullptr, nullptr, nullptr),
+          db);
+    auto moneySums = [&](const std::function<void(const char*)>& run) {
+        return Seconds([&] {
+            for (int r = 0; r < 3; ++r) {
+                run("SELECT SUM(Amount) FROM Folio");
+                run("SELECT FolioNumber, SUM(Amount) FROM Folio GROUP BY FolioNumber");
+            }
+        });
+    };
+    double engineSums = moneySums([&](const char* sql) {
+        auto b = s->Execute(std::string(sql));
+        Drain(*b, &sink);
+    });
+    double directSums = moneySums([&](const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        Check(sqlite3_prepare_v2(db, sql, -1, &st, nullptr), db);
+        DrainDirect(st, &sink);
+        sqlite3_finalize(st);
+    });
+    Report("money SUM, GROUP BY (1M rows)", "money-sum", engineSums, directSums, 2.0);
+
     sqlite3_close(db);
     s.reset();
     server.reset();

@@ -41,23 +41,12 @@ bool DecimalOperand(const Expr& e, const SqlType& t, int& p, int& s)
         p = static_cast<int>(std::to_string(e.literal.integer < 0 ? -e.literal.integer : e.literal.integer).size());
         return true;
     }
-    switch (t.id) {
-        case TypeId::Decimal:
-        case TypeId::Numeric:
-            p = t.precision;
-            s = t.scale;
-            return true;
-        case TypeId::Bit: p = 1; return true;
-        case TypeId::TinyInt: p = 3; return true;
-        case TypeId::SmallInt: p = 5; return true;
-        case TypeId::Int: p = 10; return true;
-        case TypeId::BigInt: p = 19; return true;
-        default: return false;
-    }
+    return DecimalDigits(t, p, s);
 }
 
-// The type of l op r when one side is decimal (or numeric) and neither is approximate or
-// money: SQL Server's precision and scale for + - * /, at most 38 digits (the scale then
+// The type of l op r when one side is decimal (or numeric) and neither is approximate (money
+// counts as decimal(19,4), smallmoney as decimal(10,4)): SQL Server's precision and scale for
+// + - * / %, at most 38 digits (the scale then
 // gives way, down to 6).
 std::optional<SqlType> DecimalResult(Operator op, const Expr& le, const SqlType& l, const Expr& re, const SqlType& r)
 {
@@ -75,8 +64,9 @@ std::optional<SqlType> DecimalResult(Operator op, const Expr& le, const SqlType&
     } else if (op == Operator::Divide) {
         s = std::max(6, s1 + p2 + 1);
         p = p1 - s1 + s2 + s;
-    } else {
-        return std::nullopt;
+    } else {  // %
+        s = std::max(s1, s2);
+        p = std::min(p1 - s1, p2 - s2) + s;
     }
     if (p > 38) {
         s = std::max(std::min(s, 6), s - (p - 38));
@@ -96,8 +86,15 @@ SqlType LiteralType(const Expr& e)
         case LiteralKind::Decimal: {
             size_t dot = e.digits.find('.');
             int scale = dot == std::string::npos ? 0 : static_cast<int>(e.digits.size() - dot - 1);
-            int precision = 0;
-            for (char c : e.digits) precision += (c >= '0' && c <= '9');
+            // The digits of the whole part without its leading zeros, and the fraction's: 0.5 is numeric(1,1).
+            int precision = scale;
+            bool leading = true;
+            for (size_t k = 0; k < std::min(dot, e.digits.size()); ++k) {
+                char c = e.digits[k];
+                if (c < '0' || c > '9' || (leading && c == '0')) continue;
+                leading = false;
+                ++precision;
+            }
             return SqlType::Of(TypeId::Numeric, 0, std::max(precision, 1), scale);
         }
         case LiteralKind::String:
@@ -534,6 +531,15 @@ SqlType Binder::WorkOut(const Expr& e, Scope* scope, BoundExpr& bound)
                 SqlType t = HigherType(l, r);
                 if (l.size >= 0 && r.size >= 0) t.size = std::min(8000, l.size + r.size);
                 return t;
+            }
+            auto approximate = [](const SqlType& t) { return t.id == TypeId::Float || t.id == TypeId::Real; };
+            if (op == Operator::Modulo && (approximate(l) || approximate(r))) {
+                auto word = [](const SqlType& t) {
+                    std::string n = t.Name();
+                    return t.IsExact() && t.id != TypeId::Money && t.id != TypeId::SmallMoney ? std::string("numeric")
+                                                                                             : n.substr(0, n.find('('));
+                };
+                throw BindError(Msg(MsgId::ModuloTypesIncompatible, word(l), word(r)), e.pos.line);
             }
             std::optional<SqlType> decimal = DecimalResult(op, *e.args[0], l, *e.args[1], r);
             bound.exactDecimal = decimal.has_value();

@@ -8,6 +8,7 @@
 
 #include "CodePage.h"
 #include "Convert.h"
+#include "Decimal.h"
 #include "Messages.h"
 #include "SqlError.h"
 #include "TextRules.h"
@@ -169,6 +170,47 @@ Value NumberInRange(const Args& a)
 {
     CheckArithmeticRange(a[0], TypeArg(a, 1));
     return a[0];
+}
+
+// The 8115 of a value that does not fit its exact type.
+[[noreturn]] void ExactOverflow(const SqlType& type)
+{
+    bool money = type.id == TypeId::Money || type.id == TypeId::SmallMoney;
+    throw ExecutionError(Msg(MsgId::ArithmeticOverflow, "expression", money ? type.Name() : "numeric"), 0);
+}
+
+// qv_exact_value(value, type): the value at its exact type's scale (rounded half away from
+// zero), or 8115.
+Value ExactValueFn(const Args& a)
+{
+    if (a[0].IsNull()) return a[0];
+    SqlType type = TypeArg(a, 1);
+    std::optional<Decimal> d = ExactValue(a[0], type);
+    if (!d) ExactOverflow(type);
+    return Value::Float(d->ToDouble());
+}
+
+// qv_exact(op, a, b, type): a op b (+ - * / %) of exact numbers, computed exactly on their
+// decimal digits and given at the result type's scale: rounded half away from zero, a quotient
+// cut; 8115 beyond the type, 8134 for a quotient by zero.
+Value ExactFn(const Args& a)
+{
+    if (a[1].IsNull() || a[2].IsNull()) return Value::Null();
+    SqlType type = TypeArg(a, 3);
+    std::optional<Decimal> x = Decimal::Of(a[1]), y = Decimal::Of(a[2]);
+    if (!x || !y) ExactOverflow(type);
+    int scale = type.id == TypeId::Money || type.id == TypeId::SmallMoney ? 4 : type.scale;
+    std::optional<Decimal> r;
+    switch (Text(a[0])[0]) {
+        case '+': r = AddDecimal(*x, *y, scale); break;
+        case '-': r = SubtractDecimal(*x, *y, scale); break;
+        case '*': r = MultiplyDecimal(*x, *y, scale); break;
+        case '/': r = DivideDecimal(*x, *y, scale); break;
+        default: r = ModuloDecimal(*x, *y, scale); break;
+    }
+    if (r) r = ExactValue(Value::Text(r->ToText()), type);
+    if (!r) ExactOverflow(type);
+    return Value::Float(r->ToDouble());
 }
 
 Value UpperFn(const Args& a) { return a[0].IsNull() ? a[0] : Value::Text(UpperText(Text(a[0]))); }
@@ -403,6 +445,16 @@ Value RoundFn(const Args& a)
     bool truncate = a.size() > 2 && !a[2].IsNull() && a[2].AsInt() != 0;
     double f = std::pow(10.0, static_cast<double>(n));
     if (a[0].kind == Value::Kind::Integer && n >= 0) return a[0];
+    if (a[0].kind == Value::Kind::Real && n >= -38 && n <= 38) {
+        // On the value's decimal digits, halves away from zero: ROUND(1.005, 2) is 1.01.
+        if (std::optional<Decimal> d = Decimal::OfDouble(a[0].real)) {
+            int k = n < 0 ? static_cast<int>(-n) : 0;
+            Decimal shifted{d->units, d->scale + k};  // the value / 10^k
+            if (d->scale <= n) return a[0];
+            if (std::optional<Decimal> r = shifted.Rescaled(n < 0 ? 0 : static_cast<int>(n), truncate))
+                return Value::Float(r->ToDouble() * std::pow(10.0, k));
+        }
+    }
     double x = a[0].AsDouble() * f;
     // A decimal fraction is seldom exact in binary: 1.1 * 10 may be 10.999999999999998.
     x = truncate ? std::trunc(x + std::copysign(std::fabs(x) * 1e-12, x)) : std::round(x);
@@ -527,11 +579,39 @@ Value StrFn(const Args& a)
     }
     return Value::Text(std::string(static_cast<size_t>(len) - s.size(), ' ') + s);
 }
+// qv_power(x, y, result type): x^y in the type of x (int for the smaller integers, decimal(38, s),
+// money); 232 beyond it.
 Value PowerFn(const Args& a)
 {
-    return AnyNull(a) ? Value::Null() : Value::Float(std::pow(a[0].AsDouble(), a[1].AsDouble()));
+    if (a[0].IsNull() || a[1].IsNull()) return Value::Null();
+    double r = std::pow(a[0].AsDouble(), a[1].AsDouble());
+    SqlType type = TypeArg(a, 2);
+    if (std::isnan(r)) throw ExecutionError(Msg(MsgId::InvalidFloatOperation), 0);
+    auto overflow = [&] {
+        char value[400];
+        std::snprintf(value, sizeof value, "%f", r);
+        throw ExecutionError(Msg(MsgId::FloatTooLongForText, type.IsExact() ? "numeric" : type.Name(), value), 0);
+    };
+    if (!std::isfinite(r)) overflow();
+    if (type.IsInteger()) {
+        double lo = type.id == TypeId::BigInt ? -9223372036854775808.0 : INT32_MIN;
+        double hi = type.id == TypeId::BigInt ? 9223372036854775808.0 : 2147483648.0;
+        if (r < lo || r >= hi) overflow();
+        return Value::Int(static_cast<int64_t>(r));
+    }
+    if (type.IsExact()) {
+        std::optional<Decimal> d = ExactValue(Value::Float(r), type);
+        if (!d) overflow();
+        return Value::Float(d->ToDouble());
+    }
+    return Value::Float(r);
 }
-Value SqrtFn(const Args& a) { return AnyNull(a) ? Value::Null() : Value::Float(std::sqrt(a[0].AsDouble())); }
+Value SqrtFn(const Args& a)
+{
+    if (AnyNull(a)) return Value::Null();
+    if (a[0].AsDouble() < 0) throw ExecutionError(Msg(MsgId::InvalidFloatOperation), 0);
+    return Value::Float(std::sqrt(a[0].AsDouble()));
+}
 Value RandFn(const Args&)
 {
     static thread_local std::mt19937_64 rng{std::random_device{}()};
@@ -563,6 +643,23 @@ SqlType SumType(const CallTypes& c)
     if (t.id == TypeId::Real) return SqlType::Of(TypeId::Float);
     return t;
 }
+// POWER: the type of its first argument, int for the smaller integers, decimal(38, s) for decimal,
+// money for smallmoney, float for the rest.
+SqlType PowerType(const CallTypes& c)
+{
+    SqlType t = c.Arg(0);
+    if (t.IsInteger()) return SqlType::Of(t.id == TypeId::BigInt ? TypeId::BigInt : TypeId::Int);
+    if (t.id == TypeId::Decimal || t.id == TypeId::Numeric) return SqlType::Of(t.id, 0, 38, t.scale);
+    if (t.IsExact()) return SqlType::Of(TypeId::Money);
+    return SqlType::Of(TypeId::Float);
+}
+// AVG: decimal(38, s) with at least 6 decimals, else SUM's type.
+SqlType AvgType(const CallTypes& c)
+{
+    SqlType t = c.Arg(0);
+    if (t.id == TypeId::Decimal || t.id == TypeId::Numeric) return SqlType::Of(t.id, 0, 38, std::max(t.scale, 6));
+    return SumType(c);
+}
 // SIGN: bigint and decimal keep their type, the smaller integers give int, money money, and
 // anything else float. A NULL or a parameter gives int.
 SqlType SignType(const CallTypes& c)
@@ -578,7 +675,6 @@ SqlType SignType(const CallTypes& c)
         default: return SqlType::Of(t.IsInteger() ? TypeId::Int : TypeId::Float);
     }
 }
-SqlType AvgType(const CallTypes& c) { return c.Arg(0).IsInteger() ? SqlType::Of(TypeId::Int) : c.Arg(0); }
 // UPPER, REPLACE ...: the first argument's text type.
 SqlType TextOfFirstArg(const CallTypes& c) { return c.Arg(0).IsString() ? c.Arg(0) : VarcharType(8000); }
 // SUBSTRING, LEFT, RIGHT: the first argument's text type, no longer than a constant length.
@@ -668,7 +764,7 @@ const BuiltinFunction kBuiltins[] = {
     {"NULLIF", 2, 2, FirstArg, T::Call, "nullif", nullptr, true},
     {"OBJECT_ID", 1, 2, Fixed<TypeId::Int>, T::FirstArgument, "qv_object_id", nullptr, true},
     {"PATINDEX", 2, 2, Fixed<TypeId::Int>, T::Call, "qv_patindex", PatIndexFn, true},
-    {"POWER", 2, 2, Fixed<TypeId::Float>, T::Call, "qv_power", PowerFn, true},
+    {"POWER", 2, 2, PowerType, T::WithResultType, "qv_power", PowerFn, true},
     {"QUOTENAME", 1, 2, QuotedName, T::Call, "qv_quotename", QuoteNameFn, true},
     {"RAND", 0, 1, Fixed<TypeId::Float>, T::Call, "qv_rand", RandFn, false},
     {"REPLACE", 3, 3, TextOfFirstArg, T::Call, "qv_replace", ReplaceFn, true},
@@ -717,7 +813,8 @@ const BuiltinFunction kSystemVariables[] = {
 const HelperFunction kHelpers[] = {{"qv_cast", Cast}, {"qv_store", Store},
                                    {"qv_plus", Plus}, {"qv_minus_datetime", MinusDateTime},
                                    {"qv_div", Div},   {"qv_mod", Mod},
-                                   {"qv_integer_in_range", IntegerInRange}, {"qv_number_in_range", NumberInRange}, {"qv_top", Top}};
+                                   {"qv_integer_in_range", IntegerInRange}, {"qv_number_in_range", NumberInRange}, {"qv_top", Top},
+                                   {"qv_exact", ExactFn}, {"qv_exact_value", ExactValueFn}};
 
 }  // namespace
 

@@ -37,6 +37,7 @@ enum class FunctionTranslation {
     FirstArgument,  // sqlite(first argument): OBJECT_ID's object type is not used
     SessionValue,  // the session's value, bound as a parameter; the arguments are not used
     SessionValueOrCall,  // without arguments the session's value, else sqlite(args): DB_ID, DB_NAME
+    WithResultType,  // sqlite(args, 'result type')
     Aggregate,  // SQLite's aggregate of the same name, with DISTINCT and COUNT(*)
     IsNull,  // ifnull(a, b) with b converted to a's type
 };

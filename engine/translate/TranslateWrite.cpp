@@ -11,7 +11,8 @@ namespace engine {
 // that type or an integer type the column holds.
 std::string Translator::StoredSql(const std::string& sql, const SqlType& from, const SqlType& to)
 {
-    bool same = from.id == to.id && (!to.IsString() || (to.size < 0 || (from.size > 0 && from.size <= to.size)));
+    bool same = from.id == to.id && (!to.IsString() || (to.size < 0 || (from.size > 0 && from.size <= to.size))) &&
+                (!to.IsExact() || (from.scale == to.scale && from.precision <= to.precision));
     bool intoInt = to.IsInteger() && from.IsInteger() && to.id != TypeId::Bit && TypeRank(from.id) <= TypeRank(to.id);
     return same || intoInt ? sql : CastSql(sql, from, to, -1, true);
 }

@@ -88,6 +88,13 @@ std::string Translator::SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* 
 {
     const SqlType chain = std::exchange(subqueryChain_, SqlType{});  // a scalar subquery's chain
     const bool namedItem = std::exchange(subqueryItem_, false);
+    // A union's result types, which every member's items are converted to (the head's columns
+    // hold them); the items' own subqueries are no members.
+    std::vector<ColumnInfo> unionTypes;
+    if (const std::vector<ColumnInfo>* member = std::exchange(unionColumns_, nullptr))
+        unionTypes = *member;
+    else if (s.next)
+        unionTypes = tree_.Columns(s);
     std::string from;
     for (size_t k = 0; k < s.from.size(); ++k) {
         if (k) from += ", ";
@@ -105,7 +112,11 @@ std::string Translator::SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* 
         }
         if (s.items.size() == 1 && !s.next && tree_.Type(*item.expr) == chain) chain_ = chain;
         // DISTINCT and a union's result columns compare the items; a union's left items decide.
-        sql += s.distinct || s.next ? CollatedSql(*item.expr) : ExprSql(*item.expr);
+        const SqlType& own = tree_.Type(*item.expr);
+        if (k < unionTypes.size() && own.IsString() && !unionTypes[k].type.IsString())
+            sql += ConvertedSql(*item.expr, unionTypes[k].type);
+        else
+            sql += s.distinct || s.next || !unionTypes.empty() ? CollatedSql(*item.expr) : ExprSql(*item.expr);
         if (namedItem) {
             sql += " AS qv_item";
         } else if (!item.alias.empty()) {
@@ -126,7 +137,10 @@ std::string Translator::SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* 
         if (!aggregates) sql += " GROUP BY NULL";
     }
     if (s.having) sql += " HAVING " + ExprSql(*s.having);
-    if (s.next) sql += std::string(" ") + SetOperatorText(s.setOp) + " " + SelectSql(*s.next, nullptr);
+    if (s.next) {
+        unionColumns_ = &unionTypes;
+        sql += std::string(" ") + SetOperatorText(s.setOp) + " " + SelectSql(*s.next, nullptr);
+    }
     if (!s.orderBy.empty()) {
         sql += " ORDER BY ";
         for (size_t k = 0; k < s.orderBy.size(); ++k) {
@@ -176,6 +190,24 @@ std::string Translator::CastSql(const std::string& valueSql, const SqlType& from
     return sql + ")";
 }
 
+// The type a text becomes where it meets a number: the number's own integer type (so 245 names
+// int for an int), else float.
+SqlType Translator::NumberOfText(const SqlType& number)
+{
+    return number.IsInteger() ? number : SqlType::Of(TypeId::Float);
+}
+
+// An operand of an expression whose type is `to` (CASE, COALESCE, IN): converted to it where
+// SQLite would keep another value (a text where a number or date-time is meant), so that it is
+// the type's value or the conversion's error.
+std::string Translator::ConvertedSql(const Expr& x, const SqlType& to)
+{
+    std::string sql = ExprSql(x);
+    const SqlType& from = tree_.Type(x);
+    if (from.id == TypeId::Unknown || to.id == TypeId::Unknown || !from.IsString() || to.IsString()) return sql;
+    return CastSql(sql, from, to.IsInteger() || to.IsExact() || to.IsDateTime() ? to : NumberOfText(to), -1, false);
+}
+
 std::string Translator::ComparisonSql(Operator op, const Expr& l, const Expr& r)
 {
     const SqlType &lt = tree_.Type(l), &rt = tree_.Type(r);
@@ -186,9 +218,9 @@ std::string Translator::ComparisonSql(Operator op, const Expr& l, const Expr& r)
     else if (rt.IsDateTime() && !lt.IsDateTime())
         ls = CastSql(ls, lt, rt, -1, false);
     else if (lt.IsNumeric() && rt.IsString())
-        rs = CastSql(rs, rt, lt.IsInteger() ? SqlType::Of(TypeId::BigInt) : SqlType::Of(TypeId::Float), -1, false);
+        rs = CastSql(rs, rt, NumberOfText(lt), -1, false);
     else if (rt.IsNumeric() && lt.IsString())
-        ls = CastSql(ls, lt, rt.IsInteger() ? SqlType::Of(TypeId::BigInt) : SqlType::Of(TypeId::Float), -1, false);
+        ls = CastSql(ls, lt, NumberOfText(rt), -1, false);
     std::string collate;
     if (!IsColumnLike(l) && !IsColumnLike(r) && !lt.IsNumeric() && !rt.IsNumeric() && !lt.IsDateTime() &&
         !rt.IsDateTime())
@@ -348,7 +380,12 @@ std::string Translator::ExprSql(const Expr& e)
             return Bind({Binding::Kind::NamedParam, e.name});
         case ExprKind::Unary:
             if (e.op == Operator::Not) return "(NOT " + ExprSql(*e.args[0]) + ")";
-            return std::string("(") + OperatorText(e.op) + ExprSql(*e.args[0]) + ")";
+            {
+                // -x of a type's smallest integer has no value in the type (8115).
+                std::string sql = std::string("(") + OperatorText(e.op) + ExprSql(*e.args[0]) + ")";
+                const SqlType& t = tree_.Type(e);
+                return e.op == Operator::Negate && t.IsInteger() && t.id != TypeId::Bit ? RangeCheckedSql(sql, t) : sql;
+            }
         case ExprKind::Binary: {
             Operator op = e.op;
             const Expr& l = *e.args[0];
@@ -377,19 +414,22 @@ std::string Translator::ExprSql(const Expr& e)
             std::string ls = operand(l), rs = operand(r);
             chain_ = {};
             auto checked = [&](std::string sql) { return chainTop ? RangeCheckedSql(sql, result) : sql; };
+            // Exact results are computed on the operands' decimal digits, at the result's scale.
+            if (result.IsExact() && lt.IsNumeric() && rt.IsNumeric() && op != Operator::BitAnd &&
+                op != Operator::BitOr && op != Operator::BitXor)
+                return "qv_exact('" + std::string(OperatorText(op)) + "', " + ls + ", " + rs + ", '" + result.Name() +
+                       "')";
             if (op == Operator::Add) {
                 if (lt.IsString() && rt.IsString()) return "(" + ls + " || " + rs + ")";
                 if (lt.IsDateTime() || rt.IsDateTime()) return "qv_plus(" + ls + ", " + rs + ", 1)";
                 if (arithmetic) return checked("(" + ls + " + " + rs + ")");
                 if (lt.IsNumeric() && rt.IsString())
                     return "(" + ls + " + " +
-                           CastSql(rs, rt, lt.IsInteger() ? SqlType::Of(TypeId::BigInt) : SqlType::Of(TypeId::Float),
-                                   -1, false) +
+                           CastSql(rs, rt, NumberOfText(lt), -1, false) +
                            ")";
                 if (rt.IsNumeric() && lt.IsString())
                     return "(" +
-                           CastSql(ls, lt, rt.IsInteger() ? SqlType::Of(TypeId::BigInt) : SqlType::Of(TypeId::Float),
-                                   -1, false) +
+                           CastSql(ls, lt, NumberOfText(rt), -1, false) +
                            " + " + rs + ")";
                 if (!arithmetic) return "qv_plus(" + ls + ", " + rs + ", 0)";
             }
@@ -444,6 +484,7 @@ std::string Translator::ExprSql(const Expr& e)
                 std::string item = ExprSql(*e.args[k]);
                 SqlType it = tree_.Type(*e.args[k]);
                 if (t.IsDateTime() && !it.IsDateTime()) item = CastSql(item, it, t, -1, false);
+                if (t.IsNumeric() && it.IsString()) item = CastSql(item, it, NumberOfText(t), -1, false);
                 s += (k > 1 ? ", " : "") + item;
             }
             return s + "))";
@@ -466,8 +507,8 @@ std::string Translator::ExprSql(const Expr& e)
             if (e.hasOperand) s += " " + CollatedSql(*e.args[k++]);
             size_t end = e.args.size() - (e.hasElse ? 1 : 0);
             for (; k + 1 < end + 1 && k < end; k += 2)
-                s += " WHEN " + ExprSql(*e.args[k]) + " THEN " + ExprSql(*e.args[k + 1]);
-            if (e.hasElse) s += " ELSE " + ExprSql(*e.args.back());
+                s += " WHEN " + ExprSql(*e.args[k]) + " THEN " + ConvertedSql(*e.args[k + 1], tree_.Type(e));
+            if (e.hasElse) s += " ELSE " + ConvertedSql(*e.args.back(), tree_.Type(e));
             return s + " END";
         }
         case ExprKind::Cast: return CastSql(ExprSql(*e.args[0]), tree_.Type(*e.args[0]), e.castType, e.style, false);
@@ -544,6 +585,7 @@ std::string Translator::RangeCheckedSql(const std::string& sql, const SqlType& t
 {
     if (!HasRangeCheck(type)) return sql;
     if (int bits = IntegerBits(type.id)) return "qv_integer_in_range(" + sql + ", " + std::to_string(bits) + ")";
+    if (type.IsExact()) return "qv_exact_value(" + sql + ", '" + type.Name() + "')";
     return "qv_number_in_range(" + sql + ", '" + type.Name() + "')";
 }
 
@@ -568,6 +610,11 @@ std::string Translator::FunctionSql(const Expr& e)
         case FunctionTranslation::Call: {
             if (f == "ABS" && tree_.Type(e).IsInteger()) return RangeCheckedSql(call + args() + ")", tree_.Type(e));
             const SqlType& first = e.args.empty() ? SqlType{} : tree_.Type(*e.args[0]);
+            if (f == "COALESCE") {
+                std::string s;
+                for (size_t k = 0; k < e.args.size(); ++k) s += (k ? ", " : "") + ConvertedSql(*e.args[k], tree_.Type(e));
+                return call + s + ")";
+            }
             if (TakesTextFirstArgument(*fn) && (first.IsNumeric() || first.IsDateTime())) {
                 std::string text = CastSql(ExprSql(*e.args[0]), first, VarcharType(30), -1, false);
                 return call + text + (e.args.size() > 1 ? ", " + args(1) : "") + ")";
@@ -577,6 +624,7 @@ std::string Translator::FunctionSql(const Expr& e)
         case FunctionTranslation::DatePartOf: return call + "'" + ToLowerAscii(f) + "', " + args() + ")";
         case FunctionTranslation::WithStoredSize:
             return call + args() + ", " + std::to_string(StoredSize(tree_.Type(*e.args[0]))) + ")";
+        case FunctionTranslation::WithResultType: return call + args() + ", '" + tree_.Type(e).Name() + "')";
         case FunctionTranslation::WithResultSize:
             return call + args() + ", " + std::to_string(tree_.Type(e).size) + ")";
         case FunctionTranslation::FirstArgument: return call + ExprSql(*e.args[0]) + ")";
@@ -589,7 +637,16 @@ std::string Translator::FunctionSql(const Expr& e)
             bool compares = e.distinct || f == "MIN" || f == "MAX";
             std::string inner = compares && e.args.size() == 1 ? CollatedSql(*e.args[0]) : args();
             if (e.distinct) inner = "DISTINCT " + inner;
-            if (f == "AVG" && tree_.Type(*e.args[0]).IsInteger()) return "CAST(avg(" + inner + ") AS INTEGER)";
+            const SqlType& result = tree_.Type(e);
+            if (f == "AVG" && (result.IsInteger() || result.IsExact())) {
+                // The sum of the argument's type (8115 past it) divided as that type divides.
+                SqlType sum = result.IsExact() && result.id != TypeId::Money
+                                  ? SqlType::Of(result.id, 0, 38, tree_.Type(*e.args[0]).scale)
+                                  : result;
+                std::string total = RangeCheckedSql("sum(" + inner + ")", sum), count = "count(" + inner + ")";
+                if (result.IsInteger()) return "(" + total + " / " + count + ")";
+                return "qv_exact('/', " + total + ", " + count + ", '" + result.Name() + "')";
+            }
             if (f == "SUM") return RangeCheckedSql(call + inner + ")", tree_.Type(e));
             return call + inner + ")";
         }

@@ -67,6 +67,7 @@ private:
     SqlType chain_;  // the type of the arithmetic chain whose operand ExprSql translates next
     SqlType subqueryChain_;  // the same for the select of a scalar subquery SelectSql translates next
     bool subqueryItem_ = false;  // SelectSql names its one item qv_item (a scalar subquery's inner select)
+    const std::vector<ColumnInfo>* unionColumns_ = nullptr;  // the union's types for the member SelectSql translates next
 
     std::string Bind(Binding b);
     std::string SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* columns);
@@ -84,6 +85,8 @@ private:
     std::string FunctionSql(const Expr& e);
     bool SemiJoinSql(const SelectStmt& s, const Expr* probe, std::string* sql);
     std::string ComparisonSql(Operator op, const Expr& l, const Expr& r);
+    static SqlType NumberOfText(const SqlType& number);
+    std::string ConvertedSql(const Expr& x, const SqlType& to);
     // An expression that is compared or ordered: a text that is no column (whose collation
     // SQLite knows) gets the server's collation; SQLite's own would compare its bytes.
     std::string CollatedSql(const Expr& e);

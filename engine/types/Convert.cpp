@@ -8,9 +8,11 @@
 #include <ctime>
 
 #include "CodePage.h"
+#include "Decimal.h"
 #include "Messages.h"
 #include "SqlError.h"
 #include "TextRules.h"
+#include "TypeRules.h"
 
 namespace engine {
 
@@ -253,9 +255,15 @@ Value ToInteger(const Value& v, const SqlType& to, const SqlType& from)
         case Value::Kind::Real:
             if (!std::isfinite(v.real) || std::fabs(v.real) > 9.2e18)
                 throw ConversionError(Msg(MsgId::ArithmeticOverflow, "expression", TypeWord(to)));
-            // money rounds to the nearest whole number; decimal, numeric and float are cut.
-            n = static_cast<int64_t>(from.id == TypeId::Money || from.id == TypeId::SmallMoney ? std::round(v.real)
-                                                                                              : v.real);
+            // money rounds to the nearest whole number (half away from zero); decimal, numeric and
+            // float are cut. An exact value is its decimal digits, not the binary fraction's.
+            if (from.IsExact()) {
+                std::optional<Decimal> d = Decimal::OfDouble(v.real);
+                if (d) d = d->Rescaled(0, from.id != TypeId::Money && from.id != TypeId::SmallMoney);
+                n = d ? static_cast<int64_t>(d->units) : static_cast<int64_t>(v.real);
+            } else {
+                n = static_cast<int64_t>(v.real);
+            }
             break;
         case Value::Kind::Text: {
             std::string s = Trim(v.bytes);
@@ -274,6 +282,8 @@ Value ToInteger(const Value& v, const SqlType& to, const SqlType& from)
     }
     if (to.id == TypeId::Bit) return Value::Int(n != 0 ? 1 : 0);
     if (!InIntegerRange(n, to.id)) {
+        if (to.id == TypeId::Int && v.kind == Value::Kind::Text)
+            throw ConversionError(Msg(MsgId::IntColumnOverflow, from.IsUnicode() ? "nvarchar" : "varchar", v.bytes, "int"));
         if (to.id == TypeId::Int || to.id == TypeId::BigInt)
             throw ConversionError(Msg(MsgId::ArithmeticOverflow, "expression", TypeWord(to)));
         throw ConversionError(Msg(MsgId::ArithmeticOverflowValue, TypeWord(to), n));
@@ -281,21 +291,31 @@ Value ToInteger(const Value& v, const SqlType& to, const SqlType& from)
     return Value::Int(n);
 }
 
-double RoundTo(double x, int scale)
+// money and smallmoney: four decimals on a 64- and a 32-bit integer.
+bool InMoneyRange(const Decimal& d, TypeId id)
 {
-    double f = std::pow(10.0, scale);
-    return std::round(x * f) / f;
+    std::optional<Decimal> units = d.Rescaled(4);
+    if (!units) return false;
+    __int128 lo = id == TypeId::SmallMoney ? INT32_MIN : INT64_MIN, hi = id == TypeId::SmallMoney ? INT32_MAX : INT64_MAX;
+    return units->units >= lo && units->units <= hi;
 }
 
-// money and smallmoney: four decimals on a 64- and a 32-bit integer.
-constexpr double kMoneyMax = 922337203685477.5807, kMoneyMin = -922337203685477.5808;
-constexpr double kSmallMoneyMax = 214748.3647, kSmallMoneyMin = -214748.3648;
-
-bool InMoneyRange(double d, TypeId id)
+// A value at an exact type's scale (money's four decimals), rounded half away from zero; nothing
+// when it does not fit the type.
+std::optional<Decimal> ToExact(const Decimal& d, const SqlType& type)
 {
-    return id == TypeId::SmallMoney ? d >= kSmallMoneyMin && d <= kSmallMoneyMax : d >= kMoneyMin && d <= kMoneyMax;
+    bool money = type.id == TypeId::Money || type.id == TypeId::SmallMoney;
+    std::optional<Decimal> r = d.Rescaled(money ? 4 : type.scale);
+    if (!r || (money ? !InMoneyRange(*r, type.id) : !r->FitsPrecision(type.precision))) return std::nullopt;
+    return r;
 }
 }  // namespace
+
+std::optional<Decimal> ExactValue(const Value& v, const SqlType& type)
+{
+    std::optional<Decimal> d = Decimal::Of(v);
+    return d ? ToExact(*d, type) : std::nullopt;
+}
 
 void CheckArithmeticRange(const Value& v, const SqlType& type, const char* what)
 {
@@ -317,9 +337,9 @@ void CheckArithmeticRange(const Value& v, const SqlType& type, const char* what)
         case TypeId::Float: fits = std::isfinite(d); break;
         case TypeId::Real: fits = std::isfinite(d) && std::fabs(d) <= 3.40282346638528859811704183484516925e+38; break;
         case TypeId::Money:
-        case TypeId::SmallMoney: fits = InMoneyRange(d, type.id); break;
+        case TypeId::SmallMoney:
         case TypeId::Decimal:
-        case TypeId::Numeric: fits = std::fabs(RoundTo(d, type.scale)) < std::pow(10.0, type.precision - type.scale); break;
+        case TypeId::Numeric: fits = std::isfinite(d) && ExactValue(v, type).has_value(); break;
         default: break;
     }
     if (!fits) {
@@ -506,10 +526,14 @@ std::string NumberToText(const Value& v, const SqlType& from, int style)
 {
     bool money = from.id == TypeId::Money || from.id == TypeId::SmallMoney;
     if (money && (v.kind == Value::Kind::Integer || v.kind == Value::Kind::Real)) {
-        // Two decimals, or four for style 2 and 126; style 1 separates the thousands.
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.*f", style == 2 || style == 126 ? 4 : 2, v.AsDouble());
-        std::string s = buf;
+        // Two decimals, or four for style 2 and 126, rounded half away from zero; style 1
+        // separates the thousands.
+        int decimals = style == 2 || style == 126 ? 4 : 2;
+        std::optional<Decimal> d = Decimal::Of(v);
+        if (d) d = d->Rescaled(decimals);
+        char buf[400];
+        std::snprintf(buf, sizeof buf, "%.*f", decimals, v.AsDouble());
+        std::string s = d ? d->ToText() : buf;
         if (style == 1)
             for (size_t end = s.find('.'), first = s[0] == '-' ? 1 : 0; end > first + 3; end -= 3) s.insert(end - 3, ",");
         return s;
@@ -517,14 +541,15 @@ std::string NumberToText(const Value& v, const SqlType& from, int style)
     if (v.kind == Value::Kind::Integer) {
         // a whole decimal may be stored as an integer
         if (from.IsExact() && from.scale > 0) {
-            char buf[64];
-            std::snprintf(buf, sizeof buf, "%.*f", from.scale, static_cast<double>(v.integer));
-            return buf;
+            if (auto d = Decimal::OfInt(v.integer).Rescaled(from.scale)) return d->ToText();
         }
         return std::to_string(v.integer);
     }
     if (v.kind != Value::Kind::Real) return v.AsText();
     if (from.IsExact()) {
+        std::optional<Decimal> d = Decimal::OfDouble(v.real);
+        if (d) d = d->Rescaled(from.scale);
+        if (d) return d->ToText();
         char buf[400];  // a double has at most 309 integer digits
         std::snprintf(buf, sizeof buf, "%.*f", from.scale, v.real);
         return buf;
@@ -602,6 +627,7 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
     }
     if (to.IsNumeric()) {
         double d = 0;
+        Value number = v;  // the number itself: a text without its blanks and money's '$'
         switch (v.kind) {
             case Value::Kind::Integer: d = static_cast<double>(v.integer); break;
             case Value::Kind::Real: d = v.real; break;
@@ -609,6 +635,7 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
                 std::string s = Trim(v.bytes);
                 if (from.IsDateTime()) {
                     d = DateTimeToSerial(ValueToDateTime(v));
+                    number = Value::Float(d);
                     break;
                 }
                 if (!s.empty() && (to.id == TypeId::Money || to.id == TypeId::SmallMoney) && s[0] == '$') s.erase(0, 1);
@@ -617,28 +644,26 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
                     break;
                 }
                 if (!ParseNumber(s, d)) TextToNumberFail(v.bytes, from, to);
+                number = Value::Text(s);
                 break;
             }
             default: return v;
         }
-        if (to.id == TypeId::Money || to.id == TypeId::SmallMoney) {
-            double r = RoundTo(d, 4);
-            if (!InMoneyRange(r, to.id)) {
-                const char* source = v.kind == Value::Kind::Text ? "varchar"
-                                     : from.id == TypeId::Decimal || from.id == TypeId::Numeric ? "numeric"
-                                     : from.id == TypeId::Float || from.id == TypeId::Real      ? "float"
-                                                                                                : "expression";
-                throw ConversionError(Msg(MsgId::ArithmeticOverflow, source, TypeWord(to)));
-            }
-            return Value::Float(r);
-        }
         if (to.IsExact()) {
-            double r = RoundTo(d, to.scale);
-            double limit = std::pow(10.0, to.precision - to.scale);
-            if (std::fabs(r) >= limit)
-                throw ConversionError(
-                    Msg(MsgId::ArithmeticOverflow, v.kind == Value::Kind::Text ? "varchar" : "numeric", TypeWord(to)));
-            return Value::Float(r);
+            // Exactly the digits given (a real's shortest decimal form), rounded to the type's scale.
+            std::optional<Decimal> exact;
+            if (std::isfinite(d)) {
+                exact = Decimal::Of(number);
+                if (!exact) exact = Decimal::OfDouble(d);  // a text past 38 digits
+                if (exact) exact = ToExact(*exact, to);
+            }
+            if (exact) return Value::Float(exact->ToDouble());
+            bool money = to.id == TypeId::Money || to.id == TypeId::SmallMoney;
+            const char* source = v.kind == Value::Kind::Text                                 ? "varchar"
+                                 : !money || from.id == TypeId::Decimal || from.id == TypeId::Numeric ? "numeric"
+                                 : from.id == TypeId::Float || from.id == TypeId::Real              ? "float"
+                                                                                                    : "expression";
+            throw ConversionError(Msg(MsgId::ArithmeticOverflow, source, TypeWord(to)));
         }
         if (to.id == TypeId::Real) return Value::Float(static_cast<double>(static_cast<float>(d)));
         return Value::Float(d);
@@ -714,8 +739,12 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
     if (to.IsBinary()) {
         std::string b;
         if (v.kind == Value::Kind::Integer) {
-            int bytes = from.id == TypeId::BigInt ? 8 : 4;
+            // A number's own bytes, padded or cut on the left: CAST(65 AS binary(2)) is 0x0041.
+            int bytes = StoredSize(from) > 0 && from.IsInteger() ? StoredSize(from) : 4;
             for (int k = bytes - 1; k >= 0; --k) b += static_cast<char>((v.integer >> (8 * k)) & 0xFF);
+            if (to.size > 0 && b.size() > static_cast<size_t>(to.size)) b.erase(0, b.size() - to.size);
+            if (to.id == TypeId::Binary && to.size > 0) b.insert(0, to.size - b.size(), '\0');
+            return Value::Blob(std::move(b));
         } else {
             b = v.bytes.empty() && v.kind != Value::Kind::Blob && v.kind != Value::Kind::Text ? v.AsText() : v.bytes;
         }

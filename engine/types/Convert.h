@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "Decimal.h"
 #include "Value.h"
 
 namespace engine {
@@ -24,6 +25,10 @@ bool StoresUnchanged(std::string_view text, const SqlType& to);
 // real where the result needed more than 64 bits, an infinite float, money beyond its bounds,
 // decimal beyond its precision).
 void CheckArithmeticRange(const Value& v, const SqlType& type, const char* what = "expression");
+
+// A number (integer, real, number text) as an exact value of the exact type (decimal, numeric,
+// money, smallmoney): at its scale, rounded half away from zero; nothing when it does not fit.
+std::optional<Decimal> ExactValue(const Value& v, const SqlType& type);
 
 // Days since 1900-01-01 (with the time as fraction) and back; day 0 is 1900-01-01.
 double DateTimeToSerial(const DateTimeParts& p);

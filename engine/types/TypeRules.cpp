@@ -41,7 +41,34 @@ SqlType HigherType(const SqlType& a, const SqlType& b)
         if (r.size >= 0) r.size = (a.size < 0 || b.size < 0) ? -1 : std::max(a.size, b.size);
         return r;
     }
-    return TypeRank(a.id) >= TypeRank(b.id) ? a : b;
+    SqlType r = TypeRank(a.id) >= TypeRank(b.id) ? a : b;
+    // A decimal holds both sides: the larger scale and the larger whole part, 38 digits at most.
+    int pa, sa, pb, sb;
+    if ((r.id == TypeId::Decimal || r.id == TypeId::Numeric) && DecimalDigits(a, pa, sa) && DecimalDigits(b, pb, sb)) {
+        r.scale = std::max(sa, sb);
+        r.precision = std::min(38, std::max(pa - sa, pb - sb) + r.scale);
+    }
+    return r;
+}
+
+bool DecimalDigits(const SqlType& t, int& p, int& s)
+{
+    s = 0;
+    switch (t.id) {
+        case TypeId::Decimal:
+        case TypeId::Numeric:
+            p = t.precision;
+            s = t.scale;
+            return true;
+        case TypeId::Money: p = 19, s = 4; return true;
+        case TypeId::SmallMoney: p = 10, s = 4; return true;
+        case TypeId::Bit: p = 1; return true;
+        case TypeId::TinyInt: p = 3; return true;
+        case TypeId::SmallInt: p = 5; return true;
+        case TypeId::Int: p = 10; return true;
+        case TypeId::BigInt: p = 19; return true;
+        default: return false;
+    }
 }
 
 SqlType VarcharType(int size, bool unicode) { return SqlType::Of(unicode ? TypeId::NVarChar : TypeId::VarChar, size); }
