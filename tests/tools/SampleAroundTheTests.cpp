@@ -1,9 +1,11 @@
-// The check after every other test (CTest runs it last, FIXTURES_CLEANUP): the Wine prefix that
-// scripts/run uses holds its sample installation whole, or none, and nothing a test set aside
-// (KeptState.h) is still waiting. Whole is what MakeSampleInstallation.exe makes: the server with
-// every database, reachable with the Windows user's stored password; the production program
-// folder with the installer, its driver library, the suite's folders and the connection file; and
-// no file where the installer makes its demo folder.
+// The checks around every other Windows test of the Wine prefix that scripts/run uses.
+// SampleBeforeTheTests runs first (FIXTURES_SETUP) and writes down whether that prefix holds its
+// sample installation whole, or none; SampleAfterTheTests runs last (FIXTURES_CLEANUP) and finds
+// it as it was: none after none, whole after whole, and nothing a test set aside (KeptState.h) is
+// still waiting. Whole is what MakeSampleInstallation.exe makes: the server with every database,
+// reachable with the Windows user's stored password; the production program folder with the
+// installer, its driver library, the suite's folders and the connection file; and no file where
+// the installer makes its demo folder.
 #include "DefaultDbPassword.h"
 #include "KeptState.h"
 #include "SampleInstallation.h"
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,6 +21,11 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Where the state before the tests is written down: the check's working folder in the build.
+const fs::path StateBefore = "sample-before-the-tests.txt";
+const std::string Absent = "absent";
+const std::string Whole = "whole";
 
 std::string ReadAll(const fs::path& file)
 {
@@ -27,7 +35,67 @@ std::string ReadAll(const fs::path& file)
     return text.str();
 }
 
+fs::path SampleRoot()
+{
+    return fs::path(sample::LayoutOf(sample::SampleOptions()).programFolder).parent_path();
+}
+
+// What keeps the sample installation from being whole; empty when it is whole.
+std::string WhatTheSampleLacks()
+{
+    const sample::SampleLayout layout = sample::LayoutOf(sample::SampleOptions());
+    const fs::path demo = SampleRoot() / L"Demo";
+    if (fs::exists(demo) && !fs::is_directory(demo)) return "a file stands where the demo folder goes";
+
+    const fs::path program(layout.programFolder);
+    for (const wchar_t* name : {L"DemoInstaller.exe", L"dbexpsda40.dll", L"Selector.exe"})
+        if (!fs::is_regular_file(program / name)) return "the program folder lacks " + StringToUtf8(name);
+    for (const wchar_t* name : {L"Templates", L"Reports", L"Logs"})
+        if (!fs::is_directory(program / name)) return "the program folder lacks the folder " + StringToUtf8(name);
+    const std::string connection = "[Database]\r\nServerName=embedded:" + StringToUtf8(layout.serverFolder) +
+                                   "\r\nDatabaseName=" + sample::SampleDatabases().front().name +
+                                   "\r\nUserName=" + sample::SampleLogin + "\r\n";
+    if (ReadAll(fs::path(layout.connectionFile)) != connection) return "the connection file differs from the sample's";
+
+    if (!fs::is_regular_file(fs::path(layout.serverFolder) / "SampleInstallation.txt"))
+        return "the sample server is incomplete";
+    String password;
+    if (!TryReadDefaultDbPassword(DefaultDbPasswordKeyPath(), password))
+        return "no default database password is stored for the sample's login";
+    try {
+        const auto server = engine::Server::Open(StringToUtf8(layout.serverFolder));
+        for (const sample::SampleDatabase& db : sample::SampleDatabases()) {
+            const std::string name = db.name;
+            if (!server->DatabaseExists(name)) return "the server lacks the database " + name;
+            // The login of the connection file reaches every database with the stored password.
+            const auto session =
+                server->Connect({sample::SampleLogin, StringToUtf8(password), name, "CHECK", "SampleAroundTheTests"});
+            const auto results =
+                engine::Collect(*session->Execute("SELECT COUNT(*) FROM sysobjects WHERE xtype = 'U'"));
+            if (results.empty() || results[0].item != engine::Batch::Item::ResultSet)
+                return name + ": " + (results.empty() ? std::string("no result") : results[0].message.text);
+            if (results[0].rows.at(0).at(0).AsInt() <= 0) return name + " holds no table";
+        }
+    } catch (const std::exception& e) {
+        return std::string("the sample server: ") + e.what();
+    }
+    return "";
+}
+
 }  // namespace
+
+// Never fails on what it finds, so that a sample left incomplete by an interrupted scripts/run
+// stops no test: the check after the tests names it.
+TEST(SampleBeforeTheTests, TheSampleInstallationIsWrittenDown)
+{
+    std::string state = Absent;
+    if (fs::exists(SampleRoot())) {
+        const std::string lacks = WhatTheSampleLacks();
+        state = lacks.empty() ? Whole : "not whole: " + lacks;
+    }
+    std::ofstream(StateBefore, std::ios::binary | std::ios::trunc) << state;
+    ASSERT_EQ(ReadAll(StateBefore), state) << "cannot write " << StateBefore.string();
+}
 
 TEST(SampleAfterTheTests, NothingIsLeftAside)
 {
@@ -38,40 +106,15 @@ TEST(SampleAfterTheTests, NothingIsLeftAside)
     EXPECT_FALSE(keyLeft) << "a test left what it set aside under HKEY_CURRENT_USER\\" << StringToUtf8(KeptKey);
 }
 
-TEST(SampleAfterTheTests, TheSampleInstallationIsWholeOrAbsent)
+TEST(SampleAfterTheTests, TheSampleInstallationIsAsBeforeTheTests)
 {
-    const sample::SampleLayout layout = sample::LayoutOf(sample::SampleOptions());
-    const fs::path root = fs::path(layout.programFolder).parent_path();
-    if (!fs::exists(root)) GTEST_SKIP() << "no sample installation in this prefix: scripts/run makes one";
-
-    const fs::path demo = root / L"Demo";
-    EXPECT_TRUE(!fs::exists(demo) || fs::is_directory(demo)) << "a file stands where the demo folder goes";
-
-    const fs::path program(layout.programFolder);
-    for (const wchar_t* name : {L"DemoInstaller.exe", L"dbexpsda40.dll", L"Selector.exe"})
-        EXPECT_TRUE(fs::is_regular_file(program / name)) << StringToUtf8(name);
-    for (const wchar_t* name : {L"Templates", L"Reports", L"Logs"})
-        EXPECT_TRUE(fs::is_directory(program / name)) << StringToUtf8(name);
-    const std::string connection = "[Database]\r\nServerName=embedded:" + StringToUtf8(layout.serverFolder) +
-                                   "\r\nDatabaseName=" + sample::SampleDatabases().front().name +
-                                   "\r\nUserName=" + sample::SampleLogin + "\r\n";
-    EXPECT_EQ(ReadAll(fs::path(layout.connectionFile)), connection);
-
-    const fs::path server(layout.serverFolder);
-    ASSERT_TRUE(fs::is_regular_file(server / "SampleInstallation.txt")) << "the sample server is incomplete";
-    String password;
-    ASSERT_TRUE(TryReadDefaultDbPassword(DefaultDbPasswordKeyPath(), password))
-        << "no default database password is stored for the sample's login";
-    const auto engineServer = engine::Server::Open(StringToUtf8(layout.serverFolder));
-    for (const sample::SampleDatabase& db : sample::SampleDatabases()) {
-        SCOPED_TRACE(db.name);
-        ASSERT_TRUE(engineServer->DatabaseExists(db.name));
-        // The login of the connection file reaches every database with the stored password.
-        const auto session =
-            engineServer->Connect({sample::SampleLogin, StringToUtf8(password), db.name, "CHECK", "SampleAfterTheTests"});
-        const auto results = engine::Collect(*session->Execute("SELECT COUNT(*) FROM sysobjects WHERE xtype = 'U'"));
-        ASSERT_FALSE(results.empty());
-        ASSERT_EQ(results[0].item, engine::Batch::Item::ResultSet) << results[0].message.text;
-        EXPECT_GT(results[0].rows.at(0).at(0).AsInt(), 0);
+    const std::string before = ReadAll(StateBefore);
+    ASSERT_FALSE(before.empty()) << "nothing written down before the tests in " << StateBefore.string();
+    if (before == Absent) {
+        EXPECT_FALSE(fs::exists(SampleRoot())) << "the tests left " << SampleRoot().string() << " where there was none";
+    } else if (before == Whole) {
+        EXPECT_EQ(WhatTheSampleLacks(), "") << "the sample installation was whole before the tests";
+    } else {
+        FAIL() << "the sample installation was " << before << " already before the tests: scripts/run remakes it";
     }
 }
