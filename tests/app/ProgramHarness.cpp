@@ -245,7 +245,10 @@ void ProgramTest::Close(TStartedProgram& program, TProgramRun& run) const
     run.ProgramEnded = WaitForSingleObject(process, 30 * 1000) == WAIT_OBJECT_0;
     if (!run.ProgramEnded) {
         TerminateProcess(process, 1);
-        WaitForSingleObject(process, 10 * 1000);
+        // A process still alive holds its files (the server's databases): the test's next step
+        // would meet its locks, so the test stops here and says why.
+        if (WaitForSingleObject(process, 30 * 1000) != WAIT_OBJECT_0)
+            ADD_FAILURE() << "the program (process " << program.Id << ") did not end within 30 s of being stopped";
     }
     program.Process.Reset();
 }
