@@ -60,9 +60,13 @@ qv_free_space() {
 qv_wine_env_up() {
   local prefix="$1" state="$2"
   mkdir -p "$state/users"
-  if qv_wine_env_in_use "$state" && [ -s "$state/env" ]; then
+  if qv_wine_env_in_use "$state"; then
+    # Another command's environment, running or still starting (a new prefix takes minutes).
+    while ! [ -s "$state/env" ] && qv_wine_env_in_use "$state"; do sleep 0.1; done
     : >"$state/users/$$"
-    return 0
+    [ -s "$state/env" ] && return 0
+    echo "wine: the environment of $prefix that another command started did not start" >&2
+    return 1
   fi
   # Written first, so that no other command takes the environment for abandoned while it starts.
   : >"$state/users/$$"
@@ -165,7 +169,7 @@ qv_wine_up() {
   export QV_WINE_RESOURCES="$QV_WINE_SLOTS/resources-$$.json"
   mkdir -p "$QV_WINE_SLOTS"
   rm -f "$QV_WINE_RESOURCES"
-  qv_wine_env_up "$BUILD_ROOT/wineprefix" "$QV_WINE_SLOTS/0" || return 1
+  qv_wine_env_up "$BUILD_ROOT/wineprefix" "$QV_WINE_SLOTS/0" || { rm -f "$QV_WINE_SLOTS/0/users/$$"; return 1; }
   local pids=()
   for ((slot = 1; slot < slots; slot++)); do
     (qv_wine_env_up "$QV_WINE_SLOTS/$slot/prefix" "$QV_WINE_SLOTS/$slot" >"$QV_WINE_SLOTS/$slot.log" 2>&1) &
@@ -178,6 +182,7 @@ qv_wine_up() {
   local entries="" started=0
   for ((slot = 0; slot < slots; slot++)); do
     if [ ! -s "$QV_WINE_SLOTS/$slot/env" ]; then
+      rm -f "$QV_WINE_SLOTS/$slot/users/$$"
       echo "wine: environment $slot did not start, the tests go on without it:" >&2
       cat "$QV_WINE_SLOTS/$slot.log" >&2 2>/dev/null || true
       continue
