@@ -69,7 +69,8 @@ qv_test_output_tail() {
 }
 
 # From a CTest log of a run: each skipped test with the reason GoogleTest printed (the lines
-# between "Skipped" and its "[  SKIPPED ]"), and each second start scripts/wine-test named.
+# between "Skipped" and its "[  SKIPPED ]"), and each second start that scripts/wine-test or the
+# program harness of the end-to-end tests (tests/app/ProgramHarness.cpp) named.
 qv_note_run() {
   [ -s "$1" ] || return 0
   local found
@@ -83,8 +84,9 @@ qv_note_run() {
   ' "$1")
   [ -z "$found" ] || qv_skips+="$found"$'\n'
   found=$(awk '
+    { sub(/\r$/, "") }
     /^[0-9]+\/[0-9]+ Test: / { sub(/^[0-9]+\/[0-9]+ Test: /, ""); name = $0; next }
-    /^wine-test: second start of / { sub(/^wine-test: /, ""); print "  " name ": " $0 }
+    /^(wine-test|program harness): second start of / { print "  " name ": " $0 }
   ' "$1")
   [ -z "$found" ] || qv_second_starts+="$found"$'\n'
 }
@@ -93,7 +95,7 @@ qv_note_run() {
 qv_test_summary() {
   echo "== tests that failed (a rerun only for those of ${QV_RERUN_ALLOWED##*/})"
   if [ -n "$qv_failures" ]; then printf '%s' "$qv_failures"; else echo "  (none)"; fi
-  echo "== test programs started a second time (Wine ended before the program started)"
+  echo "== programs started a second time (Wine ended them before they started)"
   if [ -n "$qv_second_starts" ]; then printf '%s' "$qv_second_starts"; else echo "  (none)"; fi
   echo "== tests skipped, with their reason"
   if [ -n "$qv_skips" ]; then printf '%s' "$qv_skips"; else echo "  (none)"; fi

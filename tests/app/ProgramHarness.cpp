@@ -199,8 +199,11 @@ TStartedProgram ProgramTest::Start() const
     bool started = start();
     if (!started && GetLastError() == ERROR_INTERNAL_ERROR) {
         // Wine's new process ended before it had started (seen now and then on a busy machine):
-        // none of the program ran, so it is started once more, and that is named on the output.
-        std::fprintf(stderr, "the program's process ended before it had started (error %lu); starting it once more\n",
+        // none of the program ran, so it is started once more, and that is named on the output
+        // in the words the summary of scripts/test lists second starts by.
+        std::fprintf(stderr,
+                     "program harness: second start of DemoInstaller.exe: its process ended before it had started "
+                     "(error %lu)\n",
                      static_cast<unsigned long>(ERROR_INTERNAL_ERROR));
         started = start();
     }

@@ -79,7 +79,7 @@ grep -q "Expected equality of these values" <<<"$failed" || problem "the failure
 [ "$(starts fails-once-silently)" = 1 ] || problem "fails-once-silently was started $(starts fails-once-silently) times"
 [ "$(starts no-start-once)" = 2 ] || problem "no-start-once was started $(starts no-start-once) times, not twice"
 second=$(section "started a second time")
-grep -q "^  Fixture.NoStartOnce: second start of program" <<<"$second" || problem "the second start is not listed"
+grep -q "^  Fixture.NoStartOnce: wine-test: second start of program" <<<"$second" || problem "the second start is not listed"
 [ "$(grep -c '^  Fixture' <<<"$second")" = 1 ] || problem "other tests are listed as started a second time"
 skipped=$(section "tests skipped")
 [ "$skipped" = "  Fixture.Skips: no printer on this machine" ] || problem "the skip is not listed with its reason: $skipped"
