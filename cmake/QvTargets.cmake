@@ -55,15 +55,18 @@ endfunction()
 #   that file they wait for each other on the one display.
 #   ENVIRONMENT sets one variable for the test's process. TIMEOUT is each case's limit (120 s
 #   unless given). Under Wine every case requires the fixture "wine_prefix", whose clean-up test
-#   checks the build's prefix after the tests (tests/tools/CMakeLists.txt).
+#   checks the build's prefix after the tests (tests/tools/CMakeLists.txt). Every case's
+#   output is read for GoogleTest's mark of a skip (QV_GTEST_SKIPPED), so CTest reports a skipped
+#   case as skipped, not passed. The program's main comes from test_support (TestMain.cpp).
+set(QV_GTEST_SKIPPED "\\[  SKIPPED \\]")
 function(qv_test name)
   cmake_parse_arguments(arg "DISPLAY" "ENVIRONMENT;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
-  target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock test_support ${arg_LIBS})
+  target_link_libraries(${name} PRIVATE GTest::gmock test_support ${arg_LIBS})
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 120)
   endif()
-  set(props TIMEOUT ${arg_TIMEOUT})
+  set(props TIMEOUT ${arg_TIMEOUT} SKIP_REGULAR_EXPRESSION "${QV_GTEST_SKIPPED}")
   set(environment ${arg_ENVIRONMENT})
   if(CMAKE_CROSSCOMPILING)
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/scripts/wine-test")

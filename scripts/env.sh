@@ -52,11 +52,24 @@ qv_free_space() {
 # A Wine environment of our own: the prefix PREFIX with its own Xvfb display, its own persistent
 # wineserver, Wine's services and the desktop started detached, and its own recycle bin. The
 # variables a program needs to run in it go to STATE/env (sourced by qv_wine_up and by
-# scripts/wine-test); qv_wine_down undoes every environment.
+# scripts/wine-test). Each command that uses an environment is written down in STATE/users (its
+# process id): a second command of the same build root (scripts/run while scripts/test runs)
+# uses the running environment as it is, and qv_wine_down ends an environment only when the last
+# of its commands leaves it.
 #   qv_wine_env_up PREFIX STATE
 qv_wine_env_up() {
   local prefix="$1" state="$2"
-  mkdir -p "$state"
+  mkdir -p "$state/users"
+  if qv_wine_env_in_use "$state"; then
+    # Another command's environment, running or still starting (a new prefix takes minutes).
+    while ! [ -s "$state/env" ] && qv_wine_env_in_use "$state"; do sleep 0.1; done
+    : >"$state/users/$$"
+    [ -s "$state/env" ] && return 0
+    echo "wine: the environment of $prefix that another command started did not start" >&2
+    return 1
+  fi
+  # Written first, so that no other command takes the environment for abandoned while it starts.
+  : >"$state/users/$$"
   rm -f "$state/env"
   export WINEPREFIX="$prefix"
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
@@ -133,18 +146,30 @@ qv_wine_env_up() {
   printf 'export WINEPREFIX=%q DISPLAY=%q XDG_DATA_HOME=%q\n' "$WINEPREFIX" "$DISPLAY" "$state/xdg-data" >"$state/env"
 }
 
-# Starts the Wine environment of the build's prefix (build/wineprefix) and exports its
-# variables into this shell. With SLOTS > 1, also SLOTS - 1 further environments, set up side by
-# side, and a CTest resource file that offers all of them as "wine" slots, so that
-# `ctest -j SLOTS --resource-spec-file "$QV_WINE_SLOTS/resources.json"` runs each test in an
-# environment of its own (scripts/wine-test picks it). qv_wine_down undoes them all.
+# Whether a command still running uses the environment of STATE; forgets those that have ended.
+qv_wine_env_in_use() {
+  local user used=1
+  for user in "$1"/users/*; do
+    [ -e "$user" ] || continue
+    if kill -0 "${user##*/}" 2>/dev/null; then used=0; else rm -f "$user"; fi
+  done
+  return "$used"
+}
+
+# Starts the Wine environment of the build's prefix (build/wineprefix), or joins it when another
+# command of the build root runs it, and exports its variables into this shell. With SLOTS > 1,
+# also SLOTS - 1 further environments, set up side by side, and a CTest resource file of this
+# command's own that offers all of them as "wine" slots, so that
+# `ctest -j SLOTS --resource-spec-file "$QV_WINE_RESOURCES"` runs each test in an environment of
+# its own (scripts/wine-test picks it). qv_wine_down leaves them again.
 #   qv_wine_up [SLOTS]
 qv_wine_up() {
   local slots="${1:-1}" slot
   export QV_WINE_SLOTS="$BUILD_ROOT/wine-slots"
+  export QV_WINE_RESOURCES="$QV_WINE_SLOTS/resources-$$.json"
   mkdir -p "$QV_WINE_SLOTS"
-  rm -f "$QV_WINE_SLOTS/resources.json"
-  qv_wine_env_up "$BUILD_ROOT/wineprefix" "$QV_WINE_SLOTS/0" || return 1
+  rm -f "$QV_WINE_RESOURCES"
+  qv_wine_env_up "$BUILD_ROOT/wineprefix" "$QV_WINE_SLOTS/0" || { rm -f "$QV_WINE_SLOTS/0/users/$$"; return 1; }
   local pids=()
   for ((slot = 1; slot < slots; slot++)); do
     (qv_wine_env_up "$QV_WINE_SLOTS/$slot/prefix" "$QV_WINE_SLOTS/$slot" >"$QV_WINE_SLOTS/$slot.log" 2>&1) &
@@ -157,6 +182,7 @@ qv_wine_up() {
   local entries="" started=0
   for ((slot = 0; slot < slots; slot++)); do
     if [ ! -s "$QV_WINE_SLOTS/$slot/env" ]; then
+      rm -f "$QV_WINE_SLOTS/$slot/users/$$"
       echo "wine: environment $slot did not start, the tests go on without it:" >&2
       cat "$QV_WINE_SLOTS/$slot.log" >&2 2>/dev/null || true
       continue
@@ -164,14 +190,19 @@ qv_wine_up() {
     entries+="${entries:+,}{\"id\":\"$slot\",\"slots\":1}"
     started=$((started + 1))
   done
-  printf '{"version":{"major":1,"minor":0},"local":[{"wine":[%s]}]}\n' "$entries" >"$QV_WINE_SLOTS/resources.json"
+  printf '{"version":{"major":1,"minor":0},"local":[{"wine":[%s]}]}\n' "$entries" >"$QV_WINE_RESOURCES"
   source "$QV_WINE_SLOTS/0/env"
   echo "wine: prefix $WINEPREFIX, display $DISPLAY$( ((started > 1)) && echo ", and $((started - 1)) further environments under $QV_WINE_SLOTS")"
 }
 
+# Leaves every environment this command started or joined, and ends each one that no other
+# command still uses (also one a killed command left behind): a command never ends an
+# environment another one works in (the test slots of scripts/test).
 qv_wine_down() {
   local state
   for state in "$BUILD_ROOT"/wine-slots/*/; do
+    rm -f "$state/users/$$"
+    ! qv_wine_env_in_use "$state" || continue
     [ -f "$state/env" ] || [ -f "$state/xvfb.pid" ] || continue
     (source "$state/env" 2>/dev/null; [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null) || true
     rm -f "$state/env" "$state/wine-desktop.fifo"
@@ -181,5 +212,5 @@ qv_wine_down() {
       rm -f "$state/xvfb.pid"
     fi
   done
-  rm -f "$BUILD_ROOT/wine-slots/resources.json"
+  rm -f "$BUILD_ROOT/wine-slots/resources-$$.json"
 }

@@ -328,15 +328,18 @@ inline RunResult RunThroughWindow(DWORD timeoutMs, const RunChoices& choices = {
         });
         const TKernelHandle program(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, process));
         while (elapsed() * 1000 < choices.stopAfterMs && !BoxOf(process) && IsWindow(form)) Sleep(5);
+        bool stopping = false;
         if (!BoxOf(process) && IsWindow(form) && program && TerminateProcess(program.Get(), 1)) {
             result.seconds = elapsed();
-            WaitForSingleObject(program.Get(), 30 * 1000);
-            result.stopped = true;
+            stopping = true;
+            // Stopped only once the process has ended: until then it may hold its files.
+            result.stopped = WaitForSingleObject(program.Get(), 30 * 1000) == WAIT_OBJECT_0;
         }
         SetEvent(done.Get());
         reader.join();
-        if (result.stopped) {
+        if (stopping) {
             result.memo = seen;
+            if (!result.stopped) result.problem = L"the installer's process did not end within 30 s of its stop";
             return result;
         }
     }

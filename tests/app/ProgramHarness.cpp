@@ -199,8 +199,11 @@ TStartedProgram ProgramTest::Start() const
     bool started = start();
     if (!started && GetLastError() == ERROR_INTERNAL_ERROR) {
         // Wine's new process ended before it had started (seen now and then on a busy machine):
-        // none of the program ran, so it is started once more, and that is named on the output.
-        std::fprintf(stderr, "the program's process ended before it had started (error %lu); starting it once more\n",
+        // none of the program ran, so it is started once more, and that is named on the output
+        // in the words the summary of scripts/test lists second starts by.
+        std::fprintf(stderr,
+                     "program harness: second start of DemoInstaller.exe: its process ended before it had started "
+                     "(error %lu)\n",
                      static_cast<unsigned long>(ERROR_INTERNAL_ERROR));
         started = start();
     }
@@ -245,7 +248,10 @@ void ProgramTest::Close(TStartedProgram& program, TProgramRun& run) const
     run.ProgramEnded = WaitForSingleObject(process, 30 * 1000) == WAIT_OBJECT_0;
     if (!run.ProgramEnded) {
         TerminateProcess(process, 1);
-        WaitForSingleObject(process, 10 * 1000);
+        // A process still alive holds its files (the server's databases): the test's next step
+        // would meet its locks, so the test stops here and says why.
+        if (WaitForSingleObject(process, 30 * 1000) != WAIT_OBJECT_0)
+            ADD_FAILURE() << "the program (process " << program.Id << ") did not end within 30 s of being stopped";
     }
     program.Process.Reset();
 }

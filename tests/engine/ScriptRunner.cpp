@@ -208,13 +208,22 @@ TEST_P(Scripts, Run)
     }
 }
 
+// The scripts under the scripts folder; none when it cannot be read (ScriptRunner.FindsTheScripts
+// then fails, where an empty list alone would make no test at all).
 std::vector<std::string> ScriptFiles()
 {
     std::vector<std::string> files;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(QV_ENGINE_SCRIPTS))
-        if (e.path().extension() == ".test") files.push_back(e.path().string());
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator e(QV_ENGINE_SCRIPTS, error), end; !error && e != end;
+         e.increment(error))
+        if (e->path().extension() == ".test") files.push_back(e->path().string());
     std::sort(files.begin(), files.end());
     return files;
+}
+
+TEST(ScriptRunner, FindsTheScripts)
+{
+    EXPECT_FALSE(ScriptFiles().empty()) << "no statement script (*.test) under " << QV_ENGINE_SCRIPTS;
 }
 
 INSTANTIATE_TEST_SUITE_P(Engine, Scripts, ::testing::ValuesIn(ScriptFiles()), [](const auto& info) {

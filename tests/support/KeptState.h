@@ -9,7 +9,7 @@
 //
 // When the guard ends, what the test made there is removed and the original moved back. A test
 // process that was killed leaves its parked state behind; the next guard of the same name puts it
-// back first, and the check after the suite (tests/tools/SampleAfterTheTests.cpp) fails while
+// back first, and the check after the suite (tests/tools/SampleAroundTheTests.cpp) fails while
 // anything is still parked.
 #include "SysUtils.h"
 #include "TestFolder.h"
