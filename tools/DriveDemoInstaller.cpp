@@ -2,7 +2,7 @@
 //   DriveDemoInstaller [--timeout SECONDS] [--process ID] [--list]
 //                      [--backup FILE] [--demo NAME] [--demo-folder FOLDER]
 //                      [--stop-after MILLISECONDS] [--file-at-box FILE] [--screenshot FILE] [--moments]
-//                      [--retype-demo NAME] [--production-folder FOLDER]
+//                      [--retype-demo NAME] [--production-folder FOLDER] [--box-picture FILE]
 // It finds the installer's window (of process ID, with --process), chooses "Create new bak file"
 // (with --backup: "Use existing bak file" and FILE), types the demo database's NAME and the demo
 // program FOLDER when given, checks every option, clicks "Do it", waits for the box that ends the
@@ -20,6 +20,7 @@
 //                   first seen (the installer answers between its steps).
 //   --retype-demo   types NAME as the demo database once the run has begun, between its steps.
 //   --production-folder  types FOLDER as the production program folder.
+//   --box-picture   saves a picture of the closing box as the PNG file FILE before answering it.
 // Exit code 0 after "Finish.", after reading the lists, or after the stop asked for; 1 when the
 // run ended otherwise or the window never showed; 2 for a wrong command line.
 #include <windows.h>
@@ -64,7 +65,7 @@ int Usage()
     std::fputws(L"usage: DriveDemoInstaller [--timeout SECONDS] [--process ID] [--list]\n"
                 L"                          [--backup FILE] [--demo NAME] [--demo-folder FOLDER]\n"
                 L"                          [--stop-after MILLISECONDS] [--file-at-box FILE] [--screenshot FILE] [--moments]\n"
-                L"                          [--retype-demo NAME] [--production-folder FOLDER]\n",
+                L"                          [--retype-demo NAME] [--production-folder FOLDER] [--box-picture FILE]\n",
                 stderr);
     return 2;
 }
@@ -125,6 +126,11 @@ int wmain(int argc, wchar_t** argv)
             choices.demoName = argv[++i];
         } else if (arg == L"--demo-folder") {
             choices.demoFolder = argv[++i];
+        } else if (arg == L"--box-picture") {
+            const std::wstring file = argv[++i];
+            choices.atBox = [file](HWND box) {
+                if (!TrySavePng(CaptureScreen(WindowScreenRect(box)), file)) Say(L"could not save the box's picture as " + file);
+            };
         } else if (arg == L"--production-folder") {
             choices.productionFolder = argv[++i];
         } else if (arg == L"--retype-demo") {

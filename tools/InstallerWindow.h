@@ -221,6 +221,7 @@ struct RunChoices {
     // Typed as the demo database once the run has begun (its first memo line is seen), as an
     // operator may type while the window answers between the steps; empty: nothing is typed.
     std::wstring retypedDemoName;
+    std::function<void(HWND)> atBox;  // hears the closing box before it is answered
 };
 
 struct RunResult {
@@ -390,6 +391,7 @@ inline RunResult RunThroughWindow(DWORD timeoutMs, const RunChoices& choices = {
             Sleep(250);  // let the window paint its last lines
             result.said = TextOf(GetDlgItem(box, MessageBoxTextId));
             result.memo = MemoLines(form);
+            if (choices.atBox) choices.atBox(box);
             PostMessageW(box, WM_COMMAND, IDOK, 0);
             result.finished = result.said == L"Finish.";
             if (!result.finished) result.problem = L"the installer says: " + result.said;

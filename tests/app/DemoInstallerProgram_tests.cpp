@@ -7,11 +7,14 @@
 #include "DefaultDbPassword.h"
 #include "DemoFolderSteps.h"
 #include "DemoStatements.h"
+#include "InstallerWindow.h"
 #include "ScopeGuard.h"
+#include "Screenshot.h"
 #include "TestFolder.h"
 #include "ZipTestSupport.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -818,4 +821,80 @@ TEST_F(ProgramRunTest, TwoWindowsMakingNewBackupsAtOnceNeverMeetInDemoBak)
         }
     EXPECT_EQ(after, before);
     std::cout << finished << " runs finished, " << refused << " were refused while the other had DEMO.BAK\n";
+}
+
+namespace {
+
+// The first clean-up splash of the program's process as the screen shows it, taken once it has
+// stood for a moment; empty when none showed before `done` was set.
+TScreenPixels SplashOnTheScreen(DWORD process, const std::atomic<bool>& done, RECT& client)
+{
+    while (!done) {
+        const HWND found = drive::SplashOf(process);
+        // The last picture taken while the splash still stood: what the operator sees the
+        // longest, as the step runs on without the window answering.
+        TScreenPixels last;
+        for (;;) {
+            Sleep(20);
+            // The client area as the window manager places it, asking the busy process nothing.
+            WINDOWINFO info{};
+            info.cbSize = sizeof info;
+            if (!found || !IsWindowVisible(found) || !GetWindowInfo(found, &info)) break;
+            TScreenPixels pixels = CaptureScreen(TRect::FromRECT(info.rcClient));
+            if (!IsWindowVisible(found)) break;
+            client = info.rcClient;
+            last = std::move(pixels);
+        }
+        if (last.Width > 0) return last;
+        Sleep(5);
+    }
+    return TScreenPixels();
+}
+
+// The pixels of a part of the picture whose every channel is above (bright) or below (dark) a level.
+int PixelsWhere(const TScreenPixels& pixels, const TRect& area, bool bright)
+{
+    int count = 0;
+    for (int y = area.Top; y < std::min(area.Bottom, pixels.Height); ++y)
+        for (int x = area.Left; x < std::min(area.Right, pixels.Width); ++x) {
+            const std::uint8_t* rgb = &pixels.Rgb[static_cast<size_t>((y * pixels.Width + x) * 3)];
+            const bool all = bright ? rgb[0] > 220 && rgb[1] > 220 && rgb[2] > 220 : rgb[0] < 60 && rgb[1] < 60 && rgb[2] < 60;
+            count += all ? 1 : 0;
+        }
+    return count;
+}
+
+}  // namespace
+
+// An operator waiting at a long clean-up step reads on the splash what is being deleted: its title
+// panel's white bold caption "Deleting ... old data..." and the line under it, as the screen shows
+// them while the step runs (the picture is kept in the test's folder).
+TEST_F(ProgramRunTest, TheCleanupSplashShowsItsTextsOnTheScreen)
+{
+    // A hotel large enough that each clean-up step stands for a while.
+    PrepareSample({L"--scale", L"20"});
+    std::atomic<bool> done{false};
+    TStartedProgram program = Start();
+    RECT client{};
+    TScreenPixels splash;
+    std::thread watcher([&] { splash = SplashOnTheScreen(program.Id, done, client); });
+    TProgramRun run = Drive(program, {L"--demo", L"DemoHotel"});
+    done = true;
+    watcher.join();
+    Close(program, run);
+    ASSERT_TRUE(run.Finished) << run.Output.c_str();
+    ASSERT_GT(splash.Width, 0) << "no clean-up splash was seen on the screen";
+    const String picture = Files / L"cleanup-splash.png";
+    EXPECT_TRUE(TrySavePng(splash, picture));
+    // A folder named by QV_TEST_PICTURES keeps a copy to look at.
+    wchar_t kept[MAX_PATH] = {};
+    if (GetEnvironmentVariableW(L"QV_TEST_PICTURES", kept, MAX_PATH) > 0) {
+        TrySavePng(splash, IncludeTrailingPathDelimiter(kept) + L"cleanup-splash.png");
+        std::cout << "the splash stood at " << client.left << "," << client.top << " " << client.right << ","
+                  << client.bottom << "\n";
+    }
+    // The title panel (14,15 290 x 23) holds white text on its colour; the current item's line
+    // (13,49 292 x 40) dark text on the splash's picture.
+    EXPECT_GT(PixelsWhere(splash, Bounds(14, 15, 290, 23), true), 40) << "no white caption in the title panel";
+    EXPECT_GT(PixelsWhere(splash, Bounds(13, 49, 292, 40), false), 40) << "no current item under the title";
 }
