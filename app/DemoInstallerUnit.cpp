@@ -404,7 +404,7 @@ void TDemoInstallerForm::StepGauge() { GaugeOverAll->AddProgress(1); }
 
 void TDemoInstallerForm::CheckDemoName()
 {
-    const String demo = cbDemoDatabase->Text();
+    const String demo = FDemoSettings.DemoDBName;
     const String name = Trim(demo);
     if (name.empty()) throw EDemoInstallerError(L"Please name the demo database.");
     if (static_cast<int>(name.size()) > MaxQuotedNameLength)
@@ -422,6 +422,15 @@ void TDemoInstallerForm::CheckDemoName()
         throw EDemoInstallerError(L"The demo database name %s holds characters that the demo program's connection file "
                                   L"(code page %d) cannot hold. Please choose another name.",
                                   {demo, static_cast<int>(GetACP())});
+    // The demo program reaches its database through the demo folder's connection file: a name
+    // that arrives there as another name (brackets, surrounding quotes, a line break) would
+    // point the demo program at that other database, production's included.
+    const String arriving = DatabaseNameThroughConnectionFile(FDemoSettings.DriftPath + DemoUserIdFileName, name);
+    if (arriving != name)
+        throw EDemoInstallerError(L"The demo database name %s would reach the demo program's connection as \"%s\": "
+                                  L"its connection file cannot carry square brackets, surrounding quotes or line "
+                                  L"breaks. Please choose another name.",
+                                  {demo, arriving});
     // Case is ignored for every letter, as widely as the server may ignore it.
     const auto named = [&](const String& other) { return AnsiSameText(Trim(other), name); };
     TStrings* production = cbOriginalDatabase->Items();
@@ -442,15 +451,15 @@ void TDemoInstallerForm::CheckDemoName()
 
 bool TDemoInstallerForm::FromZip() const
 {
-    return !rbNoBackup->Checked() && pnlExistingBak->Visible() && ExtractFileExt(edExistingBakFile->Text()) == L".zip";
+    return FDemoSettings.Source == TDemoSource::ExistingBackup && ExtractFileExt(FDemoSettings.BackupFile) == L".zip";
 }
 
 void TDemoInstallerForm::CheckZip()
 {
     FZipBackup.clear();
-    FUnzipFolder.clear();
+    FUnzippedBackup.clear();
     if (!FromZip()) return;
-    const String zipName = edExistingBakFile->Text();
+    const String zipName = FDemoSettings.BackupFile;
     const String wanted = ChangeFileExt(ExtractFileName(zipName), L".bak");
     TZipMaster19 zip(nullptr);
     zip.SetZipFileName(zipName);
@@ -466,26 +475,57 @@ void TDemoInstallerForm::CheckZip()
     if (FZipBackup.empty())
         throw EDemoInstallerError(L"The zip file %s holds no backup %s at its top level. Nothing was restored.",
                                   {zipName, wanted});
-    // A folder of the run's own beside the zip, where the server can read what it holds: the
-    // extraction never meets a file of the operator's.
-    const String base = ExtractFilePath(zipName) + L"DemoInstaller unzip " + IntToStr(static_cast<int>(GetCurrentProcessId()));
-    FUnzipFolder = base;
-    for (int n = 2; FileExists(FUnzipFolder) || DirectoryExists(FUnzipFolder); ++n) FUnzipFolder = base + L" " + IntToStr(n);
+    // A file of the run's own beside the zip, where the server can read it, under a name no file
+    // had: the extraction never meets a file of the operator's. Its name ("~1") is never longer
+    // than the backup's own, so every zip whose backup the restore could name beside it fits.
+    const String folder = ExtractFilePath(zipName);
+    int n = 1;
+    do
+        FUnzippedBackup = folder + L"~" + IntToStr(n++);
+    while (FileExists(FUnzippedBackup) || DirectoryExists(FUnzippedBackup));
+}
+
+void TDemoInstallerForm::TakeDemoBackup()
+{
+    // One name per server, as the connection file names it (a backslash would name a namespace).
+    const String name = L"Local\\QuorvelDemoInstaller DEMO.BAK " +
+                        StringReplace(AnsiUpperCase(ConnectedServer()), L"\\", L"/", TReplaceFlags{rfReplaceAll});
+    TKernelHandle mutex(CreateMutexW(nullptr, FALSE, name.c_str()));
+    if (!mutex) RaiseLastOSError();
+    // An installer that ended without letting go leaves it abandoned: this run has it then.
+    const DWORD waited = WaitForSingleObject(mutex.Get(), 0);
+    if (waited == WAIT_TIMEOUT)
+        throw EDemoInstallerError(L"Another demo installer of this computer is making its demo from the new backup %s "
+                                  L"of this server. Please wait until its run has finished, or choose an existing bak "
+                                  L"file.",
+                                  {String(DemoBackupName)});
+    if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) RaiseLastOSError();
+    FDemoBackupInUse = std::move(mutex);
 }
 
 void TDemoInstallerForm::CheckRun()
 {
     CheckDemoName();
     // The run works on the name without its surrounding blanks, the name the checks took.
-    cbDemoDatabase->SetText(Trim(cbDemoDatabase->Text()));
-    FDemoSettings.DemoDBName = cbDemoDatabase->Text();
-    if (cbCopyExefiles->Checked()) TDemoFolderSteps(FDemoSettings, Handle()).CheckFolders();
+    FDemoSettings.DemoDBName = Trim(FDemoSettings.DemoDBName);
+    cbDemoDatabase->SetText(FDemoSettings.DemoDBName);
+    if (FDemoSettings.CopyExeFiles) {
+        const TDemoFolderSteps folders(FDemoSettings, Handle());
+        folders.CheckFolders();
+        folders.CheckCopy();
+    }
+    if (FDemoSettings.CreateIcon) TDemoFolderSteps::CheckDesktop();
+    // Last: the backup is taken only by a run that nothing else refuses.
+    if (FDemoSettings.Source == TDemoSource::NewBackup) TakeDemoBackup();
     CheckZip();
-    if (!rbNoBackup->Checked() && !IsSql2005Or2008()) {
+    if (FDemoSettings.Source != TDemoSource::NoRestore && !IsSql2005Or2008()) {
         // The generic script quotes these with the server's QUOTENAME, which answers null for
         // longer texts and so would drop the demo database and restore nothing, without an error.
+        // A zip's backup is named as the operator named the zip (the file the run extracts it to
+        // has a name no longer than that).
         const String dataFile = FDemoSettings.DatabasePath + FDemoSettings.DemoDBName + L".mdf";
-        for (const String& text : {RestoreBackupFile(), dataFile})
+        const String backupFile = FromZip() ? ServerBackupPath(FDemoSettings.BackupFile) : RestoreBackupFile();
+        for (const String& text : {backupFile, dataFile})
             if (static_cast<int>(text.size()) > MaxQuotedNameLength)
                 throw EDemoInstallerError(L"The restore cannot name a file of more than %d characters: %s",
                                           {MaxQuotedNameLength, text});
@@ -498,6 +538,14 @@ void TDemoInstallerForm::ReadDemoSettings()
     FDemoSettings.DriftPath = IncludeTrailingPathDelimiter(edOriginalExeFiles->Text());
     FDemoSettings.DriftDBName = cbOriginalDatabase->Text();
     FDemoSettings.DemoDBName = cbDemoDatabase->Text();
+    FDemoSettings.Source = rbNoBackup->Checked()         ? TDemoSource::NoRestore
+                           : pnlExistingBak->Visible() ? TDemoSource::ExistingBackup
+                                                       : TDemoSource::NewBackup;
+    FDemoSettings.BackupFile = edExistingBakFile->Text();
+    FDemoSettings.CopyExeFiles = cbCopyExefiles->Checked();
+    FDemoSettings.CleanupDatabase = cbCleanupDatabase->Checked();
+    FDemoSettings.CreateIcon = cbCreateIcon->Checked();
+    FDemoSettings.IconIndex = cxTrackBarIcon->Position();
     FDemoSettings.DatabasePath = ReadDatabasePath();
 }
 
@@ -510,7 +558,13 @@ void TDemoInstallerForm::btnDoItClick(TObject*)
         return;
     }
     FRunning = true;
-    const TScopeExit notRunning([this] { FRunning = false; });
+    const TScopeExit notRunning([this] {
+        FRunning = false;
+        if (FDemoBackupInUse) {
+            ReleaseMutex(FDemoBackupInUse.Get());
+            FDemoBackupInUse = TKernelHandle();
+        }
+    });
     try {
         // Everything that can refuse the run is checked before its first step, so a refused run
         // leaves every database, backup and folder as it was.
@@ -547,24 +601,26 @@ void TDemoInstallerForm::Run()
 {
     AddLine(L"Backup started at " + FormatDateTime(RunTimeFormat, Now()));
     int increment = 0;
-    if (pnlNewBak->Visible()) increment += 1;
-    if (cbCopyExefiles->Checked()) increment += 3;
-    if (cbCreateIcon->Checked()) increment += 1;
-    if (cbCleanupDatabase->Checked()) increment += 7;
+    const TDemoSettings& run = FDemoSettings;
+    const String& demo = run.DemoDBName;
+    if (run.Source == TDemoSource::NewBackup) increment += 1;
+    if (run.CopyExeFiles) increment += 3;
+    if (run.CreateIcon) increment += 1;
+    if (run.CleanupDatabase) increment += 7;
     GaugeOverAll->SetMaxValue(GaugeOverAll->MaxValue() + increment);
     GaugeOverAll->Show();
 
     Application->ProcessMessages();
 
-    if (!rbNoBackup->Checked()) {
-        if (pnlNewBak->Visible()) {
-            AddLine(L"Backup: " + cbOriginalDatabase->Text() + L" db");
+    if (run.Source != TDemoSource::NoRestore) {
+        if (run.Source == TDemoSource::NewBackup) {
+            AddLine(L"Backup: " + run.DriftDBName + L" db");
             StepGauge();
             BackupOriginalDatabase();
             AddLine(L"Backup complete");
             Application->ProcessMessages();
         }
-        AddLine(L"Restoring backup as: " + cbDemoDatabase->Text());
+        AddLine(L"Restoring backup as: " + demo);
         StepGauge();
         RestoreDemoDatabase();
         Application->ProcessMessages();
@@ -573,13 +629,13 @@ void TDemoInstallerForm::Run()
     StepGauge();
     AddLine(L"Update demo db");
     try {
-        UpdateDemoDatabase(cbDemoDatabase->Text());
+        UpdateDemoDatabase(demo);
     } catch (...) {
         // A restored copy of production must not stay under the demo name. When even that
         // fails, the mark stays and the next start tries again; the run's own error is reported.
-        if (!rbNoBackup->Checked()) {
+        if (run.Source != TDemoSource::NoRestore) {
             try {
-                UndoUnfinishedDemo(cbDemoDatabase->Text());
+                UndoUnfinishedDemo(demo);
                 ClearRunMark();
             } catch (...) {
             }
@@ -590,7 +646,7 @@ void TDemoInstallerForm::Run()
     ClearRunMark();
     Application->ProcessMessages();
 
-    if (cbCleanupDatabase->Checked()) {
+    if (run.CleanupDatabase) {
         StepGauge();
         AddLine(L"Database cleanup");
         RunDatabaseCleanup();
@@ -599,8 +655,8 @@ void TDemoInstallerForm::Run()
 
     // Made once the database steps have worked, so a run that fails there leaves the folders.
     ForceDirectories(FDemoSettings.DemoPath);
-    if (cbCopyExefiles->Checked()) {
-        const TDemoFolderSteps folders(FDemoSettings, Handle());
+    if (run.CopyExeFiles) {
+        const TDemoFolderSteps folders(run, Handle());
         StepGauge();
         AddLine(L"Delete old Demo files");
         folders.DeleteOldDemoFiles();
@@ -611,14 +667,14 @@ void TDemoInstallerForm::Run()
         Application->ProcessMessages();
         StepGauge();
         AddLine(L"Create UserID.sys");
-        folders.CreateDemoUserIdFile(cbDemoDatabase->Text());
+        folders.CreateDemoUserIdFile(demo);
         Application->ProcessMessages();
     }
 
-    if (cbCreateIcon->Checked()) {
+    if (run.CreateIcon) {
         StepGauge();
         AddLine(L"Create Desktop Icon");
-        TDemoFolderSteps(FDemoSettings, Handle()).CreateDesktopIcon(cxTrackBarIcon->Position());
+        TDemoFolderSteps(run, Handle()).CreateDesktopIcon(run.IconIndex);
         Application->ProcessMessages();
     }
 
@@ -755,14 +811,15 @@ bool TDemoInstallerForm::IsSql2005Or2008()
 void TDemoInstallerForm::BackupOriginalDatabase()
 {
     const auto query = NewQuery();
-    query->SQL()->SetText(BackupStatement(cbOriginalDatabase->Text(), FDemoSettings.DatabasePath, IsSql2005Or2008()));
+    query->SQL()->SetText(BackupStatement(FDemoSettings.DriftDBName, FDemoSettings.DatabasePath, IsSql2005Or2008()));
     query->ExecSQL(true);
 }
 
 String TDemoInstallerForm::RestoreBackupFile()
 {
-    if (FromZip()) return ServerBackupPath(IncludeTrailingPathDelimiter(FUnzipFolder) + FZipBackup);
-    return pnlExistingBak->Visible() ? ServerBackupPath(edExistingBakFile->Text()) : String(DemoBackupName);
+    if (FromZip()) return ServerBackupPath(FUnzippedBackup);
+    return FDemoSettings.Source == TDemoSource::ExistingBackup ? ServerBackupPath(FDemoSettings.BackupFile)
+                                                               : String(DemoBackupName);
 }
 
 void TDemoInstallerForm::Unzip()
@@ -777,37 +834,31 @@ void TDemoInstallerForm::Unzip()
     splash->Repaint();
     splash->SetMaxPosition(0);
     TZipMaster19 zip(nullptr);
-    zip.SetExtrOptions({ExtrDirNames, ExtrOverWrite});
-    zip.SetExtrBaseDir(FUnzipFolder);
-    zip.SetZipFileName(edExistingBakFile->Text());
-    zip.Extract();
+    zip.SetZipFileName(FDemoSettings.BackupFile);
+    try {
+        // Only the backup: another entry of the zip has nothing to do with the restore.
+        zip.ExtractFile(FZipBackup, FUnzippedBackup);
+    } catch (const EZipMaster& e) {
+        throw EDemoInstallerError(L"%s. Nothing was restored: the demo database stays as it was.", {e.Message()});
+    }
     splash->Close();
-    if (!FileExists(IncludeTrailingPathDelimiter(FUnzipFolder) + FZipBackup))
-        throw EZipMaster(L"The backup %s was not extracted from %s", {FZipBackup, edExistingBakFile->Text()});
 }
 
 void TDemoInstallerForm::RestoreDemoDatabase()
 {
     const String backupFile = RestoreBackupFile();
     const bool fromZip = FromZip();
-    // The run's own folder goes with everything in it on every way out, once it is made.
-    bool unzipFolderMade = false;
+    // The run's own extracted backup goes on every way out.
     const TScopeExit removeUnzipped([&] {
-        std::error_code ignored;
-        if (unzipFolderMade) std::filesystem::remove_all(std::filesystem::path(FUnzipFolder), ignored);
+        if (fromZip) DeleteFileW(FUnzippedBackup.c_str());
     });
-    if (fromZip) {
-        if (!CreateDirectoryW(FUnzipFolder.c_str(), nullptr))
-            throw EDemoInstallerError(L"Unable to make the folder %s to unzip the backup into: %s. Nothing was restored.",
-                                      {FUnzipFolder, SysErrorMessage(GetLastError())});
-        unzipFolderMade = true;
-        Unzip();
-    }
+    if (fromZip) Unzip();
 
-    const String demo = cbDemoDatabase->Text();
+    const String demo = FDemoSettings.DemoDBName;
     const bool sql2005Or2008 = IsSql2005Or2008();
-    const String file =
-        sql2005Or2008 && !pnlExistingBak->Visible() ? FDemoSettings.DatabasePath + DemoBackupName : backupFile;
+    const String file = sql2005Or2008 && FDemoSettings.Source != TDemoSource::ExistingBackup
+                            ? FDemoSettings.DatabasePath + DemoBackupName
+                            : backupFile;
     const auto statementOf = [&](TRestoreMode mode) {
         return sql2005Or2008 ? FixedRestoreStatement(demo, file, FDemoSettings.DatabasePath, mode)
                              : GenericRestoreScript(demo, file, FDemoSettings.DatabasePath, mode);
@@ -844,9 +895,7 @@ void TDemoInstallerForm::RestoreDemoDatabase()
     }
 
     if (fromZip) {
-        std::error_code ignored;
-        std::filesystem::remove_all(std::filesystem::path(FUnzipFolder), ignored);
-        unzipFolderMade = false;
+        DeleteFileW(FUnzippedBackup.c_str());
         AddLine(L"Deleting bak file.");
     }
 }
@@ -943,7 +992,7 @@ void TDemoInstallerForm::RunDatabaseCleanup()
 void TDemoInstallerForm::DeleteOldData(int Kind)
 {
     const TCleanupKind& kind = CleanupKinds[Kind];
-    const String demo = cbDemoDatabase->Text();
+    const String demo = FDemoSettings.DemoDBName;
     TXState* state = TXState::Get(CleanupStateName, nullptr, true, false);
     const TDroppedState drop(state);
 

@@ -8,6 +8,7 @@
 #include "Forms.h"
 #include "Gauges.h"
 #include "StdCtrls.h"
+#include "WinHandles.h"
 #include "cxEditors.h"
 
 #include <vector>
@@ -94,18 +95,21 @@ private:
     // Refuses an empty demo name, a production or system database and an existing database
     // that is not a demo database, in any case and with surrounding blanks.
     void CheckDemoName();
+    // Takes DEMO.BAK of the connected server for this run, or refuses the run while another
+    // installer of this computer has it.
+    void TakeDemoBackup();
     // Every check that can refuse the run (demo name, folders, the restore script's name
     // lengths); raises before anything is touched.
     void CheckRun();
     // Whether the run restores from a zip.
     bool FromZip() const;
     // Refuses a zip that is damaged or holds no backup of its own base name at its top level,
-    // and chooses the run's own folder to extract it into.
+    // and chooses the run's own file beside the zip to extract that backup to.
     void CheckZip();
-    // The backup file the restore reads, as the server names it (a zip's backup in the run's
-    // own folder).
+    // The backup file the restore reads, as the server names it (a zip's backup as the run's
+    // own file).
     String RestoreBackupFile();
-    // Extracts the zip into the run's own folder, which exists.
+    // Extracts the zip's backup, and nothing else of it, to the run's own file.
     void Unzip();
     // Whether the server has a database of that name.
     bool HasDatabase(const String& name);
@@ -137,7 +141,10 @@ private:
 
     String FProgramFolder;  // with a trailing separator
     String FZipBackup;  // the zip's backup as the zip names it
-    String FUnzipFolder;  // where the run extracts the zip
+    String FUnzippedBackup;  // the file the run extracts the zip's backup to, beside the zip
     TDemoSettings FDemoSettings;
     bool FRunning = false;
+    // Held by a run that makes the new backup DEMO.BAK, until the run ends: every run of the
+    // computer writes and restores that one file of the server.
+    TKernelHandle FDemoBackupInUse;
 };

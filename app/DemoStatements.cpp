@@ -14,67 +14,93 @@ String JoinLines(std::initializer_list<String> lines)
     return text;
 }
 
-// The demo-settings batch; [@demo@] stands for the demo database.
-const wchar_t* const DemoSettingsLines[] = {
-    L"BEGIN TRANSACTION",
-    L"DECLARE @CountryCode VARCHAR(10)",
-    L"SELECT @CountryCode = CountryCode FROM [@demo@]..Countries  WITH (NOLOCK) WHERE CountryNumber = (SELECT KeyValue FROM [@demo@]..HotelSetup  WITH (NOLOCK) WHERE SearchKey = 'CountryCode')",
-    L"IF @CountryCode = 'SE' OR @CountryCode = 'S'",
-    L"BEGIN",
-    L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = 'Quorvel try and learn', KEYVALUE = 'Quorvel try and learn' WHERE (SEARCHKEY = 'HotelName')",
-    // clang-format off
-    L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = 'Hotel name',            KEYVALUE = '1'                     WHERE (SEARCHKEY = 'PrefixInTaskBar')",
-    L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = 'YES',                   KEYVALUE = '1'                     WHERE (SEARCHKEY = 'DemoHotel')",
-    L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = 'Null',                  KEYVALUE = '0'                     WHERE (SEARCHKEY = 'ImportSMSFilesInNightAudit')",
-    L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = 'None',                  KEYVALUE = '0'                     WHERE (SEARCHKEY = 'EconomySystem')",
-    L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = 'No Backup',             KEYVALUE = ''                      WHERE (SEARCHKEY = 'MSSQLBackupJobID')",
-    L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = 'No Backup',             KEYVALUE = ''                      WHERE (SEARCHKEY = 'MSSQLBackupAfterJobID')",
-    L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = 'No',                    KEYVALUE = '0'                     WHERE (SEARCHKEY = 'InterFaceControlCheckEnabled')",
-    L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = 'None',                  KEYVALUE = '0'                     WHERE (SEARCHKEY = 'CreditCardInterFace')",
-    L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = 'Null',                  KEYVALUE = ''                      WHERE (SEARCHKEY = 'Interface.CreditCard.LocalSiteNo')",
-    L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = 'No',                    KEYVALUE = '0'                     WHERE (SEARCHKEY = 'UseInvoiceNumber') OR (SEARCHKEY = 'ForceClientNoOnSent')",
-    L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = '',                      KEYVALUE = ''                      WHERE (SEARCHKEY = 'BankAccountNo') OR (SEARCHKEY = 'HotelCreditorNumber')",
-    L"  UPDATE [@demo@]..HOTELSETUP SET TextValue = '',                      KEYVALUE = ''                      WHERE (SEARCHKEY = 'ExportPathBookkeepingDay') OR (SEARCHKEY = 'ExportPathDebitorDay') OR (SEARCHKEY = 'ExportPathBookkeepingPeriod') OR (SEARCHKEY = 'ExportPathDebitorPeriod') OR (SEARCHKEY = 'NightAuditBackupPath') OR (SEARCHKEY = 'SMSImportFilePath') OR (SEARCHKEY = 'OldSMSImportFilePath') OR (SEARCHKEY = 'HeatSystemFilepath') OR (SEARCHKEY = 'RibeSystemFilePath') OR (SEARCHKEY = 'FileBackUpPath')",
-    // clang-format on
-    L"  UPDATE [@demo@]..Printers SET Name = 'Screen', FullPath = 'Screen', Location = 'Screen'",
-    L"  DELETE FROM [@demo@]..INTERFACES",
-    L"END",
-    L"ELSE",
-    L"BEGIN",
-    // clang-format off
-    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'NoBackupCheck'",
-    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = '-1'        WHERE SearchKey = 'FreeDiscSpaceDrive'",
-    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'CheckDatabaseProblems'",
-    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = '1'         WHERE SearchKey = 'DemoHotel'",
-    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = 'DemoHotel' WHERE SearchKey = 'HotelName'",
-    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'MSSQLBackupJobID'",
-    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'MSSQLBackupAfterJobID'",
-    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'Email_SendMessage'",
-    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = '1'         WHERE SearchKey = 'EMail_Disabled'",
-    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'FaxServiceIP'",
-    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'ExportPathBookkeepingDay'",
-    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'ExportPathDebitorDay'",
-    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'ExportPathBookkeepingPeriod'",
-    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'ExportPathDebitorPeriod'",
-    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'InterFaceControlCheckEnabled'",
-    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = 'NULL'      WHERE SearchKey = 'ImportSMSFilesInNightAudit'",
-    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = 'None'      WHERE SearchKey = 'EconomySystem'",
-    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'CreditCardInterFace'",
-    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'HeatSystemEnabled'",
-    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'HeatSystemFilepath'",
-    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'HeatSystemWare'",
-    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'HeatSystemInputfile'",
-    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'EInvoiceFilePath'",
-    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'NightAuditOnScreen'",
-    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'QuorvelOnlineFTPIPAddress'",
-    L"  UPDATE [@demo@]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'BillExportOIOXML'",
-    // clang-format on
-    L"  UPDATE [@demo@]..Terminals SET NightAuditRunning = 0 WHERE NightAuditRunning = 1",
-    L"  UPDATE [@demo@]..Printers SET Name = 'Screen', FullPath = 'Screen', Location = 'Screen'",
-    L"  UPDATE [@demo@]..Customer SET LastName = 'DEMO ' + LastName WHERE Customer.CustomerTypeNumber = 7 AND Customer.HotelNumber >= 0",
-    L"  DELETE FROM [@demo@]..INTERFACES",
-    L"END",
+// One setting the demo gets: its search key and key value, and the text beside it where one is
+// set (nullptr: the text stays as it is).
+struct TDemoSetting {
+    const wchar_t* SearchKey;
+    const wchar_t* KeyValue;
+    const wchar_t* TextValue;
 };
+
+// The demo settings of a Swedish hotel (country code SE or S).
+const TDemoSetting SwedishDemoSettings[] = {
+    // clang-format off
+    {L"HotelName",                        L"Quorvel try and learn", L"Quorvel try and learn"},
+    {L"PrefixInTaskBar",                  L"1",                     L"Hotel name"},
+    {L"DemoHotel",                        L"1",                     L"YES"},
+    {L"ImportSMSFilesInNightAudit",       L"0",                     L"Null"},
+    {L"EconomySystem",                    L"0",                     L"None"},
+    {L"MSSQLBackupJobID",                 L"",                      L"No Backup"},
+    {L"MSSQLBackupAfterJobID",            L"",                      L"No Backup"},
+    {L"InterFaceControlCheckEnabled",     L"0",                     L"No"},
+    {L"CreditCardInterFace",              L"0",                     L"None"},
+    {L"Interface.CreditCard.LocalSiteNo", L"",                      L"Null"},
+    {L"UseInvoiceNumber",                 L"0",                     L"No"},
+    {L"ForceClientNoOnSent",              L"0",                     L"No"},
+    {L"BankAccountNo",                    L"",                      L""},
+    {L"HotelCreditorNumber",              L"",                      L""},
+    {L"ExportPathBookkeepingDay",         L"",                      L""},
+    {L"ExportPathDebitorDay",             L"",                      L""},
+    {L"ExportPathBookkeepingPeriod",      L"",                      L""},
+    {L"ExportPathDebitorPeriod",          L"",                      L""},
+    {L"NightAuditBackupPath",             L"",                      L""},
+    {L"SMSImportFilePath",                L"",                      L""},
+    {L"OldSMSImportFilePath",             L"",                      L""},
+    {L"HeatSystemFilepath",               L"",                      L""},
+    {L"RibeSystemFilePath",               L"",                      L""},
+    {L"FileBackUpPath",                   L"",                      L""},
+    // clang-format on
+};
+
+// The demo settings of every other hotel.
+const TDemoSetting OtherDemoSettings[] = {
+    // clang-format off
+    {L"NoBackupCheck",                L"0",         nullptr},
+    {L"FreeDiscSpaceDrive",           L"-1",        nullptr},
+    {L"CheckDatabaseProblems",        L"0",         nullptr},
+    {L"DemoHotel",                    L"1",         nullptr},
+    {L"HotelName",                    L"DemoHotel", nullptr},
+    {L"MSSQLBackupJobID",             L"",          nullptr},
+    {L"MSSQLBackupAfterJobID",        L"",          nullptr},
+    {L"Email_SendMessage",            L"0",         nullptr},
+    {L"EMail_Disabled",               L"1",         nullptr},
+    {L"FaxServiceIP",                 L"",          nullptr},
+    {L"ExportPathBookkeepingDay",     L"",          nullptr},
+    {L"ExportPathDebitorDay",         L"",          nullptr},
+    {L"ExportPathBookkeepingPeriod",  L"",          nullptr},
+    {L"ExportPathDebitorPeriod",      L"",          nullptr},
+    {L"InterFaceControlCheckEnabled", L"0",         nullptr},
+    {L"ImportSMSFilesInNightAudit",   L"NULL",      nullptr},
+    {L"EconomySystem",                L"None",      nullptr},
+    {L"CreditCardInterFace",          L"0",         nullptr},
+    {L"HeatSystemEnabled",            L"0",         nullptr},
+    {L"HeatSystemFilepath",           L"",          nullptr},
+    {L"HeatSystemWare",               L"",          nullptr},
+    {L"HeatSystemInputfile",          L"",          nullptr},
+    {L"EInvoiceFilePath",             L"",          nullptr},
+    {L"NightAuditOnScreen",           L"0",         nullptr},
+    {L"QuorvelOnlineFTPIPAddress",    L"",          nullptr},
+    {L"BillExportOIOXML",             L"0",         nullptr},
+    // clang-format on
+};
+
+// Stores one setting in the demo database, whether or not it has the setting's row: a setting
+// never written has none, and the built-in default it would read then is production's.
+String StoreSettingLines(const String& demoName, const TDemoSetting& setting, const String& indent)
+{
+    const String table = BracketName(demoName) + L"..HotelSetup";
+    const String key = L"'" + LiteralText(setting.SearchKey) + L"'";
+    const String value = L"'" + LiteralText(setting.KeyValue) + L"'";
+    const String text = setting.TextValue ? L"'" + LiteralText(setting.TextValue) + L"'" : String();
+    return JoinLines({
+        indent + L"IF EXISTS (SELECT * FROM " + table + L" WHERE SEARCHKEY = " + key + L")",
+        indent + L"  UPDATE " + table + L" SET KeyValue = " + value + (text.empty() ? L"" : L", TextValue = " + text) +
+            L" WHERE SEARCHKEY = " + key,
+        indent + L"ELSE",
+        indent + L"  INSERT INTO " + table + L" (SEARCHKEY, KeyValue" + (text.empty() ? L"" : L", TextValue") +
+            L") VALUES (" + key + L", " + value + (text.empty() ? L"" : L", " + text) + L")",
+    });
+}
 
 }  // namespace
 
@@ -228,14 +254,30 @@ String GenericRestoreScript(const String& demoName, const String& backupFile, co
 
 String DemoSettingsBatch(const String& demoName)
 {
-    String batch;
-    for (const wchar_t* line : DemoSettingsLines) {
-        batch += line;
-        batch += L"\r\n";
-    }
-    // The placeholder always stands between brackets, so only the closing brackets need doubling.
-    return StringReplace(batch, L"@demo@", StringReplace(demoName, L"]", L"]]", TReplaceFlags{rfReplaceAll}),
-                         TReplaceFlags{rfReplaceAll, rfIgnoreCase});
+    const String demo = BracketName(demoName);
+    String batch = JoinLines({
+        L"BEGIN TRANSACTION",
+        L"DECLARE @CountryCode VARCHAR(10)",
+        L"SELECT @CountryCode = CountryCode FROM " + demo + L"..Countries  WITH (NOLOCK) WHERE CountryNumber = (SELECT "
+            L"KeyValue FROM " + demo + L"..HotelSetup  WITH (NOLOCK) WHERE SearchKey = 'CountryCode')",
+        L"IF @CountryCode = 'SE' OR @CountryCode = 'S'",
+        L"BEGIN",
+    });
+    // Every demo prints to the screen and drives no interface of the live hotel.
+    const String screenAndNoInterfaces = JoinLines({
+        L"  UPDATE " + demo + L"..Printers SET Name = 'Screen', FullPath = 'Screen', Location = 'Screen'",
+        L"  DELETE FROM " + demo + L"..INTERFACES",
+        L"END",
+    });
+    for (const TDemoSetting& setting : SwedishDemoSettings) batch += StoreSettingLines(demoName, setting, L"  ");
+    batch += screenAndNoInterfaces + JoinLines({L"ELSE", L"BEGIN"});
+    for (const TDemoSetting& setting : OtherDemoSettings) batch += StoreSettingLines(demoName, setting, L"  ");
+    batch += JoinLines({
+        L"  UPDATE " + demo + L"..Terminals SET NightAuditRunning = 0 WHERE NightAuditRunning = 1",
+        L"  UPDATE " + demo + L"..Customer SET LastName = 'DEMO ' + LastName WHERE Customer.CustomerTypeNumber = 7 AND "
+            L"Customer.HotelNumber >= 0",
+    });
+    return batch + screenAndNoInterfaces;
 }
 
 const TCleanupKind CleanupKinds[CleanupKindCount] = {
@@ -270,9 +312,6 @@ String DemoProcCountStatement(const String& demoName, const String& procName)
 
 String CleanupStatement(const String& demoName, const TCleanupKind& kind)
 {
-    return JoinLines({
-        L"UPDATE " + BracketName(demoName) + L"..HotelSetup SET KeyValue = 1 WHERE SearchKey = '" +
-            String(kind.KeepSetting) + L"'",
-        L"EXEC " + BracketName(demoName) + L".." + kind.ProcName + L" 9",
-    });
+    return StoreSettingLines(demoName, {kind.KeepSetting, L"1", nullptr}, String()) +
+           JoinLines({L"EXEC " + BracketName(demoName) + L".." + kind.ProcName + L" 9"});
 }

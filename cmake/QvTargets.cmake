@@ -46,7 +46,7 @@ function(qv_library name)
 endfunction()
 
 # qv_test(<name> SOURCES <files...> [LIBS <targets...>] [DISPLAY] [ENVIRONMENT <VAR=value>]
-#         [TIMEOUT <seconds>])
+#         [TIMEOUT <seconds>] [RESOURCE_LOCK <name>])
 #   A GoogleTest executable whose cases CTest discovers when the tests run; it links the tests'
 #   shared support (tests/support).
 #   Under Wine each case runs through scripts/wine-test and takes one "wine" resource: with the
@@ -54,19 +54,25 @@ endfunction()
 #   its own display, so cases run side by side. DISPLAY marks tests that show windows: without
 #   that file they wait for each other on the one display.
 #   ENVIRONMENT sets one variable for the test's process. TIMEOUT is each case's limit (120 s
-#   unless given). Under Wine every case requires the fixture "wine_prefix", whose clean-up test
-#   checks the build's prefix after the tests (tests/tools/CMakeLists.txt). Every case's
-#   output is read for GoogleTest's mark of a skip (QV_GTEST_SKIPPED), so CTest reports a skipped
-#   case as skipped, not passed. The program's main comes from test_support (TestMain.cpp).
+#   unless given). RESOURCE_LOCK names something outside the Wine environments that the cases
+#   share (a file they fill), so CTest runs them one after another. Under Wine every case
+#   requires the fixture "wine_prefix", whose clean-up test checks the build's prefix after the
+#   tests (tests/tools/CMakeLists.txt). Every case's output is read for GoogleTest's mark of a
+#   skip (QV_GTEST_SKIPPED), so CTest reports a skipped case as skipped, not passed. The
+#   program's main comes from test_support (TestMain.cpp). Each case carries its program's name
+#   as a label, so `ctest -L '^engine_tests$'` runs one program's cases.
 set(QV_GTEST_SKIPPED "\\[  SKIPPED \\]")
 function(qv_test name)
-  cmake_parse_arguments(arg "DISPLAY" "ENVIRONMENT;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(arg "DISPLAY" "ENVIRONMENT;TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE GTest::gmock test_support ${arg_LIBS})
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 120)
   endif()
-  set(props TIMEOUT ${arg_TIMEOUT} SKIP_REGULAR_EXPRESSION "${QV_GTEST_SKIPPED}")
+  set(props TIMEOUT ${arg_TIMEOUT} SKIP_REGULAR_EXPRESSION "${QV_GTEST_SKIPPED}" LABELS ${name})
+  if(arg_RESOURCE_LOCK)
+    list(APPEND props RESOURCE_LOCK ${arg_RESOURCE_LOCK})
+  endif()
   set(environment ${arg_ENVIRONMENT})
   if(CMAKE_CROSSCOMPILING)
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/scripts/wine-test")

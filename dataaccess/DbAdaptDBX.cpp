@@ -124,6 +124,12 @@ void TPSQLConnection::Reconnect()
     SetExplicitDefaults();
 }
 
+String ConnectionParamValue(String value)
+{
+    std::erase_if(value, [](wchar_t c) { return c == L'[' || c == L']'; });
+    return value;
+}
+
 void TPSQLConnection::SetupConnection(const String& AConnectionName, const TStrings* Params, bool ReadOnly,
                                       int ALockTimeOut)
 {
@@ -134,9 +140,7 @@ void TPSQLConnection::SetupConnection(const String& AConnectionName, const TStri
     for (int i = 0; i < Params->Count(); ++i) {
         const String name = Params->Names(i);
         if (name.empty()) continue;
-        String value = Params->ValueFromIndex(i);
-        std::erase_if(value, [](wchar_t c) { return c == L'[' || c == L']'; });
-        target->SetValues(name, value);
+        target->SetValues(name, ConnectionParamValue(Params->ValueFromIndex(i)));
     }
     FSQLConnection->SetConnectionName(AConnectionName);
 }

@@ -8,6 +8,10 @@ class TDBXTransaction;
 class TSQLConnection;
 class TPDbxNestedTransaction;
 
+// A connection parameter's value as the connection takes it: connection files may write names in
+// square brackets ([Hotel]), so every bracket is removed.
+String ConnectionParamValue(String value);
+
 class TPSQLConnection : public TXState {
 public:
     explicit TPSQLConnection(TComponent* AOwner);

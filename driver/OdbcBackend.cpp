@@ -65,22 +65,46 @@ std::vector<DiagRecord> ReadDiagnostics(SQLSMALLINT type, SQLHANDLE handle)
     return records;
 }
 
+// The handle's diagnostics: the kind of the first record that has one, the first native number,
+// and each text once (a driver may give the same text under two states).
+struct DiagSummary {
+    ErrorKind Kind = ErrorKind::Other;
+    int32_t Number = 0;
+    std::wstring Text;
+};
+
+DiagSummary Summarise(SQLSMALLINT type, SQLHANDLE handle, ErrorKind (*kindOf)(const std::wstring&))
+{
+    DiagSummary summary;
+    std::vector<std::wstring> seen;
+    for (const auto& record : ReadDiagnostics(type, handle)) {
+        if (summary.Kind == ErrorKind::Other) summary.Kind = kindOf(record.State);
+        if (summary.Number == 0) summary.Number = record.Native;
+        if (std::find(seen.begin(), seen.end(), record.Text) != seen.end()) continue;
+        seen.push_back(record.Text);
+        if (!summary.Text.empty()) summary.Text += L"\r\n";
+        summary.Text += record.Text;
+    }
+    return summary;
+}
+
 // Records the handle's diagnostics as the connection's error; answers DBX_ERROR.
 DbxResult Fail(SQLSMALLINT type, SQLHANDLE handle, Diagnostics& diagnostics, const std::wstring& user,
                const wchar_t* fallback = L"ODBC call failed")
 {
-    ErrorKind kind = ErrorKind::Other;
-    int32_t number = 0;
-    std::wstring text;
-    for (const auto& record : ReadDiagnostics(type, handle)) {
-        if (kind == ErrorKind::Other) kind = OdbcErrorKind(record.State);
-        if (number == 0) number = record.Native;
-        if (!text.empty()) text += L"\r\n";
-        text += record.Text;
-    }
-    if (text.empty()) text = fallback;
-    diagnostics.SetError(number, WithRecognisedText(kind, text, user));
+    DiagSummary summary = Summarise(type, handle, OdbcErrorKind);
+    if (summary.Text.empty()) summary.Text = fallback;
+    diagnostics.SetError(summary.Number, WithRecognisedText(summary.Kind, summary.Text, user));
     return DBX_ERROR;
+}
+
+// A connect that failed: as Fail, and the operator reads which server was tried.
+void FailConnect(SQLHDBC dbc, Diagnostics& diagnostics, const ConnectParams& params)
+{
+    DiagSummary summary = Summarise(SQL_HANDLE_DBC, dbc, OdbcConnectErrorKind);
+    const std::wstring server = L"Server " + params.HostName + L":";
+    summary.Text = summary.Text.empty() ? server + L" no answer" : server + L" " + summary.Text;
+    diagnostics.SetError(summary.Number, WithRecognisedText(summary.Kind, summary.Text, params.UserName));
 }
 
 // Informational records of a call that succeeded with info (PRINT texts and the like).
@@ -200,7 +224,7 @@ public:
                                                nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
         SecureZeroMemory(text.data(), text.size() * sizeof(wchar_t));
         if (!SQL_SUCCEEDED(rc)) {
-            Fail(SQL_HANDLE_DBC, dbc_.Get(), diagnostics, params_.UserName);
+            FailConnect(dbc_.Get(), diagnostics, params_);
             return false;
         }
         return true;

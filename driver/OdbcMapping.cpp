@@ -80,6 +80,11 @@ ErrorKind OdbcErrorKind(const std::wstring& sqlState)
     return ErrorKind::Other;
 }
 
+ErrorKind OdbcConnectErrorKind(const std::wstring& sqlState)
+{
+    return sqlState == L"08S01" ? ErrorKind::ServerNotFound : OdbcErrorKind(sqlState);
+}
+
 // A value with characters that could end it or start another attribute is enclosed in
 // braces (a '}' inside doubled); other values go as they are, since not every ODBC driver
 // removes braces.

@@ -30,6 +30,9 @@ void OdbcColumnTypes(SQLSMALLINT sqlType, const std::wstring& typeName, SQLULEN 
                      int32_t& valueType);
 
 ErrorKind OdbcErrorKind(const std::wstring& sqlState);
+// The kind of a connect that failed: a network error there (FreeTDS answers 08S01 beside 08001)
+// is a server that never answered, not a connection that broke.
+ErrorKind OdbcConnectErrorKind(const std::wstring& sqlState);
 
 // The ODBC connection string; a ';' or '=' in a password or name cannot add attributes.
 std::wstring OdbcConnectionString(const ConnectParams& params);

@@ -2,6 +2,7 @@
 //   DriveDemoInstaller [--timeout SECONDS] [--process ID] [--list]
 //                      [--backup FILE] [--demo NAME] [--demo-folder FOLDER]
 //                      [--stop-after MILLISECONDS] [--file-at-box FILE] [--screenshot FILE] [--moments]
+//                      [--retype-demo NAME] [--production-folder FOLDER] [--box-picture FILE]
 // It finds the installer's window (of process ID, with --process), chooses "Create new bak file"
 // (with --backup: "Use existing bak file" and FILE), types the demo database's NAME and the demo
 // program FOLDER when given, checks every option, clicks "Do it", waits for the box that ends the
@@ -17,6 +18,9 @@
 //                   answered.
 //   --moments       prints, after the memo, the moment after "Do it" at which each memo line was
 //                   first seen (the installer answers between its steps).
+//   --retype-demo   types NAME as the demo database once the run has begun, between its steps.
+//   --production-folder  types FOLDER as the production program folder.
+//   --box-picture   saves a picture of the closing box as the PNG file FILE before answering it.
 // Exit code 0 after "Finish.", after reading the lists, or after the stop asked for; 1 when the
 // run ended otherwise or the window never showed; 2 for a wrong command line.
 #include <windows.h>
@@ -60,7 +64,8 @@ int Usage()
 {
     std::fputws(L"usage: DriveDemoInstaller [--timeout SECONDS] [--process ID] [--list]\n"
                 L"                          [--backup FILE] [--demo NAME] [--demo-folder FOLDER]\n"
-                L"                          [--stop-after MILLISECONDS] [--file-at-box FILE] [--screenshot FILE] [--moments]\n",
+                L"                          [--stop-after MILLISECONDS] [--file-at-box FILE] [--screenshot FILE] [--moments]\n"
+                L"                          [--retype-demo NAME] [--production-folder FOLDER] [--box-picture FILE]\n",
                 stderr);
     return 2;
 }
@@ -121,6 +126,15 @@ int wmain(int argc, wchar_t** argv)
             choices.demoName = argv[++i];
         } else if (arg == L"--demo-folder") {
             choices.demoFolder = argv[++i];
+        } else if (arg == L"--box-picture") {
+            const std::wstring file = argv[++i];
+            choices.atBox = [file](HWND box) {
+                if (!TrySavePng(CaptureScreen(WindowScreenRect(box)), file)) Say(L"could not save the box's picture as " + file);
+            };
+        } else if (arg == L"--production-folder") {
+            choices.productionFolder = argv[++i];
+        } else if (arg == L"--retype-demo") {
+            choices.retypedDemoName = argv[++i];
         } else if (arg == L"--file-at-box") {
             choices.fileAtBox = argv[++i];
         } else if (arg == L"--screenshot") {

@@ -64,26 +64,44 @@ inline HWND Memo(HWND form)
     return nullptr;
 }
 
-// A message box of the installer's process, once one is shown.
-inline HWND BoxOf(DWORD process)
+// A visible top-level window of the process that `matches`, once one is shown. Asks the
+// process nothing, so it answers also while the process is busy.
+inline HWND VisibleWindowOf(DWORD process, const std::function<bool(HWND)>& matches)
 {
     struct Search {
         DWORD process;
-        HWND box;
-    } search{process, nullptr};
+        const std::function<bool(HWND)>& matches;
+        HWND found;
+    } search{process, matches, nullptr};
     EnumWindows(
         [](HWND window, LPARAM data) {
             auto* s = reinterpret_cast<Search*>(data);
             DWORD owner = 0;
             GetWindowThreadProcessId(window, &owner);
-            if (owner == s->process && IsWindowVisible(window) && ClassOf(window) == L"#32770") {
-                s->box = window;
+            if (owner == s->process && IsWindowVisible(window) && s->matches(window)) {
+                s->found = window;
                 return FALSE;
             }
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&search));
-    return search.box;
+    return search.found;
+}
+
+// A message box of the installer's process, once one is shown.
+inline HWND BoxOf(DWORD process)
+{
+    return VisibleWindowOf(process, [](HWND window) { return ClassOf(window) == L"#32770"; });
+}
+
+// A progress splash of the installer's process (the unzip's or a clean-up step's), once one is shown.
+inline HWND SplashOf(DWORD process)
+{
+    return VisibleWindowOf(process, [](HWND window) {
+        wchar_t caption[32] = {};
+        InternalGetWindowText(window, caption, 32);
+        return std::wstring(caption) == L"QuorvelSplash";
+    });
 }
 
 // The installer's window of `process` (0: of any process), once it shows with its controls;
@@ -197,8 +215,13 @@ struct RunChoices {
     std::wstring backupFile;  // "Use existing bak file" with this file instead of a new backup
     std::wstring demoName;  // typed as the demo database
     std::wstring demoFolder;  // typed as the demo program folder
+    std::wstring productionFolder;  // typed as the production program folder
     DWORD stopAfterMs = 0;  // the installer's process is ended this long after "Do it" (0: never)
     std::wstring fileAtBox;  // a file whose presence is noted as the closing box shows
+    // Typed as the demo database once the run has begun (its first memo line is seen), as an
+    // operator may type while the window answers between the steps; empty: nothing is typed.
+    std::wstring retypedDemoName;
+    std::function<void(HWND)> atBox;  // hears the closing box before it is answered
 };
 
 struct RunResult {
@@ -301,6 +324,7 @@ inline RunResult RunThroughWindow(DWORD timeoutMs, const RunChoices& choices = {
     }
     if (!choices.backupFile.empty()) SetText(backupEdits.front(), choices.backupFile);
     if (!choices.demoFolder.empty()) SetText(folderEdits[1], choices.demoFolder);
+    if (!choices.productionFolder.empty()) SetText(folderEdits[0], choices.productionFolder);
     if (!choices.demoName.empty()) SetText(demoList, choices.demoName);
 
     HWND memo = Memo(form);
@@ -344,6 +368,15 @@ inline RunResult RunThroughWindow(DWORD timeoutMs, const RunChoices& choices = {
         }
     }
 
+    if (!choices.retypedDemoName.empty()) {
+        // Reading the memo waits for the installer's next pause between steps; the text typed
+        // then reaches the window at the pause after it, in the middle of the run.
+        for (DWORD waited = 0; waited < timeoutMs && LinesOfMemo(memo).empty() && !BoxOf(process) && IsWindow(form);
+             waited += 10)
+            Sleep(10);
+        if (!BoxOf(process)) SetText(demoList, choices.retypedDemoName);
+    }
+
     size_t seen = 0;
     const DWORD pause = onLine ? 10 : 250;
     for (DWORD waited = 0; waited < timeoutMs; waited += pause) {
@@ -361,6 +394,7 @@ inline RunResult RunThroughWindow(DWORD timeoutMs, const RunChoices& choices = {
             Sleep(250);  // let the window paint its last lines
             result.said = TextOf(GetDlgItem(box, MessageBoxTextId));
             result.memo = MemoLines(form);
+            if (choices.atBox) choices.atBox(box);
             PostMessageW(box, WM_COMMAND, IDOK, 0);
             result.finished = result.said == L"Finish.";
             if (!result.finished) result.problem = L"the installer says: " + result.said;

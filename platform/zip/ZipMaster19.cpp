@@ -1,6 +1,7 @@
 #include "ZipMaster19.h"
 
 #include "Streams.h"
+#include "WinHandles.h"
 
 #include <unzip.h>
 #include <iowin32.h>
@@ -26,7 +27,24 @@ struct TZipEntry {
     String Relative;  // below the base folder, with backslashes; empty for the top folder itself
     bool Folder = false;
     unsigned long DosDate = 0;
+    unsigned long Method = 0;  // the compression method
 };
+
+// The compression methods minizip unpacks here: stored and deflated.
+bool MethodSupported(unsigned long method) { return method == 0 || method == Z_DEFLATED; }
+
+String MethodName(unsigned long method)
+{
+    switch (method) {
+        case 9: return L"Deflate64";
+        case 12: return L"bzip2";
+        case 14: return L"LZMA";
+        case 93: return L"Zstandard";
+        case 95: return L"XZ";
+        case 98: return L"PPMd";
+        default: return L"method " + IntToStr(static_cast<int>(method));
+    }
+}
 
 // The upper half of code page 437, the zip format's original code page for names.
 const wchar_t Cp437High[128] = {
@@ -90,6 +108,7 @@ std::vector<TZipEntry> ReadEntries(void* zip, const String& zipName)
         entry.Name = DecodeName(raw, (info.flag & FlagUtf8Name) != 0);
         entry.Folder = !raw.empty() && (raw.back() == '/' || raw.back() == '\\');
         entry.DosDate = info.dosDate;
+        entry.Method = info.compression_method;
         if (!TryRelativeName(entry.Name, entry.Relative))
             throw EZipMaster(L"The entry %s of %s leads outside the extraction folder", {entry.Name, zipName});
         if ((info.flag & FlagEncrypted) != 0 && !entry.Folder)
@@ -137,19 +156,37 @@ void SetModified(HANDLE file, unsigned long dosDate)
 
 void ExtractCurrent(void* zip, const TZipEntry& entry, const String& zipName, const String& target)
 {
+    if (!MethodSupported(entry.Method))
+        throw EZipMaster(L"The entry %s of %s is compressed with %s, which cannot be unpacked here (only stored and "
+                         L"deflated entries can)",
+                         {entry.Name, zipName, MethodName(entry.Method)});
     TTemporaryFile temporary(ExtractFileDir(target));
     {
-        TFileStream out(temporary.Name(), fmCreate);
+        const TFileHandle out(CreateFileW(temporary.Name().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr));
+        // The file is named as the operator will look for it, with the system's reason.
+        const auto writeFailed = [&] {
+            const DWORD error = GetLastError();
+            return EZipMaster(L"Write on \"%s\" failed: %d(%s)", {target, static_cast<int>(error), SysErrorMessage(error)});
+        };
+        if (!out) throw writeFailed();
         if (unzOpenCurrentFile(zip) != UNZ_OK)
             throw EZipMaster(L"The entry %s of %s is damaged", {entry.Name, zipName});
         std::vector<char> buffer(1 << 16);
         int read;
-        while ((read = unzReadCurrentFile(zip, buffer.data(), static_cast<unsigned>(buffer.size()))) > 0)
-            out.WriteBuffer(buffer.data(), read);
+        while ((read = unzReadCurrentFile(zip, buffer.data(), static_cast<unsigned>(buffer.size()))) > 0) {
+            DWORD written = 0;
+            if (!WriteFile(out.Get(), buffer.data(), static_cast<DWORD>(read), &written, nullptr)) throw writeFailed();
+            if (written != static_cast<DWORD>(read)) {
+                SetLastError(ERROR_DISK_FULL);
+                throw writeFailed();
+            }
+        }
         // Closing reports a checksum that disagrees once the entry has been read whole.
         const int closed = unzCloseCurrentFile(zip);
         if (read < 0 || closed != UNZ_OK) throw EZipMaster(L"The entry %s of %s is damaged", {entry.Name, zipName});
-        SetModified(out.Handle(), entry.DosDate);
+        SetModified(out.Get(), entry.DosDate);
+        if (!FlushFileBuffers(out.Get())) throw writeFailed();
     }
     temporary.MoveTo(target);
 }
@@ -214,4 +251,18 @@ int TZipMaster19::Extract()
         ++FSuccessCnt;
     }
     return FSuccessCnt;
+}
+
+void TZipMaster19::ExtractFile(const String& entry, const String& target)
+{
+    const TUnzFile zip = OpenZip(FZipFileName);
+    const std::vector<TZipEntry> entries = ReadEntries(zip.get(), FZipFileName);
+    int index = 0;
+    for (int rc = unzGoToFirstFile(zip.get()); rc == UNZ_OK; rc = unzGoToNextFile(zip.get()), ++index) {
+        const TZipEntry& current = entries.at(index);
+        if (current.Folder || !AnsiSameText(current.Relative, entry)) continue;
+        ExtractCurrent(zip.get(), current, FZipFileName, target);
+        return;
+    }
+    throw EZipMaster(L"The zip file %s holds no file %s", {FZipFileName, entry});
 }

@@ -31,10 +31,17 @@ public:
     void SetZipFileName(const String& value) { FZipFileName = value; }
 
     // Extracts every entry and answers the number of files written. Raises EZipMaster when the
-    // zip is missing or damaged, an entry is encrypted, or an entry's name leads out of the base
-    // folder (such a zip is refused before anything is written). A file is replaced only once
+    // zip is missing or damaged, an entry is encrypted or compressed by a method other than
+    // stored or deflated (named in the message), an entry's name leads out of the base folder
+    // (such a zip is refused before anything is written), or a file cannot be written (the
+    // message names it with the system's error number and text). A file is replaced only once
     // its entry has been read whole and its checksum agrees.
     int Extract();
+
+    // Extracts only the file entry named `entry` (a name as FileNames gives it, matched without
+    // regard to case) as the file `target`, whose folder exists. Raises EZipMaster as Extract
+    // does, and when the zip holds no such file.
+    void ExtractFile(const String& entry, const String& target);
 
     // The files the zip holds, as paths below the extraction folder (folders joined by
     // backslashes), in the zip's order. Raises EZipMaster as Extract does, before anything is read.

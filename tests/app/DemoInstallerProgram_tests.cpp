@@ -7,16 +7,21 @@
 #include "DefaultDbPassword.h"
 #include "DemoFolderSteps.h"
 #include "DemoStatements.h"
+#include "InstallerWindow.h"
 #include "ScopeGuard.h"
+#include "Screenshot.h"
 #include "TestFolder.h"
 #include "ZipTestSupport.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <map>
+#include <thread>
 
 namespace {
 
@@ -456,9 +461,10 @@ TEST_F(ProgramRunTest, AFailureWhoseReportCannotBeStoredShowsItsOwnBoxFirst)
 }
 
 // A demo folder the run may not write (a read-only file system mounted over C:\Hotel\Demo): the
-// box names the connection file and the system's reason, as the other folder steps tell theirs.
-// Mounting needs root with the right to mount; elsewhere the test skips.
-TEST_F(ProgramRunTest, AReadOnlyDemoFolderSaysWhyItsConnectionFileCannotBeWritten)
+// copy stops the run, and its box names the first file that did not arrive and the system's
+// reason, as the connection file's step tells its own. Mounting needs root with the right to
+// mount; elsewhere the test skips.
+TEST_F(ProgramRunTest, AReadOnlyDemoFolderSaysWhichFileCannotBeWrittenAndWhy)
 {
     const String demoRoot = ExtractFileDir(ExcludeTrailingPathDelimiter(DemoFolder()));
     std::filesystem::create_directories(std::filesystem::path(DemoFolder()));
@@ -475,14 +481,17 @@ TEST_F(ProgramRunTest, AReadOnlyDemoFolderSaysWhyItsConnectionFileCannotBeWritte
     const TScopeExit unmounted([&] { EXPECT_EQ(RunUnixScript(Files.Path(), unmount), 0); });
 
     const TProgramRun run = Run({L"--demo", L"DemoHotel"});
-    // The folder as the window names it; the reason in the system's own words.
-    const String head = L"Unable to write to " + DemoFolder() + DemoUserIdFileName + L". ";
-    const auto told = std::find_if(run.Boxes.begin(), run.Boxes.end(), [&](const String& box) {
-        return SameText(box.substr(0, head.size()), head) &&
-               (ContainsStr(box, SysErrorMessage(ERROR_ACCESS_DENIED)) ||
-                ContainsStr(box, SysErrorMessage(ERROR_WRITE_PROTECT)));
-    });
-    EXPECT_TRUE(told != run.Boxes.end()) << run.Output.c_str();
+    // The file as the window names the folder; the reason in the system's own words.
+    ASSERT_FALSE(run.Boxes.empty()) << run.Output.c_str();
+    const String& box = run.Boxes[0];
+    const String copied = L" was not copied whole to " + DemoFolder();
+    const size_t at = box.find(L" was not copied whole to ");
+    ASSERT_NE(at, String::npos) << box.c_str();
+    EXPECT_TRUE(SameText(box.substr(at, copied.size()), copied)) << box.c_str();
+    EXPECT_TRUE(ContainsStr(box, SysErrorMessage(ERROR_ACCESS_DENIED)) ||
+                ContainsStr(box, SysErrorMessage(ERROR_WRITE_PROTECT)))
+        << box.c_str();
+    EXPECT_FALSE(run.Finished);
 }
 
 // A support machine keeps many customers' hotel databases on one server. The sample gets small
@@ -549,4 +558,343 @@ TEST_F(ProgramRunTest, AWholeRunWithTheCleanupEndsWithFinishOnAServerOfThirtyDat
         EXPECT_GT(rows("New Demo", kinds[i].Table), 0);  // the rows within the month stay
         EXPECT_EQ(rows("FjordHotel", kinds[i].Table), production[i]);
     }
+}
+
+// The window answers the operator between a run's steps. A production hotel's name typed into the
+// demo box once the run has begun changes nothing of the run: every step works on the name the
+// run checked, and every other database and the production folder stay as they were.
+TEST_F(ProgramRunTest, ANameTypedDuringTheRunChangesNothingOfTheRun)
+{
+    const auto before = Fingerprints();
+    const auto production = FolderPrint(Layout.programFolder);
+    const TProgramRun run = Run({L"--retype-demo", L"SkovHotel"});
+    ASSERT_TRUE(run.Finished) << run.Output.c_str();
+    EXPECT_TRUE(Holds(run.Memo, L"Restoring backup as: New Demo")) << run.Output.c_str();
+    auto after = Fingerprints();
+    ASSERT_EQ(after.count("New Demo"), 1u);
+    EXPECT_EQ(Text("New Demo", DemoFlag), "1");
+    after.erase("New Demo");
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(DemoConnectionValue(L"DatabaseName"), L"New Demo");
+    EXPECT_TRUE(FolderPrint(Layout.programFolder) == production) << "the production folder changed";
+}
+
+// A demo name that the demo folder's connection file would hand to the connection as another name
+// (the connection drops square brackets; an ini value loses its surrounding quotes) is refused
+// with the other name checks, before any step: production stays as it was, and there is neither
+// demo folder nor shortcut.
+TEST_F(ProgramRunTest, ANameTheConnectionFileCannotCarryIsRefusedBeforeAnyStep)
+{
+    const struct {
+        String Demo;
+        String Arrives;  // the name the demo program's connection would get
+    } cases[] = {
+        {L"[FjordHotel]", L"FjordHotel"},
+        {L"Demo [1]", L"Demo 1"},
+        {L"Skov]Demo", L"SkovDemo"},
+        {L"'StrandHotel'", L"StrandHotel"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(StringToUtf8(c.Demo));
+        const auto before = Fingerprints();
+        const std::int64_t rows = ErrorLogRows();
+        const TProgramRun run = Run({L"--demo", c.Demo});
+        EXPECT_EQ(run.Boxes, std::vector<String>{L"The demo database name " + c.Demo +
+                                                 L" would reach the demo program's connection as \"" + c.Arrives +
+                                                 L"\": its connection file cannot carry square brackets, surrounding "
+                                                 L"quotes or line breaks. Please choose another name."})
+            << run.Output.c_str();
+        EXPECT_TRUE(run.ProgramEnded);
+        EXPECT_EQ(run.Memo, std::vector<String>{}) << run.Output.c_str();
+        EXPECT_EQ(Fingerprints(), before);
+        EXPECT_EQ(ErrorLogRows(), rows);
+        EXPECT_TRUE(DemoFolderEntries().empty());
+        EXPECT_FALSE(Shortcut());
+    }
+}
+
+// A hotel that never wrote a setting has no row for it. The demo gets every demo setting and the
+// clean-up's keep months all the same: it is listed as a demo, its interfaces and mail are off,
+// and the clean-up keeps one month. A Danish hotel from a new backup and a Swedish one from a
+// backup file (each kind has its own demo settings); production keeps its rows as they were.
+TEST_F(ProgramRunTest, AHotelWithoutSomeSettingRowsGivesARealDemo)
+{
+    const std::string missing = "DELETE FROM HotelSetup WHERE SearchKey IN ('DemoHotel', 'HeatSystemEnabled', "
+                                "'EMail_Disabled', 'CreditCardInterFace', 'KeepMonthReservations', "
+                                "'KeepMonthAllotments', 'KeepCustomerMonths')";
+    Sql("FjordHotel", missing);
+    Sql("StrandHotel", missing);
+    const String strand = MakeBackup("StrandHotel", Files / L"Strand.bak");
+    const auto before = Fingerprints();
+    const std::string oldReservations =
+        "SELECT COUNT(*) FROM Reservations WHERE DepartureDate < CONVERT(varchar(8), DATEADD(month, -1, GETDATE()), 112)";
+    ASSERT_GT(Count("FjordHotel", oldReservations), 0);
+    const struct {
+        const char* Demo;
+        std::vector<String> Choices;
+        std::vector<std::pair<const char*, const char*>> Settings;  // search key, key value
+    } cases[] = {
+        {"New Demo", {}, {{"DemoHotel", "1"}, {"HeatSystemEnabled", "0"}, {"EMail_Disabled", "1"}, {"CreditCardInterFace", "0"}}},
+        {"Strand Demo", {L"--backup", strand, L"--demo", L"Strand Demo"}, {{"DemoHotel", "1"}, {"CreditCardInterFace", "0"}}},
+    };
+    std::vector<String> demos = {L"New Demo", L"DemoHotel"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Demo);
+        const TProgramRun run = Run(c.Choices);
+        ASSERT_TRUE(run.Finished) << run.Output.c_str();
+        for (const auto& [key, value] : c.Settings)
+            EXPECT_EQ(Text(c.Demo, std::string("SELECT KeyValue FROM HotelSetup WHERE SearchKey = '") + key + "'"), value)
+                << key;
+        for (const char* keep : {"KeepMonthReservations", "KeepMonthAllotments", "KeepCustomerMonths"})
+            EXPECT_EQ(Text(c.Demo, std::string("SELECT KeyValue FROM HotelSetup WHERE SearchKey = '") + keep + "'"), "1")
+                << keep;
+        EXPECT_EQ(Count(c.Demo, oldReservations), 0);
+        if (std::string(c.Demo) != "New Demo") demos.push_back(Utf8ToString(c.Demo));
+    }
+    auto after = Fingerprints();
+    for (const auto& c : cases) after.erase(c.Demo);
+    EXPECT_EQ(after, before);
+    // The next start lists both as demos.
+    const TProgramRun next = Run({L"--list"});
+    std::sort(demos.begin() + 1, demos.end());
+    EXPECT_EQ(next.DemoList, demos) << next.Output.c_str();
+}
+
+// What the folder steps cannot do is found before any step: a production folder typed wrong, a
+// demo folder or a template whose copied path would be longer than a Windows program can open, a
+// desktop folder the registry names that is not there. Each refuses the run in one box; the
+// working demo folder, production and the operator's files stay byte for byte.
+TEST_F(ProgramRunTest, WhatTheFolderStepsCannotDoIsRefusedBeforeAnyStep)
+{
+    std::filesystem::create_directories(std::filesystem::path(DemoFolder()));
+    std::ofstream(std::filesystem::path(DemoFolder() + L"UserID.sys"), std::ios::binary)
+        << "[Database]\r\nDatabaseName=DemoHotel\r\n";
+    const String longDemo = ExtractFilePath(ExcludeTrailingPathDelimiter(DemoFolder())) + String(250, L'd');
+    // A template whose path fits in the production folder and not in the demo folder.
+    const String templates = Layout.programFolder + L"\\Templates\\";
+    const String templateName(MAX_PATH + 2 - (DemoFolder().size() + 10), L't');
+    ASSERT_LT((templates + templateName).size(), size_t(MAX_PATH));
+    const String missingDesktop = ExtractFilePath(ExcludeTrailingPathDelimiter(DemoFolder())) + L"No Desktop";
+    const struct {
+        const char* Name;
+        std::vector<String> Choices;
+        String Box;  // the start of the one box
+        bool Template = false;
+        bool Desktop = false;
+    } cases[] = {
+        {"production folder typed wrong", {L"--production-folder", L"C:\\Hotel\\Quorvl"},
+         L"The production folder C:\\Hotel\\Quorvl\\ does not hold the program Selector.exe: name the folder of the "
+         L"hotel's programs. Nothing was deleted or copied."},
+        {"demo folder over 260 characters", {L"--demo-folder", longDemo}, L"The copy would make " + longDemo + L"\\"},
+        {"template too long in the demo folder", {}, L"The copy would make " + DemoFolder() + L"Templates\\" + templateName, true},
+        {"desktop folder missing", {}, L"The desktop folder " + missingDesktop + L" that the registry names does not exist",
+         false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.Template) std::ofstream(std::filesystem::path(templates + templateName)) << "a template";
+        std::optional<ScopedDesktop> desktop;
+        if (c.Desktop) desktop.emplace(missingDesktop);
+        const auto before = Fingerprints();
+        const auto production = FolderPrint(Layout.programFolder);
+        const auto demo = FolderPrint(DemoFolder());
+        const TProgramRun run = Run(c.Choices);
+        ASSERT_EQ(run.Boxes.size(), 1u) << run.Output.c_str();
+        // The window names the demo folder as typed ("c:\\Hotel\\Demo\\ExeFiles").
+        EXPECT_TRUE(StartsText(c.Box, run.Boxes[0])) << run.Boxes[0].c_str();
+        EXPECT_EQ(run.Memo, std::vector<String>{}) << run.Output.c_str();
+        EXPECT_EQ(Fingerprints(), before);
+        EXPECT_TRUE(FolderPrint(Layout.programFolder) == production) << "the production folder changed";
+        EXPECT_TRUE(FolderPrint(DemoFolder()) == demo) << "the demo folder changed";
+        EXPECT_FALSE(FileExists(missingDesktop));
+        if (c.Template) DeleteFileW((templates + templateName).c_str());
+    }
+}
+
+// A desktop shortcut that cannot be saved (a folder of that name stands where the shortcut's file
+// goes) stops the run with a box naming the file and the system's reason, never "Finish.".
+TEST_F(ProgramRunTest, AShortcutThatCannotBeSavedIsShown)
+{
+    const String link = ShortcutFile();
+    ASSERT_FALSE(link.empty());
+    std::filesystem::create_directories(std::filesystem::path(link));
+    const TScopeExit removed([&] { RemoveDirectoryW(link.c_str()); });
+    const TProgramRun run = Run({L"--demo", L"DemoHotel"});
+    ASSERT_EQ(run.Boxes.size(), 1u) << run.Output.c_str();
+    EXPECT_TRUE(StartsStr(L"The shortcut " + link + L" could not be saved: ", run.Boxes[0])) << run.Boxes[0].c_str();
+    EXPECT_TRUE(Holds(run.Memo, L"Create Desktop Icon")) << run.Output.c_str();
+}
+
+// A zip is restored from its own backup alone: another entry that could not be written changes
+// nothing. A backup packed by a method this program cannot unpack (bzip2, LZMA) is named as such,
+// and nothing is restored. A zip in a folder so long that its backup beside it just fits the
+// restore's 128 characters is restored. The files beside the zips stay byte for byte.
+TEST_F(ProgramRunTest, AZipIsRestoredFromItsOwnBackupOrRefusedWithItsReason)
+{
+    const String skov = MakeBackup("SkovHotel", Files / L"skov.made");
+    const String note = Files / L"note.made";
+    std::ofstream(std::filesystem::path(note)) << "a note beside the backup";
+    MakeTestZip(Files / L"Z.zip", {{skov, "Z.bak"}, {note, "deep/" + std::string(240, 'x') + ".txt"}});
+    MakeTestZip(Files / L"B.zip", {{skov, "B.bak"}});
+    SetTestZipEntryMethod(Files / L"B.zip", "B.bak", 12);
+    MakeTestZip(Files / L"L.zip", {{skov, "L.bak"}});
+    SetTestZipEntryMethod(Files / L"L.zip", "L.bak", 14);
+    const String longFolder = Files.MakeFolder(String(128 - Files.Path().size() - 6, L'f'));
+    MakeTestZip(longFolder + L"\\M.zip", {{skov, "M.bak"}});
+    ASSERT_EQ(ServerBackupPath(longFolder + L"\\M.bak").size(), 128u);
+    const struct {
+        String Zip;
+        String Box;  // empty: "Finish."
+    } cases[] = {
+        {Files / L"Z.zip", L""},
+        {Files / L"B.zip", L"The entry B.bak of " + (Files / L"B.zip") +
+                               L" is compressed with bzip2, which cannot be unpacked here (only stored and deflated "
+                               L"entries can). Nothing was restored: the demo database stays as it was."},
+        {Files / L"L.zip", L"The entry L.bak of " + (Files / L"L.zip") +
+                               L" is compressed with LZMA, which cannot be unpacked here (only stored and deflated "
+                               L"entries can). Nothing was restored: the demo database stays as it was."},
+        {longFolder + L"\\M.zip", L""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(StringToUtf8(c.Zip));
+        Sql("DemoHotel", "IF OBJECT_ID('OldDemo') IS NULL CREATE TABLE OldDemo (Kept int)");
+        const auto files = FolderPrint(Files.Path());
+        const auto before = Fingerprints();
+        const TProgramRun run = Run({L"--backup", c.Zip, L"--demo", L"DemoHotel"});
+        if (c.Box.empty()) {
+            ASSERT_TRUE(run.Finished) << run.Output.c_str();
+            // SkovHotel's backup is the demo now.
+            EXPECT_EQ(Count("DemoHotel", "SELECT COUNT(*) FROM sysobjects WHERE name = 'OldDemo'"), 0);
+            EXPECT_EQ(Count("DemoHotel", "SELECT COUNT(*) FROM sysobjects WHERE name = 'DeleteOldProducts'"), 0);
+            EXPECT_EQ(Text("DemoHotel", DemoFlag), "1");
+            auto after = Fingerprints();
+            after.erase("DemoHotel");
+            auto kept = before;
+            kept.erase("DemoHotel");
+            EXPECT_EQ(after, kept);
+        } else {
+            EXPECT_EQ(run.Boxes, std::vector<String>{c.Box}) << run.Output.c_str();
+            EXPECT_EQ(Fingerprints(), before);
+        }
+        EXPECT_TRUE(FolderPrint(Files.Path()) == files) << "the files beside the zip changed";
+    }
+}
+
+// Two windows making their own demos from new backups at once: every run of the computer makes
+// and restores the server's one DEMO.BAK, so while one run has it, the other says so before any
+// step. No run calls a sound backup damaged or fails on the file, and each demo that was made is
+// whole; production stays as it was.
+TEST_F(ProgramRunTest, TwoWindowsMakingNewBackupsAtOnceNeverMeetInDemoBak)
+{
+    const auto before = Fingerprints();
+    const String busy = L"Another demo installer of this computer is making its demo from the new backup DEMO.BAK "
+                        L"of this server. Please wait until its run has finished, or choose an existing bak file.";
+    int finished = 0, refused = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        SCOPED_TRACE(attempt);
+        TStartedProgram first = Start();
+        TStartedProgram second = Start();
+        TProgramRun runs[2];
+        const String number = IntToStr(attempt);
+        std::thread other([&] { runs[1] = Drive(second, {L"--demo", L"Demo B" + number}); });
+        runs[0] = Drive(first, {L"--demo", L"Demo A" + number});
+        other.join();
+        Close(first, runs[0]);
+        Close(second, runs[1]);
+        for (const TProgramRun& run : runs) {
+            ASSERT_EQ(run.Boxes.size(), 1u) << run.Output.c_str();
+            if (run.Finished) {
+                ++finished;
+            } else {
+                EXPECT_EQ(run.Boxes[0], busy) << run.Output.c_str();
+                EXPECT_EQ(run.Memo, std::vector<String>{}) << run.Output.c_str();
+                ++refused;
+            }
+        }
+    }
+    EXPECT_GE(finished, 3);
+    auto after = Fingerprints();
+    for (int attempt = 0; attempt < 3; ++attempt)
+        for (const char* demo : {"Demo A", "Demo B"}) {
+            const std::string name = demo + std::to_string(attempt);
+            if (after.erase(name) > 0) EXPECT_EQ(Text(name, DemoFlag), "1") << name;
+        }
+    EXPECT_EQ(after, before);
+    std::cout << finished << " runs finished, " << refused << " were refused while the other had DEMO.BAK\n";
+}
+
+namespace {
+
+// The first clean-up splash of the program's process as the screen shows it, taken once it has
+// stood for a moment; empty when none showed before `done` was set.
+TScreenPixels SplashOnTheScreen(DWORD process, const std::atomic<bool>& done, RECT& client)
+{
+    while (!done) {
+        const HWND found = drive::SplashOf(process);
+        // The last picture taken while the splash still stood: what the operator sees the
+        // longest, as the step runs on without the window answering.
+        TScreenPixels last;
+        for (;;) {
+            Sleep(20);
+            // The client area as the window manager places it, asking the busy process nothing.
+            WINDOWINFO info{};
+            info.cbSize = sizeof info;
+            if (!found || !IsWindowVisible(found) || !GetWindowInfo(found, &info)) break;
+            TScreenPixels pixels = CaptureScreen(TRect::FromRECT(info.rcClient));
+            if (!IsWindowVisible(found)) break;
+            client = info.rcClient;
+            last = std::move(pixels);
+        }
+        if (last.Width > 0) return last;
+        Sleep(5);
+    }
+    return TScreenPixels();
+}
+
+// The pixels of a part of the picture whose every channel is above (bright) or below (dark) a level.
+int PixelsWhere(const TScreenPixels& pixels, const TRect& area, bool bright)
+{
+    int count = 0;
+    for (int y = area.Top; y < std::min(area.Bottom, pixels.Height); ++y)
+        for (int x = area.Left; x < std::min(area.Right, pixels.Width); ++x) {
+            const std::uint8_t* rgb = &pixels.Rgb[static_cast<size_t>((y * pixels.Width + x) * 3)];
+            const bool all = bright ? rgb[0] > 220 && rgb[1] > 220 && rgb[2] > 220 : rgb[0] < 60 && rgb[1] < 60 && rgb[2] < 60;
+            count += all ? 1 : 0;
+        }
+    return count;
+}
+
+}  // namespace
+
+// An operator waiting at a long clean-up step reads on the splash what is being deleted: its title
+// panel's white bold caption "Deleting ... old data..." and the line under it, as the screen shows
+// them while the step runs (the picture is kept in the test's folder).
+TEST_F(ProgramRunTest, TheCleanupSplashShowsItsTextsOnTheScreen)
+{
+    // A hotel large enough that each clean-up step stands for a while.
+    PrepareSample({L"--scale", L"20"});
+    std::atomic<bool> done{false};
+    TStartedProgram program = Start();
+    RECT client{};
+    TScreenPixels splash;
+    std::thread watcher([&] { splash = SplashOnTheScreen(program.Id, done, client); });
+    TProgramRun run = Drive(program, {L"--demo", L"DemoHotel"});
+    done = true;
+    watcher.join();
+    Close(program, run);
+    ASSERT_TRUE(run.Finished) << run.Output.c_str();
+    ASSERT_GT(splash.Width, 0) << "no clean-up splash was seen on the screen";
+    const String picture = Files / L"cleanup-splash.png";
+    EXPECT_TRUE(TrySavePng(splash, picture));
+    // A folder named by QV_TEST_PICTURES keeps a copy to look at.
+    wchar_t kept[MAX_PATH] = {};
+    if (GetEnvironmentVariableW(L"QV_TEST_PICTURES", kept, MAX_PATH) > 0) {
+        TrySavePng(splash, IncludeTrailingPathDelimiter(kept) + L"cleanup-splash.png");
+        std::cout << "the splash stood at " << client.left << "," << client.top << " " << client.right << ","
+                  << client.bottom << "\n";
+    }
+    // The title panel (14,15 290 x 23) holds white text on its colour; the current item's line
+    // (13,49 292 x 40) dark text on the splash's picture.
+    EXPECT_GT(PixelsWhere(splash, Bounds(14, 15, 290, 23), true), 40) << "no white caption in the title panel";
+    EXPECT_GT(PixelsWhere(splash, Bounds(13, 49, 292, 40), false), 40) << "no current item under the title";
 }

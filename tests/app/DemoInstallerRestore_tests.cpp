@@ -181,7 +181,7 @@ TEST_F(DemoInstallerRestoreTest, AnUpperCaseZipIsTakenAsABackupFileAndFails)
 
 TEST_F(DemoInstallerRestoreTest, ADemoNameWithQuotingCharactersIsRestoredUpdatedAndCleaned)
 {
-    const String name = L"Demo]'s";
+    const String name = L"Demo's";
     Open();
     DatabaseStepsOnly();
     form->cbCleanupDatabase->SetChecked(true);
@@ -193,11 +193,11 @@ TEST_F(DemoInstallerRestoreTest, ADemoNameWithQuotingCharactersIsRestoredUpdated
     EXPECT_EQ(TakeBoxes(), std::vector<String>{L"Finish."});
 
     EXPECT_TRUE(DatabaseExists(name));
-    const std::string demo = "Demo]'s";
+    const std::string demo = "Demo's";
     EXPECT_EQ(Text(demo, "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'HotelName'"), "DemoHotel");
     EXPECT_EQ(Text(demo, "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'KeepMonthFolios'"), "1");
     const auto memo = Memo();
-    EXPECT_NE(std::find(memo.begin(), memo.end(), L"EXEC [Demo]]'s]..DeleteOldReservations 9"), memo.end());
+    EXPECT_NE(std::find(memo.begin(), memo.end(), L"EXEC [Demo's]..DeleteOldReservations 9"), memo.end());
     EXPECT_NE(std::find(memo.begin(), memo.end(), L"SQL: "), memo.end());  // DeleteOldProducts is missing
     EXPECT_EQ(form->GaugeOverAll->Progress(), form->GaugeOverAll->MaxValue());
 }

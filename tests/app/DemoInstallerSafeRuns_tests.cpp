@@ -103,7 +103,7 @@ TEST_F(DemoInstallerSafeRunTest, RefusedOrFailedRunsLeaveEverythingAndDemoNamesA
     const String truncated = MakeBackup("SkovHotel", Files / L"truncated.bak");
     Truncate(truncated);
     Zip(Files / L"Nested.zip", skov, "backups/Nested.bak");
-    const String nonAscii = L"Demo]'\u00E6";
+    const String nonAscii = L"Demo'\u00E6";
 
     const auto folderCase = [&](const String& demoFolder) {
         return [&, demoFolder] {

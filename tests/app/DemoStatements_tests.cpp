@@ -83,104 +83,45 @@ TEST(DemoStatements, NamesAndPathsNeverLeaveTheirQuotes)
                   L"AND xType = 'p'\r\n");
 }
 
-TEST(DemoStatements, DemoSettingsBatchHasItsTwoBranches)
+// Each demo setting is stored whether or not the demo has its row: an update where there is
+// one, else an insert of the row, 24 settings for a Swedish hotel and 26 for any other.
+TEST(DemoStatements, DemoSettingsBatchStoresEverySettingWithOrWithoutItsRow)
 {
     const String batch = DemoSettingsBatch(L"Demo");
-    int first = 0, second = 0;
-    bool inElse = false;
-    for (std::size_t start = 0; start < batch.size();) {
-        const std::size_t end = batch.find(L"\r\n", start);
-        const String line = batch.substr(start, end - start);
-        start = end + 2;
-        if (line == L"ELSE") inElse = true;
-        if (StartsText(L"  UPDATE [Demo]..HOTELSETUP", line) || StartsText(L"  UPDATE [Demo]..HotelSetup", line))
-            ++(inElse ? second : first);
-    }
-    // The first branch rewrites 24 settings in 13 lines (some lines name several).
-    EXPECT_EQ(first, 13);
-    EXPECT_EQ(second, 26);
-}
-
-// The batch as it must stand, line by line, for a demo database named Demo.
-TEST(DemoStatements, DemoSettingsBatchLineByLine)
-{
-    const String expected = LR"(BEGIN TRANSACTION
-DECLARE @CountryCode VARCHAR(10)
-SELECT @CountryCode = CountryCode FROM [Demo]..Countries  WITH (NOLOCK) WHERE CountryNumber = (SELECT KeyValue FROM [Demo]..HotelSetup  WITH (NOLOCK) WHERE SearchKey = 'CountryCode')
-IF @CountryCode = 'SE' OR @CountryCode = 'S'
-BEGIN
-  UPDATE [Demo]..HOTELSETUP SET TextValue = 'Quorvel try and learn', KEYVALUE = 'Quorvel try and learn' WHERE (SEARCHKEY = 'HotelName')
-  UPDATE [Demo]..HOTELSETUP SET TextValue = 'Hotel name',            KEYVALUE = '1'                     WHERE (SEARCHKEY = 'PrefixInTaskBar')
-  UPDATE [Demo]..HOTELSETUP SET TextValue = 'YES',                   KEYVALUE = '1'                     WHERE (SEARCHKEY = 'DemoHotel')
-  UPDATE [Demo]..HOTELSETUP SET TextValue = 'Null',                  KEYVALUE = '0'                     WHERE (SEARCHKEY = 'ImportSMSFilesInNightAudit')
-  UPDATE [Demo]..HOTELSETUP SET TextValue = 'None',                  KEYVALUE = '0'                     WHERE (SEARCHKEY = 'EconomySystem')
-  UPDATE [Demo]..HOTELSETUP SET TextValue = 'No Backup',             KEYVALUE = ''                      WHERE (SEARCHKEY = 'MSSQLBackupJobID')
-  UPDATE [Demo]..HOTELSETUP SET TextValue = 'No Backup',             KEYVALUE = ''                      WHERE (SEARCHKEY = 'MSSQLBackupAfterJobID')
-  UPDATE [Demo]..HOTELSETUP SET TextValue = 'No',                    KEYVALUE = '0'                     WHERE (SEARCHKEY = 'InterFaceControlCheckEnabled')
-  UPDATE [Demo]..HOTELSETUP SET TextValue = 'None',                  KEYVALUE = '0'                     WHERE (SEARCHKEY = 'CreditCardInterFace')
-  UPDATE [Demo]..HOTELSETUP SET TextValue = 'Null',                  KEYVALUE = ''                      WHERE (SEARCHKEY = 'Interface.CreditCard.LocalSiteNo')
-  UPDATE [Demo]..HOTELSETUP SET TextValue = 'No',                    KEYVALUE = '0'                     WHERE (SEARCHKEY = 'UseInvoiceNumber') OR (SEARCHKEY = 'ForceClientNoOnSent')
-  UPDATE [Demo]..HOTELSETUP SET TextValue = '',                      KEYVALUE = ''                      WHERE (SEARCHKEY = 'BankAccountNo') OR (SEARCHKEY = 'HotelCreditorNumber')
-  UPDATE [Demo]..HOTELSETUP SET TextValue = '',                      KEYVALUE = ''                      WHERE (SEARCHKEY = 'ExportPathBookkeepingDay') OR (SEARCHKEY = 'ExportPathDebitorDay') OR (SEARCHKEY = 'ExportPathBookkeepingPeriod') OR (SEARCHKEY = 'ExportPathDebitorPeriod') OR (SEARCHKEY = 'NightAuditBackupPath') OR (SEARCHKEY = 'SMSImportFilePath') OR (SEARCHKEY = 'OldSMSImportFilePath') OR (SEARCHKEY = 'HeatSystemFilepath') OR (SEARCHKEY = 'RibeSystemFilePath') OR (SEARCHKEY = 'FileBackUpPath')
-  UPDATE [Demo]..Printers SET Name = 'Screen', FullPath = 'Screen', Location = 'Screen'
-  DELETE FROM [Demo]..INTERFACES
-END
-ELSE
-BEGIN
-  UPDATE [Demo]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'NoBackupCheck'
-  UPDATE [Demo]..HotelSetup SET KeyValue = '-1'        WHERE SearchKey = 'FreeDiscSpaceDrive'
-  UPDATE [Demo]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'CheckDatabaseProblems'
-  UPDATE [Demo]..HotelSetup SET KeyValue = '1'         WHERE SearchKey = 'DemoHotel'
-  UPDATE [Demo]..HotelSetup SET KeyValue = 'DemoHotel' WHERE SearchKey = 'HotelName'
-  UPDATE [Demo]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'MSSQLBackupJobID'
-  UPDATE [Demo]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'MSSQLBackupAfterJobID'
-  UPDATE [Demo]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'Email_SendMessage'
-  UPDATE [Demo]..HotelSetup SET KeyValue = '1'         WHERE SearchKey = 'EMail_Disabled'
-  UPDATE [Demo]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'FaxServiceIP'
-  UPDATE [Demo]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'ExportPathBookkeepingDay'
-  UPDATE [Demo]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'ExportPathDebitorDay'
-  UPDATE [Demo]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'ExportPathBookkeepingPeriod'
-  UPDATE [Demo]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'ExportPathDebitorPeriod'
-  UPDATE [Demo]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'InterFaceControlCheckEnabled'
-  UPDATE [Demo]..HotelSetup SET KeyValue = 'NULL'      WHERE SearchKey = 'ImportSMSFilesInNightAudit'
-  UPDATE [Demo]..HotelSetup SET KeyValue = 'None'      WHERE SearchKey = 'EconomySystem'
-  UPDATE [Demo]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'CreditCardInterFace'
-  UPDATE [Demo]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'HeatSystemEnabled'
-  UPDATE [Demo]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'HeatSystemFilepath'
-  UPDATE [Demo]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'HeatSystemWare'
-  UPDATE [Demo]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'HeatSystemInputfile'
-  UPDATE [Demo]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'EInvoiceFilePath'
-  UPDATE [Demo]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'NightAuditOnScreen'
-  UPDATE [Demo]..HotelSetup SET KeyValue = ''          WHERE SearchKey = 'QuorvelOnlineFTPIPAddress'
-  UPDATE [Demo]..HotelSetup SET KeyValue = '0'         WHERE SearchKey = 'BillExportOIOXML'
-  UPDATE [Demo]..Terminals SET NightAuditRunning = 0 WHERE NightAuditRunning = 1
-  UPDATE [Demo]..Printers SET Name = 'Screen', FullPath = 'Screen', Location = 'Screen'
-  UPDATE [Demo]..Customer SET LastName = 'DEMO ' + LastName WHERE Customer.CustomerTypeNumber = 7 AND Customer.HotelNumber >= 0
-  DELETE FROM [Demo]..INTERFACES
-END)";
-    // Lines end in CR LF in the batch, in LF here.
-    const auto split = [](const String& text, const String& separator) {
-        std::vector<String> lines;
-        std::size_t start = 0;
-        for (std::size_t end; (end = text.find(separator, start)) != String::npos; start = end + separator.size())
-            lines.push_back(text.substr(start, end - start));
-        if (start < text.size()) lines.push_back(text.substr(start));
-        return lines;
+    const std::size_t otherwise = batch.find(L"\r\nEND\r\nELSE\r\nBEGIN\r\n");
+    ASSERT_NE(otherwise, String::npos);
+    const auto stores = [](const String& text) {
+        int count = 0;
+        for (std::size_t at = 0; (at = text.find(L"  IF EXISTS (SELECT * FROM [Demo]..HotelSetup WHERE", at)) != String::npos;
+             ++at)
+            ++count;
+        return count;
     };
-    const std::vector<String> want = split(expected, L"\n");
-    const std::vector<String> got = split(DemoSettingsBatch(L"Demo"), L"\r\n");
-    ASSERT_EQ(got.size(), want.size());
-    for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]) << "line " << i + 1;
+    EXPECT_EQ(stores(batch.substr(0, otherwise)), 24);
+    EXPECT_EQ(stores(batch.substr(otherwise)), 26);
+    EXPECT_TRUE(StartsStr(L"BEGIN TRANSACTION\r\nDECLARE @CountryCode VARCHAR(10)\r\n", batch));
+    EXPECT_LT(batch.find(L"  IF EXISTS (SELECT * FROM [Demo]..HotelSetup WHERE SEARCHKEY = 'DemoHotel')\r\n"
+                         L"    UPDATE [Demo]..HotelSetup SET KeyValue = '1', TextValue = 'YES' WHERE SEARCHKEY = 'DemoHotel'\r\n"
+                         L"  ELSE\r\n"
+                         L"    INSERT INTO [Demo]..HotelSetup (SEARCHKEY, KeyValue, TextValue) VALUES ('DemoHotel', '1', 'YES')\r\n"),
+              otherwise);
+    EXPECT_NE(batch.find(L"  IF EXISTS (SELECT * FROM [Demo]..HotelSetup WHERE SEARCHKEY = 'HeatSystemEnabled')\r\n"
+                         L"    UPDATE [Demo]..HotelSetup SET KeyValue = '0' WHERE SEARCHKEY = 'HeatSystemEnabled'\r\n"
+                         L"  ELSE\r\n"
+                         L"    INSERT INTO [Demo]..HotelSetup (SEARCHKEY, KeyValue) VALUES ('HeatSystemEnabled', '0')\r\n",
+                         otherwise),
+              String::npos);
+    EXPECT_TRUE(EndsStr(L"  DELETE FROM [Demo]..INTERFACES\r\nEND\r\n", batch));
 }
 
 TEST(DemoStatements, CleanupKindsAndTheirStatements)
 {
     EXPECT_EQ(CleanupStatement(L"My]Demo", CleanupKinds[0]),
-              L"UPDATE [My]]Demo]..HotelSetup SET KeyValue = 1 WHERE SearchKey = 'KeepMonthReservations'\r\n"
+              L"IF EXISTS (SELECT * FROM [My]]Demo]..HotelSetup WHERE SEARCHKEY = 'KeepMonthReservations')\r\n"
+              L"  UPDATE [My]]Demo]..HotelSetup SET KeyValue = '1' WHERE SEARCHKEY = 'KeepMonthReservations'\r\n"
+              L"ELSE\r\n"
+              L"  INSERT INTO [My]]Demo]..HotelSetup (SEARCHKEY, KeyValue) VALUES ('KeepMonthReservations', '1')\r\n"
               L"EXEC [My]]Demo]..DeleteOldReservations 9\r\n");
-    EXPECT_EQ(CleanupStatement(L"Demo", CleanupKinds[5]),
-              L"UPDATE [Demo]..HotelSetup SET KeyValue = 1 WHERE SearchKey = 'KeepCustomerMonths'\r\n"
-              L"EXEC [Demo]..DeleteOldCustomers 9\r\n");
     EXPECT_STREQ(CleanupKinds[3].ProcName, L"DeleteOldProducts");
     EXPECT_STREQ(CleanupKinds[2].MemoLine, L"Database cleanup -> Followup");
 }

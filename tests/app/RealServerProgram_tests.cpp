@@ -1,5 +1,6 @@
 // The README's way to a real SQL Server under Wine, followed step by step with the ODBC driver the
-// tests have (SQLite's, Debian's libsqliteodbc) in FreeTDS's place:
+// tests have (SQLite's, Debian's libsqliteodbc) in FreeTDS's place, and with FreeTDS itself for a
+// server that does not answer:
 //  1. the Linux driver registered under the name the driver library asks for: a section
 //     "[SQL Server]" naming the driver's library in odbcinst.ini. Here it is the odbcinst.ini of a
 //     folder of the test's own, which unixODBC reads instead of the machine's because the test's
@@ -88,6 +89,31 @@ TEST_F(RealServerProgramTest, TheLinuxDriverRegisteredAsSqlServerServesTheProgra
     ASSERT_EQ(run.Boxes.size(), 1u) << run.Output.c_str();
     EXPECT_TRUE(StartsStr(L"[SQLite]", run.Boxes[0])) << run.Boxes[0].c_str();
     EXPECT_NE(run.Boxes[0].find(L"near \"SET\": syntax error"), String::npos) << run.Boxes[0].c_str();
+    EXPECT_TRUE(run.ProgramEnded);
+}
+
+// The README's steps with FreeTDS, its server a port where nothing listens: the window's start
+// tells in its first box that the server does not exist or refuses access, names the server that
+// was tried, and gives FreeTDS's own line once.
+TEST_F(RealServerProgramTest, AServerThatDoesNotAnswerIsNamedInOneLine)
+{
+    if (!fs::exists(fs::path(L"Z:\\usr\\lib\\x86_64-linux-gnu\\odbc\\libtdsodbc.so")))
+        GTEST_SKIP() << "FreeTDS's ODBC driver (Debian's tdsodbc) is not installed";
+    fs::create_directories(fs::path(registration_));
+    std::ofstream(fs::path(registration_) / L"odbcinst.ini", std::ios::binary)
+        << "[SQL Server]\nDescription=FreeTDS under Wine\nDriver=libtdsodbc.so\n";
+    const String server = L"127.0.0.1,1";
+    TIniFile(Layout.connectionFile).WriteString(L"Database", L"ServerName", server);
+
+    const TProgramRun run = Run({L"--list", L"--timeout", L"60"});
+    ASSERT_FALSE(run.Boxes.empty()) << run.Output.c_str();
+    const String& box = run.Boxes[0];
+    EXPECT_TRUE(StartsStr(L"SQL Server does not exist or access denied. Server " + server + L": ", box)) << box.c_str();
+    const String freeTds = L"Unable to connect: Adaptive Server is unavailable or does not exist";
+    const size_t first = box.find(freeTds);
+    EXPECT_NE(first, String::npos) << box.c_str();
+    EXPECT_EQ(box.find(freeTds, first + 1), String::npos) << box.c_str();
+    EXPECT_EQ(box.find(L"General network error"), String::npos) << box.c_str();
     EXPECT_TRUE(run.ProgramEnded);
 }
 
