@@ -663,7 +663,7 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
                                  : !money || from.id == TypeId::Decimal || from.id == TypeId::Numeric ? "numeric"
                                  : from.id == TypeId::Float || from.id == TypeId::Real              ? "float"
                                                                                                     : "expression";
-            throw ConversionError(Msg(MsgId::ArithmeticOverflow, source, TypeWord(to)));
+            throw ConversionError(Msg(MsgId::ArithmeticOverflow, source, money ? TypeWord(to) : "numeric"));
         }
         if (to.id == TypeId::Real) return Value::Float(static_cast<double>(static_cast<float>(d)));
         return Value::Float(d);
