@@ -6,6 +6,7 @@
 #include "ModuleRegistry.h"
 #include "Provider.h"
 #include "ScopeGuard.h"
+#include "SecretText.h"
 #include "SystemTL.h"
 #include "zvObserver.h"
 
@@ -1200,8 +1201,8 @@ void TExtQuery::SetAttributeValue(const String& FieldName, const Variant& Value)
         else
             PendingChanged();
     } catch (const Exception&) {
-        throw Exception(ClassName() + L": Attribute '" + FieldName + L"' doesn't exist! (Value = " + VarToStr(Value) +
-                        L")");
+        throw Exception(ClassName() + L": Attribute '" + FieldName + L"' doesn't exist! (Value = " +
+                        (IsSecretName(FieldName) ? String(MaskedSecret) : VarToStr(Value)) + L")");
     }
 }
 

@@ -395,7 +395,8 @@ TEST_F(PoolTest, NoRefusalOfThePoolsNamesThePassword)
              StateCollection()->Return(night);
          }},
         {"another provider", [] { StateCollection()->Get(daptAdo); }},
-        {"a reserved state of a meta", [&] {
+        {"a reserved state of a meta",
+         [&] {
              StateCollection()->Get(
                  StateCollection()->Reserve(L"Night", Host(), L"Hotel", TEmbeddedScratchServer::Login, password),
                  daptDbx);

@@ -132,12 +132,16 @@ TEST_F(ClientTest, ADetailOfAMasterWithoutAKeyShowsNothing)
         std::function<void(THotelSetupFX&)> master;  // leaves the master without a key
         std::function<void(THotelSetupFX&)> keyed;  // gives it the key of setting 1
     } cases[] = {
-        {"closed master, Null key", {smParam, smAuto}, [](THotelSetupFX&) {},
+        {"closed master, Null key",
+         {smParam, smAuto},
+         [](THotelSetupFX&) {},
          [](THotelSetupFX& m) { m.SetAsInteger(L"HotelSetUpNumber", 1); }},
-        {"open master without rows", {smParam, smAuto},
+        {"open master without rows",
+         {smParam, smAuto},
          [](THotelSetupFX& m) { m.SetAsString(L"SEARCHKEY", L"none"), m.Client()->Open(); },
          [](THotelSetupFX& m) { m.Client()->Close(), m.SetAsString(L"SEARCHKEY", L"A"), m.Client()->Open(); }},
-        {"open master without rows, all related", {smParam, smAuto, smAllRelated},
+        {"open master without rows, all related",
+         {smParam, smAuto, smAllRelated},
          [](THotelSetupFX& m) { m.SetAsString(L"SEARCHKEY", L"none"), m.Client()->Open(); },
          [](THotelSetupFX& m) { m.Client()->Close(), m.SetAsString(L"SEARCHKEY", L"A"), m.Client()->Open(); }},
     };

@@ -433,9 +433,14 @@ TEST_F(ExtQueryTest, TheKeyDecidesASingleRowStatementInEverySelectMode)
         const char* name;
         TSelectModeSet mode;
     } modes[] = {
-        {"smParam", {smParam}},           {"smCustom", {smCustom}},       {"smAuto smCustom", {smAuto, smCustom}},
-        {"smNone", {smNone}},             {"smParam smNone", {smParam, smNone}},
-        {"smAllRelated", {smAllRelated}}, {"smNoIndex", {smNoIndex}},     {"no mode", {}},
+        {"smParam", {smParam}},
+        {"smCustom", {smCustom}},
+        {"smAuto smCustom", {smAuto, smCustom}},
+        {"smNone", {smNone}},
+        {"smParam smNone", {smParam, smNone}},
+        {"smAllRelated", {smAllRelated}},
+        {"smNoIndex", {smNoIndex}},
+        {"no mode", {}},
     };
     const struct {
         const char* name;
@@ -443,10 +448,13 @@ TEST_F(ExtQueryTest, TheKeyDecidesASingleRowStatementInEverySelectMode)
         std::vector<String> rows;  // T afterwards; empty: the statement finds no row and says so
     } statements[] = {
         {"delete", [](TRoomsFX& q) { q.Set(L"A", 3), q.Delete(); }, {L"1|one|10", L"2|two|20"}},
-        {"update", [](TRoomsFX& q) { q.Set(L"A", 2), q.Edit(), q.Set(L"C", 99); }, {L"1|one|10", L"2|two|99", L"3||30"}},
+        {"update",
+         [](TRoomsFX& q) { q.Set(L"A", 2), q.Edit(), q.Set(L"C", 99); },
+         {L"1|one|10", L"2|two|99", L"3||30"}},
         {"delete of a key no row has", [](TRoomsFX& q) { q.Set(L"A", 7), q.Delete(); }, {}},
         {"update of a key no row has", [](TRoomsFX& q) { q.Set(L"A", 7), q.Edit(), q.Set(L"C", 99); }, {}},
-        {"update of a row the condition leaves out", [](TRoomsFX& q) { q.Set(L"A", 1), q.Edit(), q.Set(L"C", 99); },
+        {"update of a row the condition leaves out",
+         [](TRoomsFX& q) { q.Set(L"A", 1), q.Edit(), q.Set(L"C", 99); },
          {}},
     };
     const std::vector<String> untouched{L"1|one|10", L"2|two|20", L"3||30"};

@@ -203,8 +203,8 @@ public:
         const String event = L"qv-settings-written-" + IntToStr(static_cast<int>(GetCurrentProcessId())) + L"-" +
                              IntToStr(static_cast<std::int64_t>(GetTickCount64()));
         const TKernelHandle written(CreateEventW(nullptr, TRUE, FALSE, event.c_str()));
-        String commandLine = L"\"" + ExtractFilePath(ParamStr(0)) + L"settings_writer_probe.exe\" \"" +
-                             AServerFolder + L"\" " + AKind + L" " + AKey + L" " + AValue + L" " + event + L" 600";
+        String commandLine = L"\"" + ExtractFilePath(ParamStr(0)) + L"settings_writer_probe.exe\" \"" + AServerFolder +
+                             L"\" " + AKind + L" " + AKey + L" " + AValue + L" " + event + L" 600";
         STARTUPINFOW startup{};
         startup.cb = sizeof(startup);
         PROCESS_INFORMATION process{};

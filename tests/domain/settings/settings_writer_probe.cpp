@@ -51,8 +51,8 @@ int wmain(int argc, wchar_t** argv)
 {
     if (argc != 7) return 100;
     try {
-        StateCollection()->Init(ptCustom, L"",
-                                String(L"HostName=embedded:") + argv[1] + L";Database=Hotel;User_Name=sa;Password=dbx-test");
+        StateCollection()->Init(
+            ptCustom, L"", String(L"HostName=embedded:") + argv[1] + L";Database=Hotel;User_Name=sa;Password=dbx-test");
         const String kind = argv[2];
         TXState* state = kind == L"hotel" ? WriteHotelValue(_wtoi(argv[3]), argv[4]) : InsertRow(argv[3], argv[4]);
         const TKernelHandle written(OpenEventW(EVENT_MODIFY_STATE, FALSE, argv[5]));
