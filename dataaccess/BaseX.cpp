@@ -6,6 +6,7 @@
 #include "SQLConnection.h"
 #include "SystemTL.h"
 
+#include <atomic>
 #include <exception>
 
 namespace {
@@ -39,7 +40,11 @@ String DbAccessProviderName(TDbAccessProviderType AType) { return AType == daptD
 const TStrings* CurrentStateParams() { return GCurrentStateParams; }
 void SetCurrentStateParams(const TStrings* AParams) { GCurrentStateParams = AParams; }
 
-TDbState::TDbState(TComponent* AOwner) : TComponent(AOwner) {}
+TDbState::TDbState(TComponent* AOwner) : TComponent(AOwner)
+{
+    static std::atomic<std::uint64_t> states{0};
+    FSerial = ++states;
+}
 
 void TDbState::SetLockTimeOut(std::uint16_t Value)
 {

@@ -51,6 +51,9 @@ public:
     void SetReconnectAllowed(bool Value) { FReconnectAllowed = Value; }
     bool Writeable() const { return FWriteable; }
     TNestedTransaction* NestedTran() { return GetNestedTran(); }
+    // The state's own number in this process: never given to another state and kept across
+    // reconnects, which give the state a new server session (SPID).
+    std::uint64_t Serial() const { return FSerial; }
 
     // The name under which the pool item lends the state out; empty without a pool item.
     String GetTitle() const override;
@@ -74,6 +77,7 @@ private:
     bool FWriteable = false;
     TObject* FPoolStateItem = nullptr;
     std::uint16_t FLockTimeOut = 0;
+    std::uint64_t FSerial;
 };
 
 // The type under which the pool hands states out.

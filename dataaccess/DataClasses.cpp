@@ -1,5 +1,7 @@
 #include "DataClasses.h"
 
+#include "SecretText.h"
+
 #include <atomic>
 
 namespace {
@@ -233,7 +235,9 @@ String TTableDef::GetAssignedFieldValues() const
         const TAttribute* attribute = Items(i);
         if (!attribute) continue;
         if (attribute->HasFieldValue())
-            text += attribute->FieldName + L"=" + VarToStr(attribute->FieldValue) + L";\r\n";
+            text += attribute->FieldName + L"=" +
+                    (IsSecretName(attribute->FieldName) ? String(MaskedSecret) : VarToStr(attribute->FieldValue)) +
+                    L";\r\n";
         else if (attribute->HasFieldValues())
             text += attribute->FieldName + L"=" + attribute->FieldValues->CommaText() + L";\r\n";
     }

@@ -114,7 +114,7 @@ public:
     // The key columns' names in list order, joined by ";".
     String GetKeyFieldNames() const;
     // The pending values for error messages: the table name, " params: ", then one line
-    // "name=value;" per attribute with a value or a value list.
+    // "name=value;" per attribute with a value or a value list; a secret column's value masked.
     String GetAssignedFieldValues() const;
 
 private:

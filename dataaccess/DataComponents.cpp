@@ -6,6 +6,7 @@
 #include "ModuleRegistry.h"
 #include "Provider.h"
 #include "ScopeGuard.h"
+#include "SecretText.h"
 #include "SystemTL.h"
 #include "zvObserver.h"
 
@@ -294,6 +295,7 @@ void TExtQuery::Reset()
     FreeFields(*this);
     FieldDefs().Clear();
     if (FTableDef) FTableDef->ClearValues();
+    FNullValues.clear();
     ClearSQL(false);
 }
 
@@ -348,6 +350,8 @@ void TExtQuery::CreateSQL()
     TSetOnExit<bool> clearFlag{FSqlChanged, false};
 
     TStrings* sql = SQL();
+    const bool rowStatement = IsRowStatement();
+    if (rowStatement) FRowKeyNames.clear();
     if (FExecSQLMode == esqlNone) {
         if (FSelectSQL->Count() > 0)
             sql->Assign(FSelectSQL.get());
@@ -363,7 +367,9 @@ void TExtQuery::CreateSQL()
     // A built INSERT or UPDATE (esqlValues) keeps its text: only its values are bound below.
 
     const int handled = CreateWhere();
-    if (FSelectMode.Contains(smNone)) return;
+    // The select mode shapes the SELECT only: a single-row DELETE or UPDATE takes its WHERE from
+    // the pending key values and the where list in every mode.
+    if (FSelectMode.Contains(smNone) && !rowStatement) return;
 
     // A built INSERT or UPDATE is complete: its WHERE came with Edit. ORDER BY, HAVING and the
     // FAST hint belong to a SELECT; the server refuses them on a single-row DELETE or UPDATE.
@@ -393,11 +399,12 @@ int TExtQuery::CreateWhere()
         return 0;
     }
     TStrings* sql = SQL();
-    if (FSelectMode.Contains(smNone)) {
+    const bool rowStatement = IsRowStatement();
+    if (FSelectMode.Contains(smNone) && !rowStatement) {
         sql->Add(L"WHERE 1=2");
         return 1;
     }
-    if (!FSelectMode.Contains(smParam) || !FTableDef) return 0;
+    if ((!FSelectMode.Contains(smParam) && !rowStatement) || !FTableDef) return 0;
 
     int handled = 0;
     for (int i = 0; i < FTableDef->Count(); ++i) {
@@ -460,6 +467,7 @@ int TExtQuery::CreateWhere()
             }
         }
         ++handled;
+        if (rowStatement) FRowKeyNames += (FRowKeyNames.empty() ? L"" : L";") + name;
         if (!hasValues && !nullOnly && hasValue) CreateParamSQL(name, attribute.DataType, attribute.FieldValue);
     }
     return handled;
@@ -487,9 +495,10 @@ void TExtQuery::CreateParamSQL(const String& AFieldName, TFieldType ADataType, c
         case ftDateTime: param->SetAsDateTime(AValue.ToDouble()); return;
         case ftTimeStamp: param->SetAsSQLTimeStamp(DateTimeToSQLTimeStamp(AValue.ToDateTime())); return;
         case ftFMTBcd: param->SetAsFMTBCD(VarToBcd(AValue)); return;
-        case ftCurrency:
-        case ftFloat: {
-            const Currency amount = ADataType == ftFloat ? Currency(AValue.ToDouble()) : AValue.ToCurrency();
+        // A float keeps every digit; only an amount of money is cut to four decimals.
+        case ftFloat: param->SetAsFloat(AValue.ToDouble()); return;
+        case ftCurrency: {
+            const Currency amount = AValue.ToCurrency();
             if (param->DataType() == ftBCD)
                 param->SetAsBCD(amount);
             else if (param->DataType() == ftFMTBcd) {
@@ -535,6 +544,7 @@ void TExtQuery::Edit()
     MarkSqlChanged();
     CreateSQL();
     if (FTableDef) FTableDef->ClearValues();
+    FNullValues.clear();
 }
 
 void TExtQuery::Delete()
@@ -565,7 +575,7 @@ void TExtQuery::SQLInsertBuild(const String& AFieldName)
     InsertAfterFirst(sql, L"VALUES (", L":" + AFieldName + L",");
 }
 
-void TExtQuery::SQLUpdateBuild(const String& AFieldName)
+void TExtQuery::SQLUpdateBuild(const String& AFieldName, bool ANull)
 {
     // A new value of a column that the WHERE names too (a new key) gets a parameter of its own:
     // the WHERE keeps finding the row by its old value.
@@ -575,7 +585,7 @@ void TExtQuery::SQLUpdateBuild(const String& AFieldName)
         while (HasParameter(UpperCase(SQLText()), UpperCase(param))) param += L"_";
         FSetParams[LowerCase(AFieldName)] = param;
     }
-    const String assignment = AFieldName + L"=:" + param;
+    const String assignment = AFieldName + L"=" + (ANull ? String(L"NULL") : L":" + param);
     if (SQLText().find(L"*/ UPDATE dbo.") == String::npos)
         SQL()->Insert(0, SQLTag(ClassName(), L"ExecSQLBuild.SQLUpdateBuild") + L" UPDATE dbo." +
                              FTableDef->TableName() + L" WITH (ROWLOCK) SET " + assignment);
@@ -598,13 +608,15 @@ void TExtQuery::ExecSQLBuild(TExecSQLMode AMode)
             // left from an earlier statement.
             if (AMode == esqlInsert) SQL()->Clear();
             for (int i = 0; i < FTableDef->Count(); ++i) {
-                const TAttribute* attribute = FTableDef->Items(i);
-                if (!attribute->HasFieldValue()) continue;
+                const String& name = FTableDef->Items(i)->FieldName;
+                const bool setToNull = AMode == esqlUpdate && FNullValues.contains(LowerCase(name));
+                if (!FTableDef->Items(i)->HasFieldValue() && !setToNull) continue;
                 if (AMode == esqlInsert)
-                    SQLInsertBuild(attribute->FieldName);
+                    SQLInsertBuild(name);
                 else
-                    SQLUpdateBuild(attribute->FieldName);
+                    SQLUpdateBuild(name, setToNull);
             }
+            FNullValues.clear();
             if (AMode == esqlUpdate) {
                 FOrderBySQL.clear();
                 FHavingSQL.clear();
@@ -645,7 +657,11 @@ int TExtQuery::ExecSQL(bool ExecDirect, bool ADoReset)
 
 int TExtQuery::ExecPending(bool ExecDirect)
 {
+    // A DELETE or UPDATE whose WHERE names key values is meant for one row.
+    String rowKeys;
+    const wchar_t* verb = FExecSQLMode == esqlDelete ? L"DELETE" : L"UPDATE";
     if (FExecSQLMode != esqlNone) {
+        if (IsRowStatement()) rowKeys = FRowKeyNames;
         // Never left half built: a failure here must not leave a statement for the next call.
         TSetOnExit<TExecSQLMode> noneAfter{FExecSQLMode, esqlNone};
         // Delete and Edit wrote the conditions; without any the statement would hit every row.
@@ -664,6 +680,9 @@ int TExtQuery::ExecPending(bool ExecDirect)
         TSetOnExit<bool> executed{FExecuting, false};
         rows = TBaseQuery::ExecSQL(ExecDirect);
     }
+    if (!rowKeys.empty() && rows == 0)
+        throw ENoRowChanged(ClassName() + L".ExecSQL: The " + verb + L" changed no row: table " +
+                            FTableDef->TableName() + L" holds none with the " + rowKeys + L" given!");
     return rows;
 }
 
@@ -1169,6 +1188,12 @@ void TExtQuery::SetAttributeValue(const String& FieldName, const Variant& Value)
         if (!FTableDef) return;
         TAttribute* attribute = FTableDef->GetItem(FieldName);
         attribute->FieldValue = Value;
+        // After Edit a Null is a new value of its own: the UPDATE writes NULL. Anywhere else it
+        // means no value (no condition, no column of an INSERT).
+        if (FExecSQLMode == esqlUpdate && !attribute->HasFieldValue())
+            FNullValues.insert(LowerCase(attribute->FieldName));
+        else
+            FNullValues.erase(LowerCase(attribute->FieldName));
         // Only a value whose parameter the prepared text has goes straight into it; any other
         // needs a condition the text lacks.
         if (Prepared() && HasParameter(UpperCase(SQLText()), UpperCase(FieldName)))
@@ -1176,8 +1201,8 @@ void TExtQuery::SetAttributeValue(const String& FieldName, const Variant& Value)
         else
             PendingChanged();
     } catch (const Exception&) {
-        throw Exception(ClassName() + L": Attribute '" + FieldName + L"' doesn't exist! (Value = " + VarToStr(Value) +
-                        L")");
+        throw Exception(ClassName() + L": Attribute '" + FieldName + L"' doesn't exist! (Value = " +
+                        (IsSecretName(FieldName) ? String(MaskedSecret) : VarToStr(Value)) + L")");
     }
 }
 
@@ -1357,6 +1382,9 @@ void TExtQuery::Syncronize(TAttribute& AAttribute)
         if (master->Active() && master->Eof()) {
             detailDataSet->Close();
             FClosedBySync.insert(relation);
+            // Opened by its caller meanwhile, it shows nothing either.
+            HandOverKeys(AAttribute, *detail, *master);
+            detail->PendingChanged();
         } else {
             bool reopen = false;
             if (detailDataSet->Active()) {
@@ -1377,13 +1405,30 @@ void TExtQuery::Syncronize(TAttribute& AAttribute)
 void TExtQuery::HandOverKeys(TAttribute& AAttribute, TExtQuery& ADetail, TDataSet& AMaster)
 {
     TTableDef& detailDef = *ADetail.TableDef();
+    const auto pairs = KeyPairs(AAttribute);
+    // A master without a key (a Null, no row, no rows at all) belongs to no detail row: the detail
+    // then selects nothing rather than every row of its table, and keeps no key of before.
+    const auto noRows = [&] {
+        const TStringList none;
+        for (const auto& [masterColumn, detailColumn] : pairs) {
+            detailDef.Add(detailColumn, Variant::MakeNull());
+            detailDef.Add(detailColumn, none);
+        }
+        ADetail.SetSelectMode(ADetail.SelectMode() + TSelectModeSet{smNone});
+    };
+    const auto keysGiven = [&] { ADetail.SetSelectMode(ADetail.SelectMode() - TSelectModeSet{smNone}); };
+
     if (!AMaster.Active()) {
-        for (const auto& [masterColumn, detailColumn] : KeyPairs(AAttribute))
+        for (const auto& [masterColumn, detailColumn] : pairs)
+            if (!FTableDef->GetItem(masterColumn)->HasFieldValue()) return noRows();
+        for (const auto& [masterColumn, detailColumn] : pairs)
             detailDef.Add(detailColumn, FTableDef->GetItem(masterColumn)->FieldValue);
-        return;
+        return keysGiven();
     }
+    if (AMaster.Eof()) return noRows();
     if (FSelectMode.Contains(smAllRelated)) {
-        for (const auto& [masterColumn, detailColumn] : KeyPairs(AAttribute)) {
+        bool anyKey = false;
+        for (const auto& [masterColumn, detailColumn] : pairs) {
             try {
                 TStringList keys;
                 {
@@ -1393,32 +1438,28 @@ void TExtQuery::HandOverKeys(TAttribute& AAttribute, TExtQuery& ADetail, TDataSe
                     const TBookmark position = AMaster.GetBookmark();
                     const TField* field = AMaster.FieldByName(masterColumn);
                     for (AMaster.First(); !AMaster.Eof(); AMaster.Next())
-                        keys.AddObject(detailColumn,
-                                       reinterpret_cast<TObject*>(static_cast<std::intptr_t>(field->AsInteger())));
+                        if (!field->IsNull())
+                            keys.AddObject(detailColumn,
+                                           reinterpret_cast<TObject*>(static_cast<std::intptr_t>(field->AsInteger())));
                     AMaster.GotoBookmark(position);
                 }
+                anyKey = keys.Count() > 0;
                 detailDef.Add(detailColumn, keys);
             } catch (const Exception& e) {
                 throw Exception(ClassName() + L".Syncronize: Field definition not defined correctly!\r\r" +
                                 e.Message());
             }
+            if (!anyKey) return noRows();
         }
-        return;
+        return keysGiven();
     }
     // The current master row's keys. A Null in any pair belongs to no detail row: the detail then
     // selects nothing, whatever the other pairs hold.
-    bool anyNull = false;
-    for (const auto& [masterColumn, detailColumn] : KeyPairs(AAttribute)) {
-        const Variant value = AMaster.FieldByName(masterColumn)->Value();
-        if (VarIsNull(value))
-            anyNull = true;
-        else
-            detailDef.Add(detailColumn, value);
-    }
-    if (anyNull)
-        ADetail.SetSelectMode(ADetail.SelectMode() + TSelectModeSet{smNone});
-    else
-        ADetail.SetSelectMode(ADetail.SelectMode() - TSelectModeSet{smNone});
+    for (const auto& [masterColumn, detailColumn] : pairs)
+        if (VarIsNull(AMaster.FieldByName(masterColumn)->Value())) return noRows();
+    for (const auto& [masterColumn, detailColumn] : pairs)
+        detailDef.Add(detailColumn, AMaster.FieldByName(masterColumn)->Value());
+    keysGiven();
 }
 
 void TExtQuery::CreateDetailParameterizedQuery(const String& AMasterFieldNames, const String& AIndexFieldNames)

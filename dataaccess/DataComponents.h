@@ -23,6 +23,13 @@ enum : int {
     sqlErrorLoginFailed = 1201
 };
 
+// A DELETE or UPDATE meant for one row (its WHERE names key values) found no row to change.
+class ENoRowChanged : public EDatabaseError {
+public:
+    using EDatabaseError::EDatabaseError;
+    String ClassName() const override { return L"ENoRowChanged"; }
+};
+
 // The code of an error message: the first of lock time-out, deadlock, lost connection and
 // failed login whose fixed text (case counts) the message holds; sqlErrorOther for the rest.
 int SQLErrorCode(const String& AMessage);
@@ -191,8 +198,9 @@ public:
     virtual void ClientUpdate(TObject* /*Sender*/, int /*Msg*/, void* /*Data*/) {}
     // On the open client or the open query these are the dataset's own operations. On a
     // closed query they make the single-row statement that ExecSQL runs: Delete and Edit take
-    // their WHERE from the pending (key) values; Edit then forgets them, so that the values set
-    // next are the new column values.
+    // their WHERE from the pending (key) values and the where list, whatever the select mode;
+    // Edit then forgets the values, so that the values set next are the new column values (a
+    // Null among them sets the column to NULL).
     virtual void Delete();
     virtual void Insert();
     virtual void Edit();
@@ -200,8 +208,9 @@ public:
     // Posts the open client's or query's row; nothing on a closed query.
     void Post();
     // Builds the pending statement, if any, and runs the SQL text; the rows it changed. Refused
-    // on the default state, and for a DELETE or UPDATE without any condition. With ADoReset the
-    // query is Reset afterwards.
+    // on the default state, and for a DELETE or UPDATE without any condition. A DELETE or UPDATE
+    // whose WHERE names key values and that changes no row raises ENoRowChanged. With ADoReset
+    // the query is Reset afterwards.
     virtual int ExecSQL(bool ExecDirect = false, bool ADoReset = false);
     virtual void DoAfterClientCreated(TDataSet* ADataset);
     // Makes the dataset fields of the client and, unless ClientOnly, of the query from the
@@ -312,7 +321,10 @@ private:
     // is the caller's to see.
     bool RecoverAfterError(const Exception& E, bool Value);
     void SQLInsertBuild(const String& AFieldName);
-    void SQLUpdateBuild(const String& AFieldName);
+    // ANull: the column's new value is NULL.
+    void SQLUpdateBuild(const String& AFieldName, bool ANull);
+    // A DELETE or UPDATE of Delete or Edit is pending (not yet built).
+    bool IsRowStatement() const { return FExecSQLMode == esqlDelete || FExecSQLMode == esqlUpdate; }
     // Builds the pending statement, when there is one, and runs the text; the affected rows.
     int ExecPending(bool ExecDirect);
     String GeneratedOrderBy() const;
@@ -354,6 +366,11 @@ private:
     // The parameters of a built UPDATE's SET list, by lower-case column name, where they differ
     // from the column name (a new value of a column that the WHERE names too).
     std::map<String, String> FSetParams;
+    // The columns (lower case) whose new value after Edit is NULL.
+    std::set<String> FNullValues;
+    // The columns whose pending values the WHERE of the pending DELETE or UPDATE names, "A;B";
+    // empty when it names none (a statement not meant for one row).
+    String FRowKeyNames;
 };
 
 // The client dataset behind a TExtQuery. Every dataset event reaches the observers of

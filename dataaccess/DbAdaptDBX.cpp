@@ -43,8 +43,16 @@ void TPSQLConnection::SetConnected(bool Value)
     if (!Value) {
         FSPID = 0;
         FTransaction = nullptr;  // closing frees the connection's transaction
+        ForgetSavepoints();
     }
     FSQLConnection->SetConnected(Value);
+}
+
+void TPSQLConnection::ForgetSavepoints()
+{
+    // A savepoint lives in its transaction: a later one must neither number its own after it nor
+    // roll back to it.
+    if (FNestedTransaction) FNestedTransaction->Clear();
 }
 
 String TPSQLConnection::GetConnectString() const
@@ -87,6 +95,7 @@ TNestedTransaction* TPSQLConnection::GetNestedTran()
 void TPSQLConnection::BeginTrans()
 {
     if (InTransaction()) return;
+    ForgetSavepoints();
     FTransaction = FSQLConnection->BeginTransaction(xilDIRTYREAD);
 }
 
@@ -105,12 +114,14 @@ void TPSQLConnection::Commit()
     }
     if (InTransaction()) FSQLConnection->CommitFreeAndNil(FTransaction);
     FTransaction = nullptr;
+    ForgetSavepoints();
 }
 
 void TPSQLConnection::RollBack()
 {
     if (InTransaction()) FSQLConnection->RollbackFreeAndNil(FTransaction);
     FTransaction = nullptr;
+    ForgetSavepoints();
 }
 
 void TPSQLConnection::Reconnect()

@@ -48,6 +48,9 @@ public:
     int TransactionCount() override;
 
 private:
+    // Empties the list of savepoints: the transaction they belonged to has ended.
+    void ForgetSavepoints();
+
     int FSPID = 0;
     TSQLConnection* FSQLConnection;  // owned as a component of this state
     TDBXTransaction* FTransaction = nullptr;

@@ -55,7 +55,9 @@ std::unique_ptr<TPoolMeta> TComponentCollection::CreateMeta(const String& AInsta
     params->Add(L"InstanceName=" + AInstanceName);
     params->Add(L"ClassName=" + AClassName);
     params->Add(L"HostName=" + AState->GetServerName());
-    params->Add(L"ConnectionId=" + IntToStr(AState->SPID()));
+    // The state itself, not its server session: a reconnect gives the state a new session, and an
+    // ended session's number may come to another state.
+    params->Add(L"ConnectionId=" + std::to_wstring(AState->Serial()));
     return meta;
 }
 

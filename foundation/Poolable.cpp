@@ -1,6 +1,7 @@
 #include "Poolable.h"
 
 #include "ModuleRegistry.h"
+#include "SecretText.h"
 #include "SystemTL.h"
 
 namespace {
@@ -46,7 +47,7 @@ bool TPoolMeta::Matches(const TPoolMeta* APoolMeta) const
                    L"New Item: InstanceName=%s; InUse=%d; Params:\r%s\r"
                    L"Pool Item: InstanceName=%s; InUse=%d; Params:\r%s",
                    {ClassName(), APoolMeta->ClassName(), APoolMeta->InstanceName(), APoolMeta->InUse() ? 1 : 0,
-                    APoolMeta->Params()->Text(), FInstanceName, FInUse ? 1 : 0, FParams->Text()}));
+                    MaskedLinesText(*APoolMeta->Params()), FInstanceName, FInUse ? 1 : 0, MaskedLinesText(*FParams)}));
     }
     return false;
 }

@@ -34,7 +34,7 @@ public:
     // Whether an item of this meta may live beside one of APoolMeta.
     virtual bool CanCoexist(const TPoolMeta* APoolMeta) const;
     // Called on a pooled item's meta with the requested one. Raises ERangeError when the request
-    // reserves a named item that is in use.
+    // reserves a named item that is in use; the error lists both metas' parameters, secrets masked.
     virtual bool Matches(const TPoolMeta* APoolMeta) const;
     virtual bool IsExclusive() const;
     virtual bool IsValid() const = 0;

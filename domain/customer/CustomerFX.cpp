@@ -691,6 +691,7 @@ void TCustomerFX::CustomerDeleteSignatureFile(TXState* AState, int ACustomerNumb
         query.Open();
         if (!query.IsEmpty()) attachment = query.Fields()[0]->AsInteger();
     }
+    if (attachment == 0) return;  // the customer has no signature: nothing to delete
     {
         TCustomerAttachmentXTabFX link(nullptr, AState);
         link.Properties()->SetCustomerNumber(ACustomerNumber);

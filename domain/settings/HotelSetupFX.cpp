@@ -195,11 +195,13 @@ THotelSetupWritten THotelSetupFX::WriteRow(const String& SearchKey, const String
         row.Properties()->SetKeyValue(ASetting);
         row.Properties()->SetLabelName(LabelName);
         row.Properties()->SetTextValue(TextValue);
-        const int changed = row.ExecSQL();
-        // Only without the caller's transaction could the row have gone since it was read.
-        if (written.OldValue && changed == 0)
+        try {
+            row.ExecSQL();
+        } catch (const ENoRowChanged&) {
+            // Only without the caller's transaction could the row have gone since it was read.
             throw Exception(ClassName() + L".SetSetting: Error writing setting '" + SearchKey +
                             L"'\rIts row was deleted meanwhile: nothing was stored!");
+        }
         if (!written.OldValue && !row.GetIdentity(written.Number))
             throw Exception(ClassName() + L".SetSetting: Error writing setting '" + SearchKey +
                             L"'\rThe new row got no number!");

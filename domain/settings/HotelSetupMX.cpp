@@ -30,11 +30,6 @@ constexpr int MirrorNumberBase = 9000;
 
 const String& SearchKeyField() { return SchemaDef->HotelSetup()->SEARCHKEY(); }
 
-bool EndsWithText(const String& AText, const String& AEnd)
-{
-    return AText.size() >= AEnd.size() && SameText(AText.substr(AText.size() - AEnd.size()), AEnd);
-}
-
 // The stored value as a number (0 when it is none), taken as a type.
 TCentralOfficeType CentralOfficeType(const String& AText)
 {
@@ -85,9 +80,7 @@ bool IsSecretSetting(TSetting ASetting)
         case hsQuorvelOnlineFTPUserName: return true;
         default: break;
     }
-    for (const String& name : {SettingName(ASetting), ::Setting[ASetting].SearchKey})
-        if (EndsWithText(name, L"Password") || EndsWithText(name, L"PinCode")) return true;
-    return false;
+    return IsSecretName(SettingName(ASetting)) || IsSecretName(::Setting[ASetting].SearchKey);
 }
 
 THotelSetupMX::THotelSetupMX(TComponent* AOwner) : TBaseMX(AOwner)
@@ -195,9 +188,6 @@ bool THotelSetupMX::SetSetting(TXState* AState, TSetting ASetting, const String&
     if (CurrentUser() <= 0) throw Exception(L"THotelSetupMX.Log: No user is logged in!");
     TSettingRecord& entry = ::Setting[ASetting];
     THotelSetupFX* shared = HotelSetupShared();
-    const auto locate = [&] {
-        return shared->Client()->Locate(SearchKeyField(), Variant(entry.SearchKey), {loCaseInsensitive});
-    };
     try {
         if (ACustomerNumber <= 0) {
             // The row first: the log then names the row that holds the value now, and the value
@@ -206,10 +196,12 @@ bool THotelSetupMX::SetSetting(TXState* AState, TSetting ASetting, const String&
                 shared->SetSetting(ASetting, AKeyValue, ALabelName, ATextValue, AState);
             LogSettingChange(AState, written.Number, -1, ASetting, AKeyValue, written.OldValue);
         } else {
-            // A hotel's value never changes what the other hotels read: a missing row gets the
-            // default.
-            const int row = locate() ? shared->Properties()->HotelSetUpNumber()
-                                     : shared->EnsureRow(entry.SearchKey, entry.Default, AState);
+            // The setting's row as AState finds it under the row's write lock, not as the rows
+            // were read: another workstation may have deleted or made it since. A hotel's value
+            // never changes what the other hotels read: a missing row gets the default. The lock
+            // also keeps a second writer of this setting waiting until this transaction ends, so
+            // the old value read next is the one this write replaces.
+            const int row = shared->EnsureRow(entry.SearchKey, entry.Default, AState);
             String hotelValue;
             const bool hadValue = THotelSetupValueFX::GetValue(AState, row, ACustomerNumber, hotelValue);
             LogSettingChange(AState, row, ACustomerNumber, ASetting, AKeyValue,

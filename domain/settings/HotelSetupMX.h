@@ -5,6 +5,7 @@
 
 #include "BaseMX.h"
 #include "HotelSetupFX.h"
+#include "SecretText.h"
 
 #include <functional>
 #include <optional>
@@ -18,8 +19,8 @@ using THotelSetupLoggedInUser = std::function<int()>;
 void SetHotelSetupLoggedInUser(THotelSetupLoggedInUser AUser);
 
 // The text a secret value is logged as.
-inline constexpr const wchar_t* MaskedSettingValue = L"********";
-// Credentials: the entries named so, and every entry or search key ending in Password or PinCode.
+inline constexpr const wchar_t* MaskedSettingValue = MaskedSecret;
+// Credentials: the entries named so, and every entry or search key that IsSecretName calls secret.
 bool IsSecretSetting(TSetting ASetting);
 
 class THotelSetupMX : public TBaseMX {

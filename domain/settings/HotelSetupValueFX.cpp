@@ -62,7 +62,9 @@ bool THotelSetupValueFX::EditValue(TXState* AState, int AValueNumber, const Stri
     query.Properties()->SetPK_ValueNumber(AValueNumber);
     query.Edit();
     query.Properties()->SetKeyValue(AKeyValue);
-    query.ExecSQL();
-    int rows = 0;
-    return query.GetRowCount(rows) && rows > 0;
+    try {
+        return query.ExecSQL() > 0;
+    } catch (const ENoRowChanged&) {
+        return false;  // no such value: the answer, not a failure
+    }
 }

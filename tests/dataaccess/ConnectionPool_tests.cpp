@@ -2,6 +2,8 @@
 // component, over real connections to an embedded server.
 #include "PoolTestSupport.h"
 
+#include "PoolableComponent.h"
+#include "ScopeGuard.h"
 #include "Server.h"
 #include "SystemTL.h"
 
@@ -363,4 +365,51 @@ TEST_F(PoolTest, TheModuleFreesTheApplicationsPoolButNotTheStates)
     ConnectionPoolComponentCleanup();
     EXPECT_EQ(ConnectionPool(), nullptr);
     EXPECT_EQ(TXState::GetDefaultState(), state);
+}
+
+// Every refusal of the pool of states and of the component pool says what was refused, but never
+// the password of the connection: such texts reach the crash report and the stored error log.
+TEST_F(PoolTest, NoRefusalOfThePoolsNamesThePassword)
+{
+    const String password = TEmbeddedScratchServer::Password;
+    StateCollection()->SetCapacity(4);
+    TXState* night = TXState::Get(L"Night", nullptr, false, true);
+    TXState::Get(L"Busy", nullptr, false, false);
+    TXState::Get(L"Last", nullptr, false, true);  // with the default state the pool is full
+    TComponentCollection* components = ComponentCollection();
+    TXState* readOnly = TXState::GetDefaultState();
+    for (int i = 0; i < 50; ++i) components->Put(L"Q" + IntToStr(i), new TBaseQuery(GetPool(), readOnly), true);
+    TDataSource source(nullptr);
+
+    const struct {
+        const char* name;
+        std::function<void()> refused;
+    } refusals[] = {
+        {"reserved state in use", [] { TXState::Get(L"Night", nullptr, false, true); }},
+        {"range state beside a reserved one of its name", [] { TXState::Get(L"Night", nullptr, false, false); }},
+        {"no room for a state", [] { TXState::Get(L"Fifth", nullptr, false, false); }},
+        {"a state in a transaction returned",
+         [&] {
+             night->BeginTrans();
+             const TScopeExit rollBack([&] { night->RollBack(); });
+             StateCollection()->Return(night);
+         }},
+        {"another provider", [] { StateCollection()->Get(daptAdo); }},
+        {"a reserved state of a meta",
+         [&] {
+             StateCollection()->Get(
+                 StateCollection()->Reserve(L"Night", Host(), L"Hotel", TEmbeddedScratchServer::Login, password),
+                 daptDbx);
+         }},
+        {"no room for a component", [&] { components->Get<TBaseQuery>(L"Q50", readOnly); }},
+        {"a component of another class", [&] { components->Put(L"Source", &source, true); }},
+        {"a component of another class asked for", [&] { components->Get<TDataSource>(L"Source", readOnly); }},
+        {"a component without a state", [&] { components->Get<TBaseQuery>(L"Q0", nullptr); }},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        const String text = ErrorOf(refusal.refused);
+        EXPECT_NE(text, L"(no error)");
+        EXPECT_EQ(text.find(password), String::npos) << text;
+    }
 }

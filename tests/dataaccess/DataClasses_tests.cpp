@@ -338,6 +338,12 @@ TEST(TTableDef, AssignedFieldValuesListValuesAndValueListsInListOrder)
     def->Add(L"Description", Variant(L"Sea view"));
     EXPECT_EQ(def->GetAssignedFieldValues(),
               L"Rooms params: RoomNumber=101;\r\nDescription=Sea view;\r\nROOMTYPES=1,2;\r\n");
+    // Such texts go into error messages: a secret column is named, its value is not.
+    def->Add(L"CustomerPassword", Variant(L"hunter2"));
+    def->Add(L"PinCode", Variant(1234));
+    EXPECT_EQ(def->GetAssignedFieldValues(),
+              L"Rooms params: RoomNumber=101;\r\nDescription=Sea view;\r\nROOMTYPES=1,2;\r\n"
+              L"CustomerPassword=********;\r\nPinCode=********;\r\n");
 }
 
 TEST(TTableDef, ValuesReadsThePendingValueAtAPosition)

@@ -161,6 +161,44 @@ TEST_F(StateTest, SavepointsAreNumberedByDepthAndRollBackTheirOwnWork)
     EXPECT_EQ(Scalar(*state, L"SELECT COUNT(*) FROM dbo.Rooms"), 1);
 }
 
+// The savepoints of a transaction end with it, however it ends: the next transaction numbers its
+// own from Level0 again, and rolling them back one by one finds each of them.
+TEST_F(StateTest, SavepointsEndWithTheirTransaction)
+{
+    TReconnectJudge judge(true);
+    const struct {
+        const char* name;
+        std::function<void(TPSQLConnection&)> end;
+    } endings[] = {
+        {"commit", [](TPSQLConnection& s) { s.Commit(); }},
+        {"rollback", [](TPSQLConnection& s) { s.RollBack(); }},
+        {"a new session", [](TPSQLConnection& s) { s.Reconnect(); }},
+        {"a closed connection", [](TPSQLConnection& s) { s.SetConnected(false), s.SetConnected(true); }},
+    };
+    OpenState()->Execute(L"CREATE TABLE dbo.Rooms (No int)");
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        auto state = OpenState();
+        TNestedTransaction* nested = state->NestedTran();
+        state->BeginTrans();
+        nested->BeginTran();
+        nested->BeginTran();
+        ending.end(*state);
+        EXPECT_EQ(nested->Count(), 0);
+
+        state->BeginTrans();
+        state->Execute(L"INSERT INTO dbo.Rooms VALUES (1)");
+        nested->BeginTran();
+        EXPECT_EQ(nested->Strings(0), L"Level0");
+        state->Execute(L"INSERT INTO dbo.Rooms VALUES (2)");
+        nested->BeginTran();
+        state->Execute(L"INSERT INTO dbo.Rooms VALUES (3)");
+        EXPECT_EQ(ErrorOf([&] { nested->Rollback(), nested->Rollback(); }), L"(no error)");
+        EXPECT_EQ(Scalar(*state, L"SELECT COUNT(*) FROM dbo.Rooms"), 1);
+        state->RollBack();
+    }
+}
+
 TEST_F(StateTest, AFailingSavepointRollbackStillForgetsTheName)
 {
     auto state = OpenState();

@@ -386,6 +386,8 @@ TEST_F(ClientTest, TypedAccessReadsAndWritesTheRowOrThePendingValue)
     EXPECT_NE(query.SQLText().find(L"dbo.Typed.Name=:Name"), String::npos);
     EXPECT_EQ(ErrorOf([&] { query.SetAsInteger(L"Nope", 3); }),
               L"TTypedFX: Attribute 'Nope' doesn't exist! (Value = 3)");
+    EXPECT_EQ(ErrorOf([&] { query.SetAsString(L"NopePassword", L"hunter2"); }),
+              L"TTypedFX: Attribute 'NopePassword' doesn't exist! (Value = ********)");
     EXPECT_NE(ErrorOf([&] { query.GetAsInteger(L"Nope"); }), L"(no error)");
     query.SetAsNULL(L"Counter", niwAND);
     EXPECT_EQ(query.TableDef()->GetItem(L"Counter")->FieldNull, niwAND);

@@ -121,6 +121,51 @@ TEST_F(ClientTest, ANullKeyInTheMasterSelectsNoDetailRows)
     EXPECT_EQ(setup->SQLText().find(L"WHERE 1=2"), String::npos);
 }
 
+// A master without a key for its detail hands it none: the detail shows no row rather than every
+// row of its table, so deleting all it shows deletes nothing. Once the master has a key again the
+// detail follows it.
+TEST_F(ClientTest, ADetailOfAMasterWithoutAKeyShowsNothing)
+{
+    const struct {
+        const char* name;
+        TSelectModeSet mode;
+        std::function<void(THotelSetupFX&)> master;  // leaves the master without a key
+        std::function<void(THotelSetupFX&)> keyed;  // gives it the key of setting 1
+    } cases[] = {
+        {"closed master, Null key",
+         {smParam, smAuto},
+         [](THotelSetupFX&) {},
+         [](THotelSetupFX& m) { m.SetAsInteger(L"HotelSetUpNumber", 1); }},
+        {"open master without rows",
+         {smParam, smAuto},
+         [](THotelSetupFX& m) { m.SetAsString(L"SEARCHKEY", L"none"), m.Client()->Open(); },
+         [](THotelSetupFX& m) { m.Client()->Close(), m.SetAsString(L"SEARCHKEY", L"A"), m.Client()->Open(); }},
+        {"open master without rows, all related",
+         {smParam, smAuto, smAllRelated},
+         [](THotelSetupFX& m) { m.SetAsString(L"SEARCHKEY", L"none"), m.Client()->Open(); },
+         [](THotelSetupFX& m) { m.Client()->Close(), m.SetAsString(L"SEARCHKEY", L"A"), m.Client()->Open(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        THotelSetupFX master(State, c.mode);
+        c.master(master);
+        TExtQuery* log = master.Relation(L"HotelSetupLog");
+        log->Client()->Open();
+        EXPECT_EQ(log->Client()->RecordCount(), 0);
+        log->Client()->DeleteAll();
+        EXPECT_EQ(log->Client()->ApplyUpdates(0), 0);
+        EXPECT_EQ(Column(L"SELECT LogNumber FROM dbo.HotelSetupLog ORDER BY LogNumber"),
+                  (std::vector<String>{L"1", L"2", L"3"}));
+
+        log->Client()->Close();
+        c.keyed(master);
+        master.SyncronizeAll(true);
+        master.Relation(L"HotelSetupLog");
+        log->Client()->Open();
+        EXPECT_EQ(Keys(*log->Client(), L"LogNumber"), L"1 2 ");
+    }
+}
+
 // Two key pairs: a Null in either pair of the master row selects no detail row, even when the
 // other pair and the previous row's keys would together match one.
 TEST_F(ClientTest, ANullInAnyKeyPairOfARelationSelectsNoDetailRows)

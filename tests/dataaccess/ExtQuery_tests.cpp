@@ -282,9 +282,11 @@ TEST_F(PoolTest, ValuesAreBoundByTheAttributesType)
         {ftInteger, Variant(L"5"), ftUnknown, ftString, L"5"},  // a text stays a text
         {ftString, Variant(7), ftUnknown, ftString, L"7"},
         {ftBoolean, Variant(true), ftUnknown, ftBoolean, L"True"},
-        {ftFloat, Variant(1.23456), ftUnknown, ftCurrency, L"1.2346"},
+        {ftFloat, Variant(1.23456), ftUnknown, ftFloat, L"1.23456"},
+        {ftFloat, Variant(0.5), ftFMTBcd, ftFloat, L"0.5"},  // a float whatever the parameter was
+        {ftCurrency, Variant(1.23456), ftUnknown, ftCurrency, L"1.2346"},
         {ftCurrency, Variant(Currency(2)), ftBCD, ftBCD, L"2"},
-        {ftFloat, Variant(0.5), ftFMTBcd, ftFMTBcd, L"0.5"},
+        {ftCurrency, Variant(Currency(0.5)), ftFMTBcd, ftFMTBcd, L"0.5"},
         {ftFMTBcd, Variant(3), ftUnknown, ftFMTBcd, L"3"},
         // A BCD of the whole value, not rounded to four decimals.
         {ftFMTBcd, Variant(1234567.123456789), ftUnknown, ftFMTBcd, L"1234567.123456789"},
@@ -420,6 +422,147 @@ TEST_F(ExtQueryTest, APendingStatementNeverTakesTheSelectList)
     EXPECT_EQ(kept.ExecSQL(), 1);
     kept.TableDef()->ClearValues();
     EXPECT_EQ(Keys(kept), L"1 2 ");
+}
+
+// A single-row DELETE or UPDATE finds its row by the pending (key) values, whatever the select
+// mode says about the SELECT; a hand-written condition only narrows it further. One that finds no
+// row says so instead of reporting success.
+TEST_F(ExtQueryTest, TheKeyDecidesASingleRowStatementInEverySelectMode)
+{
+    const struct {
+        const char* name;
+        TSelectModeSet mode;
+    } modes[] = {
+        {"smParam", {smParam}},
+        {"smCustom", {smCustom}},
+        {"smAuto smCustom", {smAuto, smCustom}},
+        {"smNone", {smNone}},
+        {"smParam smNone", {smParam, smNone}},
+        {"smAllRelated", {smAllRelated}},
+        {"smNoIndex", {smNoIndex}},
+        {"no mode", {}},
+    };
+    const struct {
+        const char* name;
+        std::function<void(TRoomsFX&)> statement;
+        std::vector<String> rows;  // T afterwards; empty: the statement finds no row and says so
+    } statements[] = {
+        {"delete", [](TRoomsFX& q) { q.Set(L"A", 3), q.Delete(); }, {L"1|one|10", L"2|two|20"}},
+        {"update",
+         [](TRoomsFX& q) { q.Set(L"A", 2), q.Edit(), q.Set(L"C", 99); },
+         {L"1|one|10", L"2|two|99", L"3||30"}},
+        {"delete of a key no row has", [](TRoomsFX& q) { q.Set(L"A", 7), q.Delete(); }, {}},
+        {"update of a key no row has", [](TRoomsFX& q) { q.Set(L"A", 7), q.Edit(), q.Set(L"C", 99); }, {}},
+        {"update of a row the condition leaves out",
+         [](TRoomsFX& q) { q.Set(L"A", 1), q.Edit(), q.Set(L"C", 99); },
+         {}},
+    };
+    const std::vector<String> untouched{L"1|one|10", L"2|two|20", L"3||30"};
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.name);
+        for (const auto& statement : statements) {
+            SCOPED_TRACE(statement.name);
+            TRoomsFX query(State);
+            query.SetSelectMode(mode.mode);
+            query.WhereSQL()->Add(L"AND C >= 20");
+            statement.statement(query);
+            int rows = -1;
+            const String error = ErrorOf([&] { rows = query.ExecSQL(false, true); });
+            if (statement.rows.empty()) {
+                EXPECT_NE(error.find(L"changed no row"), String::npos) << error;
+                EXPECT_EQ(Rows(), untouched);
+            } else {
+                EXPECT_EQ(error, L"(no error)");
+                EXPECT_EQ(rows, 1);
+                EXPECT_EQ(Rows(), statement.rows);
+            }
+            State->Execute(L"DELETE FROM dbo.T");
+            State->Execute(L"INSERT INTO dbo.T VALUES (1, 'one', 10), (2, 'two', 20), (3, NULL, 30)");
+        }
+    }
+
+    // Without any key value a hand-written condition alone may change many rows, and none is no
+    // failure: such a statement is not meant for one row.
+    TRoomsFX all(State);
+    all.WhereSQL()->Add(L"AND C > 100");
+    all.Edit();
+    all.Set(L"C", 0);
+    EXPECT_EQ(all.ExecSQL(false, true), 0);
+}
+
+// A new value NULL is written as NULL, beside the other new values.
+TEST_F(ExtQueryTest, AnUpdateToNullWritesTheNull)
+{
+    TRoomsFX query(State);
+    query.Set(L"A", 2);
+    query.Edit();
+    query.SetAttributeValue(L"B", Null());
+    query.SetAsInteger(L"C", 22);
+    EXPECT_EQ(query.ExecSQL(false, true), 1);
+    TRoomsFX alone(State);
+    alone.Set(L"A", 1);
+    alone.Edit();
+    alone.SetAttributeValue(L"C", Null());
+    EXPECT_EQ(alone.ExecSQL(false, true), 1);
+    // A value set again after its NULL counts, and a NULL filter stays no condition at all.
+    TRoomsFX again(State);
+    again.SetAttributeValue(L"B", Null());
+    again.Set(L"A", 3);
+    again.Edit();
+    again.SetAttributeValue(L"B", Null());
+    again.SetAsString(L"B", L"three");
+    EXPECT_EQ(again.ExecSQL(false, true), 1);
+    EXPECT_EQ(Rows(), (std::vector<String>{L"1|one|", L"2||22", L"3|three|30"}));
+}
+
+// Floats are bound as floats: every digit reaches the server, and a filter on one finds its row.
+// Currency amounts keep their four decimals.
+TEST_F(ExtQueryTest, AFloatKeepsItsDigits)
+{
+    State->Execute(L"CREATE TABLE dbo.Rates (A int PRIMARY KEY, R float NULL, M money NULL)");
+    TTableDef def;
+    def.SetTableName(L"Rates");
+    def.Add(L"A", ftInteger, 4, true, false, true, 0, 0, L"", L"", L"", L"");
+    def.Add(L"R", ftFloat, 0, false, true, false, 0, 0, L"", L"", L"", L"");
+    def.Add(L"M", ftCurrency, 0, false, true, false, 0, 0, L"", L"", L"", L"");
+    const auto insert = [&](int key, double rate) {
+        TExtQuery query(nullptr, State);
+        query.SetTableDef(&def);
+        query.Insert();
+        query.SetAsInteger(L"A", key);
+        query.SetAttributeValue(L"R", Variant(rate));
+        query.SetAttributeValue(L"M", Variant(rate));
+        query.ExecSQL(false, true);
+    };
+    const auto read = [&](int key, const wchar_t* column) {
+        TBaseQuery query(nullptr, State);
+        query.SQL()->SetText(String(L"SELECT ") + column + L" FROM dbo.Rates WHERE A = " + IntToStr(key));
+        query.Open();
+        return query.Fields()[0]->AsFloat();
+    };
+    insert(1, 1.23456789);
+    insert(2, 0.00002);
+    insert(3, 0.333333);
+    EXPECT_DOUBLE_EQ(read(1, L"R"), 1.23456789);
+    EXPECT_DOUBLE_EQ(read(2, L"R"), 0.00002);
+    EXPECT_DOUBLE_EQ(read(1, L"M"), 1.2346);
+    EXPECT_DOUBLE_EQ(read(2, L"M"), 0.0);
+
+    TExtQuery filter(nullptr, State);
+    filter.SetTableDef(&def);
+    filter.SetAttributeValue(L"R", Variant(0.333333));
+    filter.Open();
+    ASSERT_EQ(filter.RecordCount(), 1);
+    EXPECT_EQ(filter.FieldByName(L"A")->AsInteger(), 3);
+    filter.Close();
+
+    TExtQuery update(nullptr, State);
+    update.SetTableDef(&def);
+    update.SetAsInteger(L"A", 1);
+    update.Edit();
+    update.SetAttributeValue(L"R", Variant(2.5e-7));
+    EXPECT_EQ(update.ExecSQL(false, true), 1);
+    EXPECT_DOUBLE_EQ(read(1, L"R"), 2.5e-7);
 }
 
 // With ADoReset nothing of a failed statement stays: neither its text nor its values reach the

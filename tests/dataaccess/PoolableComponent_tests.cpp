@@ -61,8 +61,44 @@ TEST_F(PoolTest, PooledComponentsAreFoundByClassNameAndState)
     EXPECT_EQ(lines->Strings(0), L"InstanceName=Model");
     EXPECT_EQ(lines->Strings(1), L"ClassName=TProbeModel");
     EXPECT_EQ(lines->Strings(2), L"HostName=" + first->GetServerName());
-    EXPECT_EQ(lines->Strings(3), L"ConnectionId=" + IntToStr(first->SPID()));
+    EXPECT_EQ(lines->Strings(3), L"ConnectionId=" + std::to_wstring(first->Serial()));
     EXPECT_FALSE(pool->Items(1)->PoolMeta()->InUse());
+}
+
+// A failing statement asks its state to reconnect, which gives it a new server session: the state
+// still finds its own pooled components afterwards (and never another state's), so fifty-one
+// failures on one state leave one component, not fifty-one.
+TEST_F(PoolTest, AReconnectedStateKeepsItsPooledComponents)
+{
+    TReconnectJudge judge(true);
+    TComponentCollection* pool = ComponentCollection();
+    TXState* night = TXState::Get(L"Night", nullptr, false, true);
+    TXState* day = TXState::Get(L"Day", nullptr, false, true);
+    // The module pattern: the state's shared query, made and put when the pool has none.
+    const auto shared = [&](TXState* AState) {
+        if (auto* found = pool->Get<TBaseQuery>(L"TBaseQuery.Shared", AState)) return found;
+        auto* made = new TBaseQuery(GetPool(), AState);
+        pool->Put(L"TBaseQuery.Shared", made, false);
+        return made;
+    };
+    TBaseQuery* nights = shared(night);
+    TBaseQuery* days = shared(day);
+    const int firstSession = night->SPID();
+    for (int i = 0; i < 51; ++i) {
+        TExtSQLQuery failing(nullptr, night);
+        failing.SQL()->SetText(L"SELECT * FROM dbo.NoSuchTable");
+        EXPECT_NE(ErrorOf([&] { failing.Open(); }), L"(no error)");
+        TBaseQuery* found = nullptr;
+        ASSERT_EQ(ErrorOf([&] { found = shared(night); }), L"(no error)") << "after " << i + 1 << " failures";
+        ASSERT_EQ(found, nights) << "after " << i + 1 << " failures";
+    }
+    EXPECT_EQ(judge.Asked.size(), 51u);
+    EXPECT_NE(night->SPID(), firstSession);  // a session of its own again
+    EXPECT_EQ(shared(day), days);
+    EXPECT_EQ(pool->Count(), 2);
+    nights->SQL()->SetText(L"SELECT 1 AS One");
+    nights->Open();  // on the state's new session
+    EXPECT_EQ(nights->Fields()[0]->AsInteger(), 1);
 }
 
 TEST_F(PoolTest, OnlyQueriesAndModelsArePooled)

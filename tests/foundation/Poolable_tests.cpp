@@ -216,11 +216,12 @@ TEST_F(PoolTest, MatchingRulesOfSingletonsAndRanges)
 TEST_F(PoolTest, ReservedItemInUseNamesBothMetas)
 {
     TTestCollection collection(TPoolableCollection::GetItemClass());
+    // The parameters are named, their secrets are not.
     auto first = TPoolMetaFactory::Singleton(L"Night", false);
-    SetParams(*first, L"HostName=srv|Database=hotel");
+    SetParams(*first, L"HostName=srv|Database=hotel|Password=Night-Pass|pwd=other");
     Take(collection, std::move(first));
     std::unique_ptr<TPoolMeta> second = TPoolMetaFactory::Singleton(L"Night", false);
-    SetParams(*second, L"HostName=srv|Database=hotel");
+    SetParams(*second, L"HostName=srv|Database=hotel|Password=Night-Pass|pwd=other");
     try {
         collection.Get(TPoolableCollection::GetItemClass(), second);
         ADD_FAILURE() << "no error";
@@ -228,9 +229,9 @@ TEST_F(PoolTest, ReservedItemInUseNamesBothMetas)
         EXPECT_EQ(e.Message(),
                   L"TPoolMetaSingleton.IndexOf Reserved item in use: PoolItemMetaClass = TPoolMetaSingleton\r"
                   L"New Item: InstanceName=Night; InUse=1; Params:\r"
-                  L"HostName=srv\r\nDatabase=hotel\r\n\r"
+                  L"HostName=srv\r\nDatabase=hotel\r\nPassword=********\r\npwd=********\r\n\r"
                   L"Pool Item: InstanceName=Night; InUse=1; Params:\r"
-                  L"HostName=srv\r\nDatabase=hotel\r\n");
+                  L"HostName=srv\r\nDatabase=hotel\r\nPassword=********\r\npwd=********\r\n");
     }
     EXPECT_EQ(second, nullptr) << "the refused meta is freed";
 }

@@ -190,18 +190,21 @@ TEST_F(HotelSetupTX, AWriteOfARowDeletedMeanwhileStoresItAgain)
 
 namespace {
 
-// Another workstation (settings_writer_probe): it inserts the key's row in a transaction of its
-// own and commits 600 ms after the row is written. Its constructor returns once the row is
-// written (uncommitted); Finished waits for its commit and tells whether it succeeded.
+// Another workstation (settings_writer_probe): in a transaction of its own it inserts the key's
+// row (kind "row") or writes a hotel's value as the facade does (kind "hotel", the key being the
+// hotel's customer number), and commits 600 ms after it wrote. The constructor returns once the
+// other workstation has written (uncommitted); Finished waits for its commit and tells whether it
+// succeeded.
 class TOtherWorkstation {
 public:
-    TOtherWorkstation(const String& AServerFolder, const String& AKey, const String& AValue)
+    TOtherWorkstation(const String& AServerFolder, const String& AKey, const String& AValue,
+                      const String& AKind = L"row")
     {
         const String event = L"qv-settings-written-" + IntToStr(static_cast<int>(GetCurrentProcessId())) + L"-" +
                              IntToStr(static_cast<std::int64_t>(GetTickCount64()));
         const TKernelHandle written(CreateEventW(nullptr, TRUE, FALSE, event.c_str()));
-        String commandLine = L"\"" + ExtractFilePath(ParamStr(0)) + L"settings_writer_probe.exe\" \"" +
-                             AServerFolder + L"\" " + AKey + L" " + AValue + L" " + event + L" 600";
+        String commandLine = L"\"" + ExtractFilePath(ParamStr(0)) + L"settings_writer_probe.exe\" \"" + AServerFolder +
+                             L"\" " + AKind + L" " + AKey + L" " + AValue + L" " + event + L" 600";
         STARTUPINFOW startup{};
         startup.cb = sizeof(startup);
         PROCESS_INFORMATION process{};
@@ -275,6 +278,57 @@ TEST_F(HotelSetupTX, AHotelsFirstValueLogsNotAvailableAndLeavesTheOthersAlone)
     EXPECT_EQ(THotelSetupTX::SettingDateTime(hsDateOpening, 6), EncodeDate(2012, 1, 15));
     EXPECT_EQ(Rows(L"SELECT h.CustomerNumber, h.OldKeyValue FROM dbo.HotelSetupLog h ORDER BY h.LogNumber"),
               (std::vector<String>{L"6|N/A", L"6|N/A"}));
+}
+
+// A hotel's value is linked to the setting's row as the writing state finds it under its lock,
+// not as the rows were read earlier: a row another workstation deleted is made again (with the
+// default), a row it made again is the one the value goes to.
+TEST_F(HotelSetupTX, AHotelsValueGoesToTheRowTheWriteFinds)
+{
+    SetCentralBooking(L"7");
+    for (const bool madeAgain : {false, true}) {
+        SCOPED_TRACE(madeAgain ? "the row made again" : "the row deleted");
+        State->Execute(L"DELETE FROM dbo.HotelSetupValueXTab WHERE CustomerNumber = 6");
+        EXPECT_EQ(THotelSetupTX::SettingInt(hsCCILocalSiteNo, 0), madeAgain ? 0 : 4711);  // the rows are read
+        TXState* other = TXState::Get(L"Other", nullptr, false, true);
+        other->Execute(L"DELETE FROM dbo.HotelSetup WHERE SEARCHKEY = 'Interface.CreditCard.LocalSiteNo'");
+        if (madeAgain)
+            other->Execute(L"INSERT INTO dbo.HotelSetup (SEARCHKEY, KeyValue) "
+                           L"VALUES ('Interface.CreditCard.LocalSiteNo', '4711')");
+        TXState::Drop(other, false, false);
+
+        EXPECT_TRUE(THotelSetupTX::SetSettingInt(hsCCILocalSiteNo, 99, 6, L"", L""));
+        EXPECT_EQ(Rows(L"SELECT h.KeyValue, v.KeyValue FROM dbo.HotelSetupValueXTab x "
+                       L"JOIN dbo.HotelSetup h ON h.HotelSetUpNumber = x.HotelSetupNumber "
+                       L"JOIN dbo.HotelSetupValue v ON v.PK_ValueNumber = x.FK_ValueNumber WHERE x.CustomerNumber = 6"),
+                  std::vector<String>{madeAgain ? L"4711|99" : L"|99"});
+        THotelSetupTX::CacheClear();
+        EXPECT_EQ(THotelSetupTX::SettingInt(hsCCILocalSiteNo, 6), 99);
+        EXPECT_EQ(THotelSetupTX::SettingInt(hsCCILocalSiteNo, 0), madeAgain ? 4711 : 0);
+    }
+}
+
+// Two workstations write a hotel's first value at once: the one that comes second waits for the
+// other's lock and logs the value the other wrote as the old one; there is one link, with its value.
+TEST_F(HotelSetupTX, TwoWorkstationsWritingAHotelsFirstValueLogTheTruth)
+{
+    SetCentralBooking(L"7");
+    EXPECT_EQ(THotelSetupTX::SettingInt(hsCCILocalSiteNo, 6), 4711);  // the rows are read: no value for 6
+    WaitLongForLocks();
+    TOtherWorkstation other(server_.Folder, L"6", L"77", L"hotel");
+    ASSERT_TRUE(other.Written());
+    EXPECT_EQ(ErrorOf([] { THotelSetupTX::SetSettingInt(hsCCILocalSiteNo, 99, 6, L"", L""); }), L"(no error)");
+    EXPECT_TRUE(other.Finished());
+    EXPECT_EQ(Rows(L"SELECT l.Text, l.UserIdNumber, h.OldKeyValue FROM dbo.LogQuorvel l "
+                   L"JOIN dbo.HotelSetupLog h ON h.LogNumber = l.LogNumber ORDER BY l.LogNumber"),
+              (std::vector<String>{
+                  L"Hotel-setting \"Interface.CreditCard.LocalSiteNo\" changed value from \"N/A\" to \"77\"|13|N/A",
+                  L"Hotel-setting \"Interface.CreditCard.LocalSiteNo\" changed value from \"77\" to \"99\"|12|77"}));
+    EXPECT_EQ(Rows(L"SELECT v.KeyValue FROM dbo.HotelSetupValueXTab x "
+                   L"JOIN dbo.HotelSetupValue v ON v.PK_ValueNumber = x.FK_ValueNumber WHERE x.CustomerNumber = 6"),
+              std::vector<String>{L"99"});
+    THotelSetupTX::CacheClear();
+    EXPECT_EQ(THotelSetupTX::SettingInt(hsCCILocalSiteNo, 6), 99);
 }
 
 TEST_F(HotelSetupTX, CredentialsAreMaskedInTheLogsButStored)
