@@ -875,6 +875,9 @@ void Binder::Bind(const Stmt& s, const CreateTableStmt& create)
         throw ExecutionError(Msg(MsgId::TooManyTableColumns, create.columns[StatementLimits::kTableColumns].name,
                                  name.Table(), StatementLimits::kTableColumns),
                              s.pos.line);
+    for (const ColumnDef& c : create.columns)
+        if (!c.collation.empty() && CollationOfName(c.collation) == ColumnCollation::Unknown)
+            throw BindError(Msg(MsgId::InvalidCollation, c.collation), c.pos.line);
     for (size_t k = 0; k < create.columns.size(); ++k)
         for (size_t j = 0; j < k; ++j)
             if (EqualsNoCase(create.columns[j].name, create.columns[k].name))

@@ -445,11 +445,19 @@ NestedCall BatchRunner::PrepareCall(const Stmt& s, const BoundCall& c)
     std::string returnVariable = c.returned.name;
     bool isFunction = def.isFunction;
     SqlType returns = def.returns;
-    call.onEnd = [this, outputs, returnVariable, isFunction, returns](std::map<std::string, Variable>& callee,
-                                                                      const Value& returned) {
+    const int tranCount = s_.TranCount();
+    call.onEnd = [this, outputs, returnVariable, isFunction, returns, tranCount](
+                     std::map<std::string, Variable>& callee, const Value& returned) {
         for (const auto& [callerVariable, parameter] : outputs) {
             const Variable& v = callee[parameter];
             Assign(callerVariable, v.value, v.type);
+        }
+        // A procedure leaves the transactions as it found them; otherwise the caller hears of it
+        // (its return value and outputs are still given).
+        if (!isFunction && s_.TranCount() != tranCount) {
+            if (!returnVariable.empty())
+                Assign(returnVariable, Value::Int(returned.IsNull() ? 0 : returned.AsInt()), SqlType::Of(TypeId::Int));
+            throw ExecutionError(Msg(MsgId::TranCountMismatch, tranCount, s_.TranCount()));
         }
         if (returnVariable.empty()) return;
         if (isFunction)

@@ -192,11 +192,18 @@ int CollateText(void*, int la, const void* a, int lb, const void* b)
                        std::string_view(static_cast<const char*>(b), static_cast<size_t>(lb)));
 }
 
+int CollateTextCaseSensitive(void*, int la, const void* a, int lb, const void* b)
+{
+    return CompareTextCaseSensitive(std::string_view(static_cast<const char*>(a), static_cast<size_t>(la)),
+                                    std::string_view(static_cast<const char*>(b), static_cast<size_t>(lb)));
+}
+
 }  // namespace
 
 void RegisterCollation(sqlite3* db)
 {
     sqlite3_create_collation(db, "qv_text", SQLITE_UTF8, nullptr, CollateText);
+    sqlite3_create_collation(db, "qv_text_cs", SQLITE_UTF8, nullptr, CollateTextCaseSensitive);
     // SQLite's Bloom filters test a join's keys by their bytes, not by their collation: 'Odense'
     // in a char(10) column would never meet 'Odense' in an nchar(20) one (the blanks differ),
     // nor 'aa' an 'å'. So this SQLite makes no Bloom filters (nor moves them forward in a join).

@@ -279,11 +279,7 @@ Value DataLengthFn(const Args& a)
     if (a[0].IsNull()) return a[0];
     int64_t stored = a.size() > 1 ? a[1].AsInt() : 0;
     if (stored > 0) return Value::Int(stored);
-    if (stored == -2 && a[0].kind == Value::Kind::Text) {
-        int64_t units = 0;
-        for (unsigned char c : a[0].bytes) units += (c & 0xC0) != 0x80 ? ((c & 0xF8) == 0xF0 ? 2 : 1) : 0;
-        return Value::Int(2 * units);
-    }
+    if (stored == -2 && a[0].kind == Value::Kind::Text) return Value::Int(2 * static_cast<int64_t>(CharCount(a[0].bytes)));
     if (stored == -1 && a[0].kind == Value::Kind::Text) return Value::Int(static_cast<int64_t>(CharCount(a[0].bytes)));
     if (a[0].kind == Value::Kind::Integer) return Value::Int(4);
     if (a[0].kind == Value::Kind::Real) return Value::Int(8);
@@ -761,7 +757,7 @@ const BuiltinFunction kBuiltins[] = {
     {"MONTH", 1, 1, Fixed<TypeId::Int>, T::DatePartOf, "qv_datepart", DatePartFn, true},
     {"NCHAR", 1, 1, OneNChar, T::Call, "qv_nchar", NCharFn, true},
     {"NEWID", 0, 0, Fixed<TypeId::UniqueIdentifier>, T::Call, "qv_newid", NewIdFn, false},
-    {"NULLIF", 2, 2, FirstArg, T::Call, "nullif", nullptr, true},
+    {"NULLIF", 2, 2, FirstArg, T::Compares, "nullif", nullptr, true},
     {"OBJECT_ID", 1, 2, Fixed<TypeId::Int>, T::FirstArgument, "qv_object_id", nullptr, true},
     {"PATINDEX", 2, 2, Fixed<TypeId::Int>, T::Call, "qv_patindex", PatIndexFn, true},
     {"POWER", 2, 2, PowerType, T::WithResultType, "qv_power", PowerFn, true},

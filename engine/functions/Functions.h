@@ -40,6 +40,7 @@ enum class FunctionTranslation {
     WithResultType,  // sqlite(args, 'result type')
     Aggregate,  // SQLite's aggregate of the same name, with DISTINCT and COUNT(*)
     IsNull,  // ifnull(a, b) with b converted to a's type
+    Compares,  // sqlite(args) whose texts compare under the server's collation: NULLIF
 };
 
 // The values a session answers: its @@ variables and functions such as HOST_NAME(). The

@@ -189,6 +189,7 @@ struct ColumnDef {
     int64_t seed = 1, increment = 1;
     bool primaryKey = false, unique = false;
     ExprPtr defaultValue;
+    std::string collation;  // COLLATE name; empty: the database's
     SourcePos pos;
 };
 

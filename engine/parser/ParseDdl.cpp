@@ -71,7 +71,7 @@ ColumnDef ParseColumnDef(Parser& p)
         } else if (p.AcceptWord("DEFAULT")) {
             c.defaultValue = p.ParseUnary();
         } else if (p.AcceptWord("COLLATE")) {
-            p.Next();
+            c.collation = p.Next().text;
         } else if (p.Peek().IsWord("REFERENCES") || p.Peek().IsWord("FOREIGN")) {
             // A constraint the server would not enforce is refused rather than kept silently.
             throw UnsupportedOptionError("FOREIGN KEY", p.Peek().pos.line);

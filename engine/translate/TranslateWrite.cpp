@@ -163,8 +163,11 @@ TranslatedWrite Translator::Delete(const Stmt& statement)
 std::string Translator::TargetFrom(const RowsClause& s)
 {
     const WriteTarget& t = bound_.write;
-    std::string from = t.joinsFrom && !s.from.empty() ? WithRowIdSql(t.target, QuoteName(t.exposed)) + ", " : "";
+    std::string from;
     for (size_t k = 0; k < s.from.size(); ++k) from += (k ? ", " : "") + FromSql(*s.from[k]);
+    // A target the FROM clause does not name joins every row of it, innermost (CROSS JOIN keeps
+    // SQLite's order): TOP then counts the joined rows, each of another target row.
+    if (t.joinsFrom && !s.from.empty()) from += " CROSS JOIN " + WithRowIdSql(t.target, QuoteName(t.exposed));
     return from;
 }
 
@@ -224,7 +227,9 @@ std::vector<SqlText> Translator::CreateTable(const Stmt& s)
             identityNotKey.push_back(c.name);
         }
         body += type;
-        if (t.IsString()) body += " COLLATE qv_text";
+        if (t.IsString())
+            body += CollationOfName(c.collation) == ColumnCollation::CaseSensitive ? " COLLATE qv_text_cs"
+                                                                                   : " COLLATE qv_text";
         if ((c.notNull || c.primaryKey) && !c.identity) body += " NOT NULL";
         if (c.primaryKey) body += " PRIMARY KEY";
         if (c.unique) body += " UNIQUE";

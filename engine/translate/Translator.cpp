@@ -621,6 +621,11 @@ std::string Translator::FunctionSql(const Expr& e)
             }
             return call + args() + ")";
         }
+        case FunctionTranslation::Compares: {
+            std::string list;
+            for (const auto& a : e.args) list += (list.empty() ? "" : ", ") + CollatedSql(*a);
+            return call + list + ")";
+        }
         case FunctionTranslation::DatePartOf: return call + "'" + ToLowerAscii(f) + "', " + args() + ")";
         case FunctionTranslation::WithStoredSize:
             return call + args() + ", " + std::to_string(StoredSize(tree_.Type(*e.args[0]))) + ")";

@@ -358,6 +358,30 @@ int CompareText(std::string_view a, std::string_view b)
     }
 }
 
+int CompareTextCaseSensitive(std::string_view a, std::string_view b)
+{
+    if (int r = CompareText(a, b)) return r;
+    a = TrimTrailing(a);
+    b = TrimTrailing(b);
+    for (size_t i = 0, j = 0; i < a.size() && j < b.size();) {
+        char32_t x = Decode(a, i), y = Decode(b, j);
+        if (x == y) continue;
+        return Lower(x) == x ? -1 : 1;  // the same letter in two cases: the small one first
+    }
+    return 0;
+}
+
+ColumnCollation CollationOfName(const std::string& name)
+{
+    // The Latin1 ones are kept in the server's Danish order of letters, with their case rule.
+    for (const char* n : {"database_default", "Danish_Norwegian_CI_AS", "SQL_Latin1_General_CP1_CI_AS",
+                          "Latin1_General_CI_AS"})
+        if (EqualsNoCase(name, n)) return ColumnCollation::Server;
+    for (const char* n : {"Danish_Norwegian_CS_AS", "SQL_Latin1_General_CP1_CS_AS", "Latin1_General_CS_AS"})
+        if (EqualsNoCase(name, n)) return ColumnCollation::CaseSensitive;
+    return ColumnCollation::Unknown;
+}
+
 std::string SortKey(std::string_view s)
 {
     s = TrimTrailing(s);
@@ -448,12 +472,17 @@ char32_t FirstChar(std::string_view s)
     return s.empty() ? 0 : Decode(s, k);
 }
 
+// Characters count as UTF-16 units, as the server's collation (without supplementary
+// characters) counts them: one beyond U+FFFF (four UTF-8 bytes) is two. Character by character
+// as CharOffset walks: a byte that begins no whole character is one of its own, so no text has
+// characters of no length.
 size_t CharCount(std::string_view s)
 {
-    // Character by character as CharOffset walks: a byte that begins no whole character is one
-    // of its own, so no text has characters of no length.
     size_t n = 0;
-    for (size_t k = 0; k < s.size(); ++n) Decode(s, k);
+    for (size_t k = 0; k < s.size();) {
+        n += static_cast<unsigned char>(s[k]) >= 0xF0 ? 2 : 1;
+        Decode(s, k);
+    }
     return n;
 }
 
@@ -461,8 +490,11 @@ size_t CharOffset(std::string_view s, size_t n)
 {
     size_t k = 0;
     while (k < s.size() && n > 0) {
+        size_t at = k;
+        size_t units = static_cast<unsigned char>(s[k]) >= 0xF0 ? 2 : 1;
+        if (units > n) return at;  // half a pair: UTF-8 cannot hold it, so the cut comes before
         Decode(s, k);
-        --n;
+        n -= units;
     }
     return k;
 }

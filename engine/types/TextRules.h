@@ -10,6 +10,13 @@ namespace engine {
 
 // Negative, zero or positive, like strcmp, under the server's collation.
 int CompareText(std::string_view a, std::string_view b);
+// As CompareText, but letters alike that differ in case differ, the small letter first (a
+// case-sensitive collation's order).
+int CompareTextCaseSensitive(std::string_view a, std::string_view b);
+// The collation a column declares: the server's (case-insensitive), a case-sensitive one, or
+// one this server cannot keep (448).
+enum class ColumnCollation { Server, CaseSensitive, Unknown };
+ColumnCollation CollationOfName(const std::string& name);
 // Bytes that compare (as unsigned bytes) as their texts compare: equal keys for equal texts.
 std::string SortKey(std::string_view s);
 // The version of the collation's order. Indexes made under another version must be made again.
@@ -26,7 +33,8 @@ bool EqualsNoCase(const std::string& a, const char* b);
 bool EqualsNoCase(const std::string& a, const std::string& b);
 std::string ToUpperAscii(std::string s);
 std::string ToLowerAscii(std::string s);
-// UTF-8 characters; a byte that begins no whole one counts as one (as CharOffset steps).
+// UTF-16 units of a UTF-8 text; a byte that begins no whole character counts as one (as
+// CharOffset steps).
 size_t CharCount(std::string_view s);
 // Byte offset of the n-th (0-based) character, or s.size().
 size_t CharOffset(std::string_view s, size_t n);
