@@ -1,6 +1,9 @@
 #include "FolderClaim.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -25,6 +28,8 @@ std::optional<uint16_t> ParsePort(std::string text)
     return static_cast<uint16_t>(port);
 }
 
+}  // namespace
+
 #ifdef _WIN32
 std::wstring Wide(const std::string& utf8)
 {
@@ -35,9 +40,28 @@ std::wstring Wide(const std::string& utf8)
 }
 #endif
 
-}  // namespace
-
 std::string ClaimFileName(const std::string& folder) { return folder + "/.qvserver"; }
+
+std::string StopFileName(const std::string& folder) { return folder + "/.qvserver-stop"; }
+
+bool StopServer(const std::string& folder, std::chrono::milliseconds patience)
+{
+    if (!RunningServerPort(folder)) return true;
+    std::ofstream(std::filesystem::u8path(StopFileName(folder))) << "stop\n";
+    const auto until = std::chrono::steady_clock::now() + patience;
+    bool stopped = false;
+    while (!(stopped = !RunningServerPort(folder)) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::error_code ignored;
+    std::filesystem::remove(std::filesystem::u8path(StopFileName(folder)), ignored);
+    return stopped;
+}
+
+bool StopRequested(const std::string& folder)
+{
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::u8path(StopFileName(folder)), ignored);
+}
 
 #ifdef _WIN32
 

@@ -1,8 +1,10 @@
 #include "ServerProcess.h"
 
 #include <condition_variable>
+#include <filesystem>
 #include <list>
 #include <mutex>
+#include <atomic>
 #include <thread>
 
 #include "FolderClaim.h"
@@ -22,12 +24,16 @@ public:
         std::lock_guard<std::mutex> guard(lock_);
         ++active_;
         threads_.emplace_back([this, &engine, s = std::move(socket)]() mutable {
-            ServeConnection(engine, std::move(s));
+            ServeConnection(engine, std::move(s), stop_);
             std::lock_guard<std::mutex> g(lock_);
             --active_;
             lastLeft_ = std::chrono::steady_clock::now();
         });
     }
+
+    // Ends every connection at its next wait for a request, as a server that stops does: each
+    // session ends and rolls back.
+    void StopAll() { stop_ = true; }
 
     bool IdleLongerThan(std::chrono::milliseconds idle)
     {
@@ -46,6 +52,7 @@ private:
     int active_ = 0;
     std::chrono::steady_clock::time_point lastLeft_ = std::chrono::steady_clock::now();
     std::list<std::thread> threads_;
+    std::atomic<bool> stop_{false};
 };
 
 }  // namespace
@@ -68,17 +75,25 @@ RunResult RunServer(const ServerOptions& options, std::string& error)
         error = e.what();
         return RunResult::Failed;
     }
+    {
+        // A stop asked of a former server is not this one's.
+        std::error_code ignored;
+        std::filesystem::remove(std::filesystem::u8path(StopFileName(options.folder)), ignored);
+    }
     claim->Publish(listener.Port());
 
     Connections connections;
-    while (!connections.IdleLongerThan(options.idle)) {
-        if (!listener.Readable(100)) continue;
+    bool stop = false;
+    while (!stop && !connections.IdleLongerThan(options.idle)) {
+        stop = StopRequested(options.folder);
+        if (stop || !listener.Readable(100)) continue;
         tds::Socket client = listener.Accept();
         if (client.IsOpen()) connections.Start(*engine, std::move(client));
     }
     // No new client from here: the claim goes last, after the engine, so a server started for
     // the next client finds the folder's files closed.
     listener.Close();
+    if (stop) connections.StopAll();
     connections.JoinAll();
     engine.reset();
     claim.reset();

@@ -20,12 +20,16 @@ constexpr int kRowsBetweenLooks = 64;  // rows between two looks for a cancel
 
 class TdsConnection {
 public:
-    TdsConnection(engine::Server& engine, tds::Socket socket) : engine_(engine), channel_(std::move(socket)) {}
+    TdsConnection(engine::Server& engine, tds::Socket socket, const std::atomic<bool>& stop)
+        : engine_(engine), channel_(std::move(socket)), stop_(stop)
+    {}
 
     void Serve()
     {
         if (!Login()) return;
-        while (auto message = channel_.Read()) {
+        while (WaitForRequest()) {
+            auto message = channel_.Read();
+            if (!message) return;
             switch (message->type) {
             case tds::PacketType::SqlBatch:
                 if (!RunBatch(tds::DecodeSqlBatch(message->body, version_))) return;
@@ -48,6 +52,14 @@ public:
 
 private:
     tds::Writer& Out() { return channel_.Out(); }
+
+    // Whether a request arrives before the server stops (looked at five times a second).
+    bool WaitForRequest()
+    {
+        while (!channel_.Connection().Readable(200))
+            if (stop_) return false;
+        return !stop_;
+    }
 
     bool Login()
     {
@@ -303,6 +315,7 @@ private:
 
     engine::Server& engine_;
     tds::Channel channel_;
+    const std::atomic<bool>& stop_;
     uint32_t version_ = tds::kTds74;
     std::unique_ptr<engine::Session> session_;
     std::string database_;
@@ -313,9 +326,9 @@ private:
 
 }  // namespace
 
-void ServeConnection(engine::Server& engine, tds::Socket socket)
+void ServeConnection(engine::Server& engine, tds::Socket socket, const std::atomic<bool>& stop)
 {
-    TdsConnection connection(engine, std::move(socket));
+    TdsConnection connection(engine, std::move(socket), stop);
     try {
         connection.Serve();
     } catch (const tds::ProtocolError&) {

@@ -157,16 +157,6 @@ bool Socket::Readable(int timeoutMs)
 #endif
 }
 
-void Socket::Shutdown()
-{
-    if (!IsOpen()) return;
-#ifdef _WIN32
-    shutdown(N(handle_), SD_BOTH);
-#else
-    shutdown(N(handle_), SHUT_RDWR);
-#endif
-}
-
 void Socket::Close()
 {
     if (handle_ != kNone) CloseNative(N(handle_));

@@ -31,8 +31,6 @@ public:
     bool ReceiveAll(char* data, size_t size);
     // Whether data waits to be read (or the peer closed) within timeoutMs (0: only a look).
     bool Readable(int timeoutMs);
-    // Ends both directions, so a thread blocked in Accept or ReceiveAll returns.
-    void Shutdown();
     void Close();
 
 private:

@@ -10,6 +10,7 @@
 #include "FolderClaim.h"
 #include "ProbeProcess.h"
 #include "RemoteSession.h"
+#include "ServerLauncher.h"
 #include "TestServer.h"
 
 namespace {
@@ -273,6 +274,21 @@ TEST_F(ServerProcessTest, OneServerPerFolderAndItEndsAfterItsLastSession)
     EXPECT_FALSE(server::RunningServerPort(data_.Folder())) << "the claim names an ended server";
 }
 
+TEST_F(ServerProcessTest, AStopEndsTheServerWithItsSessions)
+{
+    auto client = Connect();
+    client->Execute("CREATE TABLE S (I int)");
+    client->Execute("BEGIN TRAN INSERT INTO S VALUES (1)");
+    EXPECT_TRUE(server::StopServer(data_.Folder()));
+    EXPECT_EQ(process_->Wait(10s), 0);
+    EXPECT_THROW(client->Execute("SELECT 1"), tds::ClientError);
+    // The next server answers without the stopped session's transaction, and stays.
+    process_ = Start();
+    port_ = WaitForPort();
+    const auto reply = Connect()->Execute("SELECT COUNT(*) FROM S");
+    EXPECT_EQ(OnlyResult(reply).rows[0][0], engine::Value::Int(0));
+}
+
 TEST_F(ServerProcessTest, AClaimFileACrashLeftNamesNoServer)
 {
     process_->Kill();
@@ -335,6 +351,49 @@ TEST_F(ServerProcessTest, RemoteSessionRunsBatchesAsTheEngineDoes)
         EXPECT_EQ(e.Number(), 11);
     }
     EXPECT_THROW(session->Execute("SELECT 1"), engine::SqlError);
+}
+
+// Programs that find no server start one; two that start at once find the same one, and it
+// ends by itself after its last session.
+TEST(ServerLauncher, ProgramsStartingAtOnceFindOneServer)
+{
+    TestServer data;
+    data.server.reset();
+    server::LaunchOptions options;
+    options.program = ServerProgram();
+    options.idle = std::chrono::seconds(1);
+    std::unique_ptr<tds::RemoteSession> sessions[2];
+    std::string why[2];
+    bool reached[2] = {};
+    auto reach = [&](int i) {
+        reached[i] = server::ReachServer(data.Folder(), options, [&](uint16_t port) {
+            try {
+                sessions[i] = tds::RemoteSession::Connect(port, {"tester", "pw", "test", "host1", "launcher_test"});
+                return true;
+            } catch (const engine::SqlError&) {
+                return false;
+            }
+        }, why[i]);
+    };
+    std::thread first(reach, 0), second(reach, 1);
+    first.join();
+    second.join();
+    ASSERT_TRUE(reached[0]) << why[0];
+    ASSERT_TRUE(reached[1]) << why[1];
+    // One server: each session sees the other's.
+    auto seen = sessions[0]->Execute("SELECT COUNT(*) FROM master..sysprocesses WHERE program_name = 'launcher_test'");
+    const auto rows = engine::Collect(*seen);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].rows[0][0], engine::Value::Int(2));
+    seen.reset();
+    sessions[0].reset();
+    sessions[1].reset();
+    bool ended = false;
+    for (int i = 0; i < 1000 && !ended; ++i) {
+        ended = !server::RunningServerPort(data.Folder());
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_TRUE(ended) << "the started server did not end after its last session";
 }
 
 #ifndef _WIN32
