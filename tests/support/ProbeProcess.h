@@ -1,6 +1,7 @@
 #pragma once
-// The probe program (engine_probe, beside the test program) run as a process of its own, in one
-// of its modes (see engine_probe.cpp); killed when it is let go of.
+// A program the test starts as a process of its own, killed when it is let go of: by default the
+// engine's probe program (engine_probe, beside the test program) in one of its modes (see
+// tests/engine/engine_probe.cpp).
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -32,9 +33,10 @@ inline std::filesystem::path ProbeProgram()
 class ProbeProcess {
 public:
     // The probe with these arguments (the mode first); none of them holds a double quote.
-    explicit ProbeProcess(const std::vector<std::string>& args)
+    explicit ProbeProcess(const std::vector<std::string>& args) : ProbeProcess(ProbeProgram().string(), args) {}
+    // Another program with these arguments.
+    ProbeProcess(const std::string& program, const std::vector<std::string>& args)
     {
-        const std::string program = ProbeProgram().string();
 #ifdef _WIN32
         std::string cmd = "\"" + program + "\"";
         for (const auto& a : args) cmd += " \"" + a + "\"";

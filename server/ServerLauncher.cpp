@@ -1,0 +1,90 @@
+#include "ServerLauncher.h"
+
+#include <thread>
+
+#include "FolderClaim.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace server {
+
+namespace {
+
+#ifdef _WIN32
+// A process of its own, without a console or inherited handles, that outlives its starter.
+bool Spawn(const std::string& program, const std::string& folder, int idleSeconds)
+{
+    // A backslash before a closing quote would escape it: the folder's trailing ones are doubled.
+    std::wstring quotedFolder = Wide(folder);
+    for (size_t n = quotedFolder.size(); n > 0 && quotedFolder[n - 1] == L'\\'; --n) quotedFolder += L'\\';
+    std::wstring cmd = L"\"" + Wide(program) + L"\" \"" + quotedFolder + L"\" --idle-seconds " + std::to_wstring(idleSeconds);
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS | CREATE_NEW_PROCESS_GROUP, nullptr,
+                        nullptr, &si, &pi))
+        return false;
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return true;
+}
+#else
+bool Spawn(const std::string& program, const std::string& folder, int idleSeconds)
+{
+    // Started twice removed, so it is nobody's child to wait for.
+    const pid_t first = fork();
+    if (first < 0) return false;
+    if (first == 0) {
+        setsid();
+        if (fork() == 0) {
+            const int null = open("/dev/null", O_RDWR);
+            if (null >= 0) {
+                dup2(null, 0);
+                dup2(null, 1);
+                dup2(null, 2);
+            }
+            const std::string idle = std::to_string(idleSeconds);
+            execl(program.c_str(), program.c_str(), folder.c_str(), "--idle-seconds", idle.c_str(), static_cast<char*>(nullptr));
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(first, &status, 0);
+    return true;
+}
+#endif
+
+}  // namespace
+
+bool ReachServer(const std::string& folder, const LaunchOptions& options,
+                 const std::function<bool(uint16_t port)>& connect, std::string& why)
+{
+    const auto deadline = std::chrono::steady_clock::now() + options.patience;
+    auto lastStart = std::chrono::steady_clock::time_point{};
+    for (;;) {
+        if (const auto port = RunningServerPort(folder)) {
+            if (connect(*port)) return true;
+        } else if (std::chrono::steady_clock::now() - lastStart > std::chrono::seconds(5)) {
+            // None runs (or it has just ended): start one; a server started meanwhile by another
+            // program wins the folder and this one ends at once.
+            if (!Spawn(options.program, folder, static_cast<int>(options.idle.count()))) {
+                why = "The server program '" + options.program + "' could not be started.";
+                return false;
+            }
+            lastStart = std::chrono::steady_clock::now();
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            why = "The server of the folder '" + folder + "' did not answer.";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+}  // namespace server

@@ -1,0 +1,25 @@
+#pragma once
+// How a program reaches the server of a data folder: the port of the one running, else a server
+// started from the given program (which ends by itself once its last session has left). Two
+// programs that start one at once find the same: the second server finds the folder held and
+// ends, and both read the port of the first.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace server {
+
+struct LaunchOptions {
+    std::string program;  // the server program (UTF-8 path)
+    std::chrono::seconds idle{5};
+    std::chrono::milliseconds patience{std::chrono::seconds(30)};
+};
+
+// Calls connect with the port of the folder's server until it succeeds (true), starting a
+// server where none runs or the one found has just ended; false when none answered within the
+// patience, with why.
+bool ReachServer(const std::string& folder, const LaunchOptions& options,
+                 const std::function<bool(uint16_t port)>& connect, std::string& why);
+
+}  // namespace server
