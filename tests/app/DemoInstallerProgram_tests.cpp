@@ -496,30 +496,58 @@ TEST_F(ProgramRunTest, AReadOnlyDemoFolderSaysWhichFileCannotBeWrittenAndWhy)
 
 // A demo folder on a disk without room for the copy (a small file system mounted over
 // C:\Hotel\Demo): the run is refused before any step with the room the copy needs and the
-// system's text for a full disk; production stays as it was. Mounting needs root with the right
-// to mount; elsewhere the test skips.
-TEST_F(ProgramRunTest, ADemoDiskWithoutRoomForTheCopyIsRefusedBeforeAnyStep)
+// system's text for a full disk; production stays as it was. A zip whose backup does not fit
+// beside it stops the run at the unzip with the file and the system's error 112. Mounting needs
+// root with the right to mount; elsewhere the test skips.
+TEST_F(ProgramRunTest, ADiskWithoutRoomForTheCopyOrTheUnzipIsShown)
 {
     const String demoRoot = ExtractFileDir(ExcludeTrailingPathDelimiter(DemoFolder()));
     std::filesystem::create_directories(std::filesystem::path(demoRoot));
     const std::string root = UnixPath(demoRoot);
     if (root.empty()) GTEST_SKIP() << "not under Wine: no file system of the machine to mount";
-    const std::string unmount =
-        "if mountpoint -q '" + root + "'; then umount '" + root + "' || umount -l '" + root + "'; fi";
-    const int mounted = RunUnixScript(Files.Path(), unmount + "; mount -t tmpfs -o size=1m qvdemo '" + root + "'");
-    if (mounted != 0) {
-        RunUnixScript(Files.Path(), unmount);
-        GTEST_SKIP() << "this machine does not let the test mount a small file system: status " << mounted;
-    }
-    const TScopeExit unmounted([&] { EXPECT_EQ(RunUnixScript(Files.Path(), unmount), 0); });
-
     const auto before = Fingerprints();
-    const TProgramRun run = Run({L"--demo", L"DemoHotel"});
-    ASSERT_EQ(run.Boxes.size(), 1u) << run.Output.c_str();
-    EXPECT_TRUE(StartsStr(L"The copy needs ", run.Boxes[0])) << run.Boxes[0].c_str();
-    EXPECT_TRUE(ContainsStr(run.Boxes[0], SysErrorMessage(ERROR_DISK_FULL))) << run.Boxes[0].c_str();
-    EXPECT_EQ(run.Memo, std::vector<String>{}) << run.Output.c_str();
+    {
+        const std::string unmount =
+            "if mountpoint -q '" + root + "'; then umount '" + root + "' || umount -l '" + root + "'; fi";
+        const int mounted = RunUnixScript(Files.Path(), unmount + "; mount -t tmpfs -o size=1m qvdemo '" + root + "'");
+        if (mounted != 0) {
+            RunUnixScript(Files.Path(), unmount);
+            GTEST_SKIP() << "this machine does not let the test mount a small file system: status " << mounted;
+        }
+        const TScopeExit unmounted([&] { EXPECT_EQ(RunUnixScript(Files.Path(), unmount), 0); });
+        const TProgramRun run = Run({L"--demo", L"DemoHotel"});
+        ASSERT_EQ(run.Boxes.size(), 1u) << run.Output.c_str();
+        EXPECT_TRUE(StartsStr(L"The copy needs ", run.Boxes[0])) << run.Boxes[0].c_str();
+        EXPECT_TRUE(ContainsStr(run.Boxes[0], SysErrorMessage(ERROR_DISK_FULL))) << run.Boxes[0].c_str();
+        EXPECT_EQ(run.Memo, std::vector<String>{}) << run.Output.c_str();
+        EXPECT_EQ(Fingerprints(), before);
+    }
+
+    // A zip on a disk without room for its backup: the box names the file the backup was written
+    // to and the system's error 112; nothing is restored, and the zip stays as it was.
+    const String small = Files.MakeFolder(L"small");
+    const String zip = Files / L"Skov.zip";
+    MakeTestZip(zip, {{MakeBackup("SkovHotel", Files / L"skov.made"), "Skov.bak"}});
+    const std::string smallRoot = UnixPath(small);
+    const std::string unmountSmall =
+        "if mountpoint -q '" + smallRoot + "'; then umount '" + smallRoot + "' || umount -l '" + smallRoot + "'; fi";
+    const auto room = std::filesystem::file_size(std::filesystem::path(zip)) + 64 * 1024;
+    ASSERT_EQ(RunUnixScript(Files.Path(), "mount -t tmpfs -o size=" + std::to_string(room) + " qvzip '" + smallRoot + "'"),
+              0);
+    const TScopeExit unmountedSmall([&] { EXPECT_EQ(RunUnixScript(Files.Path(), unmountSmall), 0); });
+    const String smallZip = small + L"\\Skov.zip";
+    ASSERT_TRUE(CopyFileW(zip.c_str(), smallZip.c_str(), FALSE));
+    const std::string zipContent = TestFileContent(std::filesystem::path(smallZip));
+    const TProgramRun unzipped = Run({L"--backup", smallZip, L"--demo", L"DemoHotel"});
+    ASSERT_EQ(unzipped.Boxes.size(), 1u) << unzipped.Output.c_str();
+    EXPECT_TRUE(StartsStr(L"Write on \"" + small + L"\\~1\" failed: 112(" + SysErrorMessage(ERROR_DISK_FULL) + L")",
+                          unzipped.Boxes[0]))
+        << unzipped.Boxes[0].c_str();
+    EXPECT_TRUE(EndsStr(L"Nothing was restored: the demo database stays as it was.", unzipped.Boxes[0]))
+        << unzipped.Boxes[0].c_str();
     EXPECT_EQ(Fingerprints(), before);
+    EXPECT_EQ(TestFileContent(std::filesystem::path(smallZip)), zipContent);
+    EXPECT_FALSE(FileExists(small + L"\\~1"));
 }
 
 // A support machine keeps many customers' hotel databases on one server. The sample gets small
