@@ -154,8 +154,8 @@ void TDemoFolderSteps::CheckCopy() const
     }
     const std::int64_t room = FreeRoom(FDemoFolder);
     if (room >= 0 && static_cast<std::uint64_t>(room) < needed)
-        throw EDemoFolderError(L"The copy needs %d MB, and the disk of the demo folder %s has %d MB free: %s Nothing "
-                               L"was deleted or copied.",
+        throw EDemoFolderError(L"The copy needs %d MB, and the disk of the demo folder %s has %d MB free (%s). "
+                               L"Nothing was deleted or copied.",
                                {static_cast<int>(needed >> 20), FDemoFolder, static_cast<int>(room >> 20),
                                 SysErrorMessage(ERROR_DISK_FULL)});
 }

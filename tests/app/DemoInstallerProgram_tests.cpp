@@ -494,6 +494,62 @@ TEST_F(ProgramRunTest, AReadOnlyDemoFolderSaysWhichFileCannotBeWrittenAndWhy)
     EXPECT_FALSE(run.Finished);
 }
 
+// A demo folder on a disk without room for the copy (a small file system mounted over
+// C:\Hotel\Demo): the run is refused before any step with the room the copy needs and the
+// system's text for a full disk; production stays as it was. A zip whose backup does not fit
+// beside it stops the run at the unzip with the file and the system's error 112. Mounting needs
+// root with the right to mount; elsewhere the test skips.
+TEST_F(ProgramRunTest, ADiskWithoutRoomForTheCopyOrTheUnzipIsShown)
+{
+    const String demoRoot = ExtractFileDir(ExcludeTrailingPathDelimiter(DemoFolder()));
+    std::filesystem::create_directories(std::filesystem::path(demoRoot));
+    const std::string root = UnixPath(demoRoot);
+    if (root.empty()) GTEST_SKIP() << "not under Wine: no file system of the machine to mount";
+    const auto before = Fingerprints();
+    {
+        const std::string unmount =
+            "if mountpoint -q '" + root + "'; then umount '" + root + "' || umount -l '" + root + "'; fi";
+        const int mounted = RunUnixScript(Files.Path(), unmount + "; mount -t tmpfs -o size=1m qvdemo '" + root + "'");
+        if (mounted != 0) {
+            RunUnixScript(Files.Path(), unmount);
+            GTEST_SKIP() << "this machine does not let the test mount a small file system: status " << mounted;
+        }
+        const TScopeExit unmounted([&] { EXPECT_EQ(RunUnixScript(Files.Path(), unmount), 0); });
+        const TProgramRun run = Run({L"--demo", L"DemoHotel"});
+        ASSERT_EQ(run.Boxes.size(), 1u) << run.Output.c_str();
+        EXPECT_TRUE(StartsStr(L"The copy needs ", run.Boxes[0])) << run.Boxes[0].c_str();
+        EXPECT_TRUE(ContainsStr(run.Boxes[0], SysErrorMessage(ERROR_DISK_FULL))) << run.Boxes[0].c_str();
+        EXPECT_EQ(run.Memo, std::vector<String>{}) << run.Output.c_str();
+        EXPECT_EQ(Fingerprints(), before);
+    }
+
+    // A zip on a disk without room for its backup: the box names the file the backup was written
+    // to and the system's error 112; nothing is restored, and the zip stays as it was.
+    const String small = Files.MakeFolder(L"small");
+    const String zip = Files / L"Skov.zip";
+    MakeTestZip(zip, {{MakeBackup("SkovHotel", Files / L"skov.made"), "Skov.bak"}});
+    const std::string smallRoot = UnixPath(small);
+    const std::string unmountSmall =
+        "if mountpoint -q '" + smallRoot + "'; then umount '" + smallRoot + "' || umount -l '" + smallRoot + "'; fi";
+    const auto room = std::filesystem::file_size(std::filesystem::path(zip)) + 64 * 1024;
+    ASSERT_EQ(RunUnixScript(Files.Path(), "mount -t tmpfs -o size=" + std::to_string(room) + " qvzip '" + smallRoot + "'"),
+              0);
+    const TScopeExit unmountedSmall([&] { EXPECT_EQ(RunUnixScript(Files.Path(), unmountSmall), 0); });
+    const String smallZip = small + L"\\Skov.zip";
+    ASSERT_TRUE(CopyFileW(zip.c_str(), smallZip.c_str(), FALSE));
+    const std::string zipContent = TestFileContent(std::filesystem::path(smallZip));
+    const TProgramRun unzipped = Run({L"--backup", smallZip, L"--demo", L"DemoHotel"});
+    ASSERT_EQ(unzipped.Boxes.size(), 1u) << unzipped.Output.c_str();
+    EXPECT_TRUE(StartsStr(L"Write on \"" + small + L"\\~1\" failed: 112(" + SysErrorMessage(ERROR_DISK_FULL) + L")",
+                          unzipped.Boxes[0]))
+        << unzipped.Boxes[0].c_str();
+    EXPECT_TRUE(EndsStr(L"Nothing was restored: the demo database stays as it was.", unzipped.Boxes[0]))
+        << unzipped.Boxes[0].c_str();
+    EXPECT_EQ(Fingerprints(), before);
+    EXPECT_EQ(TestFileContent(std::filesystem::path(smallZip)), zipContent);
+    EXPECT_FALSE(FileExists(small + L"\\~1"));
+}
+
 // A support machine keeps many customers' hotel databases on one server. The sample gets small
 // hotel databases of its own (a HotelSetup table each, every third one a demo) until the server
 // holds 30: the window lists every one, and a whole run with every option checked, the clean-up
@@ -827,7 +883,7 @@ namespace {
 
 // The first clean-up splash of the program's process as the screen shows it, taken once it has
 // stood for a moment; empty when none showed before `done` was set.
-TScreenPixels SplashOnTheScreen(DWORD process, const std::atomic<bool>& done, RECT& client)
+TScreenPixels SplashOnTheScreen(DWORD process, const std::atomic<bool>& done)
 {
     while (!done) {
         const HWND found = drive::SplashOf(process);
@@ -842,7 +898,6 @@ TScreenPixels SplashOnTheScreen(DWORD process, const std::atomic<bool>& done, RE
             if (!found || !IsWindowVisible(found) || !GetWindowInfo(found, &info)) break;
             TScreenPixels pixels = CaptureScreen(TRect::FromRECT(info.rcClient));
             if (!IsWindowVisible(found)) break;
-            client = info.rcClient;
             last = std::move(pixels);
         }
         if (last.Width > 0) return last;
@@ -875,9 +930,8 @@ TEST_F(ProgramRunTest, TheCleanupSplashShowsItsTextsOnTheScreen)
     PrepareSample({L"--scale", L"20"});
     std::atomic<bool> done{false};
     TStartedProgram program = Start();
-    RECT client{};
     TScreenPixels splash;
-    std::thread watcher([&] { splash = SplashOnTheScreen(program.Id, done, client); });
+    std::thread watcher([&] { splash = SplashOnTheScreen(program.Id, done); });
     TProgramRun run = Drive(program, {L"--demo", L"DemoHotel"});
     done = true;
     watcher.join();
@@ -886,13 +940,7 @@ TEST_F(ProgramRunTest, TheCleanupSplashShowsItsTextsOnTheScreen)
     ASSERT_GT(splash.Width, 0) << "no clean-up splash was seen on the screen";
     const String picture = Files / L"cleanup-splash.png";
     EXPECT_TRUE(TrySavePng(splash, picture));
-    // A folder named by QV_TEST_PICTURES keeps a copy to look at.
-    wchar_t kept[MAX_PATH] = {};
-    if (GetEnvironmentVariableW(L"QV_TEST_PICTURES", kept, MAX_PATH) > 0) {
-        TrySavePng(splash, IncludeTrailingPathDelimiter(kept) + L"cleanup-splash.png");
-        std::cout << "the splash stood at " << client.left << "," << client.top << " " << client.right << ","
-                  << client.bottom << "\n";
-    }
+    if (!PicturesFolder().empty()) TrySavePng(splash, PicturesFolder() + L"cleanup-splash.png");
     // The title panel (14,15 290 x 23) holds white text on its colour; the current item's line
     // (13,49 292 x 40) dark text on the splash's picture.
     EXPECT_GT(PixelsWhere(splash, Bounds(14, 15, 290, 23), true), 40) << "no white caption in the title panel";

@@ -3,6 +3,7 @@
 #include "InstallerTestSupport.h"
 
 #include "DemoFolderSteps.h"
+#include "DemoStatements.h"
 #include "DesktopTestSupport.h"
 #include "HotelSetupTX.h"
 #include "IniFiles.h"
@@ -177,27 +178,20 @@ TEST_F(DemoInstallerRunTest, CleanupSkipsAMissingProcedureAndRunsTheOthers)
     Click(form->btnDoIt);
     EXPECT_EQ(TakeBoxes(), std::vector<String>{L"Finish."});
 
-    const std::vector<String> expected = {
-        L"Update demo db",
-        L"Database cleanup",
-        L"Database cleanup -> Reservation",
-        L"SQL: UPDATE [DemoHotel]..HotelSetup SET KeyValue = 1 WHERE SearchKey = 'KeepMonthReservations'",
-        L"EXEC [DemoHotel]..DeleteOldReservations 9",
-        L"Database cleanup -> Folio",
-        L"SQL: UPDATE [DemoHotel]..HotelSetup SET KeyValue = 1 WHERE SearchKey = 'KeepMonthFolios'",
-        L"EXEC [DemoHotel]..DeleteOldFolios 9",
-        L"Database cleanup -> Followup",
-        L"SQL: UPDATE [DemoHotel]..HotelSetup SET KeyValue = 1 WHERE SearchKey = 'KeepMonthFollowups'",
-        L"EXEC [DemoHotel]..DeleteOldFollowup 9",
-        L"Database cleanup -> Product",
-        L"SQL: ",
-        L"Database cleanup -> Allotment",
-        L"SQL: UPDATE [DemoHotel]..HotelSetup SET KeyValue = 1 WHERE SearchKey = 'KeepMonthAllotments'",
-        L"EXEC [DemoHotel]..DeleteOldAllotments 9",
-        L"Database cleanup -> Customer",
-        L"SQL: UPDATE [DemoHotel]..HotelSetup SET KeyValue = 1 WHERE SearchKey = 'KeepCustomerMonths'",
-        L"EXEC [DemoHotel]..DeleteOldCustomers 9",
-    };
+    // Each kind's memo line, then its statement's lines (its keep month stored, its procedure
+    // called), the first behind "SQL: "; the kind without its procedure runs nothing.
+    std::vector<String> expected = {L"Update demo db", L"Database cleanup"};
+    for (const TCleanupKind& kind : CleanupKinds) {
+        expected.push_back(kind.MemoLine);
+        if (String(kind.ProcName) == L"DeleteOldProducts") {
+            expected.push_back(L"SQL: ");
+            continue;
+        }
+        TStringList lines;
+        lines.SetText(CleanupStatement(L"DemoHotel", kind));
+        for (int i = 0; i < lines.Count(); ++i) expected.push_back((i == 0 ? L"SQL: " : L"") + lines.Strings(i));
+    }
+    EXPECT_EQ(expected[4], L"  UPDATE [DemoHotel]..HotelSetup SET KeyValue = '1' WHERE SEARCHKEY = 'KeepMonthReservations'");
     const auto memo = Memo();
     ASSERT_EQ(memo.size(), expected.size() + 2);
     EXPECT_EQ(std::vector<String>(memo.begin() + 1, memo.end() - 1), expected);

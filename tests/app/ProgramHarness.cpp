@@ -217,12 +217,25 @@ TStartedProgram ProgramTest::Start() const
     return program;
 }
 
+String ProgramTest::PicturesFolder()
+{
+    wchar_t folder[MAX_PATH] = {};
+    const DWORD length = GetEnvironmentVariableW(L"QV_TEST_PICTURES", folder, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? IncludeTrailingPathDelimiter(folder) : String();
+}
+
 TProgramRun ProgramTest::Drive(const TStartedProgram& program, const std::vector<String>& driveArguments) const
 {
     TProgramRun run;
     String driver = L"\"" + ProgramsFolder() + L"DriveDemoInstaller.exe\" --timeout 90 --process " +
                     IntToStr(static_cast<int>(program.Id));
     for (const String& argument : driveArguments) driver += L" \"" + argument + L"\"";
+    if (const String pictures = PicturesFolder(); !pictures.empty()) {
+        static int number = 0;
+        driver += L" --box-picture \"" + pictures +
+                  Utf8ToString(::testing::UnitTest::GetInstance()->current_test_info()->name()) + L"-" +
+                  IntToStr(++number) + L".png\"";
+    }
     const TCaptured driven = RunToEnd(driver);
     run.DriverExitCode = static_cast<int>(driven.ExitCode);
     run.Output = driven.Output;

@@ -86,6 +86,10 @@ protected:
     static String CrashReportFile();
     static String ShortcutFile();
     static String RunMarksKey();
+    // The folder the environment variable QV_TEST_PICTURES names, with a trailing separator, where
+    // Drive keeps a picture of each run's closing box (the test's name and a number) for a person
+    // to look at; empty when it is not set.
+    static String PicturesFolder();
 
     // The sample rebuilt (MakeSampleInstallation.exe's `sampleArguments` added, e.g. a scale), the
     // demo folder and the desktop shortcut removed.
