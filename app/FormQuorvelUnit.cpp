@@ -149,5 +149,6 @@ void FormQuorvelUnitStartup()
 void FormQuorvelUnitCleanup() { SetCaptionColorSetting(nullptr); }
 
 namespace {
-const TModuleRegistration registration(TModulePlace::FormQuorvelUnit, &FormQuorvelUnitStartup, &FormQuorvelUnitCleanup);
+const TModuleRegistration FormQuorvelUnitRegistration(TModulePlace::FormQuorvelUnit, &FormQuorvelUnitStartup,
+                                                      &FormQuorvelUnitCleanup);
 }

@@ -141,6 +141,7 @@ void ConnectionPoolComponentStartup() { GConnectionPool.Clear(); }
 void ConnectionPoolComponentCleanup() { GConnectionPool.Clear(); }
 
 namespace {
-const TModuleRegistration Registration(TModulePlace::ConnectionPoolComponent, &ConnectionPoolComponentStartup,
-                                       &ConnectionPoolComponentCleanup);
+const TModuleRegistration ConnectionPoolComponentRegistration(TModulePlace::ConnectionPoolComponent,
+                                                              &ConnectionPoolComponentStartup,
+                                                              &ConnectionPoolComponentCleanup);
 }

@@ -26,6 +26,7 @@ void ComTaskMemoryCleanup() { allocator.Reset(); }
 
 namespace {
 
-const TModuleRegistration registration(TModulePlace::ComTaskMemory, &ComTaskMemoryStartup, &ComTaskMemoryCleanup);
+const TModuleRegistration ComTaskMemoryRegistration(TModulePlace::ComTaskMemory, &ComTaskMemoryStartup,
+                                                    &ComTaskMemoryCleanup);
 
 }  // namespace

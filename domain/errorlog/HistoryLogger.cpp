@@ -32,6 +32,7 @@ void HistoryLoggerCleanup()
 
 namespace {
 
-const TModuleRegistration registration(TModulePlace::HistoryLogger, &HistoryLoggerStartup, &HistoryLoggerCleanup);
+const TModuleRegistration HistoryLoggerRegistration(TModulePlace::HistoryLogger, &HistoryLoggerStartup,
+                                                    &HistoryLoggerCleanup);
 
 }  // namespace

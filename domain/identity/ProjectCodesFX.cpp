@@ -109,6 +109,7 @@ void ProjectCodesFXCleanup()
 
 namespace {
 
-const TModuleRegistration Registration(TModulePlace::ProjectCodesFX, &ProjectCodesFXStartup, &ProjectCodesFXCleanup);
+const TModuleRegistration ProjectCodesFXRegistration(TModulePlace::ProjectCodesFX, &ProjectCodesFXStartup,
+                                                     &ProjectCodesFXCleanup);
 
 }  // namespace

@@ -518,6 +518,7 @@ void DepartmentFXCleanup()
 
 namespace {
 
-const TModuleRegistration Registration(TModulePlace::DepartmentFX, &DepartmentFXStartup, &DepartmentFXCleanup);
+const TModuleRegistration DepartmentFXRegistration(TModulePlace::DepartmentFX, &DepartmentFXStartup,
+                                                   &DepartmentFXCleanup);
 
 }  // namespace

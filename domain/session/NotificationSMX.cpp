@@ -72,5 +72,6 @@ void NotificationSMXCleanup()
 }
 
 namespace {
-const TModuleRegistration Registration(TModulePlace::NotificationSMX, &NotificationSMXStartup, &NotificationSMXCleanup);
+const TModuleRegistration NotificationSMXRegistration(TModulePlace::NotificationSMX, &NotificationSMXStartup,
+                                                      &NotificationSMXCleanup);
 }

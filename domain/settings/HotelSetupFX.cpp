@@ -391,6 +391,7 @@ void HotelSetupFXCleanup()
 
 namespace {
 
-const TModuleRegistration Registration(TModulePlace::HotelSetupFX, &HotelSetupFXStartup, &HotelSetupFXCleanup);
+const TModuleRegistration HotelSetupFXRegistration(TModulePlace::HotelSetupFX, &HotelSetupFXStartup,
+                                                   &HotelSetupFXCleanup);
 
 }  // namespace

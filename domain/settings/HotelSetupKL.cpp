@@ -186,6 +186,7 @@ void HotelSetupKLCleanup()
 
 namespace {
 
-const TModuleRegistration Registration(TModulePlace::HotelSetupKL, &HotelSetupKLStartup, &HotelSetupKLCleanup);
+const TModuleRegistration HotelSetupKLRegistration(TModulePlace::HotelSetupKL, &HotelSetupKLStartup,
+                                                   &HotelSetupKLCleanup);
 
 }  // namespace

@@ -221,6 +221,7 @@ void HotelSetupTXCleanup() {}
 
 namespace {
 
-const TModuleRegistration Registration(TModulePlace::HotelSetupTX, &HotelSetupTXStartup, &HotelSetupTXCleanup);
+const TModuleRegistration HotelSetupTXRegistration(TModulePlace::HotelSetupTX, &HotelSetupTXStartup,
+                                                   &HotelSetupTXCleanup);
 
 }  // namespace

@@ -192,5 +192,6 @@ void CrashReporterCleanup()
 }
 
 namespace {
-const TModuleRegistration registration(TModulePlace::CrashReporter, &CrashReporterStartup, &CrashReporterCleanup);
+const TModuleRegistration CrashReporterRegistration(TModulePlace::CrashReporter, &CrashReporterStartup,
+                                                    &CrashReporterCleanup);
 }
