@@ -149,6 +149,5 @@ void FormQuorvelUnitStartup()
 void FormQuorvelUnitCleanup() { SetCaptionColorSetting(nullptr); }
 
 namespace {
-const TModuleRegistration FormQuorvelUnitRegistration(TModulePlace::FormQuorvelUnit, &FormQuorvelUnitStartup,
-                                                      &FormQuorvelUnitCleanup);
+const TModuleRegistration registration(TModulePlace::FormQuorvelUnit, &FormQuorvelUnitStartup, &FormQuorvelUnitCleanup);
 }

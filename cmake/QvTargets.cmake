@@ -33,10 +33,12 @@ endfunction()
 # qv_unity_build(<target>)
 #   Compiles the target's sources in batches of QV_UNITY_BATCH files, one translation unit each
 #   (a unity build): most of a source's compile time goes to parsing the headers it shares with
-#   its neighbours (Windows and the standard library), which a batch parses once. Batches keep
-#   several compilers busy on a large library. The debugging information still names each
-#   original file and line. QV_UNITY_BUILD=OFF compiles every source on its own, to check that
-#   each includes what it uses.
+#   its neighbours, which a batch parses once. Batches keep several compilers busy on a large
+#   target. The debugging information still names each original file and line.
+#   Only for code without module registrations (platform/rtl/ModuleRegistry.h): a program links
+#   a library's batch whole, so a unity build of such a library would bring modules into programs
+#   that never use them, and start them. QV_UNITY_BUILD=OFF compiles every source on its own, to
+#   check that each includes what it uses.
 option(QV_UNITY_BUILD "Compile the libraries' sources in batches (unity build)" ON)
 set(QV_UNITY_BATCH 6 CACHE STRING "Sources per translation unit of a unity build")
 function(qv_unity_build target)
@@ -52,7 +54,6 @@ function(qv_library name)
   cmake_parse_arguments(arg "" "" "LIBS" ${ARGN})
   if(arg_UNPARSED_ARGUMENTS)
     add_library(${name} STATIC ${arg_UNPARSED_ARGUMENTS})
-    qv_unity_build(${name})
     target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${arg_LIBS})
   else()

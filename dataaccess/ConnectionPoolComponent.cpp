@@ -141,7 +141,6 @@ void ConnectionPoolComponentStartup() { GConnectionPool.Clear(); }
 void ConnectionPoolComponentCleanup() { GConnectionPool.Clear(); }
 
 namespace {
-const TModuleRegistration ConnectionPoolComponentRegistration(TModulePlace::ConnectionPoolComponent,
-                                                              &ConnectionPoolComponentStartup,
-                                                              &ConnectionPoolComponentCleanup);
+const TModuleRegistration Registration(TModulePlace::ConnectionPoolComponent, &ConnectionPoolComponentStartup,
+                                       &ConnectionPoolComponentCleanup);
 }

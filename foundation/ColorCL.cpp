@@ -56,7 +56,7 @@ void ColorCLStartup()
     CaptionHeight = GetSystemMetrics(SM_CYCAPTION);
 }
 
-const TModuleRegistration ColorCLRegistration(TModulePlace::ColorCL, &ColorCLStartup, nullptr);
+const TModuleRegistration registration(TModulePlace::ColorCL, &ColorCLStartup, nullptr);
 
 struct TRGB {
     int R, G, B;

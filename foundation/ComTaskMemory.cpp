@@ -26,7 +26,6 @@ void ComTaskMemoryCleanup() { allocator.Reset(); }
 
 namespace {
 
-const TModuleRegistration ComTaskMemoryRegistration(TModulePlace::ComTaskMemory, &ComTaskMemoryStartup,
-                                                    &ComTaskMemoryCleanup);
+const TModuleRegistration registration(TModulePlace::ComTaskMemory, &ComTaskMemoryStartup, &ComTaskMemoryCleanup);
 
 }  // namespace

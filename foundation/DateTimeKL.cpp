@@ -52,7 +52,7 @@ void DateTimeKLCleanup() { constants.Clear(); }
 
 namespace {
 
-const TModuleRegistration DateTimeKLRegistration(TModulePlace::DateTimeKL, &DateTimeKLStartup, &DateTimeKLCleanup);
+const TModuleRegistration registration(TModulePlace::DateTimeKL, &DateTimeKLStartup, &DateTimeKLCleanup);
 
 }  // namespace
 

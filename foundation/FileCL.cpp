@@ -35,7 +35,7 @@ void FileCLStartup()
     cachedProgramFileName.Clear();
 }
 
-const TModuleRegistration FileCLRegistration(TModulePlace::FileCL, &FileCLStartup, &FileCLStartup);
+const TModuleRegistration registration(TModulePlace::FileCL, &FileCLStartup, &FileCLStartup);
 
 // ---------------------------------------------------------------------------------------------
 // Directory listings.

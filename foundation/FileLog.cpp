@@ -127,5 +127,5 @@ String TFileLogCapture::Text() const
 }
 
 namespace {
-const TModuleRegistration FileLogRegistration(TModulePlace::FileLog, &FileLogStartup, nullptr);
+const TModuleRegistration Registration(TModulePlace::FileLog, &FileLogStartup, nullptr);
 }

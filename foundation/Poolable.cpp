@@ -248,5 +248,5 @@ void PoolableCleanup()
 }
 
 namespace {
-const TModuleRegistration PoolableRegistration(TModulePlace::Poolable, &PoolableStartup, &PoolableCleanup);
+const TModuleRegistration Registration(TModulePlace::Poolable, &PoolableStartup, &PoolableCleanup);
 }

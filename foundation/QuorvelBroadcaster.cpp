@@ -25,6 +25,6 @@ void QuorvelBroadcasterCleanup()
 TQuorvelObserver::TQuorvelObserver() { GetBroadcaster()->Attach(this); }
 
 namespace {
-const TModuleRegistration QuorvelBroadcasterRegistration(TModulePlace::QuorvelBroadcaster, &QuorvelBroadcasterStartup,
-                                                         &QuorvelBroadcasterCleanup);
+const TModuleRegistration Registration(TModulePlace::QuorvelBroadcaster, &QuorvelBroadcasterStartup,
+                                       &QuorvelBroadcasterCleanup);
 }

@@ -21,6 +21,6 @@ void WareTLCleanup() { subWareGroup.Clear(); }
 
 namespace {
 
-const TModuleRegistration WareTLRegistration(TModulePlace::WareTL, &WareTLStartup, &WareTLCleanup);
+const TModuleRegistration registration(TModulePlace::WareTL, &WareTLStartup, &WareTLCleanup);
 
 }  // namespace

@@ -74,6 +74,6 @@ void CleanUp()
     FreeAndNil(SchemaDef);
 }
 
-const TModuleRegistration QuorvelFXRegistration(TModulePlace::QuorvelFX, &StartUp, &CleanUp);
+const TModuleRegistration Registration(TModulePlace::QuorvelFX, &StartUp, &CleanUp);
 
 }  // namespace

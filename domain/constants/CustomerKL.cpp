@@ -79,7 +79,7 @@ void CustomerKLCleanup() { tables.Clear(); }
 
 namespace {
 
-const TModuleRegistration CustomerKLRegistration(TModulePlace::CustomerKL, &CustomerKLStartup, &CustomerKLCleanup);
+const TModuleRegistration registration(TModulePlace::CustomerKL, &CustomerKLStartup, &CustomerKLCleanup);
 
 }  // namespace
 

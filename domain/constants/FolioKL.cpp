@@ -172,7 +172,7 @@ void FolioKLCleanup() { tables.Clear(); }
 
 namespace {
 
-const TModuleRegistration FolioKLRegistration(TModulePlace::FolioKL, &FolioKLStartup, &FolioKLCleanup);
+const TModuleRegistration registration(TModulePlace::FolioKL, &FolioKLStartup, &FolioKLCleanup);
 
 }  // namespace
 

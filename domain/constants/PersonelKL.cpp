@@ -55,7 +55,7 @@ void PersonelKLCleanup() { tables.Clear(); }
 
 namespace {
 
-const TModuleRegistration PersonelKLRegistration(TModulePlace::PersonelKL, &PersonelKLStartup, &PersonelKLCleanup);
+const TModuleRegistration registration(TModulePlace::PersonelKL, &PersonelKLStartup, &PersonelKLCleanup);
 
 }  // namespace
 

@@ -44,8 +44,8 @@ void ReportAutomationKLCleanup() { tables.Clear(); }
 
 namespace {
 
-const TModuleRegistration ReportAutomationKLRegistration(TModulePlace::ReportAutomationKL, &ReportAutomationKLStartup,
-                                                         &ReportAutomationKLCleanup);
+const TModuleRegistration registration(TModulePlace::ReportAutomationKL, &ReportAutomationKLStartup,
+                                       &ReportAutomationKLCleanup);
 
 }  // namespace
 

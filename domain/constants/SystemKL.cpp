@@ -50,7 +50,7 @@ void SystemKLCleanup()
 
 namespace {
 
-const TModuleRegistration SystemKLRegistration(TModulePlace::SystemKL, &SystemKLStartup, &SystemKLCleanup);
+const TModuleRegistration registration(TModulePlace::SystemKL, &SystemKLStartup, &SystemKLCleanup);
 
 }  // namespace
 

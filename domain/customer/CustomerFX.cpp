@@ -748,6 +748,6 @@ void CustomerFXCleanup()
 
 namespace {
 
-const TModuleRegistration CustomerFXRegistration(TModulePlace::CustomerFX, &CustomerFXStartup, &CustomerFXCleanup);
+const TModuleRegistration Registration(TModulePlace::CustomerFX, &CustomerFXStartup, &CustomerFXCleanup);
 
 }  // namespace

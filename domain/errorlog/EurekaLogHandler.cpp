@@ -605,6 +605,6 @@ void EurekaLogHandlerCleanup()
 }
 
 namespace {
-const TModuleRegistration EurekaLogHandlerRegistration(TModulePlace::EurekaLogHandler, &EurekaLogHandlerStartup,
-                                                       &EurekaLogHandlerCleanup);
+const TModuleRegistration registration(TModulePlace::EurekaLogHandler, &EurekaLogHandlerStartup,
+                                       &EurekaLogHandlerCleanup);
 }

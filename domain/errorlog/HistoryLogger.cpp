@@ -32,7 +32,6 @@ void HistoryLoggerCleanup()
 
 namespace {
 
-const TModuleRegistration HistoryLoggerRegistration(TModulePlace::HistoryLogger, &HistoryLoggerStartup,
-                                                    &HistoryLoggerCleanup);
+const TModuleRegistration registration(TModulePlace::HistoryLogger, &HistoryLoggerStartup, &HistoryLoggerCleanup);
 
 }  // namespace

@@ -208,6 +208,6 @@ void IdentityFXCleanup()
 
 namespace {
 
-const TModuleRegistration IdentityFXRegistration(TModulePlace::IdentityFX, &IdentityFXStartup, &IdentityFXCleanup);
+const TModuleRegistration Registration(TModulePlace::IdentityFX, &IdentityFXStartup, &IdentityFXCleanup);
 
 }  // namespace

@@ -109,7 +109,6 @@ void ProjectCodesFXCleanup()
 
 namespace {
 
-const TModuleRegistration ProjectCodesFXRegistration(TModulePlace::ProjectCodesFX, &ProjectCodesFXStartup,
-                                                     &ProjectCodesFXCleanup);
+const TModuleRegistration Registration(TModulePlace::ProjectCodesFX, &ProjectCodesFXStartup, &ProjectCodesFXCleanup);
 
 }  // namespace

@@ -86,6 +86,6 @@ void CashBoxFXCleanup()
 
 namespace {
 
-const TModuleRegistration CashBoxFXRegistration(TModulePlace::CashBoxFX, &CashBoxFXStartup, &CashBoxFXCleanup);
+const TModuleRegistration Registration(TModulePlace::CashBoxFX, &CashBoxFXStartup, &CashBoxFXCleanup);
 
 }  // namespace

@@ -518,7 +518,6 @@ void DepartmentFXCleanup()
 
 namespace {
 
-const TModuleRegistration DepartmentFXRegistration(TModulePlace::DepartmentFX, &DepartmentFXStartup,
-                                                   &DepartmentFXCleanup);
+const TModuleRegistration Registration(TModulePlace::DepartmentFX, &DepartmentFXStartup, &DepartmentFXCleanup);
 
 }  // namespace

@@ -135,7 +135,7 @@ void PersonelAccessFXCleanup()
 
 namespace {
 
-const TModuleRegistration PersonelAccessFXRegistration(TModulePlace::PersonelAccessFX, &PersonelAccessFXStartup,
-                                                       &PersonelAccessFXCleanup);
+const TModuleRegistration Registration(TModulePlace::PersonelAccessFX, &PersonelAccessFXStartup,
+                                       &PersonelAccessFXCleanup);
 
 }  // namespace

@@ -400,6 +400,6 @@ void PersonnelFXCleanup() { SharedPersonnel = nullptr; }
 
 namespace {
 
-const TModuleRegistration PersonnelFXRegistration(TModulePlace::PersonnelFX, &PersonnelFXStartup, &PersonnelFXCleanup);
+const TModuleRegistration Registration(TModulePlace::PersonnelFX, &PersonnelFXStartup, &PersonnelFXCleanup);
 
 }  // namespace

@@ -191,6 +191,6 @@ void TerminalFXCleanup()
 
 namespace {
 
-const TModuleRegistration TerminalFXRegistration(TModulePlace::TerminalFX, &TerminalFXStartup, &TerminalFXCleanup);
+const TModuleRegistration Registration(TModulePlace::TerminalFX, &TerminalFXStartup, &TerminalFXCleanup);
 
 }  // namespace

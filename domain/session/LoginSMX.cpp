@@ -965,5 +965,5 @@ void LoginSMXCleanup()
 }
 
 namespace {
-const TModuleRegistration LoginSMXRegistration(TModulePlace::LoginSMX, &LoginSMXStartup, &LoginSMXCleanup);
+const TModuleRegistration Registration(TModulePlace::LoginSMX, &LoginSMXStartup, &LoginSMXCleanup);
 }

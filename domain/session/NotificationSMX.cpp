@@ -72,6 +72,5 @@ void NotificationSMXCleanup()
 }
 
 namespace {
-const TModuleRegistration NotificationSMXRegistration(TModulePlace::NotificationSMX, &NotificationSMXStartup,
-                                                      &NotificationSMXCleanup);
+const TModuleRegistration Registration(TModulePlace::NotificationSMX, &NotificationSMXStartup, &NotificationSMXCleanup);
 }

@@ -391,7 +391,6 @@ void HotelSetupFXCleanup()
 
 namespace {
 
-const TModuleRegistration HotelSetupFXRegistration(TModulePlace::HotelSetupFX, &HotelSetupFXStartup,
-                                                   &HotelSetupFXCleanup);
+const TModuleRegistration Registration(TModulePlace::HotelSetupFX, &HotelSetupFXStartup, &HotelSetupFXCleanup);
 
 }  // namespace

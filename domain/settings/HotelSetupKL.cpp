@@ -186,7 +186,6 @@ void HotelSetupKLCleanup()
 
 namespace {
 
-const TModuleRegistration HotelSetupKLRegistration(TModulePlace::HotelSetupKL, &HotelSetupKLStartup,
-                                                   &HotelSetupKLCleanup);
+const TModuleRegistration Registration(TModulePlace::HotelSetupKL, &HotelSetupKLStartup, &HotelSetupKLCleanup);
 
 }  // namespace

@@ -221,7 +221,6 @@ void HotelSetupTXCleanup() {}
 
 namespace {
 
-const TModuleRegistration HotelSetupTXRegistration(TModulePlace::HotelSetupTX, &HotelSetupTXStartup,
-                                                   &HotelSetupTXCleanup);
+const TModuleRegistration Registration(TModulePlace::HotelSetupTX, &HotelSetupTXStartup, &HotelSetupTXCleanup);
 
 }  // namespace

@@ -192,6 +192,5 @@ void CrashReporterCleanup()
 }
 
 namespace {
-const TModuleRegistration CrashReporterRegistration(TModulePlace::CrashReporter, &CrashReporterStartup,
-                                                    &CrashReporterCleanup);
+const TModuleRegistration registration(TModulePlace::CrashReporter, &CrashReporterStartup, &CrashReporterCleanup);
 }

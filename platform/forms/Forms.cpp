@@ -879,5 +879,5 @@ void FinalizeForms()
 }
 
 namespace {
-const TModuleRegistration FormsRegistration(TModulePlace::Forms, &InitializeForms, &FinalizeForms);
+const TModuleRegistration registration(TModulePlace::Forms, &InitializeForms, &FinalizeForms);
 }

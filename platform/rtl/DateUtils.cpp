@@ -852,7 +852,7 @@ namespace {
 // The process-wide settings are the user's regional settings from the start on.
 void LoadUserFormatSettings() { GetLocaleFormatSettings(GetUserDefaultLCID(), FormatSettings); }
 
-const TModuleRegistration RtlCoreRegistration(TModulePlace::RtlCore, &LoadUserFormatSettings, nullptr);
+const TModuleRegistration registration(TModulePlace::RtlCore, &LoadUserFormatSettings, nullptr);
 
 }  // namespace
 
