@@ -30,6 +30,23 @@ function(qv_link_into_every_binary folder objects)
   endforeach()
 endfunction()
 
+# qv_unity_build(<target>)
+#   Compiles the target's sources in batches of QV_UNITY_BATCH files, one translation unit each
+#   (a unity build): most of a source's compile time goes to parsing the headers it shares with
+#   its neighbours, which a batch parses once. Batches keep several compilers busy on a large
+#   target. The debugging information still names each original file and line.
+#   Only for code without module registrations (platform/rtl/ModuleRegistry.h): a program links
+#   a library's batch whole, so a unity build of such a library would bring modules into programs
+#   that never use them, and start them. QV_UNITY_BUILD=OFF compiles every source on its own, to
+#   check that each includes what it uses.
+option(QV_UNITY_BUILD "Compile the libraries' sources in batches (unity build)" ON)
+set(QV_UNITY_BATCH 6 CACHE STRING "Sources per translation unit of a unity build")
+function(qv_unity_build target)
+  if(QV_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QV_UNITY_BATCH})
+  endif()
+endfunction()
+
 # qv_library(<name> [sources...] [LIBS <targets...>])
 #   One library per folder. A folder without sources yet gets an interface target,
 #   so that others can already name it.

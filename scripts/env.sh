@@ -26,19 +26,32 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # QV_JOBS caps the parallel jobs (builds and CTest) when several builds share the machine.
 qv_jobs() { echo "${QV_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 
+# Configures a build folder that has not been configured yet: QV_ROOT's project with the deps
+# folder and the given options. With Ninja where it is installed: it starts a target's
+# compilations while the libraries it links are still being built (the Makefiles wait for each
+# library in turn), so every core stays busy. A folder keeps the generator it was made with.
+#   qv_configure FOLDER [cmake options...]
+qv_configure() {
+  local dir="$1"; shift
+  [ -f "$dir/CMakeCache.txt" ] && return 0
+  local generator=()
+  if command -v ninja >/dev/null; then generator=(-G Ninja); fi
+  cmake -S "$QV_ROOT" -B "$dir" "${generator[@]}" -DQV_DEPS_DIR="$DEPS_DIR" "$@" >/dev/null
+}
+
 # Configures (once) and builds. Without arguments everything of both builds: Windows under
 # build/win, the native engine under build/native. With target names, only those targets of the
 # Windows build (and what they need).
 qv_build() {
   local win="$BUILD_ROOT/win" native="$BUILD_ROOT/native"
-  [ -f "$win/CMakeCache.txt" ] || cmake -S "$QV_ROOT" -B "$win" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_TOOLCHAIN_FILE="$QV_ROOT/cmake/mingw-w64-x86_64.cmake" -DQV_DEPS_DIR="$DEPS_DIR" >/dev/null
+  qv_configure "$win" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_TOOLCHAIN_FILE="$QV_ROOT/cmake/mingw-w64-x86_64.cmake" || return
   if (($#)); then
     cmake --build "$win" -j "$(qv_jobs)" --target "$@"
     return
   fi
   cmake --build "$win" -j "$(qv_jobs)"
-  [ -f "$native/CMakeCache.txt" ] || cmake -S "$QV_ROOT" -B "$native" -DCMAKE_BUILD_TYPE=Debug -DQV_DEPS_DIR="$DEPS_DIR" >/dev/null
+  qv_configure "$native" -DCMAKE_BUILD_TYPE=Debug || return
   cmake --build "$native" -j "$(qv_jobs)"
 }
 

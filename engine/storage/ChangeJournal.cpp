@@ -9,10 +9,10 @@ namespace engine {
 namespace {
 namespace fs = std::filesystem;
 
-const char* kRecordPrefix = ".qvjournal-";
+const char* kJournalPrefix = ".qvjournal-";
 const char* kCopyPrefix = ".qvrestore-";
 const char* kCopySuffix = ".tmp";
-const char* kEnd = "end";
+const char* kJournalEnd = "end";
 
 // The record as text: the stage first (one byte, overwritten in place), then one field a line
 // (names and file names hold no line breaks), then an end mark, so a record written only in
@@ -24,7 +24,8 @@ std::string Encode(const ChangeRecord& r)
                        : r.kind == ChangeKind::Scratch ? "scratch"
                                                        : "restore";
     std::string out(1, r.switching ? '2' : '1');
-    for (const std::string& field : {std::string(kind), r.database, r.file, r.copy, r.oldFile, std::string(kEnd)})
+    for (const std::string& field :
+         {std::string(kind), r.database, r.file, r.copy, r.oldFile, std::string(kJournalEnd)})
         out += "\n" + field;
     return out + "\n";
 }
@@ -34,7 +35,7 @@ bool Decode(const std::string& text, ChangeRecord* r)
     std::vector<std::string> fields;
     size_t at = 0;
     for (size_t nl; (nl = text.find('\n', at)) != std::string::npos; at = nl + 1) fields.push_back(text.substr(at, nl - at));
-    if (at != text.size() || fields.size() != 7 || fields[6] != kEnd) return false;
+    if (at != text.size() || fields.size() != 7 || fields[6] != kJournalEnd) return false;
     if (fields[0] != "1" && fields[0] != "2") return false;
     r->switching = fields[0] == "2";
     if (fields[1] == "create")
@@ -85,7 +86,7 @@ bool PendingChange::Begin(const std::string& folder, const ChangeRecord& record,
     // A scratch change's files are not flushed either, and the next statement to make them
     // removes what a lost record left; under Wine the flush cost a 40 MB backup a third of its time.
     const bool toDisk = record.kind != ChangeKind::Scratch;
-    if (!LockedFile::Create(JoinPath(folder, kRecordPrefix + id), Encode(change.record_), &change.file_, toDisk))
+    if (!LockedFile::Create(JoinPath(folder, kJournalPrefix + id), Encode(change.record_), &change.file_, toDisk))
         return false;
     change.settle_ = std::move(settle);
     *out = std::move(change);
@@ -118,8 +119,8 @@ std::vector<AbandonedChange> AbandonedChanges(const std::string& folder)
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(FsPath(folder), ec)) {
         std::string name = Utf8Path(e.path().filename());
-        if (name.rfind(kRecordPrefix, 0) != 0) continue;
-        std::string_view rest = std::string_view(name).substr(std::char_traits<char>::length(kRecordPrefix));
+        if (name.rfind(kJournalPrefix, 0) != 0) continue;
+        std::string_view rest = std::string_view(name).substr(std::char_traits<char>::length(kJournalPrefix));
         // A draft of a record that never got its name (see LockedFile::Create) changed nothing.
         bool draft = rest.size() > 4 && rest.substr(rest.size() - 4) == ".new";
         if (!IsChangeId(draft ? rest.substr(0, rest.size() - 4) : rest)) continue;
@@ -147,7 +148,7 @@ std::string RestoreCopyId(const std::string& fileName)
 bool ChangeRecordExists(const std::string& folder, const std::string& id)
 {
     std::error_code ec;
-    return IsChangeId(id) && fs::exists(FsPath(JoinPath(folder, kRecordPrefix + id)), ec);
+    return IsChangeId(id) && fs::exists(FsPath(JoinPath(folder, kJournalPrefix + id)), ec);
 }
 
 void SetStepHook(StepHook hook) { stepHook.store(hook); }

@@ -15,8 +15,8 @@ namespace engine {
 namespace {
 namespace fs = std::filesystem;
 
-const char* kRecordPrefix = ".qvcommit-";
-const char* kEnd = "end";
+const char* kCommitPrefix = ".qvcommit-";
+const char* kCommitEnd = "end";
 
 // SQLite's log format: a 32-byte header (magic, version, page size, checkpoint count, two salts,
 // the header's checksum), then frames of a 24-byte header (page number, the database's size in
@@ -72,7 +72,7 @@ std::string Encode(const std::vector<LogPlace>& places)
 {
     std::string out;
     for (const LogPlace& p : places) out += Hex(p.salts) + " " + std::to_string(p.frames) + " " + p.file + "\n";
-    return out + kEnd + "\n";
+    return out + kCommitEnd + "\n";
 }
 
 bool Decode(const std::string& text, std::vector<LogPlace>* places)
@@ -80,7 +80,7 @@ bool Decode(const std::string& text, std::vector<LogPlace>* places)
     size_t at = 0;
     for (size_t nl; (nl = text.find('\n', at)) != std::string::npos; at = nl + 1) {
         std::string line = text.substr(at, nl - at);
-        if (line == kEnd) return nl + 1 == text.size() && !places->empty();
+        if (line == kCommitEnd) return nl + 1 == text.size() && !places->empty();
         size_t a = line.find(' '), b = a == std::string::npos ? a : line.find(' ', a + 1);
         if (b == std::string::npos) return false;
         LogPlace p;
@@ -221,7 +221,7 @@ bool CommittedLogPlace(const std::string& file, LogPlace* out)
 
 bool WriteCommitRecord(const std::string& folder, const std::vector<LogPlace>& places, LockedFile* out)
 {
-    return LockedFile::Create(JoinPath(folder, kRecordPrefix + NewChangeId()), Encode(places), out);
+    return LockedFile::Create(JoinPath(folder, kCommitPrefix + NewChangeId()), Encode(places), out);
 }
 
 void SettleAbandonedCommits(const std::string& folder)
@@ -229,8 +229,8 @@ void SettleAbandonedCommits(const std::string& folder)
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(FsPath(folder), ec)) {
         const std::string name = Utf8Path(e.path().filename());
-        if (name.rfind(kRecordPrefix, 0) != 0) continue;
-        std::string_view rest = std::string_view(name).substr(std::strlen(kRecordPrefix));
+        if (name.rfind(kCommitPrefix, 0) != 0) continue;
+        std::string_view rest = std::string_view(name).substr(std::strlen(kCommitPrefix));
         // A draft of a record that never got its name: its commit never began.
         const bool draft = rest.size() > 4 && rest.substr(rest.size() - 4) == ".new";
         if (!IsChangeId(draft ? rest.substr(0, rest.size() - 4) : rest)) continue;

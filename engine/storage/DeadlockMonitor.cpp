@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using SteadyClock = std::chrono::steady_clock;
 
-const char* const kRecordPrefix = ".qvwait-";
+const char* const kWaitPrefix = ".qvwait-";
 constexpr int kPublishAfterMs = 100;  // a shorter wait leaves no record
 constexpr int kCheckEveryMs = 250;
 constexpr int64_t kFreshMs = 1500;  // a record refreshed longer ago is of a wait that is over
@@ -146,9 +146,9 @@ std::vector<WaitRecord> OtherWaits(const std::string& folder, const std::string&
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(FsPath(folder), ec)) {
         const std::string name = Utf8Path(e.path().filename());
-        if (name.rfind(kRecordPrefix, 0) != 0) continue;
+        if (name.rfind(kWaitPrefix, 0) != 0) continue;
         WaitRecord r;
-        r.id = name.substr(std::char_traits<char>::length(kRecordPrefix));
+        r.id = name.substr(std::char_traits<char>::length(kWaitPrefix));
         if (r.id == ownId || !Decode(ReadSmallFile(Utf8Path(e.path())), &r)) continue;
         if (now - r.refreshed > kForgottenMs) fs::remove(e.path(), ec);
         if (now - r.refreshed <= kFreshMs) out.push_back(std::move(r));
@@ -174,7 +174,7 @@ const char* WriteLockWatchVfs()
 }
 
 DeadlockWatch::DeadlockWatch(std::string folder)
-    : folder_(std::move(folder)), id_(NewWaitId()), path_(JoinPath(folder_, kRecordPrefix + id_))
+    : folder_(std::move(folder)), id_(NewWaitId()), path_(JoinPath(folder_, kWaitPrefix + id_))
 {}
 
 DeadlockWatch::~DeadlockWatch() { WaitOver(); }
