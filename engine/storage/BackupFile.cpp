@@ -342,7 +342,13 @@ SqliteDb OpenBackupImage(const std::string& device, const BackupSetInfo& set)
         std::lock_guard<std::mutex> lock(imageMutex);
         imageSources.erase(name);
     }
-    if (rc != SQLITE_OK) db.reset();
+    if (rc != SQLITE_OK) {
+        db.reset();
+        return db;
+    }
+    // A check reads each page about once and keeps only the path down its tree: a small cache
+    // serves it, and keeps the check's memory near a backup's on each of its connections.
+    ExecQuietly(db.get(), "PRAGMA cache_size = -512");
     return db;
 }
 
