@@ -131,7 +131,7 @@ int main(int argc, char** argv)
         std::string bak = (folder / "Big.bak").string();
         std::printf("database file: %.0f MB\n", fs::file_size(file) / 1048576.0);
         double copy = 1e9, buffered = 1e9, durable = 1e9, backup = 1e9, restore = 1e9;
-        double peakBefore = PeakMegabytes(), peakAfterBackup = 0;
+        double peakBefore = PeakMegabytes(), peakAfterBackup = 0, peakAfterRestore = 0;
         for (int round = 0; round < 5; ++round) {
             fs::remove(folder / "copy.mdf");
             copy = std::min(copy, Seconds([&] { SystemCopy(file, folder / "copy.mdf"); }));
@@ -146,8 +146,10 @@ int main(int argc, char** argv)
                         "RESTORE DATABASE Restored FROM DISK = " + Literal(bak) +
                             " WITH MOVE 'Big' TO 'Restored.mdf', MOVE 'Big_log' TO 'Restored_log.ldf', REPLACE");
                 }));
+            if (round == 0) peakAfterRestore = PeakMegabytes();
         }
-        std::printf("peak memory: %.1f MB before the first backup, %.1f MB after it\n", peakBefore, peakAfterBackup);
+        std::printf("peak memory: %.1f MB before the first backup, %.1f MB after it, %.1f MB after the first restore\n",
+                    peakBefore, peakAfterBackup, peakAfterRestore);
         std::printf(
             "system copy %.3f s (through a buffer %.3f s, flushed to disk %.3f s), backup %.3f s (%.2f x, %.2f x), "
             "restore %.3f s (%.2f x the flushed copy)\n",
@@ -165,6 +167,10 @@ int main(int argc, char** argv)
         std::printf("result: backup-%s%d-backup %.3f <=1.5\n", side, megabytes, backup / baseline);
         std::printf("result: backup-%s%d-restore %.3f <=1.5\n", side, megabytes, restore / durable);
         std::printf("result: backup-%s%d-memory-growth-MB %.1f -\n", side, megabytes, peakAfterBackup - peakBefore);
+        // A restore checks every page of the set as it copies it: its memory does not grow with
+        // the set either.
+        std::printf("result: backup-%s%d-restore-memory-growth-MB %.1f -\n", side, megabytes,
+                    peakAfterRestore - peakAfterBackup);
     }
     if (argc <= 2) fs::remove_all(folder);
     return 0;

@@ -139,11 +139,10 @@ std::mutex imageMutex;
 std::map<std::string, ImageSource> imageSources;
 const char* const kImagePrefix = "qvimage-";
 
-// The backup file itself is opened through the read-ahead layer over SQLite's own, which maps it
-// into memory: SQLite then reads the image's pages where they lie in the map (xFetch) instead of
-// with a read call each, which a check of every page makes a hundred thousand times. What the map
-// does not cover (page 1, whose header is rewritten below; a set beyond the map's reach) is read,
-// mostly where the last read ended, so a window ahead serves most of those reads.
+// The backup file itself is opened through the read-ahead layer over SQLite's own: a check of
+// every page reads mostly where the last read ended, so a window ahead serves most of its reads
+// with one call. Nothing maps the file: what a check holds of it is SQLite's page cache and that
+// window, whatever the set's size.
 struct ImageFile {
     sqlite3_file base;  // first, as SQLite sees it
     sqlite3_file* file;  // the backup file, opened by the read-ahead layer
@@ -191,20 +190,6 @@ int ImageRead(sqlite3_file* file, void* out, int amount, sqlite3_int64 at)
     return SQLITE_OK;
 }
 
-// Only pages inside the image come from the map; page 1 never does (SQLite reads it).
-int ImageFetch(sqlite3_file* file, sqlite3_int64 at, int amount, void** out)
-{
-    auto* p = reinterpret_cast<ImageFile*>(file);
-    *out = nullptr;
-    if (at < 0 || static_cast<uint64_t>(at) + static_cast<uint64_t>(amount) > p->length) return SQLITE_OK;
-    return p->file->pMethods->xFetch(p->file, static_cast<sqlite3_int64>(p->offset) + at, amount, out);
-}
-int ImageUnfetch(sqlite3_file* file, sqlite3_int64 at, void* page)
-{
-    auto* p = reinterpret_cast<ImageFile*>(file);
-    return p->file->pMethods->xUnfetch(p->file, static_cast<sqlite3_int64>(p->offset) + at, page);
-}
-
 int ImageWrite(sqlite3_file*, const void*, int, sqlite3_int64) { return SQLITE_READONLY; }
 int ImageTruncate(sqlite3_file*, sqlite3_int64) { return SQLITE_READONLY; }
 int ImageSync(sqlite3_file*, int) { return SQLITE_OK; }
@@ -219,12 +204,7 @@ int ImageCheckReservedLock(sqlite3_file*, int* reserved)
     *reserved = 0;
     return SQLITE_OK;
 }
-// The map's size goes to the backup file's layer, which maps that much of the file from its start.
-int ImageFileControl(sqlite3_file* file, int op, void* arg)
-{
-    auto* p = reinterpret_cast<ImageFile*>(file);
-    return op == SQLITE_FCNTL_MMAP_SIZE ? p->file->pMethods->xFileControl(p->file, op, arg) : SQLITE_NOTFOUND;
-}
+int ImageFileControl(sqlite3_file*, int, void*) { return SQLITE_NOTFOUND; }
 int ImageSectorSize(sqlite3_file*) { return 512; }
 int ImageDeviceCharacteristics(sqlite3_file*) { return SQLITE_IOCAP_IMMUTABLE; }
 
@@ -232,7 +212,7 @@ const sqlite3_io_methods* ImageMethods()
 {
     static const sqlite3_io_methods methods = [] {
         sqlite3_io_methods m{};
-        m.iVersion = 3;  // with xFetch; no shared memory, as no log is ever opened
+        m.iVersion = 1;  // no shared memory, as no log is ever opened, and no map
         m.xClose = ImageClose;
         m.xRead = ImageRead;
         m.xWrite = ImageWrite;
@@ -245,8 +225,6 @@ const sqlite3_io_methods* ImageMethods()
         m.xFileControl = ImageFileControl;
         m.xSectorSize = ImageSectorSize;
         m.xDeviceCharacteristics = ImageDeviceCharacteristics;
-        m.xFetch = ImageFetch;
-        m.xUnfetch = ImageUnfetch;
         return m;
     }();
     return &methods;
@@ -272,7 +250,7 @@ int ImageOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int
     auto* path = new std::string(source.device);
     int opened = 0;
     if (vfs->xOpen(vfs, path->c_str(), backup, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, &opened) != SQLITE_OK ||
-        !backup->pMethods || backup->pMethods->iVersion < 3) {
+        !backup->pMethods) {
         if (backup->pMethods) backup->pMethods->xClose(backup);
         sqlite3_free(backup);
         delete path;
@@ -368,8 +346,9 @@ SqliteDb OpenBackupImage(const std::string& device, const BackupSetInfo& set)
         db.reset();
         return db;
     }
-    // The map reaches to the image's end (SQLite holds it to its own most, 2 GB).
-    ExecQuietly(db.get(), "PRAGMA mmap_size = " + std::to_string(set.imageOffset + set.imageLength));
+    // A check reads each page about once and keeps only the path down its tree: a small cache
+    // serves it, and keeps the check's memory near a backup's on each of its connections.
+    ExecQuietly(db.get(), "PRAGMA cache_size = -512");
     return db;
 }
 
