@@ -831,7 +831,7 @@ void TDemoInstallerForm::Unzip()
     splash->SetCaption(L"Please wait while unziping");
     splash->SetCenterOver(this);
     splash->Show();
-    splash->Repaint();
+    splash->RepaintNow();
     splash->SetMaxPosition(0);
     TZipMaster19 zip(nullptr);
     zip.SetZipFileName(FDemoSettings.BackupFile);
@@ -1004,7 +1004,7 @@ void TDemoInstallerForm::DeleteOldData(int Kind)
                            L").");
     splash->SetCenterOver(this);
     splash->Show();
-    splash->Repaint();
+    splash->RepaintNow();
 
     auto DemoProcExists = [&](const String& ProcName) {
         const auto count = NewQuery(nullptr, state);

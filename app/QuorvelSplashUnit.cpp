@@ -226,7 +226,19 @@ void TQuorvelSplash::SplashCancelButtonMouseMove(TObject* Sender, TShiftState, i
 
 void TQuorvelSplash::RepaintNow()
 {
-    if (HandleAllocated() && IsWindowVisible(HandleIfAllocated()))
-        RedrawWindow(HandleIfAllocated(), nullptr, nullptr,
-                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    if (!HandleAllocated() || !IsWindowVisible(HandleIfAllocated())) return;
+    const HWND window = HandleIfAllocated();
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    // The splash's own messages (its children's paints among them) are handled before the work
+    // goes on; a look at the queue that finds nothing more is also when the system hands the
+    // painted window to the screen, which a thread busy with the work would otherwise never do.
+    MSG message;
+    while (PeekMessageW(&message, window, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {  // the program's loop ends on it, not the splash
+            PostQuitMessage(static_cast<int>(message.wParam));
+            break;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
 }

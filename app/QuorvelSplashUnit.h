@@ -53,10 +53,11 @@ public:
     void SplashCancelButtonClick(TObject* Sender);
     void SplashCancelButtonMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
 
-private:
-    // Paints the splash and its panel and button now: the work that follows keeps the message
-    // loop from doing it.
+    // Paints the splash and its panel, label and button now and hands what was painted to the
+    // screen: the work that follows keeps the message loop from doing either.
     void RepaintNow();
+
+private:
 
     TSplashCancel FOnCancel;
     TForm* FForm = nullptr;

@@ -49,9 +49,12 @@ protected:
             ServerProgram(), std::vector<std::string>{data_.Folder(), "--idle-seconds", std::to_string(kIdle.count())});
     }
 
+    // A new process under Wine on a busy machine can take many seconds to publish its port; the
+    // limit only catches a server that never does.
     uint16_t WaitForPort()
     {
-        for (int i = 0; i < 500; ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + 90s;
+        while (std::chrono::steady_clock::now() < deadline) {
             if (auto port = server::RunningServerPort(data_.Folder())) return *port;
             std::this_thread::sleep_for(10ms);
         }
@@ -285,6 +288,7 @@ TEST_F(ServerProcessTest, AStopEndsTheServerWithItsSessions)
     // The next server answers without the stopped session's transaction, and stays.
     process_ = Start();
     port_ = WaitForPort();
+    ASSERT_NE(port_, 0) << "the server published no port";
     const auto reply = Connect()->Execute("SELECT COUNT(*) FROM S");
     EXPECT_EQ(OnlyResult(reply).rows[0][0], engine::Value::Int(0));
 }
@@ -297,6 +301,7 @@ TEST_F(ServerProcessTest, AClaimFileACrashLeftNamesNoServer)
     EXPECT_FALSE(server::RunningServerPort(data_.Folder()));
     process_ = Start();
     port_ = WaitForPort();
+    ASSERT_NE(port_, 0) << "the server published no port";
     ASSERT_NE(port_, 1);
     auto client = Connect();
     const auto reply = client->Execute("SELECT @@SPID");
