@@ -80,11 +80,11 @@ constexpr size_t kLoginFixed = 94;
 
 std::string EncodeLogin7(const Login7& login)
 {
-    const std::string password = ObfuscatePassword(Utf8ToUtf16le(login.password));
+    const std::string password = ObfuscatePassword(engine::Utf16LeBytes(login.password));
     const std::vector<std::string> texts = {
-        Utf8ToUtf16le(login.hostName), Utf8ToUtf16le(login.userName), password,
-        Utf8ToUtf16le(login.appName),  Utf8ToUtf16le(login.serverName), std::string(),
-        Utf8ToUtf16le(login.library),  Utf8ToUtf16le(login.language), Utf8ToUtf16le(login.database)};
+        engine::Utf16LeBytes(login.hostName), engine::Utf16LeBytes(login.userName), password,
+        engine::Utf16LeBytes(login.appName),  engine::Utf16LeBytes(login.serverName), std::string(),
+        engine::Utf16LeBytes(login.library),  engine::Utf16LeBytes(login.language), engine::Utf16LeBytes(login.database)};
     Writer w;
     w.U32(0);  // the length, patched below
     w.U32(login.tdsVersion);
@@ -134,7 +134,7 @@ Login7 DecodeLogin7(std::string_view body)
         const uint16_t chars = r.U16();
         if (size_t{offset} + size_t{chars} * 2 > body.size()) throw ProtocolError("A LOGIN7 text lies past the message.");
         const std::string_view units = body.substr(offset, size_t{chars} * 2);
-        return Utf16leToUtf8(obfuscated ? std::string_view(RevealPassword(units)) : units);
+        return engine::Utf16LeText(obfuscated ? std::string_view(RevealPassword(units)) : units);
     };
     login.hostName = text(false);
     login.userName = text(false);

@@ -33,7 +33,7 @@ std::string DecodeSqlBatch(std::string_view body, uint32_t tdsVersion)
 {
     Reader r(body);
     SkipAllHeaders(r, tdsVersion);
-    return Utf16leToUtf8(body.substr(r.Pos()));
+    return engine::Utf16LeText(body.substr(r.Pos()));
 }
 
 std::vector<RpcCall> DecodeRpc(std::string_view body, uint32_t tdsVersion)
@@ -45,7 +45,7 @@ std::vector<RpcCall> DecodeRpc(std::string_view body, uint32_t tdsVersion)
         RpcCall call;
         const uint16_t nameLength = r.U16();
         if (nameLength == 0xFFFF) call.procId = r.U16();
-        else call.procedure = Utf16leToUtf8(r.Take(size_t{nameLength} * 2));
+        else call.procedure = engine::Utf16LeText(r.Take(size_t{nameLength} * 2));
         r.U16();  // option flags
         while (!r.AtEnd()) {
             const uint8_t next = r.Peek();
@@ -70,7 +70,7 @@ std::string EncodeSqlBatch(const std::string& text, uint32_t tdsVersion)
 {
     Writer w;
     WriteAllHeaders(w, tdsVersion);
-    w.Bytes(Utf8ToUtf16le(text));
+    w.Bytes(engine::Utf16LeBytes(text));
     return std::move(w.Data());
 }
 

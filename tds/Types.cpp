@@ -172,10 +172,10 @@ std::string Payload(const TypeInfo& t, const Value& v)
         break;
     }
     case TypeCode::BigChar: case TypeCode::BigVarChar: case TypeCode::Text:
-        w.Bytes(Utf8ToCp1252(v.AsText()));
+        w.Bytes(engine::CodePage1252Bytes(v.AsText()));
         break;
     case TypeCode::NChar: case TypeCode::NVarChar: case TypeCode::NText:
-        w.Bytes(Utf8ToUtf16le(v.AsText()));
+        w.Bytes(engine::Utf16LeBytes(v.AsText()));
         break;
     default:  // binary types
         w.Bytes(v.bytes.empty() && v.kind != Value::Kind::Blob ? v.AsText() : v.bytes);
@@ -530,9 +530,9 @@ Value Decode(const TypeInfo& t, std::string_view b)
         return Value::Text(s);
     }
     case TypeCode::BigChar: case TypeCode::BigVarChar: case TypeCode::Text:
-        return Value::Text(Cp1252ToUtf8(b));
+        return Value::Text(engine::CodePage1252Text(b));
     case TypeCode::NChar: case TypeCode::NVarChar: case TypeCode::NText:
-        return Value::Text(Utf16leToUtf8(b));
+        return Value::Text(engine::Utf16LeText(b));
     default:
         return Value::Blob(std::string(b));
     }

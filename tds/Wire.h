@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "TextCodes.h"
+
 namespace tds {
 
 // A message that breaks the protocol (too short, a length past its end, an unknown token).
@@ -15,11 +17,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-std::string Utf8ToUtf16le(std::string_view utf8);
-std::string Utf16leToUtf8(std::string_view utf16le);
-// Code page 1252 as char and varchar hold it; a character outside it becomes its best fit or '?'.
-std::string Utf8ToCp1252(std::string_view utf8);
-std::string Cp1252ToUtf8(std::string_view bytes);
+// Texts go out and come in as the engine's encodings of them (TextCodes.h): UTF-16LE, and code
+// page 1252 for char and varchar.
 
 // Appends to a message body.
 class Writer {
@@ -83,8 +82,8 @@ public:
         pos_ += n;
         return r;
     }
-    std::string BVarChar() { return Utf16leToUtf8(Take(size_t{U8()} * 2)); }
-    std::string UsVarChar() { return Utf16leToUtf8(Take(size_t{U16()} * 2)); }
+    std::string BVarChar() { return engine::Utf16LeText(Take(size_t{U8()} * 2)); }
+    std::string UsVarChar() { return engine::Utf16LeText(Take(size_t{U16()} * 2)); }
     // The next byte without reading it; a ProtocolError at the end.
     uint8_t Peek()
     {

@@ -80,6 +80,52 @@ std::string Utf16LeText(std::string_view bytes)
     return out;
 }
 
+std::string CodePage1252Bytes(std::string_view utf8)
+{
+    const std::string mapped = ToCodePage1252(std::string(utf8));
+    std::string out;
+    out.reserve(mapped.size());
+    char32_t c = 0;
+    for (size_t k = 0; k < mapped.size();) {
+        const size_t n = Utf8CharAt(mapped, k, c);
+        if (!n) {  // not UTF-8: the byte as it is
+            out += mapped[k++];
+            continue;
+        }
+        k += n;
+        const int byte = CodePage1252Byte(c);
+        out += byte < 0 ? '?' : static_cast<char>(byte);
+    }
+    return out;
+}
+
+std::string Utf16LeBytes(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size() * 2);
+    auto unit = [&](char32_t u) {
+        out += static_cast<char>(u & 0xFF);
+        out += static_cast<char>(u >> 8);
+    };
+    char32_t c = 0;
+    for (size_t k = 0; k < utf8.size();) {
+        const size_t n = Utf8CharAt(utf8, k, c);
+        if (!n) {  // not UTF-8: a character of its own that stands for nothing
+            c = 0xFFFD;
+            ++k;
+        } else {
+            k += n;
+        }
+        if (c >= 0x10000) {
+            unit(0xD800 + ((c - 0x10000) >> 10));
+            unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            unit(c);
+        }
+    }
+    return out;
+}
+
 int CodePage1252Byte(char32_t c)
 {
     if (InLatin1Places(c)) return static_cast<int>(c);

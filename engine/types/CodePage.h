@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "TextCodes.h"
+
 namespace engine {
 
 // The text with each character outside code page 1252 replaced as Windows converts to that code
@@ -17,10 +19,7 @@ std::string ToCodePage1252(std::string utf8);
 // of the code page, -1 for one outside it (ASCII(c)).
 char32_t CodePage1252Char(unsigned char byte);
 int CodePage1252Byte(char32_t c);
-// The text bytes of the code page stand for, as UTF-8 (a binary value converted to varchar).
-std::string CodePage1252Text(std::string_view bytes);
-// The text UTF-16LE bytes stand for, as UTF-8 (a binary value converted to nvarchar): a last odd
-// byte is no unit and goes; a surrogate without its pair is U+FFFD.
-std::string Utf16LeText(std::string_view bytes);
+// CodePage1252Text and Utf16LeText (a binary value converted to varchar or nvarchar), and the
+// bytes of a text in either encoding, are in TextCodes.h, which clients of the server share.
 
 }  // namespace engine

@@ -16,10 +16,10 @@ using engine::Value;
 TEST(TdsWire, TextsRoundTripThroughUtf16AndCodePage1252)
 {
     for (const std::string text : {"", "abc", "Ærø Å ø", "€ – “x”", "𝄞 beyond the BMP"})
-        EXPECT_EQ(tds::Utf16leToUtf8(tds::Utf8ToUtf16le(text)), text);
-    EXPECT_EQ(tds::Utf8ToCp1252("Ærø €"), "\xC6r\xF8 \x80");
-    EXPECT_EQ(tds::Cp1252ToUtf8("\xC6r\xF8 \x80"), "Ærø €");
-    EXPECT_EQ(tds::Utf8ToCp1252("Ā中"), "A?");  // best fit, else '?'
+        EXPECT_EQ(engine::Utf16LeText(engine::Utf16LeBytes(text)), text);
+    EXPECT_EQ(engine::CodePage1252Bytes("Ærø €"), "\xC6r\xF8 \x80");
+    EXPECT_EQ(engine::CodePage1252Text("\xC6r\xF8 \x80"), "Ærø €");
+    EXPECT_EQ(engine::CodePage1252Bytes("Ā中"), "A?");  // best fit, else '?'
 }
 
 TEST(TdsWire, LoginCarriesThePasswordObfuscatedNotInClear)
@@ -30,7 +30,7 @@ TEST(TdsWire, LoginCarriesThePasswordObfuscatedNotInClear)
     login.database = "Hotel";
     login.appName = "Reception";
     const std::string body = tds::EncodeLogin7(login);
-    EXPECT_EQ(body.find(tds::Utf8ToUtf16le("Secret")), std::string::npos);
+    EXPECT_EQ(body.find(engine::Utf16LeBytes("Secret")), std::string::npos);
     const tds::Login7 read = tds::DecodeLogin7(body);
     EXPECT_EQ(read.userName, "sa");
     EXPECT_EQ(read.password, "Secret-Æ1");
