@@ -15,6 +15,9 @@ std::unique_ptr<Server> Server::Open(const std::string& folder)
     return std::unique_ptr<Server>(new Server(std::make_unique<ServerCore>(folder)));
 }
 
+std::optional<std::string> Server::FolderNote(const std::string& folder) { return FolderHolderNote(folder); }
+void Server::PublishNote(const std::string& line) { core_->PublishNote(line); }
+
 const std::string& Server::Folder() const { return core_->Folder(); }
 void Server::CreateLogin(const std::string& login, const std::string& password) { core_->CreateLogin(login, password); }
 void Server::CreateDatabase(const std::string& name) { core_->CreateDatabase(name); }

@@ -16,9 +16,11 @@
 // is NULL.
 //
 // Threads: a Server may be used from any thread; one Session (and its batches) by one
-// thread at a time. Several sessions, threads or processes may open the same folder.
+// thread at a time. One process at a time has a folder open: other programs reach its server
+// through that process (a server process speaking SQL Server's protocol).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,8 +58,13 @@ class ServerCore;
 
 class Server {
 public:
-    // Opens (and on first use creates) the server whose data lives in folder.
+    // Opens (and on first use creates) the server whose data lives in folder. The folder is this
+    // server's alone until it is closed: a folder another process has open gives 5120
+    // "Unable to open the physical file ..." with operating system error 32.
     static std::unique_ptr<Server> Open(const std::string& folder);
+    // What the server that has the folder open has published (PublishNote); nothing when no
+    // process has it open.
+    static std::optional<std::string> FolderNote(const std::string& folder);
     ~Server();
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
@@ -82,6 +89,10 @@ public:
     // "General network error. Check your network documentation." and its open transaction is
     // rolled back. False when the server has no such session. KILL spid does the same.
     bool SeverSession(int spid);
+
+    // Tells whoever looks at the folder (FolderNote) a line of text, until the server closes: a
+    // server process its port.
+    void PublishNote(const std::string& line);
 
     ServerCore& Core() { return *core_; }
 

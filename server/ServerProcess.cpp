@@ -60,11 +60,11 @@ private:
 RunResult RunServer(const ServerOptions& options, std::string& error)
 {
     std::unique_ptr<engine::Server> engine;
-    std::unique_ptr<FolderClaim> claim = FolderClaim::TryTake(options.folder);
-    if (!claim) return RunResult::FolderTaken;
     try {
         engine = engine::Server::Open(options.folder);
     } catch (const std::exception& e) {
+        // Another server holds the folder (it published its port, or is about to).
+        if (engine::Server::FolderNote(options.folder)) return RunResult::FolderTaken;
         error = e.what();
         return RunResult::Failed;
     }
@@ -80,7 +80,7 @@ RunResult RunServer(const ServerOptions& options, std::string& error)
         std::error_code ignored;
         std::filesystem::remove(std::filesystem::u8path(StopFileName(options.folder)), ignored);
     }
-    claim->Publish(listener.Port());
+    engine->PublishNote(PortNote(listener.Port()));
 
     Connections connections;
     bool stop = false;
@@ -90,13 +90,12 @@ RunResult RunServer(const ServerOptions& options, std::string& error)
         tds::Socket client = listener.Accept();
         if (client.IsOpen()) connections.Start(*engine, std::move(client));
     }
-    // No new client from here: the claim goes last, after the engine, so a server started for
-    // the next client finds the folder's files closed.
+    // No new client from here. The engine lets go of the folder's claim after its files, so a
+    // server started for the next client finds them closed.
     listener.Close();
     if (stop) connections.StopAll();
     connections.JoinAll();
     engine.reset();
-    claim.reset();
     return RunResult::Ended;
 }
 

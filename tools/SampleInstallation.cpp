@@ -136,10 +136,11 @@ public:
                               ReadText(server / MarkerFile) == MarkerText(FOptions);
         String password;
         const bool havePassword = TryReadDefaultDbPassword(passwordKey, password);
+        // The folder's server process, should one run, lets go of the files first: the builder
+        // opens the folder itself.
+        if (fs::exists(server)) ::server::StopServer(StringToUtf8(FLayout.serverFolder));
         if (!complete && fs::exists(server)) {
             Log(FOptions, L"Removing the incomplete sample server " + FLayout.serverFolder);
-            // Its server process, should one run, lets go of the files first.
-            ::server::StopServer(StringToUtf8(FLayout.serverFolder));
             fs::remove_all(server);
         }
         // A stored password is kept, also for a server built anew: the user's other sample

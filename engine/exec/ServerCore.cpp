@@ -101,12 +101,22 @@ std::string AbsoluteFolder(const std::string& folder)
     while (s.size() > 1 && (s.back() == '/' || s.back() == '\\') && !(s.size() == 3 && s[1] == ':')) s.pop_back();
     return s;
 }
-}  // namespace
 
-ServerCore::ServerCore(std::string folder) : folder_(AbsoluteFolder(folder))
+// The folder's claim, taken before any of its files is opened: no other process serves it
+// then. A folder another process serves gives 5120 with error 32, as a database file in use.
+std::unique_ptr<FolderClaim> TakeClaim(const std::string& folder)
 {
     std::error_code ec;
-    std::filesystem::create_directories(FsPath(folder_), ec);
+    std::filesystem::create_directories(FsPath(folder), ec);
+    OsError error;
+    std::unique_ptr<FolderClaim> claim = FolderClaim::TryTake(folder, &error);
+    if (!claim) throw ExecutionError(Msg(MsgId::CannotOpenPhysicalFile, folder + "/master.mdf", error.Shown()), 0);
+    return claim;
+}
+}  // namespace
+
+ServerCore::ServerCore(std::string folder) : folder_(AbsoluteFolder(folder)), claim_(TakeClaim(folder_))
+{
     // Before any file is opened: a commit over several files that a kill cut short is undone in
     // all of them, before SQLite could merge one file's log into it.
     SettleAbandonedCommits(folder_);

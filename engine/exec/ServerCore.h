@@ -16,6 +16,8 @@
 
 #include "ChangeJournal.h"
 #include "Checkpointer.h"
+#include "DeadlockMonitor.h"
+#include "FolderClaim.h"
 #include "IdentityCounters.h"
 #include "Sqlite.h"
 
@@ -151,6 +153,10 @@ public:
     Checkpointer& Checkpoints() { return checkpoints_; }
     // The identity values handed out, which no transaction takes back.
     IdentityCounters& Identities() { return identities_; }
+    // The sessions' waits for write locks, in which deadlocks are found.
+    WaitTable& Waits() { return waits_; }
+    // Tells whoever looks at the folder's claim a line (a server process: its port).
+    void PublishNote(const std::string& line) { claim_->Publish(line); }
 
 private:
     struct CatalogEntry {
@@ -168,7 +174,10 @@ private:
     void ForgetIdentities(const std::string& file);
 
     std::string folder_;
+    // Taken before any file of the folder is opened, held until the last is closed.
+    std::unique_ptr<FolderClaim> claim_;
     IdentityCounters identities_{folder_};
+    WaitTable waits_;
     std::mutex mutex_;
     SqliteDb master_;
     int nextSpid_ = 51;

@@ -118,7 +118,7 @@ SessionCore::SessionCore(ServerCore& s, const LoginInfo& info)
                                                  if (Db() && !sqlite3_get_autocommit(Db()))
                                                      ExecQuietly(Db(), "ROLLBACK");
                                              }),
-      deadlocks_(s.Folder())
+      deadlocks_(s.Waits())
 {
     if (!server_.CheckLogin(info.login, info.password))
         throw ExecutionError(Msg(MsgId::LoginFailed, info.login), 1);

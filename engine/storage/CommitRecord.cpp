@@ -161,46 +161,31 @@ LogScan ScanLog(const LogPlace& place)
     return scan;
 }
 
-// A connection that holds the file alone (SQLite's exclusive locking, its index in its own
-// memory, no checkpoint when it closes), or null when another connection has the file open.
-SqliteDb OpenAlone(const std::string& file)
-{
-    SqliteDb db = OpenDb(file, SQLITE_OPEN_READWRITE);
-    if (!db) return db;
-    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (!ExecQuietly(db.get(), "PRAGMA locking_mode = EXCLUSIVE") || !ExecQuietly(db.get(), "PRAGMA schema_version"))
-        return SqliteDb();
-    return db;
-}
-
 // Cuts every file that holds the transaction back to the recorded place, unless every file
-// holds it or a file's log has moved on since (then nothing is cut); false when a file is in use.
-bool Settle(const std::vector<LogPlace>& places)
+// holds it or a file's log has moved on since (then nothing is cut). Nothing has the files open:
+// the folder is this server's, and none of its databases is open yet.
+void Settle(const std::vector<LogPlace>& places)
 {
-    std::vector<SqliteDb> held;
-    for (const LogPlace& p : places) {
-        std::error_code ec;
-        if (!fs::exists(FsPath(p.file), ec)) continue;  // dropped since
-        SqliteDb db = OpenAlone(p.file);
-        if (!db) return false;
-        held.push_back(std::move(db));
-    }
     std::vector<LogScan> scans;
     bool all = true, any = false;
     for (const LogPlace& p : places) {
+        std::error_code ec;
+        if (!fs::exists(FsPath(p.file), ec)) {  // dropped since
+            scans.push_back({});
+            continue;
+        }
         scans.push_back(ScanLog(p));
-        if (scans.back().state == LogState::MovedOn) return true;
+        if (scans.back().state == LogState::MovedOn) return;
         all = all && scans.back().state == LogState::With;
         any = any || scans.back().state == LogState::With;
     }
-    if (all || !any) return true;
+    if (all || !any) return;
     for (size_t k = 0; k < places.size(); ++k) {
         if (scans[k].length <= scans[k].keep) continue;
         std::error_code ec;
         fs::resize_file(FsPath(places[k].file + "-wal"), scans[k].keep, ec);
         fs::remove(FsPath(places[k].file + "-shm"), ec);
     }
-    return true;
 }
 }  // namespace
 
@@ -235,9 +220,9 @@ void SettleAbandonedCommits(const std::string& folder)
         const bool draft = rest.size() > 4 && rest.substr(rest.size() - 4) == ".new";
         if (!IsChangeId(draft ? rest.substr(0, rest.size() - 4) : rest)) continue;
         LockedFile record;
-        if (!LockedFile::TryLock(Utf8Path(e.path()), &record)) continue;  // a commit under way
+        if (!LockedFile::TryLock(Utf8Path(e.path()), &record)) continue;  // cannot be read: kept for the next time
         std::vector<LogPlace> places;
-        if (!draft && Decode(record.ReadAll(), &places) && !Settle(places)) continue;  // tried again later
+        if (!draft && Decode(record.ReadAll(), &places)) Settle(places);
         record.Remove();
     }
 }

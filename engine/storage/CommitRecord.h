@@ -1,13 +1,12 @@
 #pragma once
 // A transaction that wrote several database files commits all of them or none. SQLite commits
-// such a transaction file by file, each in its own log (WAL): a process killed between two of
+// such a transaction file by file, each in its own log (WAL): a server killed between two of
 // them would leave one file with the transaction and the other without. So before the commit
-// the session writes a record of its own to the server's folder (".qvcommit-<id>", on the disk
-// and held locked, as the change records of ChangeJournal.h are) that names every written file
-// with the place its log had reached, commits, and removes the record. A record nobody holds is
-// a killed commit's: when the server opens the folder, and no other connection has those files
-// open, each file that holds the transaction is cut back to the recorded place, unless every
-// file holds it.
+// the session writes a record to the server's folder (".qvcommit-<id>", complete and on the disk
+// before it is visible) that names every written file with the place its log had reached,
+// commits, and removes the record. A record found when the server opens the folder is a killed
+// commit's: before any database is opened, each file that holds the transaction is cut back to
+// the recorded place, unless every file holds it.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,7 +30,8 @@ bool CommittedLogPlace(const std::string& file, LogPlace* out);
 // Writes the record of a commit over these files; false when it cannot be written.
 bool WriteCommitRecord(const std::string& folder, const std::vector<LogPlace>& places, LockedFile* out);
 
-// Settles the records of killed commits (records nobody holds) whose files nobody has open.
+// Settles the records of killed commits; for the opening of the folder, before any of its
+// databases is open.
 void SettleAbandonedCommits(const std::string& folder);
 
 }  // namespace engine

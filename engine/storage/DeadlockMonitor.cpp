@@ -6,10 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <mutex>
-#include <random>
-#include <thread>
 #include <vector>
 
 #include "FileLayer.h"
@@ -19,14 +16,11 @@
 namespace engine {
 
 namespace {
-namespace fs = std::filesystem;
 using SteadyClock = std::chrono::steady_clock;
 
-const char* const kWaitPrefix = ".qvwait-";
 constexpr int kPublishAfterMs = 100;  // a shorter wait leaves no record
 constexpr int kCheckEveryMs = 250;
 constexpr int64_t kFreshMs = 1500;  // a record refreshed longer ago is of a wait that is over
-constexpr int64_t kForgottenMs = 60000;  // such a record is removed by whoever reads it
 constexpr auto kRefusalCounts = std::chrono::seconds(1);  // a refused lock tells the wait this long
 
 int64_t NowMs()
@@ -36,7 +30,7 @@ int64_t NowMs()
 }
 
 // A database file as the records name it: its name in the server's folder (every database file
-// lies there), ASCII case ignored, so every process names it alike.
+// lies there), ASCII case ignored, so every session names it alike.
 std::string FileKey(const char* path) { return ToLowerAscii(BaseName(path ? path : "")); }
 
 // ---- The file layer that notes refused write locks
@@ -99,72 +93,6 @@ int WOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, in
     return rc;
 }
 
-// ---- Records
-
-std::string Encode(const WaitRecord& r)
-{
-    std::string out = "qvwait\n" + std::to_string(r.refreshed) + "\n" + std::to_string(r.began) + "\n" + r.waitsFor + "\n";
-    for (const auto& h : r.holds) out += h + "\n";
-    return out + "end\n";
-}
-
-// False for a record written only in part (it is being rewritten) or not one at all.
-bool Decode(const std::string& text, WaitRecord* r)
-{
-    std::vector<std::string> lines;
-    size_t at = 0;
-    for (size_t nl; (nl = text.find('\n', at)) != std::string::npos; at = nl + 1) lines.push_back(text.substr(at, nl - at));
-    if (at != text.size() || lines.size() < 5 || lines[0] != "qvwait" || lines.back() != "end") return false;
-    try {
-        r->refreshed = std::stoll(lines[1]);
-        r->began = std::stoll(lines[2]);
-    } catch (const std::exception&) {
-        return false;
-    }
-    r->waitsFor = lines[3];
-    r->holds.insert(lines.begin() + 4, lines.end() - 1);
-    return !r->waitsFor.empty();
-}
-
-std::string ReadSmallFile(const std::string& path)
-{
-    std::string text;
-    if (std::FILE* f = OpenFile(path, "rb")) {
-        char buffer[4096];
-        size_t n = std::fread(buffer, 1, sizeof buffer, f);
-        text.assign(buffer, n);
-        std::fclose(f);
-    }
-    return text;
-}
-
-// The fresh records of the folder's waits but the one of `ownId`.
-std::vector<WaitRecord> OtherWaits(const std::string& folder, const std::string& ownId)
-{
-    std::vector<WaitRecord> out;
-    const int64_t now = NowMs();
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(FsPath(folder), ec)) {
-        const std::string name = Utf8Path(e.path().filename());
-        if (name.rfind(kWaitPrefix, 0) != 0) continue;
-        WaitRecord r;
-        r.id = name.substr(std::char_traits<char>::length(kWaitPrefix));
-        if (r.id == ownId || !Decode(ReadSmallFile(Utf8Path(e.path())), &r)) continue;
-        if (now - r.refreshed > kForgottenMs) fs::remove(e.path(), ec);
-        if (now - r.refreshed <= kFreshMs) out.push_back(std::move(r));
-    }
-    return out;
-}
-
-std::string NewWaitId()
-{
-    static std::mutex mutex;
-    static std::mt19937_64 rng{std::random_device{}() ^ static_cast<uint64_t>(NowMs())};
-    std::lock_guard<std::mutex> lock(mutex);
-    char id[17];
-    std::snprintf(id, sizeof id, "%016llx", static_cast<unsigned long long>(rng()));
-    return id;
-}
 }  // namespace
 
 const char* WriteLockWatchVfs()
@@ -173,9 +101,36 @@ const char* WriteLockWatchVfs()
     return name;
 }
 
-DeadlockWatch::DeadlockWatch(std::string folder)
-    : folder_(std::move(folder)), id_(NewWaitId()), path_(JoinPath(folder_, kWaitPrefix + id_))
-{}
+std::string WaitTable::NewId()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    char id[17];
+    std::snprintf(id, sizeof id, "%016llx", static_cast<unsigned long long>(++lastId_));
+    return id;
+}
+
+void WaitTable::Put(const WaitRecord& record)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    waits_[record.id] = record;
+}
+
+void WaitTable::Remove(const std::string& id)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    waits_.erase(id);
+}
+
+std::vector<WaitRecord> WaitTable::FreshOthers(const std::string& ownId, int64_t now) const
+{
+    std::vector<WaitRecord> out;
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const auto& [id, r] : waits_)
+        if (id != ownId && now - r.refreshed <= kFreshMs) out.push_back(r);
+    return out;
+}
+
+DeadlockWatch::DeadlockWatch(WaitTable& waits) : waits_(waits), id_(waits.NewId()) {}
 
 DeadlockWatch::~DeadlockWatch() { WaitOver(); }
 
@@ -210,17 +165,14 @@ void DeadlockWatch::Publish(sqlite3* db, const std::string& waitsFor)
         const char* file = sqlite3_db_filename(db, schema);
         if (file && *file && sqlite3_txn_state(db, schema) == SQLITE_TXN_WRITE) me.holds.insert(FileKey(file));
     }
-    const std::string text = Encode(me);
-    if (std::FILE* f = OpenFile(path_, "wb")) {
-        published_ = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-        published_ = std::fclose(f) == 0 && published_;
-    }
+    waits_.Put(me);
+    published_ = true;
     mine_ = std::move(me);
 }
 
 std::string DeadlockWatch::CycleVictim() const
 {
-    const std::vector<WaitRecord> others = OtherWaits(folder_, id_);
+    const std::vector<WaitRecord> others = waits_.FreshOthers(id_, NowMs());
     // One writer per file, so each wait has at most one holder: the walk from this session is a
     // path, and it closes a cycle through this session when it comes back.
     std::vector<const WaitRecord*> cycle = {&mine_};
@@ -243,13 +195,7 @@ std::string DeadlockWatch::CycleVictim() const
 
 void DeadlockWatch::WaitOver()
 {
-    // Windows refuses to remove a file another process is reading this moment: a few tries.
-    // A record left all the same is stale soon and goes with a later reader.
-    for (int tries = 0; published_ && tries < 50; ++tries) {
-        std::error_code ec;
-        if (fs::remove(FsPath(path_), ec) || !fs::exists(FsPath(path_), ec)) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    if (published_) waits_.Remove(id_);
     published_ = false;
     lastCheckMs_ = 0;
     suspect_.clear();

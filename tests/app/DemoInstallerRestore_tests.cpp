@@ -30,46 +30,49 @@ protected:
         Click(form->btnDoIt);
         return TakeBoxes();
     }
+    void RestoreNewBackup(const char* version, const wchar_t* demoName, const wchar_t* dataFile);
 
     TTestFolder Files{L"qv_installer_backups"};
 };
 
-TEST_F(DemoInstallerRestoreTest, NewBackupRestoredAsTheDemoDatabaseUnderBothRestoreStatements)
+// A new backup of production restored under the demo's name, by the restore statement the
+// server's version calls for (set before the program connects: a server's options are its own).
+void DemoInstallerRestoreTest::RestoreNewBackup(const char* version, const wchar_t* demoName, const wchar_t* dataFile)
 {
-    const struct {
-        const char* Version;  // empty: the engine's own text
-        const wchar_t* DemoName;
-        const wchar_t* DataFile;
-    } cases[] = {{"", L"New Demo", L"New Demo.mdf"}, {Sql2008Version, L"Demo 2008", L"Demo 2008test.mdf"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(*c.Version ? "2008" : "own version");
-        Server->SetVersionText(c.Version);
-        Open();
-        DatabaseStepsOnly();
-        Click(form->rbNewBak);
-        Choose(form->cbOriginalDatabase, L"FjordHotel");
-        form->cbDemoDatabase->SetText(c.DemoName);
-        TakeBoxes();
-        Click(form->btnDoIt);
-        EXPECT_EQ(TakeBoxes(), std::vector<String>{L"Finish."});
-        const auto memo = Memo();
-        ASSERT_EQ(memo.size(), 6u);
-        EXPECT_EQ(std::vector<String>(memo.begin() + 1, memo.end() - 1),
-                  (std::vector<String>{L"Backup: FjordHotel db", L"Backup complete",
-                                       String(L"Restoring backup as: ") + c.DemoName, L"Update demo db"}));
-        EXPECT_EQ(form->GaugeOverAll->MaxValue(), 3);
-        EXPECT_EQ(form->GaugeOverAll->Progress(), 3);
+    WithServerHere([&](engine::Server& server) { server.SetVersionText(version); });
+    Open();
+    DatabaseStepsOnly();
+    Click(form->rbNewBak);
+    Choose(form->cbOriginalDatabase, L"FjordHotel");
+    form->cbDemoDatabase->SetText(demoName);
+    TakeBoxes();
+    Click(form->btnDoIt);
+    EXPECT_EQ(TakeBoxes(), std::vector<String>{L"Finish."});
+    const auto memo = Memo();
+    ASSERT_EQ(memo.size(), 6u);
+    EXPECT_EQ(std::vector<String>(memo.begin() + 1, memo.end() - 1),
+              (std::vector<String>{L"Backup: FjordHotel db", L"Backup complete",
+                                   String(L"Restoring backup as: ") + demoName, L"Update demo db"}));
+    EXPECT_EQ(form->GaugeOverAll->MaxValue(), 3);
+    EXPECT_EQ(form->GaugeOverAll->Progress(), 3);
 
-        const std::string demo = StringToUtf8(c.DemoName);
-        EXPECT_TRUE(DatabaseExists(c.DemoName));
-        EXPECT_TRUE(FileExists(form->DemoSettings().DatabasePath + c.DataFile));
-        EXPECT_EQ(Text(demo, "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'DemoHotel'"), "1");
-        EXPECT_EQ(Text(demo, "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'HotelName'"), "DemoHotel");
-        // The production database is as it was.
-        EXPECT_EQ(Text("FjordHotel", "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'DemoHotel'"), "0");
-        form.reset();
-        SetCurrentDir(SavedFolder);
-    }
+    const std::string demo = StringToUtf8(demoName);
+    EXPECT_TRUE(DatabaseExists(demoName));
+    EXPECT_TRUE(FileExists(form->DemoSettings().DatabasePath + dataFile));
+    EXPECT_EQ(Text(demo, "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'DemoHotel'"), "1");
+    EXPECT_EQ(Text(demo, "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'HotelName'"), "DemoHotel");
+    // The production database is as it was.
+    EXPECT_EQ(Text("FjordHotel", "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'DemoHotel'"), "0");
+}
+
+TEST_F(DemoInstallerRestoreTest, NewBackupRestoredAsTheDemoDatabase)
+{
+    RestoreNewBackup("", L"New Demo", L"New Demo.mdf");  // the engine's own version text
+}
+
+TEST_F(DemoInstallerRestoreTest, NewBackupRestoredAsTheDemoDatabaseUnderTheOlderRestoreStatement)
+{
+    RestoreNewBackup(Sql2008Version, L"Demo 2008", L"Demo 2008test.mdf");
 }
 
 TEST_F(DemoInstallerRestoreTest, ExistingBackupOnAnAdministrativeShareIsRestoredFromTheDrivePath)

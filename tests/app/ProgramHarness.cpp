@@ -300,8 +300,7 @@ TSampleRows ProgramTest::Sql(const std::string& database, const std::string& sql
 {
     String password;
     EXPECT_TRUE(TryReadDefaultDbPassword(password));
-    const auto server = engine::Server::Open(StringToUtf8(Layout.serverFolder));
-    return SampleSql(*server, StringToUtf8(password), database, sql);
+    return SampleSql(StringToUtf8(Layout.serverFolder), StringToUtf8(password), database, sql);
 }
 
 std::vector<std::string> ProgramTest::Databases() const

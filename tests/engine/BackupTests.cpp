@@ -139,13 +139,16 @@ TEST_F(Backups, DatabaseFilesKeepTheirLogicalNamesAndLieInTheServerFolder)
 
 TEST_F(Backups, ServerOptionsLastInMaster)
 {
+    // Options last beyond the server that set them.
     t.server->SetVersionText("Microsoft SQL Server 2008 (SP1) - 10.0.2531.0 (X64)");
-    auto reopened = engine::Server::Open(t.server->Folder());
-    auto other = reopened->Connect({"tester", "pw", "master", "h", "p"});
-    EXPECT_EQ(Ok(*other, "SELECT @@VERSION").rows,
+    session.reset();
+    t.server.reset();
+    t.server = engine::Server::Open(t.Folder());
+    session = t.Connect("master");
+    EXPECT_EQ(Ok(*session, "SELECT @@VERSION").rows,
               (std::vector<std::string>{"Microsoft SQL Server 2008 (SP1) - 10.0.2531.0 (X64)"}));
     t.server->SetVersionText("");
-    EXPECT_EQ(Ok(*other, "SELECT @@VERSION").rows[0].find("2008"), std::string::npos);
+    EXPECT_EQ(Ok(*session, "SELECT @@VERSION").rows[0].find("2008"), std::string::npos);
 
     // A bare device name goes to the default backup folder.
     EXPECT_EQ(t.server->BackupDirectory(), Folder() + "Backup");
@@ -198,7 +201,8 @@ TEST_F(Backups, BackupWithInitHoldsOneSetAndWithoutAppends)
     t.server.reset();
     for (const auto& e : fs::directory_iterator(folder)) {
         const std::string name = e.path().filename().string();
-        EXPECT_TRUE(name == "hotel.bak" || name.ends_with(".mdf") || name.ends_with("-wal") || name.ends_with("-shm"))
+        EXPECT_TRUE(name == "hotel.bak" || name == ".qvserver" || name.ends_with(".mdf") || name.ends_with("-wal") ||
+                    name.ends_with("-shm"))
             << name;
     }
     t.server = engine::Server::Open(folder);
@@ -629,7 +633,7 @@ TEST_F(Backups, DeviceThatIsAFileOfTheServerIsRefusedInEverySpelling)
     fs::create_directory_symlink(t.server->Folder(), elsewhere / "folder-link");
     fs::create_symlink(folder + ".qvcommit-planted", elsewhere / "dangling.bak");
     fs::create_hard_link(folder + "test.mdf", elsewhere / "test-hard.bak");
-    for (const char* name : {"hotel-link.bak", "folder-link/master.mdf", "folder-link/.qvwait-1", "dangling.bak", "test-hard.bak"})
+    for (const char* name : {"hotel-link.bak", "folder-link/master.mdf", "folder-link/.qvserver", "dangling.bak", "test-hard.bak"})
         devices.push_back((elsewhere / name).string());
 #endif
     const std::vector<std::string> before = FolderListing(t.server->Folder());
@@ -893,8 +897,7 @@ TEST_F(Backups, RestoreFindsTheRoomItNeedsBeforeItWritesAnything)
         EXPECT_TRUE(error.starts_with(prefix) && error.ends_with(" bytes are available.")) << error;
     }
     EXPECT_EQ(Ok(*session, "SELECT KeyValue FROM Hotel..HotelSetup").rows, (std::vector<std::string>{"Current"}));
-    for (const auto& e : fs::directory_iterator(t.server->Folder()))
-        EXPECT_FALSE(e.path().filename().string().starts_with(".qv")) << e.path();
+    EXPECT_EQ(ServerRecordsIn(t.Folder()), "");
     fs::remove(Bak("huge.bak"));
 }
 
@@ -1007,8 +1010,7 @@ TEST_F(Backups, SetsDamagedInsideASoundChecksumAreRefusedByEveryStatement)
         EXPECT_EQ(FirstError(*session, restore),
                   "3183 RESTORE detected an error on page (1:0) in database \"Hotel\" as read from the backup set.");
         EXPECT_EQ(Ok(*session, "SELECT KeyValue FROM Hotel..HotelSetup").rows, (std::vector<std::string>{"Current"}));
-        for (const auto& e : fs::directory_iterator(t.server->Folder()))
-            EXPECT_FALSE(e.path().filename().string().starts_with(".qv")) << e.path();
+        EXPECT_EQ(ServerRecordsIn(t.Folder()), "");
     }
     // Free pages the free list leaves out: no table's tree holds them, which only a look at the
     // whole file sees.

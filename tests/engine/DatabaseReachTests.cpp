@@ -15,11 +15,6 @@
 #include "Server.h"
 #include "TestServer.h"
 
-#ifndef _WIN32
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
-
 namespace {
 
 std::string Db(int k) { return "d" + std::to_string(k); }
@@ -170,44 +165,22 @@ TEST(DatabaseReach, AMergeOfALargeCommitLetsGoOfTheFileForARestoreOrDrop)
     EXPECT_FALSE(std::filesystem::exists(t.Folder() + "/Big.mdf"));
 }
 
-#ifndef _WIN32
-TEST(DatabaseReach, AnOpenTransactionInMasterKeepsNoOtherProcessFromTheFolder)
+// Another session's open transaction in master: reads of the catalog go on, and a change of the
+// catalog waits up to the session's lock time-out, then fails as SQL Server's does.
+TEST(DatabaseReach, AnOpenTransactionInMasterHoldsCatalogChangesUpToTheLockTimeOut)
 {
     TestServer t;
-    const std::string folder = t.Folder();
-    t.server.reset();
-    int ready[2], release[2];
-    ASSERT_EQ(pipe(ready), 0);
-    ASSERT_EQ(pipe(release), 0);
-    pid_t child = fork();
-    if (child == 0) {
-        auto server = engine::Server::Open(folder);
-        auto s = server->Connect({"tester", "pw", "master", "child", "child"});
-        const bool held = Errors(*s, "USE master BEGIN TRAN CREATE TABLE mt2 (a int)").empty() && s->TranCount() == 1;
-        char c = held ? 'h' : 'x';
-        if (write(ready[1], &c, 1) != 1 || read(release[0], &c, 1) != 1) _exit(3);
-        _exit(Errors(*s, "ROLLBACK").empty() ? 0 : 4);
-    }
-    char c = 0;
-    ASSERT_EQ(read(ready[0], &c, 1), 1);
-    ASSERT_EQ(c, 'h');
-    // The folder opens, and reads go on, while the child's transaction holds master.
-    t.server = engine::Server::Open(folder);
+    auto holder = t.Connect("master");
+    ASSERT_EQ(Errors(*holder, "BEGIN TRAN CREATE TABLE mt2 (a int)"), "");
     auto s = t.Connect("master");
     EXPECT_EQ(Scalar(*s, "SELECT count(*) FROM master..sysdatabases WHERE name = 'test'"), 1);
-    // A change of the catalog waits up to the session's lock time-out, then fails as SQL Server's does.
     EXPECT_EQ(Errors(*s, "SET LOCK_TIMEOUT 200 CREATE DATABASE Later"), "1222 Lock request time out period exceeded.\n");
     EXPECT_EQ(Scalar(*s, "SELECT count(*) FROM master..sysdatabases WHERE name = 'Later'"), 0);
     EXPECT_EQ(Errors(*s, "SET LOCK_TIMEOUT 200 DROP DATABASE test"), "1222 Lock request time out period exceeded.\n");
     EXPECT_EQ(Scalar(*s, "SELECT count(*) FROM test..sysfiles"), 2);
-    // Once the child lets go, the same statements go through.
-    ASSERT_EQ(write(release[1], "g", 1), 1);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // Once the holder lets go, the same statements go through.
+    EXPECT_EQ(Errors(*holder, "ROLLBACK"), "");
     EXPECT_EQ(Errors(*s, "CREATE DATABASE Later DROP DATABASE Later"), "");
-    for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
 }
-#endif
 
 }  // namespace

@@ -1,15 +1,11 @@
-// Deadlocks between sessions that wait without a time-out, in threads of one process and in two
-// processes: one session of the cycle ends with 1205 and loses its transaction, the others
-// commit, and a wait that closes no cycle goes on waiting.
+// Deadlocks between sessions that wait without a time-out: one session of the cycle ends with
+// 1205 and loses its transaction, the others commit, and a wait that closes no cycle goes on
+// waiting. (Between programs, each a client of the folder's server process: tests/server.)
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <thread>
 
-#include "ProbeProcess.h"
 #include "Server.h"
 #include "TestServer.h"
 
@@ -17,7 +13,6 @@ using engine::Batch;
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 // The errors of a batch as "n text", its last result set's first value after them.
@@ -102,39 +97,8 @@ TEST(Deadlocks, ARingOfWaitsEndsOneTransactionAndTheOthersGoOn)
             EXPECT_EQ(victims, closed ? 1 : 0);
             EXPECT_EQ(committed, sessions - 1);
             EXPECT_EQ(total, 100 * sessions);
-            for (const auto& e : fs::directory_iterator(t.Folder()))
-                EXPECT_EQ(e.path().filename().string().rfind(".qvwait-", 0), std::string::npos) << e.path();
         }
     }
-}
-
-// Two processes, each with a transaction that took 10 from its own database and then reaches
-// for the other's: one of them is the victim, the other commits, and no money is lost.
-TEST(Deadlocks, TwoProcessesCrossingTheirUpdatesEndOneOfThem)
-{
-    TestServer t;
-    MakeAccounts(t, 2);
-    const std::string folder = t.Folder();
-    ProbeProcess first({"cross-transfer", folder, "D0", "D1"}), second({"cross-transfer", folder, "D1", "D0"});
-    ASSERT_TRUE(first.Started() && second.Started()) << ProbeProgram();
-    for (int k = 0; k < 3000 && !(fs::exists(folder + "/probe-held-D0") && fs::exists(folder + "/probe-held-D1")); ++k)
-        std::this_thread::sleep_for(10ms);
-    ASSERT_TRUE(fs::exists(folder + "/probe-held-D0") && fs::exists(folder + "/probe-held-D1"));
-    const auto go = std::chrono::steady_clock::now();
-    std::ofstream(folder + "/probe-go") << "go";
-    // Without a deadlock's end both would wait for ever: a minute is far more than it takes.
-    const std::optional<int> a = first.Wait(60s), b = second.Wait(60s);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - go).count();
-    ASSERT_TRUE(a && b) << "still waiting after " << seconds << " s";
-    std::vector<int> codes = {*a, *b};
-    std::sort(codes.begin(), codes.end());
-    EXPECT_EQ(codes, (std::vector<int>{0, 5})) << "exit codes " << *a << " and " << *b;
-    std::cout << "the deadlock ended after " << seconds << " s\n";
-    const int64_t d0 = Balance(t, "D0"), d1 = Balance(t, "D1");
-    EXPECT_EQ(d0 + d1, 200);
-    EXPECT_EQ(*a == 0 ? d0 : d1, 90);  // the transfer that committed
-    for (const auto& e : fs::directory_iterator(folder))
-        EXPECT_EQ(e.path().filename().string().rfind(".qvwait-", 0), std::string::npos) << e.path();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The public interface: sessions, parameters, streaming, session values, locks.
 #include <gtest/gtest.h>
 
+#include "ProbeProcess.h"
 #include "Server.h"
 #include "SessionCore.h"
 #include "TestServer.h"
@@ -98,8 +99,8 @@ TEST(EngineApi, SessionValuesStayAcrossBatches)
     EXPECT_EQ(a->TranCount(), 0);
 }
 
-// An identity value an insert took is not handed out again: not after its rollback, not when
-// the folder is opened again, nor by a second server on the folder at the same time.
+// An identity value an insert took is not handed out again: not after its rollback, nor when
+// the folder is opened again.
 TEST(EngineApi, NoServerOfTheFolderHandsOutAnIdentityValueTwice)
 {
     TestServer t;
@@ -120,16 +121,40 @@ TEST(EngineApi, NoServerOfTheFolderHandsOutAnIdentityValueTwice)
     auto a = t.Connect();
     EXPECT_EQ(inserted(*a, "k"), 3);
     EXPECT_EQ(inserted(*a, "c"), -3);
-    // Two servers taking turns: each value lies past all the others.
-    auto second = engine::Server::Open(t.Folder());
-    auto b = second->Connect({"tester", "pw", "test", "host2", "tests"});
-    int64_t last = 3;
-    for (int turn = 0; turn < 4; ++turn) {
-        const int64_t next = inserted(turn % 2 ? *a : *b, "k");
-        EXPECT_GT(next, last);
-        last = next;
+}
+
+// A folder is served by one server at a time, of this process or another: a second gets 5120
+// with the system's error 32, as SQL Server does for a database file another program has open.
+// What the open one publishes is seen by others until it closes.
+TEST(EngineApi, AFolderHasOneServerAtATime)
+{
+    TestServer t;
+    EXPECT_EQ(engine::Server::FolderNote(t.Folder()), std::optional<std::string>(""));
+    t.server->PublishNote("1433");
+    EXPECT_EQ(engine::Server::FolderNote(t.Folder()), std::optional<std::string>("1433"));
+    try {
+        engine::Server::Open(t.Folder());
+        ADD_FAILURE() << "a second server opened the folder";
+    } catch (const engine::SqlError& e) {
+        EXPECT_EQ(e.Number(), 5120);
+        EXPECT_NE(std::string(e.what()).find("Operating system error 32(The process cannot access the file because "
+                                             "it is being used by another process.)"),
+                  std::string::npos)
+            << e.what();
     }
-    EXPECT_EQ(Scalar(*a, "SELECT count(DISTINCT id) FROM k").AsInt(), 6);
+    {
+        ProbeProcess other({"open", t.Folder()});
+        EXPECT_EQ(other.Wait(std::chrono::seconds(60)), std::optional<int>(4));
+    }
+    t.server.reset();
+    EXPECT_EQ(engine::Server::FolderNote(t.Folder()), std::nullopt);
+    {
+        ProbeProcess other({"open", t.Folder()});
+        EXPECT_EQ(other.Wait(std::chrono::seconds(60)), std::optional<int>(0));
+    }
+    t.server = engine::Server::Open(t.Folder());
+    auto s = t.Connect();
+    EXPECT_EQ(Scalar(*s, "SELECT DB_NAME()").AsText(), "test");
 }
 
 TEST(EngineApi, WriterWaitsForLockTimeOutThenFailsWithTransactionOpen)
@@ -285,7 +310,7 @@ TEST(EngineApi, LongFlatChainsRunUpToTheLimitThenGive191)
         const char* name;
         std::string first, link;
         int runs;  // links that run (a join meets the limit on tables first)
-        int far;  // links far beyond any stack (5,000 overflowed the Windows build's)
+        int beyond;  // links far beyond any stack (5,000 overflowed the Windows build's)
     } forms[] = {
         {"+", "SELECT 1", " + 1", runs, 100000},
         {"*", "SELECT 1", " * 1", runs, 20000},
@@ -296,7 +321,7 @@ TEST(EngineApi, LongFlatChainsRunUpToTheLimitThenGive191)
         {"JOIN", "SELECT 1 FROM (SELECT 1 AS a) t0", " JOIN (SELECT 1 AS a) t# ON 1 = 1", 60, 20000},
     };
     for (const auto& f : forms) {
-        for (int links : {f.runs, 401, f.far}) {
+        for (int links : {f.runs, 401, f.beyond}) {
             SCOPED_TRACE(std::string(f.name) + " x " + std::to_string(links));
             std::string sql = f.first;
             sql.reserve(f.first.size() + f.link.size() * links);

@@ -94,10 +94,7 @@ std::string FolderFaults(engine::Session& s, const std::string& folder)
     }
     for (const auto& e : fs::directory_iterator(folder)) {
         const std::string name = e.path().filename().string();
-        const std::string ext = e.path().extension().string();
-        if (name.rfind(".qv", 0) == 0 || ext == ".qvtmp" || ext == ".qvold" || ext == ".qvsnap" ||
-            name.find("-journal") != std::string::npos)
-            faults += "left behind: " + name + "\n";
+        if (IsServerRecord(e.path()) || name.find("-journal") != std::string::npos) faults += "left behind: " + name + "\n";
         if (e.path().extension() == ".mdf" && std::find(named.begin(), named.end(), name) == named.end())
             faults += "no entry for the file " + name + "\n";
     }

@@ -49,6 +49,8 @@ TEST(RestoreKill, RestoreKilledInTheMiddleLeavesNoHalfDatabase)
     s.reset();
 
     for (int round = 0; round < 3; ++round) {
+        // The child is the folder's server while it restores; this one opens the folder after it.
+        t.server.reset();
         RemoveRestoreFiles(folder);  // what the round before left, so this one waits for its own
         {
             // The probe restoring the folder's backup over and over, until killed.
@@ -59,6 +61,7 @@ TEST(RestoreKill, RestoreKilledInTheMiddleLeavesNoHalfDatabase)
             std::this_thread::sleep_for(std::chrono::milliseconds(2 * round));
             ASSERT_TRUE(child.Kill()) << "the restoring child had ended by itself";
         }
+        t.server = engine::Server::Open(folder);
         auto check = t.Connect("master");
         int64_t rows = Scalar(*check, "SELECT count(*) FROM Demo..T");
         EXPECT_TRUE(rows == 10 || rows == 3000) << rows;

@@ -7,6 +7,24 @@
 
 #include "Server.h"
 
+// A file of the server's own beside the databases that records a change under way (a commit, a
+// database's change, a backup's scratch): none is left once the change is over. The folder's
+// claim (".qvserver") is no record.
+inline bool IsServerRecord(const std::filesystem::path& file)
+{
+    const std::string name = file.filename().string(), ext = file.extension().string();
+    return (name.rfind(".qv", 0) == 0 && name != ".qvserver") || ext == ".qvtmp" || ext == ".qvold" || ext == ".qvsnap";
+}
+
+// The server's records in a folder, a line each; empty for none.
+inline std::string ServerRecordsIn(const std::string& folder)
+{
+    std::string records;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        if (IsServerRecord(e.path())) records += e.path().filename().string() + "\n";
+    return records;
+}
+
 class TestServer {
 public:
     TestServer()

@@ -396,7 +396,7 @@ TEST_F(ServerProcessTest, AClaimFileACrashLeftNamesNoServer)
 {
     process_->Kill();
     EXPECT_FALSE(server::RunningServerPort(data_.Folder()));
-    std::ofstream(server::ClaimFileName(data_.Folder()), std::ios::trunc) << "1";
+    std::ofstream(data_.Folder() + "/.qvserver", std::ios::trunc) << "1\n";
     EXPECT_FALSE(server::RunningServerPort(data_.Folder()));
     process_ = Start();
     port_ = WaitForPort();

@@ -406,7 +406,10 @@ TEST_F(SampleInstallationTest, BuildingAgainKeepsTheServerAndItsPassword)
             1);
     }
     fs::remove(fs::path(Layout.programFolder) / L"Selector.exe");
+    // The builder opens the folder itself: one server has it open at a time.
+    Server.reset();
     sample::BuildSampleInstallation(Options);
+    Server = engine::Server::Open(StringToUtf8(Layout.serverFolder));
     String password;
     ASSERT_TRUE(TryReadDefaultDbPassword(TestPasswordKey, password));
     EXPECT_EQ(StringToUtf8(password), Password);
