@@ -40,7 +40,7 @@ std::string MakeFolder(int databases)
                                       "'), ('DemoHotel', '" + (k % 2 ? "0" : "1") + "')");
         for (auto item = batch->Next(); item != engine::Batch::Item::End; item = batch->Next())
             if (item == engine::Batch::Item::Error) {
-                std::fprintf(stderr, "%s\n", batch->CurrentMessage().text.c_str());
+                std::fprintf(stderr, "database %d: %s\n", k, batch->CurrentMessage().text.c_str());
                 std::exit(1);
             }
     }
