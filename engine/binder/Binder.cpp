@@ -941,6 +941,9 @@ void Binder::Bind(const Stmt& s, const CreateTableStmt& create)
         if (!c.identity) continue;
         if (identity) throw ExecutionError(Msg(MsgId::TwoIdentityColumns, name.Table()), c.pos.line);
         if (c.explicitNull) throw ExecutionError(Msg(MsgId::NullableIdentity, c.name, name.Table()), c.pos.line);
+        const bool whole = (c.type.IsInteger() && c.type.id != TypeId::Bit) ||
+                           ((c.type.id == TypeId::Decimal || c.type.id == TypeId::Numeric) && c.type.scale == 0);
+        if (!whole) throw ExecutionError(Msg(MsgId::IdentityType, c.name), c.pos.line);
         identity = &c;
     }
     for (const auto& c : create.columns)
@@ -1081,6 +1084,8 @@ void Binder::Bind(const Stmt& s, const DeclareStmt& declare)
     for (const auto& d : declare.declarations) {
         std::string name = ToLowerAscii(d.name);
         if (VariableType(name)) throw BindError(Msg(MsgId::VariableRedeclared, "@" + d.name), s.pos.line);
+        if (d.type.id == TypeId::Text || d.type.id == TypeId::NText || d.type.id == TypeId::Image)
+            throw BindError(Msg(MsgId::LargeTypeVariable), s.pos.line);
         BoundVariable v{name, DeclaredType(d.type)};
         declared_.push_back(v);
         if (d.init) Scalar(*d.init);

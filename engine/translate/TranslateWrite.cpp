@@ -226,7 +226,9 @@ std::vector<SqlText> Translator::CreateTable(const Stmt& s)
     // A single-column key on an identity column counting 1, 2, 3 ... becomes SQLite's row id;
     // other seeds and increments are filled in as any other identity column.
     std::string rowidColumn;
-    auto countsFromOne = [](const ColumnDef& c) { return c.identity && c.seed == 1 && c.increment == 1; };
+    auto countsFromOne = [](const ColumnDef& c) {
+        return c.identity && c.seed == 1 && c.increment == 1 && c.type.IsInteger();
+    };
     for (const auto& c : create.columns)
         if (countsFromOne(c) && c.primaryKey) rowidColumn = c.name;
     for (const auto& tc : create.constraints)
@@ -251,6 +253,8 @@ std::vector<SqlText> Translator::CreateTable(const Stmt& s)
         // (its declared type still reads "varchar(max)").
         std::string type = t.size < 0 && (t.IsString() || t.IsBinary()) ? "\"" + t.Name() + "\"" : t.Name();
         if (c.identity) type += " identity(" + std::to_string(c.seed) + "," + std::to_string(c.increment) + ")";
+        // SQLite's grammar takes no second parentheses after a type's own: decimal(p,0) quoted whole.
+        if (c.identity && !t.IsInteger()) type = "\"" + type + "\"";
         body += type;
         if (t.IsString())
             body += CollationOfName(c.collation) == ColumnCollation::CaseSensitive ? " COLLATE qv_text_cs"
