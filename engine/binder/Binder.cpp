@@ -342,11 +342,17 @@ void Binder::From(const TableRef& ref, Scope& scope)
             Scope::Entry e;
             e.exposed = ref.alias;
             e.isDerived = true;
-            for (const auto& c : Select(*ref.derived, scope.parent)) {
+            const std::vector<ColumnInfo>& columns = Select(*ref.derived, scope.parent);
+            const std::vector<TextCollation>& collations = tree_.collations_.at(ref.derived.get());
+            for (size_t k = 0; k < columns.size(); ++k) {
                 ColumnMeta m;
-                m.name = c.name;
-                m.type = c.type;
-                m.nullable = c.nullable;
+                m.name = columns[k].name;
+                m.type = columns[k].type;
+                m.nullable = columns[k].nullable;
+                if (k < collations.size() && collations[k].strength != TextCollation::Strength::Coercible) {
+                    m.caseSensitive = collations[k].caseSensitive;
+                    m.collation = collations[k].number;
+                }
                 e.derived.push_back(std::move(m));
             }
             scope.entries.push_back(e);
@@ -370,6 +376,10 @@ const std::vector<ColumnInfo>& Binder::Select(const SelectStmt& s, Scope* parent
     scope.owner = &s;
     for (const auto& ref : s.from) From(*ref, scope);
     std::vector<ColumnInfo> cols;
+    std::vector<TextCollation> collations;
+    auto ofColumn = [](const ColumnMeta& c) {
+        return TextCollation{TextCollation::Strength::Implicit, c.caseSensitive, c.collation};
+    };
     std::vector<StarColumn> starColumns;
     for (const SelectItem& item : s.items) {
         const Expr& e = *item.expr;
@@ -380,6 +390,7 @@ const std::vector<ColumnInfo>& Binder::Select(const SelectStmt& s, Scope* parent
                 for (const auto& entry : scope.entries)
                     for (const auto& c : entry.Columns()) {
                         cols.push_back(ColumnInfo{c.name, c.type, c.nullable});
+                        collations.push_back(ofColumn(c));
                         starColumns.push_back({entry.exposed, c.name, e.pos.line});
                     }
             } else {
@@ -390,6 +401,7 @@ const std::vector<ColumnInfo>& Binder::Select(const SelectStmt& s, Scope* parent
                 bound.qualifier = found->exposed;
                 for (const auto& c : found->Columns()) {
                     cols.push_back(ColumnInfo{c.name, c.type, c.nullable});
+                    collations.push_back(ofColumn(c));
                     starColumns.push_back({found->exposed, c.name, e.pos.line});
                 }
             }
@@ -410,7 +422,9 @@ const std::vector<ColumnInfo>& Binder::Select(const SelectStmt& s, Scope* parent
             scope.aliases.push_back(item.alias);
         }
         cols.push_back(info);
+        collations.push_back(tree_.Of(e).collation);
     }
+    tree_.collations_[&s] = std::move(collations);
     if (s.where) Bind(*s.where, &scope);
     for (const auto& g : s.groupBy) Bind(*g, &scope);
     if (s.having) Bind(*s.having, &scope);
@@ -460,7 +474,35 @@ void Binder::Top(const Expr& top, Scope* scope)
 TextCollation Combined(TextCollation a, TextCollation b)
 {
     if (a.strength != b.strength) return a.strength > b.strength ? a : b;
-    return {a.strength, a.caseSensitive || b.caseSensitive};
+    return a.caseSensitive || !b.caseSensitive ? a : b;
+}
+
+bool Conflict(TextCollation a, TextCollation b)
+{
+    return a.strength == b.strength && a.strength != TextCollation::Strength::Coercible && a.number != b.number;
+}
+
+// 468 when two texts compared (a comparison, LIKE, CHARINDEX ...) hold to different collations
+// equally firmly; operation names the comparison as SQL Server's message does.
+void CheckCollations(const BoundTree& tree, const Expr& l, const Expr& r, const char* operation)
+{
+    if (!tree.IsBound(l) || !tree.IsBound(r) || !tree.Type(l).IsString() || !tree.Type(r).IsString()) return;
+    const TextCollation &a = tree.Of(l).collation, &b = tree.Of(r).collation;
+    if (Conflict(a, b))
+        throw BindError(Msg(MsgId::CollationConflict, CollationNameOf(a.number), CollationNameOf(b.number), operation),
+                        l.pos.line);
+}
+
+const char* ComparisonName(Operator op)
+{
+    switch (op) {
+        case Operator::Equal: return "equal to";
+        case Operator::NotEqual: return "not equal to";
+        case Operator::Less: return "less than";
+        case Operator::Greater: return "greater than";
+        case Operator::LessEqual: return "less than or equal to";
+        default: return "greater than or equal to";
+    }
 }
 
 SqlType Binder::Bind(const Expr& e, Scope* scope)
@@ -505,7 +547,7 @@ void Binder::Column(const Expr& e, Scope* scope, BoundExpr& bound)
     }
     auto found = [&](const Scope& s, const Scope::Entry& entry, const ColumnMeta& c) {
         bound.type = c.type;
-        bound.collation = {TextCollation::Strength::Implicit, c.caseSensitive};
+        bound.collation = {TextCollation::Strength::Implicit, c.caseSensitive, c.collation};
         bound.nullable = c.nullable;
         bound.column = c.name;
         bound.qualifier = entry.exposed;
@@ -561,6 +603,7 @@ SqlType Binder::WorkOut(const Expr& e, Scope* scope, BoundExpr& bound)
         case ExprKind::Binary: {
             Operator op = e.op;
             SqlType l = Bind(*e.args[0], scope), r = Bind(*e.args[1], scope);
+            if (IsComparison(op)) CheckCollations(tree_, *e.args[0], *e.args[1], ComparisonName(op));
             if (op == Operator::And || op == Operator::Or || IsComparison(op)) return SqlType::Of(TypeId::Bit);
             // A text joined to a value of no known type (a parameter, a catalog view's column) has
             // no known length either: the longest its kind holds, not the text's own length.
@@ -590,6 +633,9 @@ SqlType Binder::WorkOut(const Expr& e, Scope* scope, BoundExpr& bound)
             return decimal ? *decimal : HigherType(l, r);
         }
         case ExprKind::Like:
+            bindAll();
+            CheckCollations(tree_, *e.args[0], *e.args[1], "like");
+            return SqlType::Of(TypeId::Bit);
         case ExprKind::Between:
         case ExprKind::InList:
         case ExprKind::IsNull: bindAll(); return SqlType::Of(TypeId::Bit);
@@ -621,7 +667,8 @@ SqlType Binder::WorkOut(const Expr& e, Scope* scope, BoundExpr& bound)
             }
             ColumnCollation c = CollationOfName(e.name);
             if (c == ColumnCollation::Unknown) throw BindError(Msg(MsgId::InvalidCollation, e.name), e.pos.line);
-            bound.collation = {TextCollation::Strength::Explicit, c == ColumnCollation::CaseSensitive};
+            bound.collation = {TextCollation::Strength::Explicit, c == ColumnCollation::CaseSensitive,
+                               CollationNumber(e.name)};
             return t;
         }
         case ExprKind::Subquery: {
@@ -663,6 +710,10 @@ SqlType Binder::Function(const Expr& e, Scope* scope, BoundExpr& bound)
         for (const auto& a : e.args) Bind(*a, scope);
     }
     CheckArgumentTypes(*fn, CallArgs(tree_, e));
+    if (CaseSensitiveSqlite(*fn)) {  // CHARINDEX, PATINDEX, REPLACE compare their texts
+        const std::string operation = ToLowerAscii(f);
+        for (size_t k = 1; k < e.args.size(); ++k) CheckCollations(tree_, *e.args[0], *e.args[k], operation.c_str());
+    }
     return fn->result(CallArgs(tree_, e));
 }
 

@@ -194,6 +194,38 @@ void IdentityCounters::Forget(const Table& table)
     Run(db_.get(), st.get());
 }
 
+std::optional<int64_t> IdentityCounters::Reached(const Table& table)
+{
+    const Key key = KeyOf(table);
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = counters_.find(key);
+    if (IsConnectionKey(key.first)) return it == counters_.end() ? std::nullopt : it->second.last;
+    if (!Open(false)) return std::nullopt;
+    Counter& c = counters_[key];
+    Refresh(key, c);
+    // This server's last value, or else the record's end, as far as another server may have gone.
+    return c.last ? c.last : c.bound;
+}
+
+void IdentityCounters::Restore(const Table& table, std::optional<int64_t> reached)
+{
+    if (!reached) return Forget(table);
+    const Key key = KeyOf(table);
+    std::lock_guard<std::mutex> lock(mutex_);
+    Counter& c = counters_[key];
+    c.last = reached;
+    if (IsConnectionKey(key.first)) return;
+    Open(true);
+    SqliteStmt st = PrepareOrThrow(db_.get(), "INSERT OR REPLACE INTO qv_identity (file, tbl, bound) VALUES (?1, ?2, ?3)",
+                                   kContext);
+    BindKey(st.get(), key);
+    BindInt(st.get(), 3, *reached);
+    Run(db_.get(), st.get());
+    c.bound = reached;
+    c.mine = true;
+    c.seen = changes_;
+}
+
 void IdentityCounters::ForgetFile(const std::string& file)
 {
     const std::string first = KeyOf({file, nullptr, ""}).first;

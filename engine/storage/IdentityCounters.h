@@ -48,6 +48,10 @@ public:
                                 int bits, bool recheck);
     // The table starts again at its seed: it is made anew, or truncated.
     void Forget(const Table& table);
+    // How far the table's values have gone (empty: none handed out, or none recorded), and that
+    // put back: a CREATE TABLE or TRUNCATE TABLE that is rolled back leaves the counter as it was.
+    std::optional<int64_t> Reached(const Table& table);
+    void Restore(const Table& table, std::optional<int64_t> reached);
     // Every table of a database file (dropped, or replaced by a restore).
     void ForgetFile(const std::string& file);
     // Every temporary table of a connection that is closed.

@@ -251,10 +251,15 @@ std::vector<SqlText> Translator::CreateTable(const Stmt& s)
         if ((t.IsString() || t.IsBinary()) && t.size == 0) t.size = 1;
         // SQLite's grammar takes only numbers in a type's parentheses: a max type's name is quoted
         // (its declared type still reads "varchar(max)").
-        std::string type = t.size < 0 && (t.IsString() || t.IsBinary()) ? "\"" + t.Name() + "\"" : t.Name();
+        // A collation other than the server's is kept in the declared type by its name, as the
+        // identity's seed and increment are; SQLite's grammar takes no words after a type's
+        // parentheses, so such a type is quoted whole (so is a max type and a decimal identity).
+        std::string type = t.Name();
+        const int collation = t.IsString() ? std::max(0, CollationNumber(c.collation)) : 0;
+        if (collation) type += std::string(" collate ") + CollationNameOf(collation);
         if (c.identity) type += " identity(" + std::to_string(c.seed) + "," + std::to_string(c.increment) + ")";
-        // SQLite's grammar takes no second parentheses after a type's own: decimal(p,0) quoted whole.
-        if (c.identity && !t.IsInteger()) type = "\"" + type + "\"";
+        if (collation || (t.size < 0 && (t.IsString() || t.IsBinary())) || (c.identity && !t.IsInteger()))
+            type = "\"" + type + "\"";
         body += type;
         if (t.IsString())
             body += CollationOfName(c.collation) == ColumnCollation::CaseSensitive ? " COLLATE qv_text_cs"
