@@ -5,6 +5,7 @@
 #include <climits>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include "ServerPaths.h"
 #include "TextRules.h"
@@ -224,6 +225,31 @@ void IdentityCounters::Restore(const Table& table, std::optional<int64_t> reache
     c.bound = reached;
     c.mine = true;
     c.seen = changes_;
+}
+
+std::map<std::string, int64_t> IdentityCounters::ReachedInFile(const std::string& file)
+{
+    std::vector<Key> keys;
+    const std::string first = KeyOf({file, nullptr, ""}).first;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const auto& [key, c] : counters_)
+            if (key.first == first) keys.push_back(key);
+        if (Open(false)) {
+            SqliteStmt st = PrepareOrThrow(db_.get(), "SELECT tbl FROM qv_identity WHERE file = ?1", kContext);
+            BindText(st.get(), 1, first);
+            while (sqlite3_step(st.get()) == SQLITE_ROW) keys.push_back({first, ColumnBytes(st.get(), 0)});
+        }
+    }
+    std::map<std::string, int64_t> reached;
+    for (const Key& key : keys)
+        if (std::optional<int64_t> v = Reached({file, nullptr, key.second})) reached[key.second] = *v;
+    return reached;
+}
+
+void IdentityCounters::RestoreFile(const std::string& file, const std::map<std::string, int64_t>& reached)
+{
+    for (const auto& [table, value] : reached) Restore({file, nullptr, table}, value);
 }
 
 void IdentityCounters::ForgetFile(const std::string& file)
