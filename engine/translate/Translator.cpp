@@ -101,6 +101,22 @@ std::string Translator::SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* 
         if (k) from += ", ";
         from += FromSql(*s.from[k]);
     }
+    // An assigning select whose rows are ordered reads them from its table already ordered (and
+    // filtered, and cut by TOP), so that each row's values are worked out after the row before
+    // assigned its variables: SQLite works a select list out before it sorts. OFFSET keeps SQLite
+    // from merging the ordered rows back into the outer select.
+    const bool orderedFirst = &s == orderedSource_;
+    if (orderedFirst) {
+        const TableRef& ref = *s.from[0];
+        std::string inner = "SELECT * FROM " + from;
+        if (s.where) inner += " WHERE " + ExprSql(*s.where);
+        inner += " ORDER BY ";
+        for (size_t k = 0; k < s.orderBy.size(); ++k)
+            inner += (k ? ", " : "") + CollatedSql(*s.orderBy[k].expr) + (s.orderBy[k].descending ? " DESC" : "");
+        inner += " LIMIT " + (s.top ? TopSql(*s.top) : std::string("-1")) + " OFFSET 0";
+        const std::string& exposed = ref.kind == TableRefKind::Derived || !ref.alias.empty() ? ref.alias : ref.name.Table();
+        from = "(" + inner + ") AS " + Quote(exposed);
+    }
     std::string sql = "SELECT ";
     if (s.distinct) sql += "DISTINCT ";
     for (size_t k = 0; k < s.items.size(); ++k) {
@@ -125,6 +141,10 @@ std::string Translator::SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* 
         }
     }
     if (!from.empty()) sql += " FROM " + from;
+    if (orderedFirst) {
+        if (columns) *columns = tree_.Columns(s);
+        return sql;
+    }
     if (s.where) sql += " WHERE " + ExprSql(*s.where);
     if (!s.groupBy.empty()) {
         sql += " GROUP BY ";
@@ -160,11 +180,30 @@ std::string Translator::SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* 
     return sql;
 }
 
+// Whether a select's ORDER BY may order the rows of its one table before its select list is
+// worked out: no grouping, DISTINCT or union, and an order of the table's own columns (no
+// position or alias of the select list).
+bool Translator::OrdersOneSource(const SelectStmt& s) const
+{
+    if (s.orderBy.empty() || s.from.size() != 1 || s.from[0]->kind == TableRefKind::Join || s.distinct ||
+        !s.groupBy.empty() || s.having || s.next)
+        return false;
+    for (const auto& item : s.items)
+        if (ContainsAggregate(*item.expr, tree_)) return false;
+    for (const auto& o : s.orderBy) {
+        const Expr& e = *o.expr;
+        if (e.kind == ExprKind::Literal && e.literalKind == LiteralKind::Integer) return false;
+        if (e.kind == ExprKind::Column && tree_.Of(e).qualifier.empty()) return false;
+    }
+    return true;
+}
+
 TranslatedQuery Translator::Query(const SelectStmt& select)
 {
     TranslatedQuery q;
     q.assignTo = bound_.assignTo;
     writeLock_ = false;
+    if (!q.assignTo.empty() && OrdersOneSource(select)) orderedSource_ = &select;
     std::string sql = SelectSql(select, &q.columns);
     q.writeLock = writeLock_;
     q.text = Finish(std::move(sql));

@@ -68,9 +68,11 @@ private:
     SqlType subqueryChain_;  // the same for the select of a scalar subquery SelectSql translates next
     bool subqueryItem_ = false;  // SelectSql names its one item qv_item (a scalar subquery's inner select)
     const std::vector<ColumnInfo>* unionColumns_ = nullptr;  // the union's types for the member SelectSql translates next
+    const SelectStmt* orderedSource_ = nullptr;  // the assigning select whose rows are ordered first
 
     std::string Bind(Binding b);
     std::string SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* columns);
+    bool OrdersOneSource(const SelectStmt& s) const;
     std::string ScalarSubquerySql(const SelectStmt& s);
     std::vector<SqlText> UpdateAsWholeSql(const UpdateStmt& s);
     std::string AssignedSql(const UpdateStmt& s, size_t k);
