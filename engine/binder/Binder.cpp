@@ -637,7 +637,14 @@ SqlType Binder::WorkOut(const Expr& e, Scope* scope, BoundExpr& bound)
             CheckCollations(tree_, *e.args[0], *e.args[1], "like");
             return SqlType::Of(TypeId::Bit);
         case ExprKind::Between:
+            bindAll();
+            CheckCollations(tree_, *e.args[0], *e.args[1], "greater than or equal to");
+            CheckCollations(tree_, *e.args[0], *e.args[2], "less than or equal to");
+            return SqlType::Of(TypeId::Bit);
         case ExprKind::InList:
+            bindAll();
+            for (size_t k = 1; k < e.args.size(); ++k) CheckCollations(tree_, *e.args[0], *e.args[k], "equal to");
+            return SqlType::Of(TypeId::Bit);
         case ExprKind::IsNull: bindAll(); return SqlType::Of(TypeId::Bit);
         case ExprKind::InSelect:
             Select(*e.select, scope);
@@ -648,6 +655,8 @@ SqlType Binder::WorkOut(const Expr& e, Scope* scope, BoundExpr& bound)
             bindAll();
             SqlType t;
             size_t k = e.hasOperand ? 1 : 0;
+            for (size_t w = k; e.hasOperand && w + 1 < e.args.size(); w += 2)
+                CheckCollations(tree_, *e.args[0], *e.args[w], "equal to");
             size_t end = e.args.size() - (e.hasElse ? 1 : 0);
             for (size_t w = k; w + 1 < end; w += 2) t = HigherType(t, tree_.Type(*e.args[w + 1]));
             if (e.hasElse) t = HigherType(t, tree_.Type(*e.args.back()));

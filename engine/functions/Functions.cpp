@@ -168,10 +168,12 @@ Value Top(const Args& a)
     return Value::Int(a[0].AsInt());
 }
 
-// qv_number_in_range(value, type): the value of a float, real, money or decimal computation, or 8115.
+// qv_number_in_range(value, type [, what]): the value of a float, real, money or decimal
+// computation, or 8115 naming what was converted (as qv_integer_in_range's).
 Value NumberInRange(const Args& a)
 {
-    CheckArithmeticRange(a[0], TypeArg(a, 1));
+    std::string what = a.size() > 2 ? Text(a[2]) : "expression";
+    CheckArithmeticRange(a[0], TypeArg(a, 1), what.c_str());
     return a[0];
 }
 
@@ -859,6 +861,7 @@ enum class ArgumentRule : uint8_t {
     IntParameter,  // int: 206 for text, ntext, image and uniqueidentifier
     FloatParameter,  // float: as int
     NVarCharParameter,  // nvarchar: 206 for image
+    Searched,  // CHARINDEX's text to search: any type
 };
 struct ArgumentRules {
     const char* function;
@@ -870,7 +873,7 @@ const ArgumentRules kArgumentRules[] = {
     {"ASCII", {kNotLarge}},
     {"CEILING", {kNumber}},
     {"CHAR", {ArgumentRule::IntParameter}},
-    {"CHARINDEX", {ArgumentRule::TextNotLarge, kAny, kNumber}},
+    {"CHARINDEX", {ArgumentRule::TextNotLarge, ArgumentRule::Searched, kNumber}},
     {"DATEADD", {kAny, kNumber}},
     {"FLOOR", {kNumber}},
     {"LEFT", {kNotLarge, kNumber}},
@@ -900,7 +903,8 @@ bool Refuses(ArgumentRule rule, const SqlType& t)
     bool large = t.id == TypeId::Text || t.id == TypeId::NText || t.id == TypeId::Image;
     bool notText = t.IsNumeric() || t.IsDateTime() || t.id == TypeId::UniqueIdentifier;
     switch (rule) {
-        case ArgumentRule::Any: return false;
+        case ArgumentRule::Any:
+        case ArgumentRule::Searched: return false;
         case ArgumentRule::NotLarge: return large;
         case ArgumentRule::NotImage:
         case ArgumentRule::NVarCharParameter: return t.id == TypeId::Image;
@@ -958,9 +962,21 @@ const BuiltinFunction* FindBuiltinFunction(std::string_view name)
 
 std::span<const BuiltinFunction> BuiltinFunctions() { return kBuiltins; }
 
-bool TakesTextFirstArgument(const BuiltinFunction& f)
+bool TakesTextArgument(const BuiltinFunction& f, size_t k)
 {
-    return f.result == TextOfFirstArg || f.result == PieceOfFirstArg;
+    if (k == 0 && (f.result == TextOfFirstArg || f.result == PieceOfFirstArg)) return true;
+    for (const ArgumentRules& rules : kArgumentRules) {
+        if (std::string_view(rules.function) != f.name) continue;
+        if (k >= rules.args.size()) return false;
+        switch (rules.args[k]) {
+            case ArgumentRule::NotLarge:
+            case ArgumentRule::NotImage:
+            case ArgumentRule::NVarCharParameter:
+            case ArgumentRule::Searched: return true;
+            default: return false;
+        }
+    }
+    return false;
 }
 
 const BuiltinFunction* FindSystemVariable(std::string_view name)

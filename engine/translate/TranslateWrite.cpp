@@ -38,7 +38,9 @@ std::string Translator::IdentitySql(const TableMeta& meta)
     const std::string bits = std::to_string(c.identityBits);
     std::string sql = "qv_identity(" + QuoteWith(meta.schema, '\'') + ", " + name + ", " + highest + ", " +
                       std::to_string(c.seed) + ", " + std::to_string(c.increment) + ", " + bits + ")";
-    return c.rowId || c.identityBits == 0 ? sql : "qv_integer_in_range(" + sql + ", " + bits + ", 'IDENTITY')";
+    if (c.rowId) return sql;
+    if (!c.type.IsInteger()) return "qv_number_in_range(" + sql + ", '" + c.type.Name() + "', 'IDENTITY')";
+    return "qv_integer_in_range(" + sql + ", " + bits + ", 'IDENTITY')";
 }
 
 TranslatedWrite Translator::Insert(const Stmt& statement)

@@ -646,17 +646,21 @@ std::string Translator::FunctionSql(const Expr& e)
     switch (fn->translation) {
         case FunctionTranslation::Call: {
             if (f == "ABS" && tree_.Type(e).IsInteger()) return RangeCheckedSql(call + args() + ")", tree_.Type(e));
-            const SqlType& first = e.args.empty() ? SqlType{} : tree_.Type(*e.args[0]);
             if (f == "COALESCE") {
                 std::string s;
                 for (size_t k = 0; k < e.args.size(); ++k) s += (k ? ", " : "") + ConvertedSql(*e.args[k], tree_.Type(e));
                 return call + s + ")";
             }
-            if (TakesTextFirstArgument(*fn) && (first.IsNumeric() || first.IsDateTime())) {
-                std::string text = CastSql(ExprSql(*e.args[0]), first, VarcharType(30), -1, false);
-                return call + text + (e.args.size() > 1 ? ", " + args(1) : "") + ")";
+            // A number or date-time given as a text is the text SQL Server converts it to.
+            std::string list;
+            for (size_t k = 0; k < e.args.size(); ++k) {
+                const SqlType& t = tree_.Type(*e.args[k]);
+                list += k ? ", " : "";
+                list += TakesTextArgument(*fn, k) && (t.IsNumeric() || t.IsDateTime())
+                            ? CastSql(ExprSql(*e.args[k]), t, VarcharType(30), -1, false)
+                            : ExprSql(*e.args[k]);
             }
-            return call + args() + ")";
+            return call + list + ")";
         }
         case FunctionTranslation::Compares: {
             std::string list;
