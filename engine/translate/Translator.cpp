@@ -101,22 +101,14 @@ std::string Translator::SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* 
         if (k) from += ", ";
         from += FromSql(*s.from[k]);
     }
-    // An assigning select whose rows are ordered reads them from its table already ordered (and
-    // filtered, and cut by TOP), so that each row's values are worked out after the row before
-    // assigned its variables: SQLite works a select list out before it sorts. OFFSET keeps SQLite
-    // from merging the ordered rows back into the outer select.
+    // An assigning select whose rows are ordered reads them already ordered (and filtered, and
+    // cut by TOP) from its FROM clause, as qv_o, whose columns are those of its tables that the
+    // select list reads, so that each row's values are worked out after the row before assigned
+    // its variables: SQLite works a select list out before it sorts. OFFSET keeps SQLite from
+    // merging the ordered rows back into the outer select.
     const bool orderedFirst = &s == orderedSource_;
-    if (orderedFirst) {
-        const TableRef& ref = *s.from[0];
-        std::string inner = "SELECT * FROM " + from;
-        if (s.where) inner += " WHERE " + ExprSql(*s.where);
-        inner += " ORDER BY ";
-        for (size_t k = 0; k < s.orderBy.size(); ++k)
-            inner += (k ? ", " : "") + CollatedSql(*s.orderBy[k].expr) + (s.orderBy[k].descending ? " DESC" : "");
-        inner += " LIMIT " + (s.top ? TopSql(*s.top) : std::string("-1")) + " OFFSET 0";
-        const std::string& exposed = ref.kind == TableRefKind::Derived || !ref.alias.empty() ? ref.alias : ref.name.Table();
-        from = "(" + inner + ") AS " + Quote(exposed);
-    }
+    std::vector<std::string> ordered;  // the columns the select list reads, as SQL of the FROM clause
+    if (orderedFirst) orderedColumns_ = &ordered;
     std::string sql = "SELECT ";
     if (s.distinct) sql += "DISTINCT ";
     for (size_t k = 0; k < s.items.size(); ++k) {
@@ -140,11 +132,22 @@ std::string Translator::SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* 
             sql += " AS " + Quote(item.alias);
         }
     }
-    if (!from.empty()) sql += " FROM " + from;
     if (orderedFirst) {
+        orderedColumns_ = nullptr;
+        std::string inner = "SELECT ";
+        for (size_t k = 0; k < ordered.size(); ++k) inner += (k ? ", " : "") + ordered[k] + " AS qv_c" + std::to_string(k);
+        if (ordered.empty()) inner += "NULL";
+        inner += " FROM " + from;
+        if (s.where) inner += " WHERE " + ExprSql(*s.where);
+        inner += " ORDER BY ";
+        for (size_t k = 0; k < s.orderBy.size(); ++k)
+            inner += (k ? ", " : "") + CollatedSql(*s.orderBy[k].expr) + (s.orderBy[k].descending ? " DESC" : "");
+        inner += " LIMIT " + (s.top ? TopSql(*s.top) : std::string("-1")) + " OFFSET 0";
+        sql += " FROM (" + inner + ") AS qv_o";
         if (columns) *columns = tree_.Columns(s);
         return sql;
     }
+    if (!from.empty()) sql += " FROM " + from;
     if (s.where) sql += " WHERE " + ExprSql(*s.where);
     if (!s.groupBy.empty()) {
         sql += " GROUP BY ";
@@ -180,14 +183,12 @@ std::string Translator::SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* 
     return sql;
 }
 
-// Whether a select's ORDER BY may order the rows of its one table before its select list is
-// worked out: no grouping, DISTINCT or union, and an order of the table's own columns (no
-// position or alias of the select list).
-bool Translator::OrdersOneSource(const SelectStmt& s) const
+// Whether a select's ORDER BY may order the rows of its FROM clause before its select list is
+// worked out: no grouping, DISTINCT or union, and an order of the tables' columns (no position
+// or alias of the select list).
+bool Translator::OrdersFirst(const SelectStmt& s) const
 {
-    if (s.orderBy.empty() || s.from.size() != 1 || s.from[0]->kind == TableRefKind::Join || s.distinct ||
-        !s.groupBy.empty() || s.having || s.next)
-        return false;
+    if (s.orderBy.empty() || s.from.empty() || s.distinct || !s.groupBy.empty() || s.having || s.next) return false;
     for (const auto& item : s.items)
         if (ContainsAggregate(*item.expr, tree_)) return false;
     for (const auto& o : s.orderBy) {
@@ -203,7 +204,7 @@ TranslatedQuery Translator::Query(const SelectStmt& select)
     TranslatedQuery q;
     q.assignTo = bound_.assignTo;
     writeLock_ = false;
-    if (!q.assignTo.empty() && OrdersOneSource(select)) orderedSource_ = &select;
+    if (!q.assignTo.empty() && OrdersFirst(select)) orderedSource_ = &select;
     std::string sql = SelectSql(select, &q.columns);
     q.writeLock = writeLock_;
     q.text = Finish(std::move(sql));
@@ -401,7 +402,13 @@ std::string Translator::ExprSql(const Expr& e)
             return "NULL";
         case ExprKind::Column: {
             const BoundExpr& c = tree_.Of(e);
-            return c.qualifier.empty() ? Quote(c.column) : Quote(c.qualifier) + "." + Quote(c.column);
+            std::string sql = c.qualifier.empty() ? Quote(c.column) : Quote(c.qualifier) + "." + Quote(c.column);
+            if (orderedColumns_ && c.owner == orderedSource_) {  // a column of the rows ordered first
+                auto at = std::find(orderedColumns_->begin(), orderedColumns_->end(), sql);
+                if (at == orderedColumns_->end()) at = orderedColumns_->insert(at, sql);
+                return "qv_o.qv_c" + std::to_string(at - orderedColumns_->begin());
+            }
+            return sql;
         }
         case ExprKind::Variable: {
             // A variable the query assigns is read as it stands at each row (SELECT @n = @n + a

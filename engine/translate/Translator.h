@@ -69,10 +69,11 @@ private:
     bool subqueryItem_ = false;  // SelectSql names its one item qv_item (a scalar subquery's inner select)
     const std::vector<ColumnInfo>* unionColumns_ = nullptr;  // the union's types for the member SelectSql translates next
     const SelectStmt* orderedSource_ = nullptr;  // the assigning select whose rows are ordered first
+    std::vector<std::string>* orderedColumns_ = nullptr;  // its columns its select list reads (SelectSql)
 
     std::string Bind(Binding b);
     std::string SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* columns);
-    bool OrdersOneSource(const SelectStmt& s) const;
+    bool OrdersFirst(const SelectStmt& s) const;
     std::string ScalarSubquerySql(const SelectStmt& s);
     std::vector<SqlText> UpdateAsWholeSql(const UpdateStmt& s);
     std::string AssignedSql(const UpdateStmt& s, size_t k);
