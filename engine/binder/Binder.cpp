@@ -482,6 +482,7 @@ bool Conflict(TextCollation a, TextCollation b)
     return a.strength == b.strength && a.strength != TextCollation::Strength::Coercible && a.number != b.number;
 }
 
+namespace {
 // 468 when two texts compared (a comparison, LIKE, CHARINDEX ...) hold to different collations
 // equally firmly; operation names the comparison as SQL Server's message does.
 void CheckCollations(const BoundTree& tree, const Expr& l, const Expr& r, const char* operation)
@@ -504,6 +505,7 @@ const char* ComparisonName(Operator op)
         default: return "greater than or equal to";
     }
 }
+}  // namespace
 
 SqlType Binder::Bind(const Expr& e, Scope* scope)
 {
