@@ -517,6 +517,13 @@ SqlType Binder::Bind(const Expr& e, Scope* scope)
 
 // An expression's collation from its operands once they are bound: a function, a concatenation
 // and LIKE that of their text operands, CAST of a text its operand's.
+// A select's first result column's collation, as a scalar subquery or IN's list has it.
+TextCollation Binder::FirstColumnCollation(const SelectStmt& s) const
+{
+    auto it = tree_.collations_.find(&s);
+    return it == tree_.collations_.end() || it->second.empty() ? TextCollation{} : it->second[0];
+}
+
 TextCollation Binder::CollationOf(const Expr& e, const BoundExpr& bound) const
 {
     auto ofTexts = [&](size_t from, size_t to) {
@@ -533,6 +540,7 @@ TextCollation Binder::CollationOf(const Expr& e, const BoundExpr& bound) const
         case ExprKind::Binary: return e.op == Operator::Add && bound.type.IsString() ? ofTexts(0, 2) : TextCollation{};
         case ExprKind::Like: return ofTexts(0, 2);
         case ExprKind::Cast: return bound.type.IsString() ? ofTexts(0, 1) : TextCollation{};
+        case ExprKind::Subquery: return FirstColumnCollation(*e.select);
         default: return {};
     }
 }
@@ -648,10 +656,18 @@ SqlType Binder::WorkOut(const Expr& e, Scope* scope, BoundExpr& bound)
             for (size_t k = 1; k < e.args.size(); ++k) CheckCollations(tree_, *e.args[0], *e.args[k], "equal to");
             return SqlType::Of(TypeId::Bit);
         case ExprKind::IsNull: bindAll(); return SqlType::Of(TypeId::Bit);
-        case ExprKind::InSelect:
+        case ExprKind::InSelect: {
             Select(*e.select, scope);
             bindAll();
+            const TextCollation& c = tree_.Of(*e.args[0]).collation;
+            const TextCollation listed = FirstColumnCollation(*e.select);
+            const std::vector<ColumnInfo>& cols = tree_.Columns(*e.select);
+            if (tree_.Type(*e.args[0]).IsString() && !cols.empty() && cols[0].type.IsString() && Conflict(c, listed))
+                throw BindError(Msg(MsgId::CollationConflict, CollationNameOf(c.number), CollationNameOf(listed.number),
+                                    "equal to"),
+                                e.pos.line);
             return SqlType::Of(TypeId::Bit);
+        }
         case ExprKind::Exists: Select(*e.select, scope); return SqlType::Of(TypeId::Bit);
         case ExprKind::Case: {
             bindAll();

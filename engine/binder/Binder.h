@@ -275,6 +275,7 @@ private:
     SqlType Bind(const Expr& e, Scope* scope);
     SqlType WorkOut(const Expr& e, Scope* scope, BoundExpr& bound);
     TextCollation CollationOf(const Expr& e, const BoundExpr& bound) const;
+    TextCollation FirstColumnCollation(const SelectStmt& s) const;
     void Column(const Expr& e, Scope* scope, BoundExpr& bound);
     SqlType Function(const Expr& e, Scope* scope, BoundExpr& bound);
     WriteTarget Target(const RowsClause& s, int line, Scope& scope);
