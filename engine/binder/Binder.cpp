@@ -342,11 +342,17 @@ void Binder::From(const TableRef& ref, Scope& scope)
             Scope::Entry e;
             e.exposed = ref.alias;
             e.isDerived = true;
-            for (const auto& c : Select(*ref.derived, scope.parent)) {
+            const std::vector<ColumnInfo>& columns = Select(*ref.derived, scope.parent);
+            const std::vector<TextCollation>& collations = tree_.collations_.at(ref.derived.get());
+            for (size_t k = 0; k < columns.size(); ++k) {
                 ColumnMeta m;
-                m.name = c.name;
-                m.type = c.type;
-                m.nullable = c.nullable;
+                m.name = columns[k].name;
+                m.type = columns[k].type;
+                m.nullable = columns[k].nullable;
+                if (k < collations.size() && collations[k].strength != TextCollation::Strength::Coercible) {
+                    m.caseSensitive = collations[k].caseSensitive;
+                    m.collation = collations[k].number;
+                }
                 e.derived.push_back(std::move(m));
             }
             scope.entries.push_back(e);
@@ -370,6 +376,10 @@ const std::vector<ColumnInfo>& Binder::Select(const SelectStmt& s, Scope* parent
     scope.owner = &s;
     for (const auto& ref : s.from) From(*ref, scope);
     std::vector<ColumnInfo> cols;
+    std::vector<TextCollation> collations;
+    auto ofColumn = [](const ColumnMeta& c) {
+        return TextCollation{TextCollation::Strength::Implicit, c.caseSensitive, c.collation};
+    };
     std::vector<StarColumn> starColumns;
     for (const SelectItem& item : s.items) {
         const Expr& e = *item.expr;
@@ -380,6 +390,7 @@ const std::vector<ColumnInfo>& Binder::Select(const SelectStmt& s, Scope* parent
                 for (const auto& entry : scope.entries)
                     for (const auto& c : entry.Columns()) {
                         cols.push_back(ColumnInfo{c.name, c.type, c.nullable});
+                        collations.push_back(ofColumn(c));
                         starColumns.push_back({entry.exposed, c.name, e.pos.line});
                     }
             } else {
@@ -390,6 +401,7 @@ const std::vector<ColumnInfo>& Binder::Select(const SelectStmt& s, Scope* parent
                 bound.qualifier = found->exposed;
                 for (const auto& c : found->Columns()) {
                     cols.push_back(ColumnInfo{c.name, c.type, c.nullable});
+                    collations.push_back(ofColumn(c));
                     starColumns.push_back({found->exposed, c.name, e.pos.line});
                 }
             }
@@ -410,7 +422,9 @@ const std::vector<ColumnInfo>& Binder::Select(const SelectStmt& s, Scope* parent
             scope.aliases.push_back(item.alias);
         }
         cols.push_back(info);
+        collations.push_back(tree_.Of(e).collation);
     }
+    tree_.collations_[&s] = std::move(collations);
     if (s.where) Bind(*s.where, &scope);
     for (const auto& g : s.groupBy) Bind(*g, &scope);
     if (s.having) Bind(*s.having, &scope);
@@ -460,8 +474,38 @@ void Binder::Top(const Expr& top, Scope* scope)
 TextCollation Combined(TextCollation a, TextCollation b)
 {
     if (a.strength != b.strength) return a.strength > b.strength ? a : b;
-    return {a.strength, a.caseSensitive || b.caseSensitive};
+    return a.caseSensitive || !b.caseSensitive ? a : b;
 }
+
+bool Conflict(TextCollation a, TextCollation b)
+{
+    return a.strength == b.strength && a.strength != TextCollation::Strength::Coercible && a.number != b.number;
+}
+
+namespace {
+// 468 when two texts compared (a comparison, LIKE, CHARINDEX ...) hold to different collations
+// equally firmly; operation names the comparison as SQL Server's message does.
+void CheckCollations(const BoundTree& tree, const Expr& l, const Expr& r, const char* operation)
+{
+    if (!tree.IsBound(l) || !tree.IsBound(r) || !tree.Type(l).IsString() || !tree.Type(r).IsString()) return;
+    const TextCollation &a = tree.Of(l).collation, &b = tree.Of(r).collation;
+    if (Conflict(a, b))
+        throw BindError(Msg(MsgId::CollationConflict, CollationNameOf(a.number), CollationNameOf(b.number), operation),
+                        l.pos.line);
+}
+
+const char* ComparisonName(Operator op)
+{
+    switch (op) {
+        case Operator::Equal: return "equal to";
+        case Operator::NotEqual: return "not equal to";
+        case Operator::Less: return "less than";
+        case Operator::Greater: return "greater than";
+        case Operator::LessEqual: return "less than or equal to";
+        default: return "greater than or equal to";
+    }
+}
+}  // namespace
 
 SqlType Binder::Bind(const Expr& e, Scope* scope)
 {
@@ -473,6 +517,13 @@ SqlType Binder::Bind(const Expr& e, Scope* scope)
 
 // An expression's collation from its operands once they are bound: a function, a concatenation
 // and LIKE that of their text operands, CAST of a text its operand's.
+// A select's first result column's collation, as a scalar subquery or IN's list has it.
+TextCollation Binder::FirstColumnCollation(const SelectStmt& s) const
+{
+    auto it = tree_.collations_.find(&s);
+    return it == tree_.collations_.end() || it->second.empty() ? TextCollation{} : it->second[0];
+}
+
 TextCollation Binder::CollationOf(const Expr& e, const BoundExpr& bound) const
 {
     auto ofTexts = [&](size_t from, size_t to) {
@@ -489,6 +540,7 @@ TextCollation Binder::CollationOf(const Expr& e, const BoundExpr& bound) const
         case ExprKind::Binary: return e.op == Operator::Add && bound.type.IsString() ? ofTexts(0, 2) : TextCollation{};
         case ExprKind::Like: return ofTexts(0, 2);
         case ExprKind::Cast: return bound.type.IsString() ? ofTexts(0, 1) : TextCollation{};
+        case ExprKind::Subquery: return FirstColumnCollation(*e.select);
         default: return {};
     }
 }
@@ -505,7 +557,7 @@ void Binder::Column(const Expr& e, Scope* scope, BoundExpr& bound)
     }
     auto found = [&](const Scope& s, const Scope::Entry& entry, const ColumnMeta& c) {
         bound.type = c.type;
-        bound.collation = {TextCollation::Strength::Implicit, c.caseSensitive};
+        bound.collation = {TextCollation::Strength::Implicit, c.caseSensitive, c.collation};
         bound.nullable = c.nullable;
         bound.column = c.name;
         bound.qualifier = entry.exposed;
@@ -561,6 +613,7 @@ SqlType Binder::WorkOut(const Expr& e, Scope* scope, BoundExpr& bound)
         case ExprKind::Binary: {
             Operator op = e.op;
             SqlType l = Bind(*e.args[0], scope), r = Bind(*e.args[1], scope);
+            if (IsComparison(op)) CheckCollations(tree_, *e.args[0], *e.args[1], ComparisonName(op));
             if (op == Operator::And || op == Operator::Or || IsComparison(op)) return SqlType::Of(TypeId::Bit);
             // A text joined to a value of no known type (a parameter, a catalog view's column) has
             // no known length either: the longest its kind holds, not the text's own length.
@@ -590,18 +643,38 @@ SqlType Binder::WorkOut(const Expr& e, Scope* scope, BoundExpr& bound)
             return decimal ? *decimal : HigherType(l, r);
         }
         case ExprKind::Like:
+            bindAll();
+            CheckCollations(tree_, *e.args[0], *e.args[1], "like");
+            return SqlType::Of(TypeId::Bit);
         case ExprKind::Between:
+            bindAll();
+            CheckCollations(tree_, *e.args[0], *e.args[1], "greater than or equal to");
+            CheckCollations(tree_, *e.args[0], *e.args[2], "less than or equal to");
+            return SqlType::Of(TypeId::Bit);
         case ExprKind::InList:
+            bindAll();
+            for (size_t k = 1; k < e.args.size(); ++k) CheckCollations(tree_, *e.args[0], *e.args[k], "equal to");
+            return SqlType::Of(TypeId::Bit);
         case ExprKind::IsNull: bindAll(); return SqlType::Of(TypeId::Bit);
-        case ExprKind::InSelect:
+        case ExprKind::InSelect: {
             Select(*e.select, scope);
             bindAll();
+            const TextCollation& c = tree_.Of(*e.args[0]).collation;
+            const TextCollation listed = FirstColumnCollation(*e.select);
+            const std::vector<ColumnInfo>& cols = tree_.Columns(*e.select);
+            if (tree_.Type(*e.args[0]).IsString() && !cols.empty() && cols[0].type.IsString() && Conflict(c, listed))
+                throw BindError(Msg(MsgId::CollationConflict, CollationNameOf(c.number), CollationNameOf(listed.number),
+                                    "equal to"),
+                                e.pos.line);
             return SqlType::Of(TypeId::Bit);
+        }
         case ExprKind::Exists: Select(*e.select, scope); return SqlType::Of(TypeId::Bit);
         case ExprKind::Case: {
             bindAll();
             SqlType t;
             size_t k = e.hasOperand ? 1 : 0;
+            for (size_t w = k; e.hasOperand && w + 1 < e.args.size(); w += 2)
+                CheckCollations(tree_, *e.args[0], *e.args[w], "equal to");
             size_t end = e.args.size() - (e.hasElse ? 1 : 0);
             for (size_t w = k; w + 1 < end; w += 2) t = HigherType(t, tree_.Type(*e.args[w + 1]));
             if (e.hasElse) t = HigherType(t, tree_.Type(*e.args.back()));
@@ -621,7 +694,8 @@ SqlType Binder::WorkOut(const Expr& e, Scope* scope, BoundExpr& bound)
             }
             ColumnCollation c = CollationOfName(e.name);
             if (c == ColumnCollation::Unknown) throw BindError(Msg(MsgId::InvalidCollation, e.name), e.pos.line);
-            bound.collation = {TextCollation::Strength::Explicit, c == ColumnCollation::CaseSensitive};
+            bound.collation = {TextCollation::Strength::Explicit, c == ColumnCollation::CaseSensitive,
+                               CollationNumber(e.name)};
             return t;
         }
         case ExprKind::Subquery: {
@@ -663,6 +737,10 @@ SqlType Binder::Function(const Expr& e, Scope* scope, BoundExpr& bound)
         for (const auto& a : e.args) Bind(*a, scope);
     }
     CheckArgumentTypes(*fn, CallArgs(tree_, e));
+    if (CaseSensitiveSqlite(*fn)) {  // CHARINDEX, PATINDEX, REPLACE compare their texts
+        const std::string operation = ToLowerAscii(f);
+        for (size_t k = 1; k < e.args.size(); ++k) CheckCollations(tree_, *e.args[0], *e.args[k], operation.c_str());
+    }
     return fn->result(CallArgs(tree_, e));
 }
 
@@ -941,6 +1019,9 @@ void Binder::Bind(const Stmt& s, const CreateTableStmt& create)
         if (!c.identity) continue;
         if (identity) throw ExecutionError(Msg(MsgId::TwoIdentityColumns, name.Table()), c.pos.line);
         if (c.explicitNull) throw ExecutionError(Msg(MsgId::NullableIdentity, c.name, name.Table()), c.pos.line);
+        const bool whole = (c.type.IsInteger() && c.type.id != TypeId::Bit) ||
+                           ((c.type.id == TypeId::Decimal || c.type.id == TypeId::Numeric) && c.type.scale == 0);
+        if (!whole) throw ExecutionError(Msg(MsgId::IdentityType, c.name), c.pos.line);
         identity = &c;
     }
     for (const auto& c : create.columns)
@@ -1081,6 +1162,8 @@ void Binder::Bind(const Stmt& s, const DeclareStmt& declare)
     for (const auto& d : declare.declarations) {
         std::string name = ToLowerAscii(d.name);
         if (VariableType(name)) throw BindError(Msg(MsgId::VariableRedeclared, "@" + d.name), s.pos.line);
+        if (d.type.id == TypeId::Text || d.type.id == TypeId::NText || d.type.id == TypeId::Image)
+            throw BindError(Msg(MsgId::LargeTypeVariable), s.pos.line);
         BoundVariable v{name, DeclaredType(d.type)};
         declared_.push_back(v);
         if (d.init) Scalar(*d.init);

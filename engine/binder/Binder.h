@@ -84,13 +84,17 @@ BoundTable BindTable(BindingHost& host, const TableName& name);
 
 // How text compares, and how firmly an expression holds to that (SQL Server's precedence of
 // collations): a COLLATE clause names it explicitly, a column implicitly; a literal, variable or
-// parameter is coercible to the other side's. Of two equally firm, the case-sensitive one counts.
+// parameter is coercible to the other side's. Two equally firm ones of different collations
+// (number: CollationNumber) conflict where text is compared (468); elsewhere, as in a
+// concatenation, the case-sensitive one counts.
 struct TextCollation {
     enum class Strength : uint8_t { Coercible, Implicit, Explicit };
     Strength strength = Strength::Coercible;
     bool caseSensitive = false;
+    int number = 0;
 };
 TextCollation Combined(TextCollation a, TextCollation b);
+bool Conflict(TextCollation a, TextCollation b);
 
 // What binding found out about one expression.
 struct BoundExpr {
@@ -143,6 +147,8 @@ private:
     std::unordered_map<const Expr*, BoundExpr> exprs_;
     std::unordered_map<const TableRef*, BoundTable> tables_;
     std::unordered_map<const SelectStmt*, std::vector<ColumnInfo>> columns_;
+    // The collation of each result column, which a derived table's columns keep.
+    std::unordered_map<const SelectStmt*, std::vector<TextCollation>> collations_;
 };
 
 // A variable a statement declares, assigns or names: lower-case name and declared type.
@@ -269,6 +275,7 @@ private:
     SqlType Bind(const Expr& e, Scope* scope);
     SqlType WorkOut(const Expr& e, Scope* scope, BoundExpr& bound);
     TextCollation CollationOf(const Expr& e, const BoundExpr& bound) const;
+    TextCollation FirstColumnCollation(const SelectStmt& s) const;
     void Column(const Expr& e, Scope* scope, BoundExpr& bound);
     SqlType Function(const Expr& e, Scope* scope, BoundExpr& bound);
     WriteTarget Target(const RowsClause& s, int line, Scope& scope);

@@ -185,6 +185,14 @@ const TableMeta* Catalog::Find(const std::string& schema, const std::string& tab
                               caseSensitive.end();
             int pk = sqlite3_column_int(st.get(), 5);
             std::string upper = ToUpperAscii(type);
+            // "varchar(10) collate Latin1_General_CS_AS"; a case-sensitive column of an older
+            // file, which kept no name, is taken as Latin1_General_CS_AS.
+            if (size_t at = upper.find(" COLLATE "); at != std::string::npos) {
+                std::string name = type.substr(at + 9);
+                c.collation = std::max(0, CollationNumber(name.substr(0, name.find(' '))));
+            } else if (c.caseSensitive) {
+                c.collation = CollationNumber("Latin1_General_CS_AS");
+            }
             c.rowId = pk == 1 && autoIncrement && upper == "INTEGER";
             if (size_t at = upper.find("IDENTITY("); at != std::string::npos || c.rowId) {
                 c.identity = true;

@@ -25,6 +25,7 @@ struct ColumnMeta {
     int identityBits = 0;  // the width of its integer type (8, 16, 32, 64); 0: a decimal one
     std::string defaultSql;  // the column's DEFAULT as SQLite SQL (empty: none, NULL)
     bool caseSensitive = false;  // a text column declared with a case-sensitive collation
+    int collation = 0;  // the collation it names (CollationNumber), kept in its declared type
 };
 
 struct TableMeta {

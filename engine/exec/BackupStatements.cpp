@@ -172,6 +172,12 @@ private:
         if (server_.IsServerFile(device)) Fail(Msg(MsgId::CannotOpenDevice, device, WindowsOsError(32).Shown()));
         Snapshot snap;
         TakeSnapshot(db, device, &snap, &info);
+        // The identity counters as they stand once the image is fixed (at least as far as its
+        // rows), so a restore goes on from them as SQL Server's does.
+        try {
+            info.identities = server_.Identities().ReachedInFile(db.file);
+        } catch (const std::exception&) {
+        }
         // A set must restore: pages SQLite cannot read are refused here, not found by a restore.
         // The walk that reads them runs beside the streaming of the image (each takes about as
         // long), and the set is made whole only when the walk has passed.
@@ -594,6 +600,10 @@ private:
         if (ec) Fail(Msg(MsgId::ExclusiveAccess));
         ReachStep("restore: file in place");
         server_.SetDatabaseFile(target, files.dataFile, catalog.get());
+        try {
+            server_.Identities().RestoreFile(dataPath, set.identities);
+        } catch (const std::exception&) {
+        }
         server_.CommitCatalog(catalog.get());
         ReachStep("restore: entry made");
         if (!oldFile.empty()) RemoveDatabaseFile(oldFile);

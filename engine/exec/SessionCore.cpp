@@ -164,9 +164,19 @@ IdentityCounters::Table SessionCore::IdentityTable(const std::string& schema, co
 
 void SessionCore::ForgetIdentity(const std::string& schema, const std::string& table)
 {
-    // One that cannot be forgotten (its record locked too long) goes on past its values.
+    // One that cannot be forgotten (its record locked too long) goes on past its values. In a
+    // transaction, its rollback puts the counter back as it was.
     try {
-        server_.Identities().Forget(IdentityTable(schema, table));
+        const IdentityCounters::Table t = IdentityTable(schema, table);
+        IdentityCounters& counters = server_.Identities();
+        if (transaction_.Active())
+            transaction_.OnRollback([&counters, t, reached = counters.Reached(t)] {
+                try {
+                    counters.Restore(t, reached);
+                } catch (const std::exception&) {
+                }
+            });
+        counters.Forget(t);
     } catch (const std::exception&) {
     }
 }

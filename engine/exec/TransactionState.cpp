@@ -28,6 +28,7 @@ void TransactionState::Commit(int line)
     if (count_ == 0) throw ExecutionError(Msg(MsgId::CommitWithoutBegin), line);
     if (count_ == 1) {
         commit_();
+        undo_.clear();
         savepoints_.clear();
         outerName_.clear();
     }
@@ -41,7 +42,9 @@ void TransactionState::Rollback(const std::string& name, int line)
     if (!name.empty() && name != outerName_) {
         auto it = std::find(savepoints_.rbegin(), savepoints_.rend(), name);
         if (it == savepoints_.rend()) throw ExecutionError(Msg(MsgId::NoSuchSavepoint, name), line);
-        run_("ROLLBACK TO " + SqliteSavepoint(static_cast<size_t>(savepoints_.rend() - it) - 1));
+        const size_t position = static_cast<size_t>(savepoints_.rend() - it) - 1;
+        run_("ROLLBACK TO " + SqliteSavepoint(position));
+        RunUndo(position + 1);
         // Savepoints made after this one are gone.
         savepoints_.erase(it.base(), savepoints_.end());
         return;
@@ -71,9 +74,19 @@ size_t TransactionState::AttachedFiles() const
     return n;
 }
 
+void TransactionState::RunUndo(size_t savepoints)
+{
+    while (!undo_.empty() && undo_.back().savepoints >= savepoints) {
+        std::function<void()> run = std::move(undo_.back().run);
+        undo_.pop_back();
+        run();
+    }
+}
+
 void TransactionState::RollbackAll()
 {
     rollbackAll_();
+    RunUndo(0);
     count_ = 0;
     savepoints_.clear();
     outerName_.clear();

@@ -33,6 +33,10 @@ public:
     void Save(const std::string& name, int line);  // 628 without a transaction
     // Rolls back every level (a closing session, a cut connection, ROLLBACK).
     void RollbackAll();
+    // What a rollback of the work done so far must also put back that SQLite does not keep (an
+    // identity counter that TRUNCATE started again): run, latest first, by a rollback of every
+    // level or to a savepoint made before it; dropped by the commit.
+    void OnRollback(std::function<void()> undo) { undo_.push_back({savepoints_.size(), std::move(undo)}); }
 
     // The attached databases, by the key of their name (DatabaseNameKey): the name as the
     // catalog spells it, the schema (master is "main") and when it was last named (a count).
@@ -57,6 +61,13 @@ private:
     int count_ = 0;
     std::string outerName_;
     std::vector<std::string> savepoints_;
+    struct UndoStep {
+        size_t savepoints;  // how many savepoints there were when it was noted
+        std::function<void()> run;
+    };
+    std::vector<UndoStep> undo_;
+    // Runs (and drops) the undo steps noted while at least `savepoints` savepoints were made.
+    void RunUndo(size_t savepoints);
     std::map<std::string, Attachment> attached_;
     uint64_t uses_ = 0;
 };

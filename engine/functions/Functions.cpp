@@ -168,10 +168,12 @@ Value Top(const Args& a)
     return Value::Int(a[0].AsInt());
 }
 
-// qv_number_in_range(value, type): the value of a float, real, money or decimal computation, or 8115.
+// qv_number_in_range(value, type [, what]): the value of a float, real, money or decimal
+// computation, or 8115 naming what was converted (as qv_integer_in_range's).
 Value NumberInRange(const Args& a)
 {
-    CheckArithmeticRange(a[0], TypeArg(a, 1));
+    std::string what = a.size() > 2 ? Text(a[2]) : "expression";
+    CheckArithmeticRange(a[0], TypeArg(a, 1), what.c_str());
     return a[0];
 }
 
@@ -847,33 +849,51 @@ const struct {
 
 // What each argument of a function may not be (CheckArgumentTypes). CHARINDEX searches a text,
 // ntext or image and SUBSTRING cuts one; the functions not listed convert what they are given.
+// An argument of a number class (a length, a count, ABS's) refuses what is no number with 8116;
+// a parameter of one fixed type refuses what does not convert to it implicitly with 206.
 enum class ArgumentRule : uint8_t {
     Any,
     NotLarge,  // no text, ntext or image
     NotImage,
     Text,  // texts and binaries only
     TextNotLarge,  // Text, but no text, ntext or image
+    Number,  // no text, ntext, image or uniqueidentifier
+    IntParameter,  // int: 206 for text, ntext, image and uniqueidentifier
+    FloatParameter,  // float: as int
+    NVarCharParameter,  // nvarchar: 206 for image
+    Searched,  // CHARINDEX's text to search: any type
 };
 struct ArgumentRules {
     const char* function;
     std::array<ArgumentRule, 4> args;
 };
-constexpr ArgumentRule kAny = ArgumentRule::Any, kNotLarge = ArgumentRule::NotLarge;
+constexpr ArgumentRule kAny = ArgumentRule::Any, kNotLarge = ArgumentRule::NotLarge, kNumber = ArgumentRule::Number;
 const ArgumentRules kArgumentRules[] = {
+    {"ABS", {kNumber}},
     {"ASCII", {kNotLarge}},
-    {"CHARINDEX", {ArgumentRule::TextNotLarge}},
-    {"LEFT", {kNotLarge}},
+    {"CEILING", {kNumber}},
+    {"CHAR", {ArgumentRule::IntParameter}},
+    {"CHARINDEX", {ArgumentRule::TextNotLarge, ArgumentRule::Searched, kNumber}},
+    {"DATEADD", {kAny, kNumber}},
+    {"FLOOR", {kNumber}},
+    {"LEFT", {kNotLarge, kNumber}},
     {"LEN", {kNotLarge}},
     {"LOWER", {kNotLarge}},
     {"LTRIM", {kNotLarge}},
+    {"NCHAR", {ArgumentRule::IntParameter}},
     {"PATINDEX", {kNotLarge, ArgumentRule::NotImage}},
+    {"QUOTENAME", {ArgumentRule::NVarCharParameter, ArgumentRule::NVarCharParameter}},
     {"REPLACE", {kNotLarge, kNotLarge, kNotLarge}},
-    {"REPLICATE", {kNotLarge}},
+    {"REPLICATE", {kNotLarge, kNumber}},
     {"REVERSE", {kNotLarge}},
-    {"RIGHT", {kNotLarge}},
+    {"RIGHT", {kNotLarge, kNumber}},
+    {"ROUND", {kNumber, kNumber, kNumber}},
     {"RTRIM", {kNotLarge}},
-    {"STUFF", {kNotLarge, kAny, kAny, kNotLarge}},
-    {"SUBSTRING", {ArgumentRule::Text}},
+    {"SIGN", {kNumber}},
+    {"SPACE", {ArgumentRule::IntParameter}},
+    {"STR", {ArgumentRule::FloatParameter, ArgumentRule::IntParameter, ArgumentRule::IntParameter}},
+    {"STUFF", {kNotLarge, kNumber, kNumber, kNotLarge}},
+    {"SUBSTRING", {ArgumentRule::Text, kNumber, kNumber}},
     {"UNICODE", {kNotLarge}},
     {"UPPER", {kNotLarge}},
 };
@@ -883,13 +903,29 @@ bool Refuses(ArgumentRule rule, const SqlType& t)
     bool large = t.id == TypeId::Text || t.id == TypeId::NText || t.id == TypeId::Image;
     bool notText = t.IsNumeric() || t.IsDateTime() || t.id == TypeId::UniqueIdentifier;
     switch (rule) {
-        case ArgumentRule::Any: return false;
+        case ArgumentRule::Any:
+        case ArgumentRule::Searched: return false;
         case ArgumentRule::NotLarge: return large;
-        case ArgumentRule::NotImage: return t.id == TypeId::Image;
+        case ArgumentRule::NotImage:
+        case ArgumentRule::NVarCharParameter: return t.id == TypeId::Image;
         case ArgumentRule::Text: return notText;
         case ArgumentRule::TextNotLarge: return notText || large;
+        case ArgumentRule::Number:
+        case ArgumentRule::IntParameter:
+        case ArgumentRule::FloatParameter: return large || t.id == TypeId::UniqueIdentifier;
     }
     return false;
+}
+
+// The type a parameter of a fixed type has, for 206; null for a rule of 8116.
+const char* ParameterTypeName(ArgumentRule rule)
+{
+    switch (rule) {
+        case ArgumentRule::IntParameter: return "int";
+        case ArgumentRule::FloatParameter: return "float";
+        case ArgumentRule::NVarCharParameter: return "nvarchar";
+        default: return nullptr;
+    }
 }
 }  // namespace
 
@@ -908,8 +944,10 @@ void CheckArgumentTypes(const BuiltinFunction& f, const CallTypes& args)
             SqlType t = args.Arg(k);
             if (!Refuses(rules.args[k], t)) continue;
             std::string name = t.Name();
-            throw BindError(Msg(MsgId::InvalidArgumentType, name.substr(0, name.find('(')), static_cast<int>(k + 1),
-                                ToLowerAscii(f.name)));
+            name = name.substr(0, name.find('('));
+            if (const char* parameter = ParameterTypeName(rules.args[k]))
+                throw BindError(Msg(MsgId::OperandTypeClash, name, parameter));
+            throw BindError(Msg(MsgId::InvalidArgumentType, name, static_cast<int>(k + 1), ToLowerAscii(f.name)));
         }
     }
 }
@@ -924,9 +962,21 @@ const BuiltinFunction* FindBuiltinFunction(std::string_view name)
 
 std::span<const BuiltinFunction> BuiltinFunctions() { return kBuiltins; }
 
-bool TakesTextFirstArgument(const BuiltinFunction& f)
+bool TakesTextArgument(const BuiltinFunction& f, size_t k)
 {
-    return f.result == TextOfFirstArg || f.result == PieceOfFirstArg;
+    if (k == 0 && (f.result == TextOfFirstArg || f.result == PieceOfFirstArg)) return true;
+    for (const ArgumentRules& rules : kArgumentRules) {
+        if (std::string_view(rules.function) != f.name) continue;
+        if (k >= rules.args.size()) return false;
+        switch (rules.args[k]) {
+            case ArgumentRule::NotLarge:
+            case ArgumentRule::NotImage:
+            case ArgumentRule::NVarCharParameter:
+            case ArgumentRule::Searched: return true;
+            default: return false;
+        }
+    }
+    return false;
 }
 
 const BuiltinFunction* FindSystemVariable(std::string_view name)

@@ -81,14 +81,16 @@ struct BuiltinFunction {
     SessionValueId sessionValue = SessionValueId::None;  // SessionValue, SessionValueOrCall: which one
 };
 
-// Whether the function works on its first argument as text (UPPER, LEFT, REPLACE ...), so that a
-// number or date-time given to it is converted to text first, as SQL Server converts it.
-bool TakesTextFirstArgument(const BuiltinFunction& f);
+// Whether the function works on its argument k as text (UPPER's, LEN's, REPLACE's three,
+// QUOTENAME's ...), so that a number or date-time given there is converted to text first, as SQL
+// Server converts it.
+bool TakesTextArgument(const BuiltinFunction& f, size_t k);
 
-// Refuses (8116, naming the type, the argument and the function) an argument of a type the
-// function does not take as SQL Server refuses it: text, ntext and image as the text a string
-// function works on, a number, date-time or uniqueidentifier where SUBSTRING and CHARINDEX take
-// only text.
+// Refuses an argument of a type the function does not take as SQL Server refuses it: 8116
+// (naming the type, the argument and the function) for text, ntext and image as the text a
+// string function works on, a number, date-time or uniqueidentifier where SUBSTRING and
+// CHARINDEX take only text, and what is no number where a number is meant; 206 for what does
+// not convert to a parameter of a fixed type.
 void CheckArgumentTypes(const BuiltinFunction& f, const CallTypes& args);
 
 // The SQL function that runs a call under a case-sensitive collation, for the functions whose

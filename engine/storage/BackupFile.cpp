@@ -11,6 +11,7 @@
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -128,6 +129,19 @@ bool ReadFileList(std::map<std::string, std::string>& fields, std::vector<Backup
     }
     return true;
 }
+// The identity counters a set carries, "Identity.<table>" each (a set of an older build has none).
+constexpr std::string_view kIdentityField = "Identity.";
+void ReadIdentities(const std::map<std::string, std::string>& fields, std::map<std::string, int64_t>* identities)
+{
+    for (auto it = fields.lower_bound(std::string(kIdentityField)); it != fields.end(); ++it) {
+        if (it->first.rfind(kIdentityField, 0) != 0) break;
+        const std::string& s = it->second;
+        int64_t v = 0;
+        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+        if (ec == std::errc() && end == s.data() + s.size()) (*identities)[it->first.substr(kIdentityField.size())] = v;
+    }
+}
+
 // ---- A read-only file system for SQLite over a set's image inside its backup file.
 // Every name it is asked about but the images it opens goes to the default one (temporary
 // files); the images themselves are made known under a name of their own just for their open.
@@ -465,6 +479,7 @@ BackupReadResult ReadBackupSets(const std::string& path, std::vector<BackupSetIn
         info.creationDate = fields["DatabaseCreationDate"];
         info.softwareVersion = fields["SoftwareVersion"];
         if (info.databaseName.empty() || !ReadFileList(fields, &info.files)) return BackupReadResult::Malformed;
+        ReadIdentities(fields, &info.identities);
         info.imageOffset = imageOffset;
         info.imageLength = imageLength;
         sets->push_back(std::move(info));
@@ -493,6 +508,7 @@ std::string EncodeBackupHeader(const BackupSetInfo& info)
         fields.push_back({p + "Type", std::string(1, e.type)});
         fields.push_back({p + "Size", std::to_string(e.size)});
     }
+    for (const auto& [table, reached] : info.identities) fields.push_back({std::string(kIdentityField) + table, std::to_string(reached)});
     std::string out;
     Put32(out, static_cast<uint32_t>(fields.size()));
     for (const auto& [key, value] : fields) {

@@ -34,6 +34,7 @@ struct BackupSetInfo {
     std::string startDate, finishDate, creationDate;  // "YYYY-MM-DD HH:MM:SS.fff"
     std::string softwareVersion;
     std::vector<BackupFileEntry> files;
+    std::map<std::string, int64_t> identities;  // how far each table's identity values had gone
     uint64_t imageOffset = 0;  // where the image starts in the file
     uint64_t imageLength = 0;
     uint64_t checksum = 0;  // as stored

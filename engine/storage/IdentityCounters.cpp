@@ -5,6 +5,7 @@
 #include <climits>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include "ServerPaths.h"
 #include "TextRules.h"
@@ -192,6 +193,63 @@ void IdentityCounters::Forget(const Table& table)
     SqliteStmt st = PrepareOrThrow(db_.get(), "DELETE FROM qv_identity WHERE file = ?1 AND tbl = ?2", kContext);
     BindKey(st.get(), key);
     Run(db_.get(), st.get());
+}
+
+std::optional<int64_t> IdentityCounters::Reached(const Table& table)
+{
+    const Key key = KeyOf(table);
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = counters_.find(key);
+    if (IsConnectionKey(key.first)) return it == counters_.end() ? std::nullopt : it->second.last;
+    if (!Open(false)) return std::nullopt;
+    Counter& c = counters_[key];
+    Refresh(key, c);
+    // This server's last value, or else the record's end, as far as another server may have gone.
+    return c.last ? c.last : c.bound;
+}
+
+void IdentityCounters::Restore(const Table& table, std::optional<int64_t> reached)
+{
+    if (!reached) return Forget(table);
+    const Key key = KeyOf(table);
+    std::lock_guard<std::mutex> lock(mutex_);
+    Counter& c = counters_[key];
+    c.last = reached;
+    if (IsConnectionKey(key.first)) return;
+    Open(true);
+    SqliteStmt st = PrepareOrThrow(db_.get(), "INSERT OR REPLACE INTO qv_identity (file, tbl, bound) VALUES (?1, ?2, ?3)",
+                                   kContext);
+    BindKey(st.get(), key);
+    BindInt(st.get(), 3, *reached);
+    Run(db_.get(), st.get());
+    c.bound = reached;
+    c.mine = true;
+    c.seen = changes_;
+}
+
+std::map<std::string, int64_t> IdentityCounters::ReachedInFile(const std::string& file)
+{
+    std::vector<Key> keys;
+    const std::string first = KeyOf({file, nullptr, ""}).first;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const auto& [key, c] : counters_)
+            if (key.first == first) keys.push_back(key);
+        if (Open(false)) {
+            SqliteStmt st = PrepareOrThrow(db_.get(), "SELECT tbl FROM qv_identity WHERE file = ?1", kContext);
+            BindText(st.get(), 1, first);
+            while (sqlite3_step(st.get()) == SQLITE_ROW) keys.push_back({first, ColumnBytes(st.get(), 0)});
+        }
+    }
+    std::map<std::string, int64_t> reached;
+    for (const Key& key : keys)
+        if (std::optional<int64_t> v = Reached({file, nullptr, key.second})) reached[key.second] = *v;
+    return reached;
+}
+
+void IdentityCounters::RestoreFile(const std::string& file, const std::map<std::string, int64_t>& reached)
+{
+    for (const auto& [table, value] : reached) Restore({file, nullptr, table}, value);
 }
 
 void IdentityCounters::ForgetFile(const std::string& file)

@@ -38,7 +38,9 @@ std::string Translator::IdentitySql(const TableMeta& meta)
     const std::string bits = std::to_string(c.identityBits);
     std::string sql = "qv_identity(" + QuoteWith(meta.schema, '\'') + ", " + name + ", " + highest + ", " +
                       std::to_string(c.seed) + ", " + std::to_string(c.increment) + ", " + bits + ")";
-    return c.rowId || c.identityBits == 0 ? sql : "qv_integer_in_range(" + sql + ", " + bits + ", 'IDENTITY')";
+    if (c.rowId) return sql;
+    if (!c.type.IsInteger()) return "qv_number_in_range(" + sql + ", '" + c.type.Name() + "', 'IDENTITY')";
+    return "qv_integer_in_range(" + sql + ", " + bits + ", 'IDENTITY')";
 }
 
 TranslatedWrite Translator::Insert(const Stmt& statement)
@@ -226,7 +228,9 @@ std::vector<SqlText> Translator::CreateTable(const Stmt& s)
     // A single-column key on an identity column counting 1, 2, 3 ... becomes SQLite's row id;
     // other seeds and increments are filled in as any other identity column.
     std::string rowidColumn;
-    auto countsFromOne = [](const ColumnDef& c) { return c.identity && c.seed == 1 && c.increment == 1; };
+    auto countsFromOne = [](const ColumnDef& c) {
+        return c.identity && c.seed == 1 && c.increment == 1 && c.type.IsInteger();
+    };
     for (const auto& c : create.columns)
         if (countsFromOne(c) && c.primaryKey) rowidColumn = c.name;
     for (const auto& tc : create.constraints)
@@ -249,8 +253,15 @@ std::vector<SqlText> Translator::CreateTable(const Stmt& s)
         if ((t.IsString() || t.IsBinary()) && t.size == 0) t.size = 1;
         // SQLite's grammar takes only numbers in a type's parentheses: a max type's name is quoted
         // (its declared type still reads "varchar(max)").
-        std::string type = t.size < 0 && (t.IsString() || t.IsBinary()) ? "\"" + t.Name() + "\"" : t.Name();
+        // A collation other than the server's is kept in the declared type by its name, as the
+        // identity's seed and increment are; SQLite's grammar takes no words after a type's
+        // parentheses, so such a type is quoted whole (so is a max type and a decimal identity).
+        std::string type = t.Name();
+        const int collation = t.IsString() ? std::max(0, CollationNumber(c.collation)) : 0;
+        if (collation) type += std::string(" collate ") + CollationNameOf(collation);
         if (c.identity) type += " identity(" + std::to_string(c.seed) + "," + std::to_string(c.increment) + ")";
+        if (collation || (t.size < 0 && (t.IsString() || t.IsBinary())) || (c.identity && !t.IsInteger()))
+            type = "\"" + type + "\"";
         body += type;
         if (t.IsString())
             body += CollationOfName(c.collation) == ColumnCollation::CaseSensitive ? " COLLATE qv_text_cs"

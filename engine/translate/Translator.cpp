@@ -101,6 +101,14 @@ std::string Translator::SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* 
         if (k) from += ", ";
         from += FromSql(*s.from[k]);
     }
+    // An assigning select whose rows are ordered reads them already ordered (and filtered, and
+    // cut by TOP) from its FROM clause, as qv_o, whose columns are those of its tables that the
+    // select list reads, so that each row's values are worked out after the row before assigned
+    // its variables: SQLite works a select list out before it sorts. OFFSET keeps SQLite from
+    // merging the ordered rows back into the outer select.
+    const bool orderedFirst = &s == orderedSource_;
+    std::vector<std::string> ordered;  // the columns the select list reads, as SQL of the FROM clause
+    if (orderedFirst) orderedColumns_ = &ordered;
     std::string sql = "SELECT ";
     if (s.distinct) sql += "DISTINCT ";
     for (size_t k = 0; k < s.items.size(); ++k) {
@@ -123,6 +131,21 @@ std::string Translator::SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* 
         } else if (!item.alias.empty()) {
             sql += " AS " + Quote(item.alias);
         }
+    }
+    if (orderedFirst) {
+        orderedColumns_ = nullptr;
+        std::string inner = "SELECT ";
+        for (size_t k = 0; k < ordered.size(); ++k) inner += (k ? ", " : "") + ordered[k] + " AS qv_c" + std::to_string(k);
+        if (ordered.empty()) inner += "NULL";
+        inner += " FROM " + from;
+        if (s.where) inner += " WHERE " + ExprSql(*s.where);
+        inner += " ORDER BY ";
+        for (size_t k = 0; k < s.orderBy.size(); ++k)
+            inner += (k ? ", " : "") + CollatedSql(*s.orderBy[k].expr) + (s.orderBy[k].descending ? " DESC" : "");
+        inner += " LIMIT " + (s.top ? TopSql(*s.top) : std::string("-1")) + " OFFSET 0";
+        sql += " FROM (" + inner + ") AS qv_o";
+        if (columns) *columns = tree_.Columns(s);
+        return sql;
     }
     if (!from.empty()) sql += " FROM " + from;
     if (s.where) sql += " WHERE " + ExprSql(*s.where);
@@ -160,11 +183,28 @@ std::string Translator::SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* 
     return sql;
 }
 
+// Whether a select's ORDER BY may order the rows of its FROM clause before its select list is
+// worked out: no grouping, DISTINCT or union, and an order of the tables' columns (no position
+// or alias of the select list).
+bool Translator::OrdersFirst(const SelectStmt& s) const
+{
+    if (s.orderBy.empty() || s.from.empty() || s.distinct || !s.groupBy.empty() || s.having || s.next) return false;
+    for (const auto& item : s.items)
+        if (ContainsAggregate(*item.expr, tree_)) return false;
+    for (const auto& o : s.orderBy) {
+        const Expr& e = *o.expr;
+        if (e.kind == ExprKind::Literal && e.literalKind == LiteralKind::Integer) return false;
+        if (e.kind == ExprKind::Column && tree_.Of(e).qualifier.empty()) return false;
+    }
+    return true;
+}
+
 TranslatedQuery Translator::Query(const SelectStmt& select)
 {
     TranslatedQuery q;
     q.assignTo = bound_.assignTo;
     writeLock_ = false;
+    if (!q.assignTo.empty() && OrdersFirst(select)) orderedSource_ = &select;
     std::string sql = SelectSql(select, &q.columns);
     q.writeLock = writeLock_;
     q.text = Finish(std::move(sql));
@@ -362,7 +402,13 @@ std::string Translator::ExprSql(const Expr& e)
             return "NULL";
         case ExprKind::Column: {
             const BoundExpr& c = tree_.Of(e);
-            return c.qualifier.empty() ? Quote(c.column) : Quote(c.qualifier) + "." + Quote(c.column);
+            std::string sql = c.qualifier.empty() ? Quote(c.column) : Quote(c.qualifier) + "." + Quote(c.column);
+            if (orderedColumns_ && c.owner == orderedSource_) {  // a column of the rows ordered first
+                auto at = std::find(orderedColumns_->begin(), orderedColumns_->end(), sql);
+                if (at == orderedColumns_->end()) at = orderedColumns_->insert(at, sql);
+                return "qv_o.qv_c" + std::to_string(at - orderedColumns_->begin());
+            }
+            return sql;
         }
         case ExprKind::Variable: {
             // A variable the query assigns is read as it stands at each row (SELECT @n = @n + a
@@ -607,17 +653,21 @@ std::string Translator::FunctionSql(const Expr& e)
     switch (fn->translation) {
         case FunctionTranslation::Call: {
             if (f == "ABS" && tree_.Type(e).IsInteger()) return RangeCheckedSql(call + args() + ")", tree_.Type(e));
-            const SqlType& first = e.args.empty() ? SqlType{} : tree_.Type(*e.args[0]);
             if (f == "COALESCE") {
                 std::string s;
                 for (size_t k = 0; k < e.args.size(); ++k) s += (k ? ", " : "") + ConvertedSql(*e.args[k], tree_.Type(e));
                 return call + s + ")";
             }
-            if (TakesTextFirstArgument(*fn) && (first.IsNumeric() || first.IsDateTime())) {
-                std::string text = CastSql(ExprSql(*e.args[0]), first, VarcharType(30), -1, false);
-                return call + text + (e.args.size() > 1 ? ", " + args(1) : "") + ")";
+            // A number or date-time given as a text is the text SQL Server converts it to.
+            std::string list;
+            for (size_t k = 0; k < e.args.size(); ++k) {
+                const SqlType& t = tree_.Type(*e.args[k]);
+                list += k ? ", " : "";
+                list += TakesTextArgument(*fn, k) && (t.IsNumeric() || t.IsDateTime())
+                            ? CastSql(ExprSql(*e.args[k]), t, VarcharType(30), -1, false)
+                            : ExprSql(*e.args[k]);
             }
-            return call + args() + ")";
+            return call + list + ")";
         }
         case FunctionTranslation::Compares: {
             std::string list;

@@ -68,9 +68,12 @@ private:
     SqlType subqueryChain_;  // the same for the select of a scalar subquery SelectSql translates next
     bool subqueryItem_ = false;  // SelectSql names its one item qv_item (a scalar subquery's inner select)
     const std::vector<ColumnInfo>* unionColumns_ = nullptr;  // the union's types for the member SelectSql translates next
+    const SelectStmt* orderedSource_ = nullptr;  // the assigning select whose rows are ordered first
+    std::vector<std::string>* orderedColumns_ = nullptr;  // its columns its select list reads (SelectSql)
 
     std::string Bind(Binding b);
     std::string SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* columns);
+    bool OrdersFirst(const SelectStmt& s) const;
     std::string ScalarSubquerySql(const SelectStmt& s);
     std::vector<SqlText> UpdateAsWholeSql(const UpdateStmt& s);
     std::string AssignedSql(const UpdateStmt& s, size_t k);

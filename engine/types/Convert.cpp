@@ -389,6 +389,8 @@ DateTimeParts TextToDateTime(const std::string& raw, int decimals, int style)
 {
     const DateOrder order = StyleDateOrder(style < 0 ? 0 : style);
     std::string s = Trim(raw);
+    // Style 127 is ISO 8601 with the time zone Z, which a datetime holds without.
+    if (style == 127 && s.size() > 1 && (s.back() == 'Z' || s.back() == 'z')) s.pop_back();
     DateTimeParts p;  // an empty text is the day 0, 1900-01-01
     if (s.empty()) return p;
     if (auto parsed = ParseDateTimeText(s)) {
@@ -471,8 +473,9 @@ DateTimeParts TextToDateTime(const std::string& raw, int decimals, int style)
         } else {
             if (!lb || lb > 2) DateFail();
             while (k < s.size() && (s[k] == ' ' || s[k] == ',')) ++k;
-            if (digits(4, c) != 4) DateFail();
-            p.year = c;
+            size_t lc = digits(4, c);
+            if (lc != 4 && lc != 2) DateFail();
+            p.year = lc == 2 ? twoDigitYear(c) : c;
             p.day = b;
         }
         p.month = month;

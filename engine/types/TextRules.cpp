@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -371,15 +372,34 @@ int CompareTextCaseSensitive(std::string_view a, std::string_view b)
     return 0;
 }
 
+namespace {
+// The Latin1 ones are kept in the server's Danish order of letters, with their case rule.
+const struct {
+    const char* name;
+    bool caseSensitive;
+} kCollations[] = {{kCollationName, false},          {"Danish_Norwegian_CS_AS", true},
+                   {"Latin1_General_CI_AS", false},   {"Latin1_General_CS_AS", true},
+                   {"SQL_Latin1_General_CP1_CI_AS", false}, {"SQL_Latin1_General_CP1_CS_AS", true}};
+}  // namespace
+
+int CollationNumber(const std::string& name)
+{
+    if (EqualsNoCase(name, "database_default")) return 0;
+    for (size_t k = 0; k < std::size(kCollations); ++k)
+        if (EqualsNoCase(name, kCollations[k].name)) return static_cast<int>(k);
+    return -1;
+}
+
+const char* CollationNameOf(int number)
+{
+    return number >= 0 && number < static_cast<int>(std::size(kCollations)) ? kCollations[number].name : "";
+}
+
 ColumnCollation CollationOfName(const std::string& name)
 {
-    // The Latin1 ones are kept in the server's Danish order of letters, with their case rule.
-    for (const char* n : {"database_default", "Danish_Norwegian_CI_AS", "SQL_Latin1_General_CP1_CI_AS",
-                          "Latin1_General_CI_AS"})
-        if (EqualsNoCase(name, n)) return ColumnCollation::Server;
-    for (const char* n : {"Danish_Norwegian_CS_AS", "SQL_Latin1_General_CP1_CS_AS", "Latin1_General_CS_AS"})
-        if (EqualsNoCase(name, n)) return ColumnCollation::CaseSensitive;
-    return ColumnCollation::Unknown;
+    int n = CollationNumber(name);
+    if (n < 0) return ColumnCollation::Unknown;
+    return kCollations[n].caseSensitive ? ColumnCollation::CaseSensitive : ColumnCollation::Server;
 }
 
 std::string SortKey(std::string_view s)

@@ -17,6 +17,11 @@ int CompareTextCaseSensitive(std::string_view a, std::string_view b);
 // one this server cannot keep (448).
 enum class ColumnCollation { Server, CaseSensitive, Unknown };
 ColumnCollation CollationOfName(const std::string& name);
+// The collations a column or COLLATE clause may name, each by its place in the server's list: 0
+// is the server's own (also database_default), -1 a name that is none of them. Two texts of
+// different numbers have different collations, whatever their rules of comparing.
+int CollationNumber(const std::string& name);
+const char* CollationNameOf(int number);
 // Bytes that compare (as unsigned bytes) as their texts compare: equal keys for equal texts.
 std::string SortKey(std::string_view s);
 // The version of the collation's order. Indexes made under another version must be made again.

@@ -192,8 +192,8 @@ SqlType ParseTypeName(const std::string& text)
         const char* inner = text.c_str() + open + 1;
         bool max = text.size() - (open + 1) >= 3 && IsTypeWord(std::string_view(inner, 3), "max");
         int first = max ? -1 : std::atoi(inner);
-        size_t comma = text.find(',', open + 1);
-        int second = comma != std::string::npos ? std::atoi(text.c_str() + comma + 1) : 0;
+        size_t comma = text.find(',', open + 1), close = text.find(')', open + 1);
+        int second = comma < close ? std::atoi(text.c_str() + comma + 1) : 0;
         if (t.IsString() || t.IsBinary())
             t.size = first;
         else if (t.id == TypeId::Decimal || t.id == TypeId::Numeric)
