@@ -32,8 +32,11 @@ TSnapshot Snapshot(const String& root)
     TSnapshot files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(root))) {
         const String name = entry.path().wstring();
-        // An empty log holds nothing: SQLite makes one when a reader opens the database.
-        if (EndsStr(L"-shm", name) || (EndsStr(L"-wal", name) && entry.file_size() == 0)) continue;
+        // An empty log holds nothing: SQLite makes one when a reader opens the database. The
+        // folder's claim names the server process serving it, which may have been another.
+        if (EndsStr(L"-shm", name) || (EndsStr(L"-wal", name) && entry.file_size() == 0) ||
+            entry.path().filename() == L".qvserver")
+            continue;
         files[name] = entry.is_directory() ? 0 : Checksum(entry.path());
     }
     return files;
@@ -177,14 +180,15 @@ TEST_F(DemoInstallerSafeRunTest, RefusedOrFailedRunsLeaveEverythingAndDemoNamesA
                             line == L"Uniziping")
                     << line.c_str();
         } else {
-            // Only the new demo database's files are new, beside the server's catalog and the
-            // connected database, where the window keeps its work table; the backup, every other
-            // database and every folder are as they were.
+            // Only the new demo database's files are new, beside the server's catalog, its
+            // identity counters (the restored tables' go on from the backup's) and the connected
+            // database, where the window keeps its work table; the backup, every other database
+            // and every folder are as they were.
             EXPECT_FALSE(changed.empty());
             for (const String& name : changed) {
                 const String file = ExtractFileName(name);
                 EXPECT_TRUE(ContainsStr(file, nonAscii) || StartsStr(L"master.", file) ||
-                            StartsStr(L"FjordHotel.", file))
+                            StartsStr(L".qvidentity", file) || StartsStr(L"FjordHotel.", file))
                     << name.c_str();
             }
             EXPECT_EQ(Text("FjordHotel", "SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'DemoHotel'"), "0");
