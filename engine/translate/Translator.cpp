@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Decimal.h"
 #include "Functions.h"
 #include "Messages.h"
 #include "SqlError.h"
@@ -114,7 +115,8 @@ std::string Translator::SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* 
         if (s.items.size() == 1 && !s.next && tree_.Type(*item.expr) == chain) chain_ = chain;
         // DISTINCT and a union's result columns compare the items; a union's left items decide.
         const SqlType& own = tree_.Type(*item.expr);
-        if (k < unionTypes.size() && own.IsString() && !unionTypes[k].type.IsString())
+        if (k < unionTypes.size() && ((own.IsString() && !unionTypes[k].type.IsString()) ||
+                                      own.IsExact() != unionTypes[k].type.IsExact()))
             sql += ConvertedSql(*item.expr, unionTypes[k].type);
         else
             sql += s.distinct || s.next || !unionTypes.empty() ? CollatedSql(*item.expr) : ExprSql(*item.expr);
@@ -205,8 +207,54 @@ std::string Translator::ConvertedSql(const Expr& x, const SqlType& to)
 {
     std::string sql = ExprSql(x);
     const SqlType& from = tree_.Type(x);
-    if (from.id == TypeId::Unknown || to.id == TypeId::Unknown || !from.IsString() || to.IsString()) return sql;
+    if (from.id == TypeId::Unknown || to.id == TypeId::Unknown) return sql;
+    // SQLite holds an exact value as its key, which only exact values share.
+    if (from.IsExact() && !to.IsExact()) return to.IsString() ? CastSql(sql, from, to, -1, false) : ExactRealSql(sql);
+    if (to.IsExact() && !from.IsExact() && !from.IsString()) return CastSql(sql, from, to, -1, false);
+    if (!from.IsString() || to.IsString()) return sql;
     return CastSql(sql, from, to.IsInteger() || to.IsExact() || to.IsDateTime() ? to : NumberOfText(to), -1, false);
+}
+
+std::string Translator::ExactRealSql(const std::string& sql) { return "qv_exact_real(" + sql + ")"; }
+
+// A value compared with an exact one, as the key SQLite holds exact values in: a number literal's
+// key written out (an index on the exact column still serves), anything else converted as it
+// runs. A float or real is no such value: the exact side becomes a double instead (CompareSides).
+std::string Translator::ExactKeySql(const Expr& x, const std::string& sql)
+{
+    if (x.kind == ExprKind::Literal && !x.literal.IsNull()) {
+        std::optional<Decimal> d = x.literal.kind == Value::Kind::Real && !x.digits.empty() ? Decimal::Parse(x.digits)
+                                                                                           : Decimal::Of(x.literal);
+        if (d) return KeySql(*d);
+    }
+    return "qv_exact_key(" + sql + ")";
+}
+
+std::string Translator::KeySql(const Decimal& d)
+{
+    static const char* hex = "0123456789ABCDEF";
+    std::string s = "X'";
+    for (unsigned char c : d.Key()) {
+        s += hex[c >> 4];
+        s += hex[c & 15];
+    }
+    return s + "'";
+}
+
+// Both sides of a comparison in one form: exact values as keys, or both as doubles where one is
+// a float or real (float outranks the exact types).
+void Translator::CompareSides(const Expr& l, std::string& ls, const Expr& r, std::string& rs)
+{
+    const SqlType &lt = tree_.Type(l), &rt = tree_.Type(r);
+    if (lt.IsExact() == rt.IsExact()) return;
+    const Expr& other = lt.IsExact() ? r : l;
+    std::string& exactSql = lt.IsExact() ? ls : rs;
+    std::string& otherSql = lt.IsExact() ? rs : ls;
+    const SqlType& ot = tree_.Type(other);
+    if (ot.id == TypeId::Float || ot.id == TypeId::Real || ot.IsString() || ot.IsDateTime())
+        exactSql = ExactRealSql(exactSql);
+    else
+        otherSql = ExactKeySql(other, otherSql);
 }
 
 std::string Translator::ComparisonSql(Operator op, const Expr& l, const Expr& r)
@@ -222,6 +270,7 @@ std::string Translator::ComparisonSql(Operator op, const Expr& l, const Expr& r)
         rs = CastSql(rs, rt, NumberOfText(lt), -1, false);
     else if (rt.IsNumeric() && lt.IsString())
         ls = CastSql(ls, lt, NumberOfText(rt), -1, false);
+    CompareSides(l, ls, r, rs);
     std::string collate;
     if (!IsColumnLike(l) && !IsColumnLike(r) && !lt.IsNumeric() && !rt.IsNumeric() && !lt.IsDateTime() &&
         !rt.IsDateTime())
@@ -335,6 +384,7 @@ std::string Translator::ExprSql(const Expr& e)
     const SqlType chainType = std::exchange(chain_, SqlType{});
     switch (e.kind) {
         case ExprKind::Literal:
+            if (tree_.Type(e).IsExact() && !e.literal.IsNull()) return ExactKeySql(e, "NULL");
             switch (e.literal.kind) {
                 case Value::Kind::Null: return "NULL";
                 case Value::Kind::Integer: return std::to_string(e.literal.integer);
@@ -383,8 +433,10 @@ std::string Translator::ExprSql(const Expr& e)
             if (e.op == Operator::Not) return "(NOT " + ExprSql(*e.args[0]) + ")";
             {
                 // -x of a type's smallest integer has no value in the type (8115).
-                std::string sql = std::string("(") + OperatorText(e.op) + ExprSql(*e.args[0]) + ")";
                 const SqlType& t = tree_.Type(e);
+                if (t.IsExact() && e.op == Operator::Negate)
+                    return "qv_exact('-', 0, " + ExprSql(*e.args[0]) + ", '" + t.Name() + "')";
+                std::string sql = std::string("(") + OperatorText(e.op) + ExprSql(*e.args[0]) + ")";
                 return e.op == Operator::Negate && t.IsInteger() && t.id != TypeId::Bit ? RangeCheckedSql(sql, t) : sql;
             }
         case ExprKind::Binary: {
@@ -414,9 +466,14 @@ std::string Translator::ExprSql(const Expr& e)
             };
             std::string ls = operand(l), rs = operand(r);
             chain_ = {};
+            if (!result.IsExact()) {
+                if (lt.IsExact()) ls = ExactRealSql(ls);
+                if (rt.IsExact()) rs = ExactRealSql(rs);
+            }
             auto checked = [&](std::string sql) { return chainTop ? RangeCheckedSql(sql, result) : sql; };
             // Exact results are computed on the operands' decimal digits, at the result's scale.
-            if (result.IsExact() && lt.IsNumeric() && rt.IsNumeric() && op != Operator::BitAnd &&
+            auto number = [](const SqlType& t) { return t.IsNumeric() || t.id == TypeId::Unknown; };
+            if (result.IsExact() && number(lt) && number(rt) && op != Operator::BitAnd &&
                 op != Operator::BitOr && op != Operator::BitXor)
                 return "qv_exact('" + std::string(OperatorText(op)) + "', " + ls + ", " + rs + ", '" + result.Name() +
                        "')";
@@ -475,26 +532,33 @@ std::string Translator::ExprSql(const Expr& e)
         }
         case ExprKind::Between: {
             SqlType t = tree_.Type(*e.args[0]);
+            std::string value = CollatedSql(*e.args[0]);
             auto side = [&](const Expr& x) {
                 std::string s = ExprSql(x);
                 SqlType xt = tree_.Type(x);
                 if (t.IsDateTime() && !xt.IsDateTime()) s = CastSql(s, xt, t, -1, false);
+                std::string v = value;
+                CompareSides(*e.args[0], v, x, s);
+                if (v != value) value = v;  // the value as a double: a bound is a float
                 return s;
             };
-            return "(" + CollatedSql(*e.args[0]) + (e.negated ? " NOT BETWEEN " : " BETWEEN ") + side(*e.args[1]) +
-                   " AND " + side(*e.args[2]) + ")";
+            std::string low = side(*e.args[1]), high = side(*e.args[2]);
+            return "(" + value + (e.negated ? " NOT BETWEEN " : " BETWEEN ") + low + " AND " + high + ")";
         }
         case ExprKind::InList: {
             SqlType t = tree_.Type(*e.args[0]);
-            std::string s = "(" + CollatedSql(*e.args[0]) + (e.negated ? " NOT IN (" : " IN (");
+            std::string value = CollatedSql(*e.args[0]), items;
             for (size_t k = 1; k < e.args.size(); ++k) {
                 std::string item = ExprSql(*e.args[k]);
                 SqlType it = tree_.Type(*e.args[k]);
                 if (t.IsDateTime() && !it.IsDateTime()) item = CastSql(item, it, t, -1, false);
                 if (t.IsNumeric() && it.IsString()) item = CastSql(item, it, NumberOfText(t), -1, false);
-                s += (k > 1 ? ", " : "") + item;
+                std::string v = value;
+                CompareSides(*e.args[0], v, *e.args[k], item);
+                if (v != value) value = v;
+                items += (k > 1 ? ", " : "") + item;
             }
-            return s + "))";
+            return "(" + value + (e.negated ? " NOT IN (" : " IN (") + items + "))";
         }
         case ExprKind::InSelect: {
             std::string semi;
@@ -595,6 +659,20 @@ std::string Translator::FunctionSql(const Expr& e)
         return s;
     };
     const BuiltinFunction* fn = bound.builtin;
+    // Functions that compute on doubles take an exact argument as one; ROUND rounds its digits.
+    auto numberArgs = [&](size_t from = 0) {
+        std::string s;
+        for (size_t k = from; k < e.args.size(); ++k) {
+            std::string a = ExprSql(*e.args[k]);
+            bool exact = tree_.Type(*e.args[k]).IsExact() && !(k == 0 && fn && std::string_view(fn->name) == "ROUND");
+            s += (k > from ? ", " : "") + (exact ? ExactRealSql(a) : a);
+        }
+        return s;
+    };
+    const SqlType& resultType = tree_.Type(e);
+    auto exactResult = [&](std::string sql) {
+        return resultType.IsExact() ? "qv_exact_value(" + sql + ", '" + resultType.Name() + "')" : sql;
+    };
     if (!fn) {
         std::string a = args();
         return "qv_udf(" + QuoteWith(bound.holder, '\'') + ", " + QuoteWith(e.names.back(), '\'') +
@@ -615,21 +693,21 @@ std::string Translator::FunctionSql(const Expr& e)
             }
             if (TakesTextFirstArgument(*fn) && (first.IsNumeric() || first.IsDateTime())) {
                 std::string text = CastSql(ExprSql(*e.args[0]), first, VarcharType(30), -1, false);
-                return call + text + (e.args.size() > 1 ? ", " + args(1) : "") + ")";
+                return exactResult(call + text + (e.args.size() > 1 ? ", " + numberArgs(1) : "") + ")");
             }
-            return call + args() + ")";
+            return exactResult(call + numberArgs() + ")");
         }
         case FunctionTranslation::Compares: {
             std::string list;
             for (const auto& a : e.args) list += (list.empty() ? "" : ", ") + CollatedSql(*a);
             return call + list + ")";
         }
-        case FunctionTranslation::DatePartOf: return call + "'" + ToLowerAscii(f) + "', " + args() + ")";
+        case FunctionTranslation::DatePartOf: return call + "'" + ToLowerAscii(f) + "', " + numberArgs() + ")";
         case FunctionTranslation::WithStoredSize:
             return call + args() + ", " + std::to_string(StoredSize(tree_.Type(*e.args[0]))) + ")";
-        case FunctionTranslation::WithResultType: return call + args() + ", '" + tree_.Type(e).Name() + "')";
+        case FunctionTranslation::WithResultType: return call + numberArgs() + ", '" + tree_.Type(e).Name() + "')";
         case FunctionTranslation::WithResultSize:
-            return call + args() + ", " + std::to_string(tree_.Type(e).size) + ")";
+            return call + numberArgs() + ", " + std::to_string(tree_.Type(e).size) + ")";
         case FunctionTranslation::FirstArgument: return call + ExprSql(*e.args[0]) + ")";
         case FunctionTranslation::SessionValueOrCall:
             if (!e.args.empty()) return call + args() + ")";
@@ -641,16 +719,21 @@ std::string Translator::FunctionSql(const Expr& e)
             std::string inner = compares && e.args.size() == 1 ? CollatedSql(*e.args[0]) : args();
             if (e.distinct) inner = "DISTINCT " + inner;
             const SqlType& result = tree_.Type(e);
+            // Exact values add up on their digits.
+            const bool exactArg = !e.args.empty() && tree_.Type(*e.args[0]).IsExact();
+            const std::string sum = exactArg ? "qv_sum_exact(" : "sum(";
             if (f == "AVG" && (result.IsInteger() || result.IsExact())) {
                 // The sum of the argument's type (8115 past it) divided as that type divides.
-                SqlType sum = result.IsExact() && result.id != TypeId::Money
-                                  ? SqlType::Of(result.id, 0, 38, tree_.Type(*e.args[0]).scale)
-                                  : result;
-                std::string total = RangeCheckedSql("sum(" + inner + ")", sum), count = "count(" + inner + ")";
+                SqlType sumType = result.IsExact() && result.id != TypeId::Money
+                                      ? SqlType::Of(result.id, 0, 38, tree_.Type(*e.args[0]).scale)
+                                      : result;
+                std::string total = RangeCheckedSql(sum + inner + ")", sumType), count = "count(" + inner + ")";
                 if (result.IsInteger()) return "(" + total + " / " + count + ")";
                 return "qv_exact('/', " + total + ", " + count + ", '" + result.Name() + "')";
             }
-            if (f == "SUM") return RangeCheckedSql(call + inner + ")", tree_.Type(e));
+            if (f == "SUM") return RangeCheckedSql((exactArg ? sum : call) + inner + ")", tree_.Type(e));
+            if (exactArg && !compares && f != "COUNT" && f != "COUNT_BIG")
+                return call + (e.distinct ? "DISTINCT " : "") + numberArgs() + ")";
             return call + inner + ")";
         }
         case FunctionTranslation::IsNull: {
