@@ -232,18 +232,24 @@ void ExactSumStep(sqlite3_context* ctx, int, sqlite3_value** argv)
     }
     if (!d) return ExactSumFail(ctx);
     if (!state->any) return state->Set(d->units, d->scale);
-    Decimal sum{state->Units(), state->scale};
-    if (d->scale != sum.scale) {
-        int scale = std::max(d->scale, sum.scale);
-        std::optional<Decimal> a = sum.Rescaled(scale), b = d->Rescaled(scale);
-        if (!a || !b) return ExactSumFail(ctx);
-        sum = *a;
-        d = b;
-    }
-    __int128 total;
-    if (__builtin_add_overflow(sum.units, d->units, &total) || total >= PowerOfTen(38) || total <= -PowerOfTen(38))
+    // Both at the larger scale (a key has its value's own scale: 1.5 and 1.25 differ).
+    __int128 sum = state->Units(), add = d->units;
+    const __int128 limit = PowerOfTen(38);
+    int scale = state->scale;
+    auto widen = [&](__int128& units, int by) {
+        __int128 p = PowerOfTen(by);
+        if (units >= limit / p || units <= -limit / p) return false;
+        units *= p;
+        return true;
+    };
+    if (d->scale > scale) {
+        if (!widen(sum, d->scale - scale)) return ExactSumFail(ctx);
+        scale = d->scale;
+    } else if (d->scale < scale && !widen(add, scale - d->scale)) {
         return ExactSumFail(ctx);
-    state->Set(total, sum.scale);
+    }
+    if (__builtin_add_overflow(sum, add, &sum) || sum >= limit || sum <= -limit) return ExactSumFail(ctx);
+    state->Set(sum, scale);
 }
 
 void ExactSumFinal(sqlite3_context* ctx)

@@ -17,6 +17,16 @@ namespace {
 std::string Quote(const std::string& s) { return QuoteName(s); }
 
 std::string StringLiteral(const std::string& s) { return QuoteWith(s, '\''); }
+std::string BlobLiteral(std::string_view bytes)
+{
+    static const char* hex = "0123456789ABCDEF";
+    std::string s = "X'";
+    for (unsigned char c : bytes) {
+        s += hex[c >> 4];
+        s += hex[c & 15];
+    }
+    return s + "'";
+}
 
 // A column or a COLLATE clause: SQLite compares it under its own collation.
 bool IsColumnLike(const Expr& e) { return e.kind == ExprKind::Column || e.kind == ExprKind::Collate; }
@@ -230,16 +240,7 @@ std::string Translator::ExactKeySql(const Expr& x, const std::string& sql)
     return "qv_exact_key(" + sql + ")";
 }
 
-std::string Translator::KeySql(const Decimal& d)
-{
-    static const char* hex = "0123456789ABCDEF";
-    std::string s = "X'";
-    for (unsigned char c : d.Key()) {
-        s += hex[c >> 4];
-        s += hex[c & 15];
-    }
-    return s + "'";
-}
+std::string Translator::KeySql(const Decimal& d) { return BlobLiteral(d.Key()); }
 
 // Both sides of a comparison in one form: exact values as keys, or both as doubles where one is
 // a float or real (float outranks the exact types).
@@ -399,15 +400,7 @@ std::string Translator::ExprSql(const Expr& e)
                     return Value::Float(e.literal.real).AsText();
                 }
                 case Value::Kind::Text: return StringLiteral(e.literal.bytes);
-                case Value::Kind::Blob: {
-                    static const char* hex = "0123456789ABCDEF";
-                    std::string s = "X'";
-                    for (unsigned char c : e.literal.bytes) {
-                        s += hex[c >> 4];
-                        s += hex[c & 15];
-                    }
-                    return s + "'";
-                }
+                case Value::Kind::Blob: return BlobLiteral(e.literal.bytes);
             }
             return "NULL";
         case ExprKind::Column: {
@@ -472,11 +465,15 @@ std::string Translator::ExprSql(const Expr& e)
             }
             auto checked = [&](std::string sql) { return chainTop ? RangeCheckedSql(sql, result) : sql; };
             // Exact results are computed on the operands' decimal digits, at the result's scale.
-            auto number = [](const SqlType& t) { return t.IsNumeric() || t.id == TypeId::Unknown; };
-            if (result.IsExact() && number(lt) && number(rt) && op != Operator::BitAnd &&
-                op != Operator::BitOr && op != Operator::BitXor)
+            // A text operand is first the result's type (245 and 8114 as a conversion gives them).
+            auto number = [](const SqlType& t) { return t.IsNumeric() || t.IsString() || t.id == TypeId::Unknown; };
+            if (result.IsExact() && number(lt) && number(rt) && op != Operator::BitAnd && op != Operator::BitOr &&
+                op != Operator::BitXor) {
+                if (lt.IsString()) ls = CastSql(ls, lt, result, -1, false);
+                if (rt.IsString()) rs = CastSql(rs, rt, result, -1, false);
                 return "qv_exact('" + std::string(OperatorText(op)) + "', " + ls + ", " + rs + ", '" + result.Name() +
                        "')";
+            }
             if (op == Operator::Add) {
                 if (lt.IsString() && rt.IsString()) return "(" + ls + " || " + rs + ")";
                 if (lt.IsDateTime() || rt.IsDateTime()) return "qv_plus(" + ls + ", " + rs + ", 1)";
@@ -563,8 +560,24 @@ std::string Translator::ExprSql(const Expr& e)
         case ExprKind::InSelect: {
             std::string semi;
             if (SemiJoinSql(*e.select, e.args[0].get(), &semi)) return e.negated ? "(NOT " + semi + ")" : semi;
+            // An exact value and a list of other numbers (or the other way round) meet in one form.
+            const SqlType& probe = tree_.Type(*e.args[0]);
+            std::vector<ColumnInfo> items = tree_.Columns(*e.select);
+            const SqlType item = items.empty() ? SqlType{} : items[0].type;
+            std::string value = ExprSql(*e.args[0]);
+            bool mixed = probe.IsExact() != item.IsExact() && probe.IsNumeric() && item.IsNumeric();
+            if (mixed) subqueryItem_ = true;
             std::string inner = SelectSql(*e.select, nullptr);
-            return "(" + ExprSql(*e.args[0]) + (e.negated ? " NOT IN (" : " IN (") + inner + "))";
+            if (mixed) {
+                bool real = probe.id == TypeId::Float || probe.id == TypeId::Real || item.id == TypeId::Float ||
+                            item.id == TypeId::Real;
+                if (real && probe.IsExact()) value = ExactRealSql(value);
+                if (!real && !probe.IsExact()) value = "qv_exact_key(" + value + ")";
+                std::string each = real ? (item.IsExact() ? ExactRealSql("qv_item") : "qv_item")
+                                        : (item.IsExact() ? "qv_item" : "qv_exact_key(qv_item)");
+                inner = "SELECT " + each + " FROM (" + inner + ")";
+            }
+            return "(" + value + (e.negated ? " NOT IN (" : " IN (") + inner + "))";
         }
         case ExprKind::Exists: {
             std::string semi;

@@ -1,6 +1,7 @@
 #include "Decimal.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -142,9 +143,14 @@ std::optional<Decimal> SignedSum(const Decimal& a, const Decimal& b, bool negate
 
 __int128 PowerOfTen(int n)
 {
-    __int128 r = 1;
-    for (int k = 0; k < n; ++k) r *= 10;
-    return r;
+    // A table: keys are read and sums added on every row.
+    static const auto powers = [] {
+        std::array<__int128, 39> p{};
+        p[0] = 1;
+        for (size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 10;
+        return p;
+    }();
+    return powers[static_cast<size_t>(n)];
 }
 
 std::optional<Decimal> Decimal::Parse(std::string_view text)
