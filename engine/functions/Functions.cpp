@@ -514,14 +514,26 @@ Value RoundFn(const Args& a)
     if (typed) CheckArithmeticRange(r, TypeArg(a, a.size() - 1));
     return r;
 }
+// An exact value's whole part towards minus (or plus) infinity, on its digits.
+std::optional<Value> WholeOfExact(const Value& v, bool up)
+{
+    std::optional<Decimal> d = v.kind == Value::Kind::Blob ? Decimal::OfKey(v.bytes) : std::nullopt;
+    if (!d) return std::nullopt;
+    std::optional<Decimal> whole = d->Rescaled(0, true);
+    if (!whole) return std::nullopt;
+    if (CompareDecimal(*whole, *d) != 0) whole->units += up ? (d->Sign() > 0 ? 1 : 0) : (d->Sign() < 0 ? -1 : 0);
+    return ExactKeyValue(*whole);
+}
 Value FloorFn(const Args& a)
 {
     if (a[0].IsNull() || a[0].kind == Value::Kind::Integer) return a[0];
+    if (std::optional<Value> exact = WholeOfExact(a[0], false)) return *exact;
     return Value::Float(std::floor(a[0].AsDouble()));
 }
 Value CeilingFn(const Args& a)
 {
     if (a[0].IsNull() || a[0].kind == Value::Kind::Integer) return a[0];
+    if (std::optional<Value> exact = WholeOfExact(a[0], true)) return *exact;
     return Value::Float(std::ceil(a[0].AsDouble()));
 }
 // Whether the text converts to some numeric type: a float ("1.5e3") or money, which allows a

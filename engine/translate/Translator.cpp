@@ -672,12 +672,15 @@ std::string Translator::FunctionSql(const Expr& e)
         return s;
     };
     const BuiltinFunction* fn = bound.builtin;
-    // Functions that compute on doubles take an exact argument as one; ROUND rounds its digits.
+    // Functions that compute on doubles take an exact argument as one; ROUND, FLOOR and CEILING
+    // work on its digits.
+    const bool onDigits = fn && (std::string_view(fn->name) == "ROUND" || std::string_view(fn->name) == "FLOOR" ||
+                                 std::string_view(fn->name) == "CEILING");
     auto numberArgs = [&](size_t from = 0) {
         std::string s;
         for (size_t k = from; k < e.args.size(); ++k) {
             std::string a = ExprSql(*e.args[k]);
-            bool exact = tree_.Type(*e.args[k]).IsExact() && !(k == 0 && fn && std::string_view(fn->name) == "ROUND");
+            bool exact = tree_.Type(*e.args[k]).IsExact() && !(k == 0 && onDigits);
             s += (k > from ? ", " : "") + (exact ? ExactRealSql(a) : a);
         }
         return s;
