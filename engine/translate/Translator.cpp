@@ -701,6 +701,12 @@ std::string Translator::FunctionSql(const Expr& e)
     switch (fn->translation) {
         case FunctionTranslation::Call: {
             if (f == "ABS" && tree_.Type(e).IsInteger()) return RangeCheckedSql(call + args() + ")", tree_.Type(e));
+            if (f == "ABS" && resultType.IsExact()) {
+                // Below the key of zero (X'80') lie the negative values.
+                std::string x = ExprSql(*e.args[0]);
+                return "(CASE WHEN " + x + " < X'80' THEN qv_exact('-', 0, " + x + ", '" + resultType.Name() + "') ELSE " +
+                       x + " END)";
+            }
             const SqlType& first = e.args.empty() ? SqlType{} : tree_.Type(*e.args[0]);
             if (f == "COALESCE") {
                 std::string s;
