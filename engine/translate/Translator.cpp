@@ -417,7 +417,8 @@ std::string Translator::ExprSql(const Expr& e)
         }
         case ExprKind::SystemVariable: {
             const BuiltinFunction* v = tree_.Of(e).builtin;
-            return Bind({Binding::Kind::SessionValue, v->name, 0, v->sessionValue});
+            std::string sql = Bind({Binding::Kind::SessionValue, v->name, 0, v->sessionValue});
+            return tree_.Type(e).IsExact() ? "qv_exact_key(" + sql + ")" : sql;  // @@IDENTITY, a number
         }
         case ExprKind::Param:
             if (e.name.empty()) return Bind({Binding::Kind::PositionalParam, "", e.paramIndex});
@@ -734,7 +735,10 @@ std::string Translator::FunctionSql(const Expr& e)
         case FunctionTranslation::SessionValueOrCall:
             if (!e.args.empty()) return call + args() + ")";
             [[fallthrough]];
-        case FunctionTranslation::SessionValue: return Bind({Binding::Kind::SessionValue, f, 0, fn->sessionValue});
+        case FunctionTranslation::SessionValue: {
+            std::string sql = Bind({Binding::Kind::SessionValue, f, 0, fn->sessionValue});
+            return resultType.IsExact() ? "qv_exact_key(" + sql + ")" : sql;  // SCOPE_IDENTITY(), a number
+        }
         case FunctionTranslation::Aggregate: {
             // DISTINCT, MIN and MAX compare their argument.
             bool compares = e.distinct || f == "MIN" || f == "MAX";
