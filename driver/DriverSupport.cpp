@@ -167,36 +167,46 @@ Cell CellFromValue(const DbxValue& value)
     return cell;
 }
 
-bool ParseCurrency(const std::wstring& text, int64_t& amount)
+namespace {
+template <class Char>
+bool ParseAmount(std::basic_string_view<Char> text, int64_t& amount)
 {
+    auto space = [](Char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    auto digit = [](Char c) { return c >= '0' && c <= '9'; };
     size_t i = 0;
-    while (i < text.size() && std::iswspace(text[i])) ++i;
+    while (i < text.size() && space(text[i])) ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == L'-' || text[i] == L'+')) negative = text[i++] == L'-';
-    int64_t whole = 0, fraction = 0;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    // The magnitude in ten-thousandths, up to 2^63 (the smallest amount's).
+    constexpr uint64_t kLimit = uint64_t{1} << 63;
+    uint64_t whole = 0, fraction = 0;
     int digits = 0, decimals = 0;
     bool roundUp = false;
-    for (; i < text.size() && std::iswdigit(text[i]); ++i, ++digits) {
-        const int digit = text[i] - L'0';
-        if (whole > (INT64_MAX / 10000 - digit) / 10) return false;
-        whole = whole * 10 + digit;
+    for (; i < text.size() && digit(text[i]); ++i, ++digits) {
+        whole = whole * 10 + static_cast<uint64_t>(text[i] - '0');
+        if (whole > kLimit / 10000) return false;
     }
-    if (i < text.size() && (text[i] == L'.' || text[i] == L',')) {
-        for (++i; i < text.size() && std::iswdigit(text[i]); ++i, ++digits) {
+    if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
+        for (++i; i < text.size() && digit(text[i]); ++i, ++digits) {
             if (decimals < 4)
-                fraction = fraction * 10 + (text[i] - L'0');
+                fraction = fraction * 10 + static_cast<uint64_t>(text[i] - '0');
             else if (decimals == 4)
-                roundUp = text[i] >= L'5';
+                roundUp = text[i] >= '5';
             ++decimals;
         }
     }
-    while (i < text.size() && std::iswspace(text[i])) ++i;
+    while (i < text.size() && space(text[i])) ++i;
     if (digits == 0 || i != text.size()) return false;
     for (; decimals < 4; ++decimals) fraction *= 10;
-    if (__builtin_add_overflow(whole * 10000, fraction + (roundUp ? 1 : 0), &amount)) return false;
-    if (negative) amount = -amount;
+    const uint64_t magnitude = whole * 10000 + fraction + (roundUp ? 1 : 0);
+    if (magnitude > (negative ? kLimit : kLimit - 1)) return false;
+    amount = negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
     return true;
 }
+}  // namespace
+
+bool ParseCurrency(const std::wstring& text, int64_t& amount) { return ParseAmount(std::wstring_view(text), amount); }
+bool ParseCurrency(std::string_view text, int64_t& amount) { return ParseAmount(text, amount); }
 
 std::wstring FormatCurrency(int64_t amount)
 {

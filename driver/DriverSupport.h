@@ -3,6 +3,7 @@
 // parameters, the error and message record of a connection, and the buffered current row.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "DriverApi.h"
@@ -188,6 +189,7 @@ std::wstring ProcedureName(const wchar_t* schema, const wchar_t* name);
 
 // Decimal text <-> amount times 10,000, rounded half away from zero on the fifth decimal.
 bool ParseCurrency(const std::wstring& text, int64_t& amount);
+bool ParseCurrency(std::string_view text, int64_t& amount);
 std::wstring FormatCurrency(int64_t amount);
 
 // "yyyy-mm-dd hh:nn:ss.zzz", the literal form both backends understand.

@@ -198,9 +198,16 @@ void FillCell(const engine::Value& value, const DbxColumn& column, Cell& cell, b
             break;
         case DbxTypeDouble: cell.Float = value.AsDouble(); break;
         case DbxTypeCurrency:
-            cell.Integer = ScaledAmount(value.kind == engine::Value::Kind::Real ? value.real : value.AsDouble());
+            // The server gives an exact number as every digit of it.
+            if (value.kind != engine::Value::Kind::Text || !ParseCurrency(std::string_view(value.bytes), cell.Integer))
+                cell.Integer = ScaledAmount(value.kind == engine::Value::Kind::Real ? value.real : value.AsDouble());
             break;
         case DbxTypeBcd: {
+            if (value.kind == engine::Value::Kind::Text) {
+                cell.Text.clear();
+                AppendUtf8(value.bytes, cell.Text);
+                break;
+            }
             wchar_t text[64];
             swprintf(text, 64, L"%.*f", column.Scale, value.AsDouble());
             cell.Text = text;
@@ -237,8 +244,9 @@ engine::Value EngineValue(const Cell& cell)
         case DbxTypeInt32:
         case DbxTypeInt64: return engine::Value::Int(cell.Integer);
         case DbxTypeDouble: return engine::Value::Float(cell.Float);
-        case DbxTypeCurrency: return engine::Value::Float(static_cast<double>(cell.Integer) / 10000.0);
-        case DbxTypeBcd: return engine::Value::Float(std::wcstod(cell.Text.c_str(), nullptr));
+        // Exact numbers go as their digits: the server converts them to the column's type exactly.
+        case DbxTypeCurrency: return engine::Value::Text(StringToUtf8(FormatCurrency(cell.Integer)));
+        case DbxTypeBcd: return engine::Value::Text(StringToUtf8(cell.Text));
         case DbxTypeDate:
         case DbxTypeTime:
         case DbxTypeDateTime: return engine::Value::Text(StringToUtf8(FormatTimeStamp(cell.TimeStamp)));

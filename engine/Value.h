@@ -61,7 +61,8 @@ struct SqlType {
 SqlType ParseTypeName(const std::string& text);
 
 // One value. Texts are UTF-8. Date-times are texts in the form "YYYY-MM-DD HH:MM:SS.fff";
-// decimal, numeric and money values are reals rounded to their scale; bit is 0 or 1.
+// decimal, numeric and money values in results are texts of every digit at their type's scale
+// ("-12.50", money "922337203685477.5807"); bit is 0 or 1.
 struct Value {
     enum class Kind { Null, Integer, Real, Text, Blob };
     Kind kind = Kind::Null;

@@ -119,7 +119,12 @@ std::string Payload(const TypeInfo& t, const Value& v)
         }
         break;
     case TypeCode::MoneyN: case TypeCode::Money: case TypeCode::Money4: {
-        const auto units = static_cast<int64_t>(std::llround(v.AsDouble() * 10000.0));
+        // The amount's own digits (a text of every digit, as the engine gives money), in ten-thousandths.
+        const std::string text = DecimalText(v, 4);
+        uint64_t magnitude = 0;
+        for (char c : text)
+            if (c >= '0' && c <= '9') magnitude = magnitude * 10 + static_cast<uint64_t>(c - '0');
+        const auto units = static_cast<int64_t>(text[0] == '-' ? 0 - magnitude : magnitude);
         if (t.maxLength == 4 || t.code == TypeCode::Money4) {
             w.U32(static_cast<uint32_t>(static_cast<int32_t>(units)));
         } else {
@@ -482,9 +487,16 @@ Value Decode(const TypeInfo& t, std::string_view b)
             std::memcpy(&d, &bits, 8);
             return Value::Float(d);
         }
-    case TypeCode::Money: case TypeCode::Money4: case TypeCode::MoneyN:
-        if (b.size() == 4) return Value::Float(static_cast<int32_t>(ReadLe(b)) / 10000.0);
-        return Value::Float(static_cast<double>(static_cast<int64_t>((ReadLe(b.substr(0, 4)) << 32) | ReadLe(b.substr(4, 4)))) / 10000.0);
+    case TypeCode::Money: case TypeCode::Money4: case TypeCode::MoneyN: {
+        // Every digit, as text with four decimals (a double holds only 15 or so).
+        const int64_t units = b.size() == 4 ? static_cast<int32_t>(ReadLe(b))
+                                            : static_cast<int64_t>((ReadLe(b.substr(0, 4)) << 32) | ReadLe(b.substr(4, 4)));
+        const uint64_t magnitude = units < 0 ? 0 - static_cast<uint64_t>(units) : static_cast<uint64_t>(units);
+        std::string digits = std::to_string(magnitude);
+        if (digits.size() < 5) digits.insert(0, 5 - digits.size(), '0');
+        digits.insert(digits.size() - 4, ".");
+        return Value::Text((units < 0 ? "-" : "") + digits);
+    }
     case TypeCode::DateTime: case TypeCode::DateTime4: case TypeCode::DateTimeN: {
         engine::DateTimeParts p;
         int64_t ms = 0;
@@ -515,7 +527,8 @@ Value Decode(const TypeInfo& t, std::string_view b)
         } while (magnitude > 0);
         if (digits.size() <= t.scale) digits.insert(0, t.scale + 1 - digits.size(), '0');
         if (t.scale > 0) digits.insert(digits.size() - t.scale, ".");
-        return Value::Float((b[0] == 0 ? -1 : 1) * std::strtod(digits.c_str(), nullptr));
+        const bool zero = digits.find_first_not_of("0.") == std::string::npos;
+        return Value::Text((b[0] == 0 && !zero ? "-" : "") + digits);  // every digit, at the scale
     }
     case TypeCode::Guid: {
         static const char* hex = "0123456789ABCDEF";

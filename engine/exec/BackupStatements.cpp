@@ -684,7 +684,7 @@ private:
                 return false;
             AddCatalogViews(db.get(), false);
             WriteFileList(db.get(), files);
-            UpdateTextIndexes(db.get());  // a backup of an older file: failing, the attach tries again
+            UpgradeFile(db.get());  // a backup of an older file: failing, the attach tries again
         } catch (const SqlError&) {
             return false;
         }

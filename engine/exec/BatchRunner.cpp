@@ -358,7 +358,10 @@ void BatchRunner::ReadRow()
 {
     int n = static_cast<int>(columns_.size());
     row_.resize(n);
-    for (int k = 0; k < n; ++k) ReadInto(rows_->stmt.get(), k, row_[k]);
+    for (int k = 0; k < n; ++k) {
+        ReadInto(rows_->stmt.get(), k, row_[k]);
+        if (columns_[k].type.IsExact()) ShowExact(row_[k], columns_[k].type);
+    }
 }
 
 bool BatchRunner::Fetch()
@@ -367,6 +370,8 @@ bool BatchRunner::Fetch()
     if (whole_) {
         if (wholeAt_ >= wholeRows_.size()) return false;
         row_ = std::move(wholeRows_[wholeAt_++]);
+        for (size_t k = 0; k < row_.size() && k < columns_.size(); ++k)
+            if (columns_[k].type.IsExact()) ShowExact(row_[k], columns_[k].type);
         return true;
     }
     if (!rows_ || rowsDone_) return false;

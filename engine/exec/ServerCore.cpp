@@ -144,7 +144,7 @@ ServerCore::ServerCore(std::string folder) : folder_(AbsoluteFolder(folder)), cl
                     kMasterContext);
     AddCatalogViews(master, true);
     RegisterCollation(master);
-    UpdateTextIndexes(master);
+    UpgradeFile(master);
     if (Option("MasterFiles").empty()) {
         WriteFileList(master, {"master", "master.mdf", "mastlog", "mastlog.ldf"});
         SetOption("MasterFiles", "1");
@@ -185,19 +185,19 @@ void ServerCore::SettleLater(PendingChange change)
 
 std::string DatabaseNameKey(std::string_view name) { return SortKey(ComposeLatinLetters(name)); }
 
-void ServerCore::UpdateTextIndexesOnce(const std::string& file)
+void ServerCore::UpgradeFileOnce(const std::string& file)
 {
     {
         std::lock_guard<std::mutex> lock(checkedMutex_);
-        if (textIndexesChecked_.count(file)) return;
+        if (upgradedFiles_.count(file)) return;
     }
     SqliteDb db = OpenDb(file, SQLITE_OPEN_READWRITE);
     if (!db) return;  // attaching it tells why
     sqlite3_busy_timeout(db.get(), 10000);
     RegisterCollation(db.get());
-    if (!UpdateTextIndexes(db.get())) return;  // tried again at the next attach
+    if (!UpgradeFile(db.get())) return;  // tried again at the next attach
     std::lock_guard<std::mutex> lock(checkedMutex_);
-    textIndexesChecked_.insert(file);
+    upgradedFiles_.insert(file);
 }
 
 bool SameDatabaseName(std::string_view a, std::string_view b) { return DatabaseNameKey(a) == DatabaseNameKey(b); }
@@ -296,7 +296,7 @@ void ServerCore::CreateDatabase(const std::string& name, const DatabaseFiles& gi
         try {
             AddCatalogViews(db.get(), false);
             WriteFileList(db.get(), files);
-            ExecOrThrow(db.get(), "PRAGMA user_version = " + std::to_string(kCollationVersion), context);
+            ExecOrThrow(db.get(), "PRAGMA user_version = " + std::to_string(kFileVersion), context);
         } catch (const SqlError& e) {
             std::string text = e.what();
             throw InternalError(text.rfind(context, 0) == 0 ? text : context + ": " + text);

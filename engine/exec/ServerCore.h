@@ -97,9 +97,9 @@ public:
     // Settles what killed processes left: their changes, then restore copies no change holds.
     void SettleAbandonedChanges();
     bool FindDatabase(const std::string& name, DatabaseEntry* entry);
-    // Before a database file is first attached in this process: its indexes of text follow
-    // the collation of this engine (UpdateTextIndexes).
-    void UpdateTextIndexesOnce(const std::string& file);
+    // Before a database file is first attached in this process: a file of an earlier build is
+    // brought to this one's form (UpgradeFile).
+    void UpgradeFileOnce(const std::string& file);
     std::vector<DatabaseEntry> Databases();
     // The full path of a file the catalog names (file names are kept relative to the folder).
     std::string PhysicalPath(const std::string& fileName) const;
@@ -185,7 +185,7 @@ private:
     std::mutex sessionMutex_;
     std::map<int, SessionStatus> sessions_;
     std::mutex checkedMutex_;
-    std::set<std::string> textIndexesChecked_;  // files whose indexes are known to be current
+    std::set<std::string> upgradedFiles_;  // files known to be of this build's form
     std::mutex holderMutex_;  // taken before a holder's own lock
     std::map<int, SessionCore*> holders_;
     std::mutex soundSetsMutex_;

@@ -252,7 +252,7 @@ std::string SessionCore::SchemaFor(const std::string& database)
             if (!victim) throw ExecutionError(Msg(MsgId::TooManyDatabases, entry.name, limit));
             Detach(std::string(victim->name));
         }
-        server_.UpdateTextIndexesOnce(entry.file);
+        server_.UpgradeFileOnce(entry.file);
         SqliteStmt st = PrepareStmt(Db(), "ATTACH DATABASE ?1 AS " + QuoteName(alias));
         if (st) BindText(st.get(), 1, entry.file);
         if (!st || sqlite3_step(st.get()) != SQLITE_DONE)

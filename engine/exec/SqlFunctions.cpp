@@ -6,7 +6,9 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "Catalog.h"
 #include "Convert.h"
 #include "Functions.h"
 #include "Messages.h"
@@ -187,6 +189,77 @@ void SingleFinal(sqlite3_context* ctx)
     }
 }
 
+// qv_sum_exact(x): SUM of exact values, on their digits (a real an older file holds counts as
+// its decimal); 8115 past 38 digits. The caller checks the sum's own type.
+// SQLite's aggregate context is aligned for 8 bytes only: the 128-bit sum is kept in two halves.
+struct ExactSum {
+    uint64_t low, high;
+    int scale;
+    bool any;
+
+    __int128 Units() const { return static_cast<__int128>((static_cast<unsigned __int128>(high) << 64) | low); }
+    void Set(__int128 units, int s)
+    {
+        low = static_cast<uint64_t>(units);
+        high = static_cast<uint64_t>(static_cast<unsigned __int128>(units) >> 64);
+        scale = s;
+        any = true;
+    }
+};
+
+void ExactSumFail(sqlite3_context* ctx)
+{
+    ExecutionError error(Msg(MsgId::ArithmeticOverflow, "expression", "numeric"), 0);
+    static_cast<PendingError*>(sqlite3_user_data(ctx))->error = std::make_unique<SqlError>(error);
+    sqlite3_result_error(ctx, error.what(), -1);
+}
+
+void ExactSumStep(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    auto* state = static_cast<ExactSum*>(sqlite3_aggregate_context(ctx, sizeof(ExactSum)));
+    if (!state) {
+        sqlite3_result_error_nomem(ctx);
+        return;
+    }
+    std::optional<Decimal> d;
+    switch (sqlite3_value_type(argv[0])) {
+        case SQLITE_NULL: return;
+        case SQLITE_BLOB:
+            d = Decimal::OfKey(std::string_view(static_cast<const char*>(sqlite3_value_blob(argv[0])),
+                                                static_cast<size_t>(sqlite3_value_bytes(argv[0]))));
+            break;
+        default: d = Decimal::Of(ReadSqliteValue(argv[0])); break;
+    }
+    if (!d) return ExactSumFail(ctx);
+    if (!state->any) return state->Set(d->units, d->scale);
+    // Both at the larger scale (a key has its value's own scale: 1.5 and 1.25 differ).
+    __int128 sum = state->Units(), add = d->units;
+    const __int128 limit = PowerOfTen(38);
+    int scale = state->scale;
+    auto widen = [&](__int128& units, int by) {
+        __int128 p = PowerOfTen(by);
+        if (units >= limit / p || units <= -limit / p) return false;
+        units *= p;
+        return true;
+    };
+    if (d->scale > scale) {
+        if (!widen(sum, d->scale - scale)) return ExactSumFail(ctx);
+        scale = d->scale;
+    } else if (d->scale < scale && !widen(add, scale - d->scale)) {
+        return ExactSumFail(ctx);
+    }
+    if (__builtin_add_overflow(sum, add, &sum) || sum >= limit || sum <= -limit) return ExactSumFail(ctx);
+    state->Set(sum, scale);
+}
+
+void ExactSumFinal(sqlite3_context* ctx)
+{
+    auto* state = static_cast<ExactSum*>(sqlite3_aggregate_context(ctx, 0));
+    if (!state || !state->any) return sqlite3_result_null(ctx);
+    std::string key = Decimal{state->Units(), state->scale}.Key();
+    sqlite3_result_blob(ctx, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
 int CollateText(void*, int la, const void* a, int lb, const void* b)
 {
     return CompareText(std::string_view(static_cast<const char*>(a), static_cast<size_t>(la)),
@@ -212,18 +285,62 @@ void RegisterCollation(sqlite3* db)
     sqlite3_test_control(SQLITE_TESTCTRL_OPTIMIZATIONS, db, kBloomFilter | kBloomPulldown);
 }
 
-bool UpdateTextIndexes(sqlite3* db)
+namespace {
+// qv_file_exact(value, 'type'): a number an earlier build wrote into an exact column, as its key.
+void FileExactImpl(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    Value v = ReadSqliteValue(argv[0]);
+    SqlType type = ParseTypeName(reinterpret_cast<const char*>(sqlite3_value_text(argv[1])));
+    std::optional<Decimal> d = Decimal::Of(v);
+    if (d && type.IsExact()) d = ToExact(*d, type);
+    ResultValue(ctx, d ? ExactKeyValue(*d) : v);
+}
+
+bool ExactValuesAsKeys(sqlite3* db)
+{
+    sqlite3_create_function(db, "qv_file_exact", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, FileExactImpl,
+                            nullptr, nullptr);
+    std::vector<std::string> tables;
+    {
+        SqliteStmt st = PrepareStmt(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+        while (st && sqlite3_step(st.get()) == SQLITE_ROW)
+            tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+    }
+    for (const std::string& table : tables) {
+        std::string sets, where;
+        {
+            SqliteStmt st = PrepareStmt(db, "SELECT name, type FROM pragma_table_info(?1)");
+            if (!st) return false;
+            sqlite3_bind_text(st.get(), 1, table.c_str(), -1, SQLITE_TRANSIENT);
+            while (sqlite3_step(st.get()) == SQLITE_ROW) {
+                const char* type = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1));
+                if (!type || !ParseTypeName(type).IsExact()) continue;
+                std::string column = QuoteName(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+                sets += (sets.empty() ? "" : ", ") + column + " = qv_file_exact(" + column + ", " +
+                        QuoteWith(type, '\'') + ")";
+                where += (where.empty() ? "" : " OR ") + ("typeof(" + column + ") IN ('integer', 'real', 'text')");
+            }
+        }
+        if (!sets.empty() && !ExecQuietly(db, "UPDATE " + QuoteName(table) + " SET " + sets + " WHERE " + where))
+            return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool UpgradeFile(sqlite3* db)
 {
     auto version = [&] {
         SqliteStmt st = PrepareStmt(db, "PRAGMA user_version");
         return st && sqlite3_step(st.get()) == SQLITE_ROW ? sqlite3_column_int(st.get(), 0) : -1;
     };
-    if (version() == kCollationVersion) return true;
+    if (version() >= kFileVersion) return true;
     if (!ExecQuietly(db, "BEGIN IMMEDIATE")) return false;
     // Another connection may have done it meanwhile.
-    bool done = version() == kCollationVersion ||
-                (ExecQuietly(db, "REINDEX qv_text") &&
-                 ExecQuietly(db, "PRAGMA user_version = " + std::to_string(kCollationVersion)));
+    int from = version();
+    bool done = from >= kFileVersion ||
+                (from >= 0 && (from >= kCollationVersion || ExecQuietly(db, "REINDEX qv_text")) &&
+                 ExactValuesAsKeys(db) && ExecQuietly(db, "PRAGMA user_version = " + std::to_string(kFileVersion)));
     return ExecQuietly(db, done ? "COMMIT" : "ROLLBACK") && done;
 }
 
@@ -251,6 +368,8 @@ void RegisterSqlFunctions(sqlite3* db, PendingError* pending)
         if (f.run && added.insert(f.sqlite).second) add(f.sqlite, f.run, f.deterministic);
     sqlite3_create_function(db, "qv_single", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, pending, nullptr, SingleStep,
                             SingleFinal);
+    sqlite3_create_function(db, "qv_sum_exact", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, pending, nullptr, ExactSumStep,
+                            ExactSumFinal);
     for (int args = 2; args <= 3; ++args) {
         sqlite3_create_function(db, "like", args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, pending, LikeImpl<false>,
                                 nullptr, nullptr);

@@ -21,11 +21,14 @@ struct PendingError {
 void RegisterSqlFunctions(sqlite3* db, PendingError* pending);
 // The text collation qv_text alone, for a connection that runs no T-SQL.
 void RegisterCollation(sqlite3* db);
-// A database file records the version of the collation its indexes of text were made in (its
-// user version): when that is another one, they are made again, in one transaction. False when
-// that failed (a lock held too long, or keys that are now the same in a unique index); the file
-// keeps its old indexes then. Needs the collation on the connection.
-bool UpdateTextIndexes(sqlite3* db);
+// A database file records the version of its form (its user version): 1, the collation's order
+// its indexes of text were made in; 2, exact values kept as keys (Decimal::Key). A file of an
+// earlier version is brought to this one in one transaction: indexes of text made again, the
+// numbers an earlier build wrote into decimal, numeric and money columns written as the keys of
+// their values. False when that failed (a lock held too long, or keys that are now the same in
+// a unique index); the file stays as it was then. Needs the collation on the connection.
+constexpr int kFileVersion = 2;
+bool UpgradeFile(sqlite3* db);
 
 Value ReadSqliteValue(sqlite3_value* v);
 void ResultValue(sqlite3_context* ctx, const Value& v);

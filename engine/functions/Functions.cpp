@@ -192,7 +192,25 @@ Value ExactValueFn(const Args& a)
     SqlType type = TypeArg(a, 1);
     std::optional<Decimal> d = ExactValue(a[0], type);
     if (!d) ExactOverflow(type);
-    return Value::Float(d->ToDouble());
+    return ExactKeyValue(*d);
+}
+
+// qv_exact_key(value): a number compared with an exact value, as the key of its exact value
+// (not rounded to any scale); what is no number stays as it is.
+Value ExactKeyFn(const Args& a)
+{
+    if (a[0].IsNull() || a[0].kind == Value::Kind::Blob) return a[0];
+    std::optional<Decimal> d = Decimal::Of(a[0]);
+    return d ? ExactKeyValue(*d) : a[0];
+}
+
+// qv_exact_real(value): an exact value as the double nearest it, for what computes on doubles
+// (the functions that take any number); any other value as it is.
+Value ExactRealFn(const Args& a)
+{
+    if (a[0].kind != Value::Kind::Blob) return a[0];
+    std::optional<Decimal> d = Decimal::OfKey(a[0].bytes);
+    return d ? Value::Float(d->ToDouble()) : a[0];
 }
 
 // qv_exact(op, a, b, type): a op b (+ - * / %) of exact numbers, computed exactly on their
@@ -213,9 +231,9 @@ Value ExactFn(const Args& a)
         case '/': r = DivideDecimal(*x, *y, scale); break;
         default: r = ModuloDecimal(*x, *y, scale); break;
     }
-    if (r) r = ExactValue(Value::Text(r->ToText()), type);
+    if (r) r = ToExact(*r, type);
     if (!r) ExactOverflow(type);
-    return Value::Float(r->ToDouble());
+    return ExactKeyValue(*r);
 }
 
 Value UpperFn(const Args& a) { return a[0].IsNull() ? a[0] : Value::Text(UpperText(Text(a[0]))); }
@@ -458,6 +476,17 @@ Value Rounded(const Args& a)
     bool truncate = a.size() > 2 && !a[2].IsNull() && a[2].AsInt() != 0;
     double f = std::pow(10.0, static_cast<double>(n));
     if (a[0].kind == Value::Kind::Integer && n >= 0) return a[0];
+    if (a[0].kind == Value::Kind::Blob) {
+        // An exact value, on its digits.
+        std::optional<Decimal> d = Decimal::OfKey(a[0].bytes);
+        if (!d || d->scale <= n) return a[0];
+        if (n < -38) return ExactKeyValue(Decimal{});
+        int k = n < 0 ? static_cast<int>(-n) : 0;
+        std::optional<Decimal> r = Decimal{d->units, d->scale + k}.Rescaled(n < 0 ? 0 : static_cast<int>(n), truncate);
+        if (r && k) r = Decimal{r->units, -k}.Rescaled(0);
+        if (!r) throw ExecutionError(Msg(MsgId::ArithmeticOverflow, "expression", "numeric"), 0);
+        return ExactKeyValue(*r);
+    }
     if (a[0].kind == Value::Kind::Real && n >= -38 && n <= 38) {
         // On the value's decimal digits, halves away from zero: ROUND(1.005, 2) is 1.01.
         if (std::optional<Decimal> d = Decimal::OfDouble(a[0].real)) {
@@ -487,14 +516,26 @@ Value RoundFn(const Args& a)
     if (typed) CheckArithmeticRange(r, TypeArg(a, a.size() - 1));
     return r;
 }
+// An exact value's whole part towards minus (or plus) infinity, on its digits.
+std::optional<Value> WholeOfExact(const Value& v, bool up)
+{
+    std::optional<Decimal> d = v.kind == Value::Kind::Blob ? Decimal::OfKey(v.bytes) : std::nullopt;
+    if (!d) return std::nullopt;
+    std::optional<Decimal> whole = d->Rescaled(0, true);
+    if (!whole) return std::nullopt;
+    if (CompareDecimal(*whole, *d) != 0) whole->units += up ? (d->Sign() > 0 ? 1 : 0) : (d->Sign() < 0 ? -1 : 0);
+    return ExactKeyValue(*whole);
+}
 Value FloorFn(const Args& a)
 {
     if (a[0].IsNull() || a[0].kind == Value::Kind::Integer) return a[0];
+    if (std::optional<Value> exact = WholeOfExact(a[0], false)) return *exact;
     return Value::Float(std::floor(a[0].AsDouble()));
 }
 Value CeilingFn(const Args& a)
 {
     if (a[0].IsNull() || a[0].kind == Value::Kind::Integer) return a[0];
+    if (std::optional<Value> exact = WholeOfExact(a[0], true)) return *exact;
     return Value::Float(std::ceil(a[0].AsDouble()));
 }
 // Whether the text converts to some numeric type: a float ("1.5e3") or money, which allows a
@@ -630,7 +671,7 @@ Value PowerFn(const Args& a)
     if (type.IsExact()) {
         std::optional<Decimal> d = ExactValue(Value::Float(r), type);
         if (!d) overflow();
-        return Value::Float(d->ToDouble());
+        return ExactKeyValue(*d);
     }
     return Value::Float(r);
 }
@@ -655,6 +696,13 @@ SqlType Fixed(const CallTypes&)
 }
 SqlType SystemName(const CallTypes&) { return VarcharType(128, true); }
 SqlType FirstArg(const CallTypes& c) { return c.Arg(0); }
+// CEILING and FLOOR: a decimal's precision without its decimals; any other type as it is.
+SqlType WholeOfFirstArg(const CallTypes& c)
+{
+    SqlType t = c.Arg(0);
+    if (t.id == TypeId::Decimal || t.id == TypeId::Numeric) t.scale = 0;
+    return t;
+}
 SqlType FirstKnownArg(const CallTypes& c) { return c.Arg(0).id != TypeId::Unknown ? c.Arg(0) : c.Arg(1); }
 SqlType HighestArg(const CallTypes& c)
 {
@@ -753,7 +801,7 @@ const BuiltinFunction kBuiltins[] = {
     {"APP_NAME", 0, 0, SystemName, T::SessionValue, "", nullptr, true, SessionValueId::AppName},
     {"ASCII", 1, 1, Fixed<TypeId::Int>, T::Call, "qv_ascii", AsciiFn, true},
     {"AVG", 1, 1, AvgType, T::Aggregate, "avg", nullptr, true},
-    {"CEILING", 1, 1, FirstArg, T::Call, "qv_ceiling", CeilingFn, true},
+    {"CEILING", 1, 1, WholeOfFirstArg, T::Call, "qv_ceiling", CeilingFn, true},
     {"CHAR", 1, 1, OneChar, T::Call, "qv_char", CharFn, true},
     {"CHARINDEX", 2, 3, Fixed<TypeId::Int>, T::Call, "qv_charindex", CharIndexFn, true},
     {"COALESCE", 2, kMany, HighestArg, T::Call, "coalesce", nullptr, true},
@@ -768,7 +816,7 @@ const BuiltinFunction kBuiltins[] = {
     {"DB_ID", 0, 1, Fixed<TypeId::Int>, T::SessionValueOrCall, "qv_db_id", nullptr, true, SessionValueId::DatabaseId},
     {"DATABASEPROPERTYEX", 2, 2, SystemName, T::Call, "qv_databasepropertyex", nullptr, true},
     {"DB_NAME", 0, 1, SystemName, T::SessionValueOrCall, "qv_db_name", nullptr, true, SessionValueId::DatabaseName},
-    {"FLOOR", 1, 1, FirstArg, T::Call, "qv_floor", FloorFn, true},
+    {"FLOOR", 1, 1, WholeOfFirstArg, T::Call, "qv_floor", FloorFn, true},
     {"GETDATE", 0, 0, Fixed<TypeId::DateTime>, T::Call, "qv_getdate", GetDateFn, false},
     {"GETUTCDATE", 0, 0, Fixed<TypeId::DateTime>, T::Call, "qv_getutcdate", GetUtcDateFn, false},
     {"HOST_NAME", 0, 0, SystemName, T::SessionValue, "", nullptr, true, SessionValueId::HostName},
@@ -836,7 +884,7 @@ const HelperFunction kHelpers[] = {{"qv_cast", Cast}, {"qv_store", Store},
                                    {"qv_plus", Plus}, {"qv_minus_datetime", MinusDateTime},
                                    {"qv_div", Div},   {"qv_mod", Mod},
                                    {"qv_integer_in_range", IntegerInRange}, {"qv_number_in_range", NumberInRange}, {"qv_top", Top},
-                                   {"qv_exact", ExactFn}, {"qv_exact_value", ExactValueFn},
+                                   {"qv_exact", ExactFn}, {"qv_exact_value", ExactValueFn}, {"qv_exact_real", ExactRealFn}, {"qv_exact_key", ExactKeyFn},
                                    {"qv_charindex_cs", CharIndexCsFn}, {"qv_patindex_cs", PatIndexCsFn},
                                    {"qv_replace_cs", ReplaceCsFn}};
 

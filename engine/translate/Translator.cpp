@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Decimal.h"
 #include "Functions.h"
 #include "Messages.h"
 #include "SqlError.h"
@@ -16,6 +17,16 @@ namespace {
 std::string Quote(const std::string& s) { return QuoteName(s); }
 
 std::string StringLiteral(const std::string& s) { return QuoteWith(s, '\''); }
+std::string BlobLiteral(std::string_view bytes)
+{
+    static const char* hex = "0123456789ABCDEF";
+    std::string s = "X'";
+    for (unsigned char c : bytes) {
+        s += hex[c >> 4];
+        s += hex[c & 15];
+    }
+    return s + "'";
+}
 
 // A column or a COLLATE clause: SQLite compares it under its own collation.
 bool IsColumnLike(const Expr& e) { return e.kind == ExprKind::Column || e.kind == ExprKind::Collate; }
@@ -122,7 +133,8 @@ std::string Translator::SelectSql(const SelectStmt& s, std::vector<ColumnInfo>* 
         if (s.items.size() == 1 && !s.next && tree_.Type(*item.expr) == chain) chain_ = chain;
         // DISTINCT and a union's result columns compare the items; a union's left items decide.
         const SqlType& own = tree_.Type(*item.expr);
-        if (k < unionTypes.size() && own.IsString() && !unionTypes[k].type.IsString())
+        if (k < unionTypes.size() && ((own.IsString() && !unionTypes[k].type.IsString()) ||
+                                      own.IsExact() != unionTypes[k].type.IsExact()))
             sql += ConvertedSql(*item.expr, unionTypes[k].type);
         else
             sql += s.distinct || s.next || !unionTypes.empty() ? CollatedSql(*item.expr) : ExprSql(*item.expr);
@@ -245,8 +257,45 @@ std::string Translator::ConvertedSql(const Expr& x, const SqlType& to)
 {
     std::string sql = ExprSql(x);
     const SqlType& from = tree_.Type(x);
-    if (from.id == TypeId::Unknown || to.id == TypeId::Unknown || !from.IsString() || to.IsString()) return sql;
+    if (from.id == TypeId::Unknown || to.id == TypeId::Unknown) return sql;
+    // SQLite holds an exact value as its key, which only exact values share.
+    if (from.IsExact() && !to.IsExact()) return to.IsString() ? CastSql(sql, from, to, -1, false) : ExactRealSql(sql);
+    if (to.IsExact() && !from.IsExact() && !from.IsString()) return CastSql(sql, from, to, -1, false);
+    if (!from.IsString() || to.IsString()) return sql;
     return CastSql(sql, from, to.IsInteger() || to.IsExact() || to.IsDateTime() ? to : NumberOfText(to), -1, false);
+}
+
+std::string Translator::ExactRealSql(const std::string& sql) { return "qv_exact_real(" + sql + ")"; }
+
+// A value compared with an exact one, as the key SQLite holds exact values in: a number literal's
+// key written out (an index on the exact column still serves), anything else converted as it
+// runs. A float or real is no such value: the exact side becomes a double instead (CompareSides).
+std::string Translator::ExactKeySql(const Expr& x, const std::string& sql)
+{
+    if (x.kind == ExprKind::Literal && !x.literal.IsNull()) {
+        std::optional<Decimal> d = x.literal.kind == Value::Kind::Real && !x.digits.empty() ? Decimal::Parse(x.digits)
+                                                                                           : Decimal::Of(x.literal);
+        if (d) return KeySql(*d);
+    }
+    return "qv_exact_key(" + sql + ")";
+}
+
+std::string Translator::KeySql(const Decimal& d) { return BlobLiteral(d.Key()); }
+
+// Both sides of a comparison in one form: exact values as keys, or both as doubles where one is
+// a float or real (float outranks the exact types).
+void Translator::CompareSides(const Expr& l, std::string& ls, const Expr& r, std::string& rs)
+{
+    const SqlType &lt = tree_.Type(l), &rt = tree_.Type(r);
+    if (lt.IsExact() == rt.IsExact()) return;
+    const Expr& other = lt.IsExact() ? r : l;
+    std::string& exactSql = lt.IsExact() ? ls : rs;
+    std::string& otherSql = lt.IsExact() ? rs : ls;
+    const SqlType& ot = tree_.Type(other);
+    if (ot.id == TypeId::Float || ot.id == TypeId::Real || ot.IsString() || ot.IsDateTime())
+        exactSql = ExactRealSql(exactSql);
+    else
+        otherSql = ExactKeySql(other, otherSql);
 }
 
 std::string Translator::ComparisonSql(Operator op, const Expr& l, const Expr& r)
@@ -262,6 +311,7 @@ std::string Translator::ComparisonSql(Operator op, const Expr& l, const Expr& r)
         rs = CastSql(rs, rt, NumberOfText(lt), -1, false);
     else if (rt.IsNumeric() && lt.IsString())
         ls = CastSql(ls, lt, NumberOfText(rt), -1, false);
+    CompareSides(l, ls, r, rs);
     std::string collate;
     if (!IsColumnLike(l) && !IsColumnLike(r) && !lt.IsNumeric() && !rt.IsNumeric() && !lt.IsDateTime() &&
         !rt.IsDateTime())
@@ -375,6 +425,7 @@ std::string Translator::ExprSql(const Expr& e)
     const SqlType chainType = std::exchange(chain_, SqlType{});
     switch (e.kind) {
         case ExprKind::Literal:
+            if (tree_.Type(e).IsExact() && !e.literal.IsNull()) return ExactKeySql(e, "NULL");
             switch (e.literal.kind) {
                 case Value::Kind::Null: return "NULL";
                 case Value::Kind::Integer: return std::to_string(e.literal.integer);
@@ -389,15 +440,7 @@ std::string Translator::ExprSql(const Expr& e)
                     return Value::Float(e.literal.real).AsText();
                 }
                 case Value::Kind::Text: return StringLiteral(e.literal.bytes);
-                case Value::Kind::Blob: {
-                    static const char* hex = "0123456789ABCDEF";
-                    std::string s = "X'";
-                    for (unsigned char c : e.literal.bytes) {
-                        s += hex[c >> 4];
-                        s += hex[c & 15];
-                    }
-                    return s + "'";
-                }
+                case Value::Kind::Blob: return BlobLiteral(e.literal.bytes);
             }
             return "NULL";
         case ExprKind::Column: {
@@ -420,7 +463,8 @@ std::string Translator::ExprSql(const Expr& e)
         }
         case ExprKind::SystemVariable: {
             const BuiltinFunction* v = tree_.Of(e).builtin;
-            return Bind({Binding::Kind::SessionValue, v->name, 0, v->sessionValue});
+            std::string sql = Bind({Binding::Kind::SessionValue, v->name, 0, v->sessionValue});
+            return tree_.Type(e).IsExact() ? "qv_exact_key(" + sql + ")" : sql;  // @@IDENTITY, a number
         }
         case ExprKind::Param:
             if (e.name.empty()) return Bind({Binding::Kind::PositionalParam, "", e.paramIndex});
@@ -429,8 +473,10 @@ std::string Translator::ExprSql(const Expr& e)
             if (e.op == Operator::Not) return "(NOT " + ExprSql(*e.args[0]) + ")";
             {
                 // -x of a type's smallest integer has no value in the type (8115).
-                std::string sql = std::string("(") + OperatorText(e.op) + ExprSql(*e.args[0]) + ")";
                 const SqlType& t = tree_.Type(e);
+                if (t.IsExact() && e.op == Operator::Negate)
+                    return "qv_exact('-', 0, " + ExprSql(*e.args[0]) + ", '" + t.Name() + "')";
+                std::string sql = std::string("(") + OperatorText(e.op) + ExprSql(*e.args[0]) + ")";
                 return e.op == Operator::Negate && t.IsInteger() && t.id != TypeId::Bit ? RangeCheckedSql(sql, t) : sql;
             }
         case ExprKind::Binary: {
@@ -460,12 +506,21 @@ std::string Translator::ExprSql(const Expr& e)
             };
             std::string ls = operand(l), rs = operand(r);
             chain_ = {};
+            if (!result.IsExact()) {
+                if (lt.IsExact()) ls = ExactRealSql(ls);
+                if (rt.IsExact()) rs = ExactRealSql(rs);
+            }
             auto checked = [&](std::string sql) { return chainTop ? RangeCheckedSql(sql, result) : sql; };
             // Exact results are computed on the operands' decimal digits, at the result's scale.
-            if (result.IsExact() && lt.IsNumeric() && rt.IsNumeric() && op != Operator::BitAnd &&
-                op != Operator::BitOr && op != Operator::BitXor)
+            // A text operand is first the result's type (245 and 8114 as a conversion gives them).
+            auto number = [](const SqlType& t) { return t.IsNumeric() || t.IsString() || t.id == TypeId::Unknown; };
+            if (result.IsExact() && number(lt) && number(rt) && op != Operator::BitAnd && op != Operator::BitOr &&
+                op != Operator::BitXor) {
+                if (lt.IsString()) ls = CastSql(ls, lt, result, -1, false);
+                if (rt.IsString()) rs = CastSql(rs, rt, result, -1, false);
                 return "qv_exact('" + std::string(OperatorText(op)) + "', " + ls + ", " + rs + ", '" + result.Name() +
                        "')";
+            }
             if (op == Operator::Add) {
                 if (lt.IsString() && rt.IsString()) return "(" + ls + " || " + rs + ")";
                 if (lt.IsDateTime() || rt.IsDateTime()) return "qv_plus(" + ls + ", " + rs + ", 1)";
@@ -521,32 +576,55 @@ std::string Translator::ExprSql(const Expr& e)
         }
         case ExprKind::Between: {
             SqlType t = tree_.Type(*e.args[0]);
+            std::string value = CollatedSql(*e.args[0]);
             auto side = [&](const Expr& x) {
                 std::string s = ExprSql(x);
                 SqlType xt = tree_.Type(x);
                 if (t.IsDateTime() && !xt.IsDateTime()) s = CastSql(s, xt, t, -1, false);
+                std::string v = value;
+                CompareSides(*e.args[0], v, x, s);
+                if (v != value) value = v;  // the value as a double: a bound is a float
                 return s;
             };
-            return "(" + CollatedSql(*e.args[0]) + (e.negated ? " NOT BETWEEN " : " BETWEEN ") + side(*e.args[1]) +
-                   " AND " + side(*e.args[2]) + ")";
+            std::string low = side(*e.args[1]), high = side(*e.args[2]);
+            return "(" + value + (e.negated ? " NOT BETWEEN " : " BETWEEN ") + low + " AND " + high + ")";
         }
         case ExprKind::InList: {
             SqlType t = tree_.Type(*e.args[0]);
-            std::string s = "(" + CollatedSql(*e.args[0]) + (e.negated ? " NOT IN (" : " IN (");
+            std::string value = CollatedSql(*e.args[0]), items;
             for (size_t k = 1; k < e.args.size(); ++k) {
                 std::string item = ExprSql(*e.args[k]);
                 SqlType it = tree_.Type(*e.args[k]);
                 if (t.IsDateTime() && !it.IsDateTime()) item = CastSql(item, it, t, -1, false);
                 if (t.IsNumeric() && it.IsString()) item = CastSql(item, it, NumberOfText(t), -1, false);
-                s += (k > 1 ? ", " : "") + item;
+                std::string v = value;
+                CompareSides(*e.args[0], v, *e.args[k], item);
+                if (v != value) value = v;
+                items += (k > 1 ? ", " : "") + item;
             }
-            return s + "))";
+            return "(" + value + (e.negated ? " NOT IN (" : " IN (") + items + "))";
         }
         case ExprKind::InSelect: {
             std::string semi;
             if (SemiJoinSql(*e.select, e.args[0].get(), &semi)) return e.negated ? "(NOT " + semi + ")" : semi;
+            // An exact value and a list of other numbers (or the other way round) meet in one form.
+            const SqlType& probe = tree_.Type(*e.args[0]);
+            std::vector<ColumnInfo> items = tree_.Columns(*e.select);
+            const SqlType item = items.empty() ? SqlType{} : items[0].type;
+            std::string value = ExprSql(*e.args[0]);
+            bool mixed = probe.IsExact() != item.IsExact() && probe.IsNumeric() && item.IsNumeric();
+            if (mixed) subqueryItem_ = true;
             std::string inner = SelectSql(*e.select, nullptr);
-            return "(" + ExprSql(*e.args[0]) + (e.negated ? " NOT IN (" : " IN (") + inner + "))";
+            if (mixed) {
+                bool real = probe.id == TypeId::Float || probe.id == TypeId::Real || item.id == TypeId::Float ||
+                            item.id == TypeId::Real;
+                if (real && probe.IsExact()) value = ExactRealSql(value);
+                if (!real && !probe.IsExact()) value = "qv_exact_key(" + value + ")";
+                std::string each = real ? (item.IsExact() ? ExactRealSql("qv_item") : "qv_item")
+                                        : (item.IsExact() ? "qv_item" : "qv_exact_key(qv_item)");
+                inner = "SELECT " + each + " FROM (" + inner + ")";
+            }
+            return "(" + value + (e.negated ? " NOT IN (" : " IN (") + inner + "))";
         }
         case ExprKind::Exists: {
             std::string semi;
@@ -641,6 +719,23 @@ std::string Translator::FunctionSql(const Expr& e)
         return s;
     };
     const BuiltinFunction* fn = bound.builtin;
+    // Functions that compute on doubles take an exact argument as one; ROUND, FLOOR and CEILING
+    // work on its digits.
+    const bool onDigits = fn && (std::string_view(fn->name) == "ROUND" || std::string_view(fn->name) == "FLOOR" ||
+                                 std::string_view(fn->name) == "CEILING");
+    auto numberArg = [&](size_t k) {
+        std::string a = ExprSql(*e.args[k]);
+        return tree_.Type(*e.args[k]).IsExact() && !(k == 0 && onDigits) ? ExactRealSql(a) : a;
+    };
+    auto numberArgs = [&](size_t from = 0) {
+        std::string s;
+        for (size_t k = from; k < e.args.size(); ++k) s += (k > from ? ", " : "") + numberArg(k);
+        return s;
+    };
+    const SqlType& resultType = tree_.Type(e);
+    auto exactResult = [&](std::string sql) {
+        return resultType.IsExact() ? "qv_exact_value(" + sql + ", '" + resultType.Name() + "')" : sql;
+    };
     if (!fn) {
         std::string a = args();
         return "qv_udf(" + QuoteWith(bound.holder, '\'') + ", " + QuoteWith(e.names.back(), '\'') +
@@ -653,54 +748,69 @@ std::string Translator::FunctionSql(const Expr& e)
     switch (fn->translation) {
         case FunctionTranslation::Call: {
             if (f == "ABS" && tree_.Type(e).IsInteger()) return RangeCheckedSql(call + args() + ")", tree_.Type(e));
+            if (f == "ABS" && resultType.IsExact()) {
+                // Below the key of zero (X'80') lie the negative values.
+                std::string x = ExprSql(*e.args[0]);
+                return "(CASE WHEN " + x + " < X'80' THEN qv_exact('-', 0, " + x + ", '" + resultType.Name() + "') ELSE " +
+                       x + " END)";
+            }
             if (f == "COALESCE") {
                 std::string s;
                 for (size_t k = 0; k < e.args.size(); ++k) s += (k ? ", " : "") + ConvertedSql(*e.args[k], tree_.Type(e));
                 return call + s + ")";
             }
-            // A number or date-time given as a text is the text SQL Server converts it to.
+            // A number or date-time given as a text is the text SQL Server converts it to; an exact
+            // number given as a number is the double the function computes on.
             std::string list;
             for (size_t k = 0; k < e.args.size(); ++k) {
                 const SqlType& t = tree_.Type(*e.args[k]);
                 list += k ? ", " : "";
                 list += TakesTextArgument(*fn, k) && (t.IsNumeric() || t.IsDateTime())
                             ? CastSql(ExprSql(*e.args[k]), t, VarcharType(30), -1, false)
-                            : ExprSql(*e.args[k]);
+                            : numberArg(k);
             }
-            return call + list + ")";
+            return exactResult(call + list + ")");
         }
         case FunctionTranslation::Compares: {
             std::string list;
             for (const auto& a : e.args) list += (list.empty() ? "" : ", ") + CollatedSql(*a);
             return call + list + ")";
         }
-        case FunctionTranslation::DatePartOf: return call + "'" + ToLowerAscii(f) + "', " + args() + ")";
+        case FunctionTranslation::DatePartOf: return call + "'" + ToLowerAscii(f) + "', " + numberArgs() + ")";
         case FunctionTranslation::WithStoredSize:
             return call + args() + ", " + std::to_string(StoredSize(tree_.Type(*e.args[0]))) + ")";
-        case FunctionTranslation::WithResultType: return call + args() + ", '" + tree_.Type(e).Name() + "')";
+        case FunctionTranslation::WithResultType: return call + numberArgs() + ", '" + tree_.Type(e).Name() + "')";
         case FunctionTranslation::WithResultSize:
-            return call + args() + ", " + std::to_string(tree_.Type(e).size) + ")";
+            return call + numberArgs() + ", " + std::to_string(tree_.Type(e).size) + ")";
         case FunctionTranslation::FirstArgument: return call + ExprSql(*e.args[0]) + ")";
         case FunctionTranslation::SessionValueOrCall:
             if (!e.args.empty()) return call + args() + ")";
             [[fallthrough]];
-        case FunctionTranslation::SessionValue: return Bind({Binding::Kind::SessionValue, f, 0, fn->sessionValue});
+        case FunctionTranslation::SessionValue: {
+            std::string sql = Bind({Binding::Kind::SessionValue, f, 0, fn->sessionValue});
+            return resultType.IsExact() ? "qv_exact_key(" + sql + ")" : sql;  // SCOPE_IDENTITY(), a number
+        }
         case FunctionTranslation::Aggregate: {
             // DISTINCT, MIN and MAX compare their argument.
             bool compares = e.distinct || f == "MIN" || f == "MAX";
             std::string inner = compares && e.args.size() == 1 ? CollatedSql(*e.args[0]) : args();
             if (e.distinct) inner = "DISTINCT " + inner;
             const SqlType& result = tree_.Type(e);
+            // Exact values add up on their digits.
+            const bool exactArg = !e.args.empty() && tree_.Type(*e.args[0]).IsExact();
+            const std::string sum = exactArg ? "qv_sum_exact(" : "sum(";
             if (f == "AVG" && (result.IsInteger() || result.IsExact())) {
                 // The sum of the argument's type (8115 past it) divided as that type divides.
-                SqlType sum = result.IsExact() && result.id != TypeId::Money
-                                  ? SqlType::Of(result.id, 0, 38, tree_.Type(*e.args[0]).scale)
-                                  : result;
-                std::string total = RangeCheckedSql("sum(" + inner + ")", sum), count = "count(" + inner + ")";
+                SqlType sumType = result.IsExact() && result.id != TypeId::Money
+                                      ? SqlType::Of(result.id, 0, 38, tree_.Type(*e.args[0]).scale)
+                                      : result;
+                std::string total = RangeCheckedSql(sum + inner + ")", sumType), count = "count(" + inner + ")";
                 if (result.IsInteger()) return "(" + total + " / " + count + ")";
                 return "qv_exact('/', " + total + ", " + count + ", '" + result.Name() + "')";
             }
-            if (f == "SUM") return RangeCheckedSql(call + inner + ")", tree_.Type(e));
+            if (f == "SUM") return RangeCheckedSql((exactArg ? sum : call) + inner + ")", tree_.Type(e));
+            if (exactArg && !compares && f != "COUNT" && f != "COUNT_BIG")
+                return call + (e.distinct ? "DISTINCT " : "") + numberArgs() + ")";
             return call + inner + ")";
         }
         case FunctionTranslation::IsNull: {

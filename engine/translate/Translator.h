@@ -7,6 +7,7 @@
 
 #include "Ast.h"
 #include "Binder.h"
+#include "Decimal.h"
 #include "Functions.h"
 
 namespace engine {
@@ -89,6 +90,10 @@ private:
     std::string ComparisonSql(Operator op, const Expr& l, const Expr& r);
     static SqlType NumberOfText(const SqlType& number);
     std::string ConvertedSql(const Expr& x, const SqlType& to);
+    static std::string ExactRealSql(const std::string& sql);
+    std::string ExactKeySql(const Expr& x, const std::string& sql);
+    static std::string KeySql(const Decimal& d);
+    void CompareSides(const Expr& l, std::string& ls, const Expr& r, std::string& rs);
     // An expression that is compared or ordered: a text that is no column (whose collation
     // SQLite knows) gets the server's collation; SQLite's own would compare its bytes.
     std::string CollatedSql(const Expr& e);

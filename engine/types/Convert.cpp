@@ -320,8 +320,9 @@ bool InMoneyRange(const Decimal& d, TypeId id)
     return units->units >= lo && units->units <= hi;
 }
 
-// A value at an exact type's scale (money's four decimals), rounded half away from zero; nothing
-// when it does not fit the type.
+}  // namespace
+
+// money's four decimals.
 std::optional<Decimal> ToExact(const Decimal& d, const SqlType& type)
 {
     bool money = type.id == TypeId::Money || type.id == TypeId::SmallMoney;
@@ -329,7 +330,6 @@ std::optional<Decimal> ToExact(const Decimal& d, const SqlType& type)
     if (!r || (money ? !InMoneyRange(*r, type.id) : !r->FitsPrecision(type.precision))) return std::nullopt;
     return r;
 }
-}  // namespace
 
 std::optional<Decimal> ExactValue(const Value& v, const SqlType& type)
 {
@@ -337,8 +337,21 @@ std::optional<Decimal> ExactValue(const Value& v, const SqlType& type)
     return d ? ToExact(*d, type) : std::nullopt;
 }
 
+void ShowExact(Value& v, const SqlType& type)
+{
+    if (v.IsNull() || v.kind == Value::Kind::Text) return;
+    std::optional<Decimal> d = Decimal::Of(v);
+    bool money = type.id == TypeId::Money || type.id == TypeId::SmallMoney;
+    if (d) d = d->Rescaled(money ? 4 : type.scale);
+    if (d) v = Value::Text(d->ToText());
+}
+
 void CheckArithmeticRange(const Value& v, const SqlType& type, const char* what)
 {
+    if (v.kind == Value::Kind::Blob && type.IsExact() && !ExactValue(v, type)) {
+        bool decimal = type.id == TypeId::Decimal || type.id == TypeId::Numeric;
+        throw ExecutionError(Msg(MsgId::ArithmeticOverflow, what, decimal ? "numeric" : TypeWord(type)), 0);
+    }
     if (v.kind != Value::Kind::Integer && v.kind != Value::Kind::Real) return;
     double d = v.AsDouble();
     bool fits = true;
@@ -548,7 +561,8 @@ bool NumberStyleKnown(const SqlType& from, int style)
 std::string NumberToText(const Value& v, const SqlType& from, int style)
 {
     bool money = from.id == TypeId::Money || from.id == TypeId::SmallMoney;
-    if (money && (v.kind == Value::Kind::Integer || v.kind == Value::Kind::Real)) {
+    bool number = v.kind == Value::Kind::Integer || v.kind == Value::Kind::Real || v.kind == Value::Kind::Blob;
+    if (money && number) {
         // Two decimals, or four for style 2 and 126, rounded half away from zero; style 1
         // separates the thousands.
         int decimals = style == 2 || style == 126 ? 4 : 2;
@@ -568,15 +582,15 @@ std::string NumberToText(const Value& v, const SqlType& from, int style)
         }
         return std::to_string(v.integer);
     }
-    if (v.kind != Value::Kind::Real) return v.AsText();
-    if (from.IsExact()) {
-        std::optional<Decimal> d = Decimal::OfDouble(v.real);
+    if (from.IsExact() && number) {
+        std::optional<Decimal> d = Decimal::Of(v);
         if (d) d = d->Rescaled(from.scale);
         if (d) return d->ToText();
         char buf[400];  // a double has at most 309 integer digits
-        std::snprintf(buf, sizeof buf, "%.*f", from.scale, v.real);
+        std::snprintf(buf, sizeof buf, "%.*f", from.scale, v.AsDouble());
         return buf;
     }
+    if (v.kind != Value::Kind::Real) return v.AsText();
     if (from.id == TypeId::Float || from.id == TypeId::Real) {
         if (style == 1) return ScientificText(v.real, 7, false);
         if (style == 2 || style == 126) return ScientificText(v.real, 15, false);
@@ -638,9 +652,49 @@ static Value ToUniqueIdentifier(const Value& v)
     return Value::Text(std::move(out));
 }
 
+namespace {
+// The 8115 of a number that does not fit the exact type it becomes.
+[[noreturn]] void ExactConversionOverflow(const Value& v, const SqlType& from, const SqlType& to)
+{
+    bool money = to.id == TypeId::Money || to.id == TypeId::SmallMoney;
+    const char* source = v.kind == Value::Kind::Text                                                  ? "varchar"
+                         : !money || from.id == TypeId::Decimal || from.id == TypeId::Numeric ? "numeric"
+                         : from.id == TypeId::Float || from.id == TypeId::Real              ? "float"
+                                                                                            : "expression";
+    throw ConversionError(Msg(MsgId::ArithmeticOverflow, source, money ? TypeWord(to) : "numeric"));
+}
+
+// An exact value (as SQLite holds it) to an integer, another exact type or a float: on its digits.
+std::optional<Value> ConvertExact(const Decimal& d, const SqlType& to, const SqlType& from)
+{
+    if (to.IsExact()) {
+        std::optional<Decimal> r = ToExact(d, to);
+        if (!r) ExactConversionOverflow(Value::Blob({}), from, to);
+        return ExactKeyValue(*r);
+    }
+    if (to.IsInteger()) {
+        // money rounds to the nearest whole number (half away from zero); decimal and numeric are cut.
+        std::optional<Decimal> whole = d.Rescaled(0, from.id != TypeId::Money && from.id != TypeId::SmallMoney);
+        if (!whole || whole->units > INT64_MAX || whole->units < INT64_MIN)
+            throw ConversionError(Msg(MsgId::ArithmeticOverflow, "expression", TypeWord(to)));
+        return ToInteger(Value::Int(static_cast<int64_t>(whole->units)), to, SqlType::Of(TypeId::BigInt));
+    }
+    if (to.id == TypeId::Float) return Value::Float(d.ToDouble());
+    if (to.id == TypeId::Real) return Value::Float(static_cast<double>(static_cast<float>(d.ToDouble())));
+    return std::nullopt;
+}
+}  // namespace
+
 Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& from, bool store)
 {
     if (v.IsNull() || to.id == TypeId::Unknown) return v;
+    if (v.kind == Value::Kind::Blob && (from.IsExact() || from.id == TypeId::Unknown) && !to.IsString() &&
+        !to.IsBinary()) {
+        if (std::optional<Decimal> d = Decimal::OfKey(v.bytes)) {
+            if (std::optional<Value> r = ConvertExact(*d, to, from)) return *r;
+            return ConvertValue(Value::Float(d->ToDouble()), to, style, SqlType::Of(TypeId::Float), store);
+        }
+    }
     if (to.IsInteger()) {
         if (from.IsDateTime() || (v.kind == Value::Kind::Text && from.IsDateTime())) {
             double serial = DateTimeToSerial(ValueToDateTime(v));
@@ -680,13 +734,8 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
                 if (!exact) exact = Decimal::OfDouble(d);  // a text past 38 digits
                 if (exact) exact = ToExact(*exact, to);
             }
-            if (exact) return Value::Float(exact->ToDouble());
-            bool money = to.id == TypeId::Money || to.id == TypeId::SmallMoney;
-            const char* source = v.kind == Value::Kind::Text                                 ? "varchar"
-                                 : !money || from.id == TypeId::Decimal || from.id == TypeId::Numeric ? "numeric"
-                                 : from.id == TypeId::Float || from.id == TypeId::Real              ? "float"
-                                                                                                    : "expression";
-            throw ConversionError(Msg(MsgId::ArithmeticOverflow, source, money ? TypeWord(to) : "numeric"));
+            if (exact) return ExactKeyValue(*exact);
+            ExactConversionOverflow(v, from, to);
         }
         if (to.id == TypeId::Real) return Value::Float(static_cast<double>(static_cast<float>(d)));
         return Value::Float(d);
@@ -727,7 +776,7 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
                 : from.IsDateTime() && !store   ? FormatStyled(ValueToDateTime(v), 0)
                                                 : v.bytes;
             if (!to.IsUnicode()) s = ToCodePage1252(std::move(s));
-        } else if (v.kind == Value::Kind::Blob) {
+        } else if (v.kind == Value::Kind::Blob && !from.IsExact()) {
             // Bytes are text of the code page (varchar) or UTF-16 units (nvarchar).
             s = to.IsUnicode() ? Utf16LeText(v.bytes) : CodePage1252Text(v.bytes);
         } else if (from.IsDateTime()) {

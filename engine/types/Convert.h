@@ -29,6 +29,12 @@ void CheckArithmeticRange(const Value& v, const SqlType& type, const char* what 
 // A number (integer, real, number text) as an exact value of the exact type (decimal, numeric,
 // money, smallmoney): at its scale, rounded half away from zero; nothing when it does not fit.
 std::optional<Decimal> ExactValue(const Value& v, const SqlType& type);
+// A decimal at an exact type's scale, rounded half away from zero; nothing when it does not fit.
+std::optional<Decimal> ToExact(const Decimal& d, const SqlType& type);
+
+// An exact value (as SQLite holds it, or a number an older file holds) as the engine hands it out:
+// its digits at the type's scale ("922337203685477.5807"); any other value as it is.
+void ShowExact(Value& v, const SqlType& type);
 
 // Days since 1900-01-01 (with the time as fraction) and back; day 0 is 1900-01-01.
 double DateTimeToSerial(const DateTimeParts& p);

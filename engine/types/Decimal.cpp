@@ -1,6 +1,7 @@
 #include "Decimal.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -142,9 +143,14 @@ std::optional<Decimal> SignedSum(const Decimal& a, const Decimal& b, bool negate
 
 __int128 PowerOfTen(int n)
 {
-    __int128 r = 1;
-    for (int k = 0; k < n; ++k) r *= 10;
-    return r;
+    // A table: keys are read and sums added on every row.
+    static const auto powers = [] {
+        std::array<__int128, 39> p{};
+        p[0] = 1;
+        for (size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 10;
+        return p;
+    }();
+    return powers[static_cast<size_t>(n)];
 }
 
 std::optional<Decimal> Decimal::Parse(std::string_view text)
@@ -214,6 +220,7 @@ std::optional<Decimal> Decimal::Of(const Value& v)
         case Value::Kind::Integer: return OfInt(v.integer);
         case Value::Kind::Real: return OfDouble(v.real);
         case Value::Kind::Text: return Parse(v.bytes);
+        case Value::Kind::Blob: return OfKey(v.bytes);
         default: return std::nullopt;
     }
 }
@@ -242,6 +249,73 @@ std::string Decimal::ToText() const
     if (scale > 0) digits.insert(digits.size() - scale, ".");
     return units < 0 ? "-" + digits : digits;
 }
+
+namespace {
+constexpr unsigned char kZeroKey = 0x80, kPositiveBase = 0xC0, kNegativeBase = 0x40;
+}  // namespace
+
+std::string Decimal::Key() const
+{
+    if (units == 0) return std::string(1, static_cast<char>(kZeroKey));
+    std::string digits;
+    int s = scale;
+    U128 m = Magnitude(units);
+    while (m % 10 == 0) {
+        m /= 10;
+        --s;
+    }
+    for (; m; m /= 10) digits.insert(digits.begin(), static_cast<char>('0' + m % 10));
+    // Pairs of digits on both sides of the point.
+    if (s % 2 != 0) {
+        digits += '0';
+        ++s;
+    }
+    if ((static_cast<int>(digits.size()) - s) % 2 != 0) digits.insert(digits.begin(), '0');
+    int exponent = (static_cast<int>(digits.size()) - s) / 2;
+    bool negative = units < 0;
+    std::string key(1, static_cast<char>(negative ? kNegativeBase - exponent : kPositiveBase + exponent));
+    for (size_t k = 0; k < digits.size(); k += 2) {
+        int pair = (digits[k] - '0') * 10 + (digits[k + 1] - '0');
+        auto byte = static_cast<unsigned char>(2 * pair + (k + 2 < digits.size() ? 1 : 0));
+        key += static_cast<char>(negative ? ~byte : byte);
+    }
+    return key;
+}
+
+std::optional<Decimal> Decimal::OfKey(std::string_view key)
+{
+    if (key.empty() || key.size() > 21) return std::nullopt;
+    auto header = static_cast<unsigned char>(key[0]);
+    if (header == kZeroKey) return key.size() == 1 ? std::optional<Decimal>(Decimal{}) : std::nullopt;
+    bool negative = header < kZeroKey;
+    int exponent = negative ? kNegativeBase - header : header - kPositiveBase;
+    size_t pairs = key.size() - 1;
+    if (pairs == 0 || exponent < -19 || exponent > 19) return std::nullopt;
+    // 38 digits at most: the pairs' digits, less the zero that completes the last pair.
+    const U128 limit = static_cast<U128>(PowerOfTen(38));
+    U128 m = 0;
+    int s = 2 * (static_cast<int>(pairs) - exponent);
+    for (size_t k = 1; k < key.size(); ++k) {
+        auto byte = static_cast<unsigned char>(key[k]);
+        if (negative) byte = static_cast<unsigned char>(~byte);
+        bool last = k + 1 == key.size();
+        unsigned pair = byte / 2;
+        if ((byte & 1) != (last ? 0 : 1) || pair > 99 || (last && pair == 0)) return std::nullopt;
+        bool half = last && pair % 10 == 0 && s > 0;
+        if (m >= limit / (half ? 10 : 100)) return std::nullopt;
+        m = half ? m * 10 + pair / 10 : m * 100 + pair;
+        if (half) --s;
+    }
+    for (; s < 0; ++s) {
+        if (m >= limit / 10) return std::nullopt;
+        m *= 10;
+    }
+    if (s > 38) return std::nullopt;
+    auto units = static_cast<__int128>(m);
+    return Decimal{negative ? -units : units, s};
+}
+
+Value ExactKeyValue(const Decimal& d) { return Value::Blob(d.Key()); }
 
 std::optional<Decimal> AddDecimal(const Decimal& a, const Decimal& b, int scale) { return SignedSum(a, b, false, scale); }
 

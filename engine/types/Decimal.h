@@ -33,7 +33,20 @@ struct Decimal {
     double ToDouble() const;
     // With exactly `scale` decimals: "-1.50", "0.05", "12".
     std::string ToText() const;
+
+    // The form SQLite holds an exact value in (columns, variables, parameters, intermediate
+    // results): bytes that compare as the values compare, equal values alike whatever their
+    // scale, so SQLite's comparisons, indexes, GROUP BY and DISTINCT see the exact value. A
+    // header byte (sign and the power of 100 of the first digit pair), then the value's pairs of
+    // decimal digits, each 2d+1 but the last 2d (the whole complemented for a negative value);
+    // zero is the header alone. At most 21 bytes.
+    std::string Key() const;
+    // The value of such bytes; nothing for bytes that are no key.
+    static std::optional<Decimal> OfKey(std::string_view key);
 };
+
+// An exact value as SQLite holds it (a blob of its Key).
+Value ExactKeyValue(const Decimal& d);
 
 // 10^n for n from 0 to 38.
 __int128 PowerOfTen(int n);

@@ -21,6 +21,10 @@ private:
     String FText = L"0";
 };
 
+// Whether a decimal text ("-12.3400", '.' as separator) is a currency amount exactly: at most
+// four decimals that are not zero, within -922337203685477.5808 .. 922337203685477.5807.
+bool IsCurrencyExact(const String& text);
+
 // The BCD of a value: integers and currency amounts exactly, a float as the shortest decimal
 // that reads back as the same float, a text as the number it writes (with '.' or the
 // process's decimal separator). EConvertError for a value that is no number.

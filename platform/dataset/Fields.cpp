@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DataSet.h"
+#include "FMTBcd.h"
 #include "Streams.h"
 
 String FieldTypeName(TFieldType type)
@@ -123,6 +124,11 @@ TFMTBCDField::TFMTBCDField(TComponent* owner) : TBCDField(owner)
 {
     SetDataType(ftFMTBcd);
     SetSize(8);
+}
+Variant TFMTBCDField::Convert(const Variant& value) const
+{
+    if (value.IsString() && !IsCurrencyExact(value.ToString())) return Variant(VarToBcd(value).ToString());
+    return Variant(value.ToCurrency());
 }
 TDateTimeField::TDateTimeField(TComponent* owner) : TField(owner) { SetDataType(ftDateTime); }
 TDateField::TDateField(TComponent* owner) : TDateTimeField(owner) { SetDataType(ftDate); }

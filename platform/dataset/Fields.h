@@ -266,9 +266,13 @@ private:
     bool FCurrency = false;
 };
 
+// A decimal of any precision: a currency amount where it is one exactly, else its digits as text.
 class TFMTBCDField : public TBCDField {
 public:
     explicit TFMTBCDField(TComponent* owner);
+
+protected:
+    Variant Convert(const Variant& value) const override;
 };
 
 class TDateTimeField : public TField {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "FMTBcd.h"
 #include "ScopeGuard.h"
 #include "SQLQuery.h"
 
@@ -477,8 +478,9 @@ void TCustomSQLDataSet::ReadDecimalText(size_t column, Variant& target)
     FCellText.resize(static_cast<size_t>(v.TextLength) + 1);
     FCursor->GetText(static_cast<int32_t>(column), FCellText.data(), v.TextLength + 1, nullptr);
     FCellText.resize(static_cast<size_t>(v.TextLength));
+    // A decimal with more digits than a currency amount holds stays its text, every digit of it.
     Currency amount;
-    if (TryStrToCurr(FCellText, amount, InvariantSettings()))
+    if (IsCurrencyExact(FCellText) && TryStrToCurr(FCellText, amount, InvariantSettings()))
         target.AssignCurrency(amount);
     else
         target.AssignText(FCellText.data(), FCellText.size());

@@ -32,6 +32,9 @@ TEST(DriverSupport, CurrencyTextRoundTrips)
         {L"-0.0001", true, -1, L"-0.0001"},
         {L"1.23455", true, 12346, L"1.2346"},
         {L" 922337203685477.5807 ", true, INT64_MAX, L"922337203685477.5807"},
+        {L"-922337203685477.5808", true, INT64_MIN, L"-922337203685477.5808"},
+        {L"922337203685477.5808", false, 0, nullptr},
+        {L"-922337203685477.5809", false, 0, nullptr},
         {L"", false, 0, nullptr},
         {L"1x", false, 0, nullptr},
         {L"99999999999999999999", false, 0, nullptr},
@@ -39,7 +42,12 @@ TEST(DriverSupport, CurrencyTextRoundTrips)
     for (const auto& c : cases) {
         int64_t amount = 0;
         ASSERT_EQ(ParseCurrency(c.text, amount), c.ok) << c.text;
+        int64_t narrow = 0;
+        std::string text;
+        for (const wchar_t* p = c.text; *p; ++p) text += static_cast<char>(*p);
+        EXPECT_EQ(ParseCurrency(text, narrow), c.ok) << c.text;
         if (!c.ok) continue;
+        EXPECT_EQ(narrow, c.amount) << c.text;
         EXPECT_EQ(amount, c.amount) << c.text;
         EXPECT_EQ(FormatCurrency(amount), c.formatted);
     }

@@ -195,7 +195,7 @@ TEST(Collation, IndexesOfAnOlderOrderAreMadeAgainWhenTheFileOpensAndWhenItIsRest
     server.server.reset();
     int version = -1;
     ASSERT_EQ(IntegrityProblems(file, true, &version), 0);
-    EXPECT_EQ(version, engine::kCollationVersion);
+    EXPECT_EQ(version, engine::kFileVersion);
     MakeIndexOld(file);
     ASSERT_GT(IntegrityProblems(file, true, &version), 0);  // the fault the engine mends
     EXPECT_EQ(IntegrityProblems(file, false, &version), 0);
@@ -212,7 +212,7 @@ TEST(Collation, IndexesOfAnOlderOrderAreMadeAgainWhenTheFileOpensAndWhenItIsRest
     }
     server.server.reset();
     EXPECT_EQ(IntegrityProblems(server.Folder() + "/copy.mdf", true, &version), 0);
-    EXPECT_EQ(version, engine::kCollationVersion);
+    EXPECT_EQ(version, engine::kFileVersion);
 
     // Opening the old file itself.
     server.server = engine::Server::Open(server.Folder());
@@ -222,7 +222,7 @@ TEST(Collation, IndexesOfAnOlderOrderAreMadeAgainWhenTheFileOpensAndWhenItIsRest
     }
     server.server.reset();
     EXPECT_EQ(IntegrityProblems(file, true, &version), 0);
-    EXPECT_EQ(version, engine::kCollationVersion);
+    EXPECT_EQ(version, engine::kFileVersion);
 }
 
 }  // namespace

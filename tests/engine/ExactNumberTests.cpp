@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "BatchResults.h"
 #include "Server.h"
+#include "SqlFunctions.h"
 #include "TestServer.h"
 
 namespace {
@@ -148,6 +151,17 @@ std::string Text(const Ref& v)
 
 int SignificantDigits(const Ref& v) { return static_cast<int>(Trimmed(v.digits).size()); }
 
+// a < b by value.
+bool Less(const Ref& a, const Ref& b)
+{
+    if (a.negative != b.negative) return a.negative;
+    int s = std::max(a.scale, b.scale);
+    int c = CompareDigits(AtScale(a, s, false).digits, AtScale(b, s, false).digits);
+    return a.negative ? c > 0 : c < 0;
+}
+
+Ref AtScale(Ref v, int scale, bool cut);
+
 // A decimal(p,s) value: p - s whole digits at most, s decimals.
 Ref RandomValue(std::mt19937& rng, int p, int s)
 {
@@ -215,9 +229,6 @@ void CheckAll(engine::Session& s, const std::vector<std::string>& exprs, const s
 
 }  // namespace
 
-// The engine keeps a value of up to 15 significant digits exactly; results beyond are not drawn.
-constexpr int kExactDigits = 15;
-
 TEST(ExactNumbers, ArithmeticOfRandomDecimalsIsTheExactResultAtItsScale)
 {
     TestServer t;
@@ -237,7 +248,6 @@ TEST(ExactNumbers, ArithmeticOfRandomDecimalsIsTheExactResultAtItsScale)
             DecType rt = ResultType(op, ta, tb);
             Ref r = op == '+' ? Sum(a, b, false) : op == '-' ? Sum(a, b, true) : op == '*' ? Product(a, b) : Quotient(a, b, rt.s);
             r = AtScale(r, rt.s, op == '/');
-            if (SignificantDigits(r) > kExactDigits) continue;
             exprs.push_back(Literal(a, ta) + " " + op + " " + Literal(b, tb));
             expected.push_back(Text(r));
         }
@@ -305,4 +315,117 @@ TEST(ExactNumbers, SumOfRandomMoneyIsExact)
         EXPECT_EQ(got[0], Text(sums[g])) << g;
         EXPECT_EQ(got[1], Text(dsums[g])) << g;
     }
+}
+
+// Stored and read back: random values of random decimal(p,s) (p up to 38) and money columns come
+// back with every digit, in their order, and sum exactly (8115 past 38 digits).
+TEST(ExactNumbers, StoredRandomValuesReadBackOrderAndSumExactly)
+{
+    TestServer t;
+    auto s = t.Connect();
+    std::mt19937 rng(3867);
+    for (int round = 0; round < 12; ++round) {
+        bool money = round % 4 == 3;
+        DecType type{std::uniform_int_distribution<int>(16, 38)(rng), 0};
+        type.s = std::uniform_int_distribution<int>(0, type.p)(rng);
+        if (money) type = {15, 4};  // within money's range
+        std::string name = money ? "money" : "decimal(" + std::to_string(type.p) + "," + std::to_string(type.s) + ")";
+        SCOPED_TRACE(name);
+        ASSERT_EQ(Errors(*s, "IF OBJECT_ID('v') IS NOT NULL DROP TABLE v CREATE TABLE v (id int, x " + name +
+                                 ") CREATE INDEX v_x ON v (x)"),
+                  "");
+        std::vector<Ref> values;
+        std::string insert;
+        for (int k = 0; k < 60; ++k) {
+            values.push_back(RandomValue(rng, type.p, type.s));
+            insert += "INSERT INTO v VALUES (" + std::to_string(k) + ", '" + Text(values.back()) + "')\n";
+        }
+        ASSERT_EQ(Errors(*s, insert), "");
+        std::vector<std::string> expected, got;
+        for (const Ref& v : values) expected.push_back(Text(AtScale(v, money ? 4 : type.s, false)));
+        for (const auto& r : engine::Collect(*s->Execute("SELECT x FROM v ORDER BY id")))
+            for (const auto& row : r.rows) got.push_back(row[0].AsText());
+        EXPECT_EQ(got, expected);
+
+        std::vector<Ref> sorted = values;
+        std::stable_sort(sorted.begin(), sorted.end(), Less);
+        expected.clear();
+        got.clear();
+        for (const Ref& v : sorted) expected.push_back(Text(AtScale(v, money ? 4 : type.s, false)));
+        for (const auto& r : engine::Collect(*s->Execute("SELECT x FROM v WITH (INDEX(v_x)) ORDER BY x")))
+            for (const auto& row : r.rows) got.push_back(row[0].AsText());
+        EXPECT_EQ(got, expected);
+
+        Ref total;
+        total.scale = type.s;
+        for (const Ref& v : values) total = Sum(total, v, false);
+        std::string sum;
+        for (const auto& r : engine::Collect(*s->Execute("SELECT SUM(x) FROM v"))) {
+            if (r.item == engine::Batch::Item::Error) sum = "error " + std::to_string(r.message.number);
+            for (const auto& row : r.rows) sum = row[0].AsText();
+        }
+        EXPECT_EQ(sum, SignificantDigits(total) > 38 ? "error 8115" : Text(AtScale(total, money ? 4 : type.s, false)));
+    }
+}
+
+// A file an earlier build wrote holds decimal and money values as SQLite's numbers: opened (or
+// restored from a backup of it) it reads exactly, in order, and is written as this build keeps
+// its values.
+TEST(ExactNumbers, ValuesAnEarlierBuildStoredAsNumbersReadExactly)
+{
+    TestServer server;
+    const std::string file = server.Folder() + "/test.mdf";
+    {
+        auto s = server.Connect();
+        ASSERT_EQ(Errors(*s, "CREATE TABLE T (id int, m money, d decimal(18,2)) CREATE INDEX IX_T ON T (m)"), "");
+    }
+    server.server.reset();
+    {
+        sqlite3* raw = nullptr;
+        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        ASSERT_EQ(sqlite3_exec(raw,
+                               "INSERT INTO T VALUES (1, 12.5, 0.1), (2, -3, 7), (3, 0.0001, -1234567890.25), (4, NULL, NULL);"
+                               "PRAGMA user_version = 1; PRAGMA wal_checkpoint(TRUNCATE)",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    const std::string rows = "-3.0000|7.00;0.0001|-1234567890.25;12.5000|0.10;";
+    auto read = [&](const std::string& database) {
+        auto s = server.Connect(database);
+        std::string out;
+        for (const auto& r : engine::Collect(*s->Execute(
+                 "SELECT m, d FROM T WITH (INDEX(IX_T)) WHERE m > -100 ORDER BY m "
+                 "SELECT COUNT(*) FROM T WHERE m = 12.5 AND d = 0.1 SELECT SUM(m), SUM(d) FROM T")))
+            for (const auto& row : r.rows) {
+                for (size_t k = 0; k < row.size(); ++k) out += (k ? "|" : "") + row[k].DisplayText();
+                out += ";";
+            }
+        return out;
+    };
+    const std::string expected = rows + "1;9.5001|-1234567883.15;";
+    server.server = engine::Server::Open(server.Folder());
+    {
+        auto s = server.Connect("master");
+        ASSERT_EQ(Errors(*s, "BACKUP DATABASE test TO DISK = 'old.bak' WITH INIT"), "");
+        ASSERT_EQ(Errors(*s, "RESTORE DATABASE copy FROM DISK = 'old.bak' WITH MOVE 'test' TO 'copy.mdf', MOVE 'test_log' TO "
+                             "'copy_log.ldf'"),
+                  "");
+    }
+    EXPECT_EQ(read("copy"), expected);
+    EXPECT_EQ(read("test"), expected);
+    server.server.reset();
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(raw, "SELECT COUNT(*) FROM T WHERE typeof(m) IN ('integer', 'real') OR typeof(d) IN ('integer', 'real')",
+                       -1, &st, nullptr);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 0);
+    sqlite3_finalize(st);
+    sqlite3_prepare_v2(raw, "PRAGMA user_version", -1, &st, nullptr);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), engine::kFileVersion);
+    sqlite3_finalize(st);
+    sqlite3_close(raw);
 }

@@ -123,6 +123,40 @@ TEST_F(EmbeddedQuery, RowsReadInTurnKeepOnlyTheirOwnValues)
     EXPECT_TRUE(q->Eof());
 }
 
+// Exact numbers reach their fields with every digit: money's whole range as currency amounts,
+// a decimal beyond what an amount holds as its digits, written back the same.
+TEST_F(EmbeddedQuery, ExactNumbersReadEveryDigit)
+{
+    connection_->ExecuteDirect(L"CREATE TABLE dbo.X (N int, M money, D decimal(38,10))");
+    connection_->ExecuteDirect(
+        L"INSERT INTO dbo.X VALUES (1, 922337203685477.5807, 1234567890123456789012345678.0123456789), "
+        L"(2, -922337203685477.5808, -0.0000000001), (3, 0.0001, 12.5)");
+    const struct {
+        int64_t scaled;
+        String decimal;
+    } rows[] = {
+        {INT64_MAX, L"1234567890123456789012345678.0123456789"},
+        {INT64_MIN, L"-0.0000000001"},
+        {1, CurrToStr(Currency::FromScaled(125000))},  // an amount exactly: a currency field
+    };
+    auto q = Query(L"SELECT M, D FROM dbo.X ORDER BY N");
+    q->Open();
+    for (const auto& r : rows) {
+        ASSERT_FALSE(q->Eof());
+        EXPECT_EQ(q->FieldByName(L"M")->AsCurrency().Scaled(), r.scaled) << r.decimal;
+        EXPECT_EQ(q->FieldByName(L"D")->AsString(), r.decimal);
+        q->Next();
+    }
+    auto insert = Query(L"INSERT INTO dbo.X (N, M, D) VALUES (4, :M, :D)");
+    insert->ParamByName(L"M")->SetAsCurrency(Currency::FromScaled(INT64_MIN));
+    insert->ParamByName(L"D")->SetAsFMTBCD(TBcd::FromString(L"-9876543210987654321098765432.1234567891"));
+    insert->ExecSQL();
+    auto back = Query(L"SELECT M, D FROM dbo.X WHERE N = 4");
+    back->Open();
+    EXPECT_EQ(back->FieldByName(L"M")->AsCurrency().Scaled(), INT64_MIN);
+    EXPECT_EQ(back->FieldByName(L"D")->AsString(), L"-9876543210987654321098765432.1234567891");
+}
+
 // Rows counted ahead are held until the cursor reaches them; columns no persistent field shows
 // are left unread, and each field still gets its own column's value.
 TEST_F(EmbeddedQuery, RowsCountedAheadAndColumnsWithoutAFieldKeepTheirPlaces)
