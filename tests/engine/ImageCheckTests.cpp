@@ -129,7 +129,8 @@ TEST_F(ImageCheck, DamageSqlitesCheckFindsTheWalkFinds)
     std::mt19937 random(11);
     int damaged = 0;
     for (int round = 0; round < 300; ++round) {
-        fs::copy_file(path, copy, fs::copy_options::overwrite_existing);
+        // Streams, not fs::copy_file: MinGW's refuses to overwrite a file.
+        std::ofstream(copy, std::ios::binary | std::ios::trunc) << std::ifstream(path, std::ios::binary).rdbuf();
         {
             std::fstream f(copy, std::ios::in | std::ios::out | std::ios::binary);
             // Mostly the first bytes of a page (its header and cell pointers), where the structure lies.
