@@ -589,6 +589,17 @@ private:
         // Nothing an earlier file of this name left (a journal of a killed change) may be played
         // into the restored image when it is first opened.
         if (!RemoveSqliteSideFiles(dataPath)) Fail(Msg(MsgId::ExclusiveAccess));
+        // The file replaced keeps a second name through the rename (under a record of its own, and
+        // a name the sweep of restore copies takes too), so that the rename does not free it:
+        // freeing a large file costs the file system about what writing it did, and the server
+        // does that after the statement.
+        PendingChange replaced;
+        const std::string secondName = temp + ".old";
+        if (fs::exists(FsPath(dataPath), ec) &&
+            server_.BeginChange({ChangeKind::Scratch, false, dataPath, secondName, "", ""}, &replaced)) {
+            std::error_code noLink;  // no hard links: the rename frees it
+            fs::create_hard_link(FsPath(dataPath), FsPath(secondName), noLink);
+        }
         fs::rename(FsPath(temp), FsPath(dataPath), ec);
         if (ec) Fail(Msg(MsgId::ExclusiveAccess));
         ReachStep("restore: file in place");
@@ -597,6 +608,7 @@ private:
         ReachStep("restore: entry made");
         if (!oldFile.empty()) RemoveDatabaseFile(oldFile);
         change.Done();
+        server_.SettleLater(std::move(replaced));
         session_.SchemaChanged();
 
         uint64_t pages = (set.imageLength + kPage - 1) / kPage;

@@ -19,8 +19,8 @@
 namespace engine {
 
 namespace {
-// Walkers of one image at once: its largest tree bounds the walk beyond four.
-constexpr unsigned kMostWalkers = 4;
+// Walkers of one image at once: beyond eight the schema's statements and the reads bound the walk.
+constexpr unsigned kMostWalkers = 8;
 
 uint32_t Get2(const unsigned char* p) { return static_cast<uint32_t>(p[0]) << 8 | p[1]; }
 uint32_t Get4(const unsigned char* p)
@@ -271,9 +271,15 @@ private:
         uint64_t total = headerSize;
         uint32_t reserved = 0;
         for (const unsigned char* end = p + headerSize; q < end;) {
-            uint64_t eight = 1;
+            // Eight types of one byte at once, as wide rows (mostly NULLs) hold many.
+            uint64_t eight = 0x80;
             if (end - q >= 8) std::memcpy(&eight, q, 8);
-            if (eight == 0) {  // eight NULLs, as wide rows hold many
+            if ((eight & 0x8080808080808080ull) == 0) {
+                for (int k = 0; eight != 0 && k < 8; ++k, eight >>= 8) {
+                    const uint32_t v = kOneByteTypes[eight & 0x7F];
+                    total += v & 0xFFFF;
+                    reserved |= v;
+                }
                 q += 8;
                 continue;
             }
