@@ -477,14 +477,16 @@ private:
     // What VERIFYONLY calls a valid set, and what RESTORE takes nothing but: its checksum holds
     // over header and image, and the walk of the image's pages finds it sound (ImageCheck.h).
     // The pages are walked where the image lies in the backup file, beside the checksum, which is
-    // summed as the image is copied to out (when given).
+    // summed as the image is copied to out (when given); `copied` (when given) runs once the
+    // image is copied whole, while the walk may still go on.
     bool SetIsSound(const std::string& device, const BackupSetInfo& set, std::FILE* out, int stats,
-                    OsError* writeError = nullptr)
+                    OsError* writeError = nullptr, const std::function<void()>& copied = {})
     {
         std::future<bool> readable = std::async(std::launch::async, [&] {
             return ImagePagesAreSound(device, set.imageOffset, set.imageLength);
         });
         const bool whole = CopyImage(device, set, out, stats, writeError);
+        if (whole && copied) copied();
         return readable.get() && whole;
     }
 
@@ -566,9 +568,14 @@ private:
             if (!out.f) Fail(Msg(MsgId::CannotCreateRestoreFile, temp));
             OsError writeError;
             // A set this process has just verified is only copied, its checksum summed again.
+            // The copy goes to the disk while its pages are still walked; what giving it its file
+            // list writes after is flushed with it below.
+            auto flush = [&] {
+                if (std::fflush(out.f) == 0) FlushFileToDisk(temp);
+            };
             bool ok = server_.IsSoundSet(SoundSetKey(device, set))
                           ? CopyImage(device, set, out.f, o.stats, &writeError)
-                          : SetIsSound(device, set, out.f, o.stats, &writeError);
+                          : SetIsSound(device, set, out.f, o.stats, &writeError, flush);
             if (!out.Close() && ok) writeFailed();  // what was left in the buffer
             if (writeError.code != 0) Fail(Msg(MsgId::WriteFailed, dataPath, WriteOsError(temp, writeError).Shown()));
             if (!ok) Fail(Msg(MsgId::RestorePageError, target));

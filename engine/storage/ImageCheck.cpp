@@ -113,6 +113,22 @@ struct SchemaEntry {
     std::string type, name, sql;
 };
 
+// Makes a schema's statement on a plain connection. A function it names (the engine's own, as a
+// constraint may call) gets a stand-in that is never called, as collations do.
+bool MakeAgain(sqlite3* db, const std::string& sql)
+{
+    const std::string unknown = "no such function: ";
+    for (int lent = 0; lent < 64; ++lent) {
+        if (ExecQuietly(db, sql)) return true;
+        const std::string error = sqlite3_errmsg(db);
+        if (error.rfind(unknown, 0) != 0) return false;
+        sqlite3_create_function(db, error.substr(unknown.size()).c_str(), -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                nullptr, [](sqlite3_context* c, int, sqlite3_value**) { sqlite3_result_null(c); },
+                                nullptr, nullptr);
+    }
+    return false;
+}
+
 // Whether SQLite takes the schema's statements, as it must to open the file: each made again on
 // a connection in memory (the tables first, then what names them).
 bool SchemaReads(const std::vector<SchemaEntry>& schema)
@@ -122,8 +138,7 @@ bool SchemaReads(const std::vector<SchemaEntry>& schema)
     LendMissingCollations(db.get());
     for (const bool tables : {true, false})
         for (const SchemaEntry& e : schema)
-            if ((e.type == "table") == tables && e.name.rfind("sqlite_", 0) != 0 &&
-                !ExecQuietly(db.get(), e.sql))
+            if ((e.type == "table") == tables && e.name.rfind("sqlite_", 0) != 0 && !MakeAgain(db.get(), e.sql))
                 return false;
     return true;
 }

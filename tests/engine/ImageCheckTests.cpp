@@ -54,6 +54,11 @@ protected:
         Exec(db, "CREATE TABLE Rows (id INTEGER PRIMARY KEY, t TEXT, b BLOB)");
         Exec(db, "CREATE INDEX RowsByText ON Rows (t)");
         Exec(db, "CREATE TABLE Keyed (k TEXT PRIMARY KEY, v INTEGER) WITHOUT ROWID");
+        // A constraint calling a function of the engine's own, which a plain connection lacks.
+        sqlite3_create_function(db, "qv_positive", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                [](sqlite3_context* c, int, sqlite3_value**) { sqlite3_result_int(c, 1); }, nullptr,
+                                nullptr);
+        Exec(db, "CREATE TABLE Checked (n int CHECK (qv_positive(n)))");
         Exec(db, "BEGIN");
         std::mt19937 random(7);
         for (int k = 0; k < 3000; ++k) {
