@@ -17,11 +17,9 @@ target_include_directories(sqlite3 SYSTEM PUBLIC "${sqlite_dir}")
 # and refuses tables of more than 1,024 columns itself).
 # SQLITE_MAX_ATTACHED=125: SQLite's most attached files (its default is 10), so a session reaches
 # as many databases as a server holds, also inside one transaction.
-# SQLITE_ENABLE_DBSTAT_VTAB: the pages of every tree, which the check of a backup set's image
-# reads to see that each page of the file is used once while its tables are checked one by one.
 target_compile_definitions(sqlite3 PRIVATE
   SQLITE_THREADSAFE=1 SQLITE_DQS=0 SQLITE_DEFAULT_WAL_SYNCHRONOUS=1 SQLITE_OMIT_DEPRECATED YYSTACKDEPTH=0
-  SQLITE_WIN32_NO_OVERLAPPED SQLITE_MAX_COLUMN=4096 SQLITE_MAX_ATTACHED=125 SQLITE_ENABLE_DBSTAT_VTAB)
+  SQLITE_WIN32_NO_OVERLAPPED SQLITE_MAX_COLUMN=4096 SQLITE_MAX_ATTACHED=125)
 # Optimised also in a Debug build (the native tests'), as the system's library was; this file is
 # included before the sanitizers' flags are set, so SQLite itself runs without them.
 target_compile_options(sqlite3 PRIVATE -w $<$<CONFIG:Debug>:-O2>)

@@ -178,17 +178,18 @@ private:
             info.identities = server_.Identities().ReachedInFile(db.file);
         } catch (const std::exception&) {
         }
-        // A set must restore: pages SQLite cannot read are refused here, not found by a restore.
-        // The walk that reads them runs beside the streaming of the image (each takes about as
-        // long), and the set is made whole only when the walk has passed.
-        std::future<bool> walk =
-            std::async(std::launch::async, [reader = snap.reader.get()] { return ReadsEveryTree(reader); });
-        auto readable = [&] { return walk.get(); };
-        auto refuse = [&] { Fail(DamagedDatabaseMessage(snap.reader.get(), "main", db)); };
         FileHandle image(OpenFile(snap.path, "rb"));
         if (!image.f) Fail(Msg(MsgId::CannotOpenDatabaseFile, db.file));
         uint64_t size = FileSize(image.f);
         if (!SeekFile(image.f, 0)) Fail(Msg(MsgId::CannotReadDatabase, db.name));
+        // A set must restore: an image that a restore would refuse is refused here. The same walk
+        // of its pages runs beside the streaming of the image (the file is in the system's cache
+        // then), and the set is made whole only when the walk has passed.
+        std::future<bool> walk = std::async(std::launch::async, [path = snap.path, size] {
+            return ImagePagesAreSound(path, 0, size);
+        });
+        auto readable = [&] { return walk.get(); };
+        auto refuse = [&] { Fail(DamagedDatabaseMessage(snap.reader.get(), "main", db)); };
         for (auto& f : info.files) f.size = f.type == 'D' ? static_cast<int64_t>(size) : 0;
         info.finishDate = Now();
         int position = WriteSet(device, o.init, EncodeBackupHeader(info), image.f, size, o.stats, readable, refuse);
@@ -214,9 +215,7 @@ private:
     // sessions keep the log from being merged, SQLite copies the view to a file of its own.
     void TakeSnapshot(const DatabaseEntry& db, const std::string& device, Snapshot* snap, BackupSetInfo* info)
     {
-        // The walk of every tree reads the file through once: pages that lie in order come in
-        // windows, not one call each.
-        snap->reader = OpenDb(db.file, SQLITE_OPEN_READONLY, ReadAheadVfs());
+        snap->reader = OpenDb(db.file, SQLITE_OPEN_READONLY);
         if (!snap->reader) Fail(Msg(MsgId::CannotOpenDatabaseFile, db.file));
         sqlite3* reader = snap->reader.get();
         sqlite3_busy_timeout(reader, 10000);
@@ -482,16 +481,18 @@ private:
     }
 
     // What VERIFYONLY calls a valid set, and what RESTORE takes nothing but: its checksum holds
-    // over header and image, the image is a database file (its header, whole pages), and SQLite
-    // reads every page of it. The pages are checked where the image lies in the backup file,
-    // beside the checksum, which is summed as the image is copied to out (when given).
+    // over header and image, and the walk of the image's pages finds it sound (ImageCheck.h).
+    // The pages are walked where the image lies in the backup file, beside the checksum, which is
+    // summed as the image is copied to out (when given); `copied` (when given) runs once the
+    // image is copied whole, while the walk may still go on.
     bool SetIsSound(const std::string& device, const BackupSetInfo& set, std::FILE* out, int stats,
-                    OsError* writeError = nullptr)
+                    OsError* writeError = nullptr, const std::function<void()>& copied = {})
     {
         std::future<bool> readable = std::async(std::launch::async, [&] {
-            return ImageLooksLikeDatabase(device, set) && ImagePagesAreSound(device, set);
+            return ImagePagesAreSound(device, set.imageOffset, set.imageLength);
         });
         const bool whole = CopyImage(device, set, out, stats, writeError);
+        if (whole && copied) copied();
         return readable.get() && whole;
     }
 
@@ -573,9 +574,14 @@ private:
             if (!out.f) Fail(Msg(MsgId::CannotCreateRestoreFile, temp));
             OsError writeError;
             // A set this process has just verified is only copied, its checksum summed again.
+            // The copy goes to the disk while its pages are still walked; what giving it its file
+            // list writes after is flushed with it below.
+            auto flush = [&] {
+                if (std::fflush(out.f) == 0) FlushFileToDisk(temp);
+            };
             bool ok = server_.IsSoundSet(SoundSetKey(device, set))
                           ? CopyImage(device, set, out.f, o.stats, &writeError)
-                          : SetIsSound(device, set, out.f, o.stats, &writeError);
+                          : SetIsSound(device, set, out.f, o.stats, &writeError, flush);
             if (!out.Close() && ok) writeFailed();  // what was left in the buffer
             if (writeError.code != 0) Fail(Msg(MsgId::WriteFailed, dataPath, WriteOsError(temp, writeError).Shown()));
             if (!ok) Fail(Msg(MsgId::RestorePageError, target));
@@ -596,6 +602,17 @@ private:
         // Nothing an earlier file of this name left (a journal of a killed change) may be played
         // into the restored image when it is first opened.
         if (!RemoveSqliteSideFiles(dataPath)) Fail(Msg(MsgId::ExclusiveAccess));
+        // The file replaced keeps a second name through the rename (under a record of its own, and
+        // a name the sweep of restore copies takes too), so that the rename does not free it:
+        // freeing a large file costs the file system about what writing it did, and the server
+        // does that after the statement.
+        PendingChange replaced;
+        const std::string secondName = temp + ".old";
+        if (fs::exists(FsPath(dataPath), ec) &&
+            server_.BeginChange({ChangeKind::Scratch, false, dataPath, secondName, "", ""}, &replaced)) {
+            std::error_code noLink;  // no hard links: the rename frees it
+            fs::create_hard_link(FsPath(dataPath), FsPath(secondName), noLink);
+        }
         fs::rename(FsPath(temp), FsPath(dataPath), ec);
         if (ec) Fail(Msg(MsgId::ExclusiveAccess));
         ReachStep("restore: file in place");
@@ -608,6 +625,7 @@ private:
         ReachStep("restore: entry made");
         if (!oldFile.empty()) RemoveDatabaseFile(oldFile);
         change.Done();
+        server_.SettleLater(std::move(replaced));
         session_.SchemaChanged();
 
         uint64_t pages = (set.imageLength + kPage - 1) / kPage;
@@ -689,22 +707,6 @@ private:
             return false;
         }
         return true;
-    }
-
-    // A set's image begins as a database file does: its magic text, a page size SQLite can have,
-    // and a length of whole pages.
-    static bool ImageLooksLikeDatabase(const std::string& device, const BackupSetInfo& set)
-    {
-        FileHandle f(OpenFile(device, "rb"));
-        unsigned char head[100];
-        if (!f.f || set.imageLength < sizeof head || !SeekFile(f.f, set.imageOffset) ||
-            std::fread(head, 1, sizeof head, f.f) != sizeof head)
-            return false;
-        if (std::memcmp(head, "SQLite format 3", 16) != 0) return false;
-        uint32_t pageSize = head[16] << 8 | head[17];
-        if (pageSize == 1) pageSize = 65536;
-        if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return false;
-        return set.imageLength >= pageSize && set.imageLength % pageSize == 0;
     }
 
     // Moves what the old file's log holds into the file, so the log can go with it.

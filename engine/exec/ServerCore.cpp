@@ -395,11 +395,19 @@ bool ServerCore::IsServerFile(const std::string& path)
     // Anywhere: the very file of a database or of what SQLite keeps beside it, or of a record.
     std::error_code ec;
     if (!fs::exists(file, ec)) return false;
+    // Files of another size are other files: only those of its size are opened to compare (each
+    // comparison opens both files, which costs a server round trip under Wine).
+    const uintmax_t size = fs::file_size(file, ec);
+    const bool sized = !ec;
+    auto same = [&](const fs::path& other) {
+        std::error_code e;
+        return (!sized || (fs::file_size(other, e) == size && !e)) && SameFile(file, other);
+    };
     for (const auto& d : databases)
         for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-            if (SameFile(file, FsPath(d.file + suffix))) return true;
+            if (same(FsPath(d.file + suffix))) return true;
     for (const auto& e : fs::directory_iterator(FsPath(folder_), ec))
-        if (IsServerFileName(Utf8Path(e.path().filename())) && SameFile(file, e.path())) return true;
+        if (IsServerFileName(Utf8Path(e.path().filename())) && same(e.path())) return true;
     return false;
 }
 

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "FileLayer.h"
 #include "SqlError.h"
 
 namespace engine {
@@ -96,11 +95,6 @@ std::string ColumnBytes(sqlite3_stmt* st, int column)
     return p ? std::string(p, sqlite3_column_bytes(st, column)) : std::string();
 }
 
-namespace {
-
-// The checks of a file's pages never order keys by their collation, but SQLite wants every
-// collation the schema names: a plain connection, which lacks the engine's own, gets a bytewise
-// stand-in.
 void LendMissingCollations(sqlite3* db)
 {
     sqlite3_collation_needed(db, nullptr, [](void*, sqlite3* needy, int, const char* name) {
@@ -109,93 +103,6 @@ void LendMissingCollations(sqlite3* db)
             return c != 0 ? c : n1 - n2;
         });
     });
-}
-
-// ---- The read-ahead file layer: its fields, then SQLite's own file.
-struct AheadFile {
-    sqlite3_file base;
-    std::vector<char>* window;  // null: a file that reads as SQLite's own
-    sqlite3_int64 start, length;  // what the window holds of the file
-};
-constexpr sqlite3_int64 kAheadWindow = 256 << 10;
-
-sqlite3_vfs* aheadInner = nullptr;
-AheadFile* Ahead(sqlite3_file* f) { return reinterpret_cast<AheadFile*>(f); }
-sqlite3_file* AIn(sqlite3_file* f) { return InnerFile<AheadFile>(f); }
-const sqlite3_io_methods* AIo(sqlite3_file* f) { return InnerMethods<AheadFile>(f); }
-
-int AClose(sqlite3_file* f)
-{
-    delete Ahead(f)->window;
-    Ahead(f)->window = nullptr;
-    return AIo(f)->xClose(AIn(f));
-}
-int ARead(sqlite3_file* f, void* out, int n, sqlite3_int64 at)
-{
-    AheadFile* a = Ahead(f);
-    if (!a->window || n > kAheadWindow) return AIo(f)->xRead(AIn(f), out, n, at);
-    if (at < a->start || at + n > a->start + a->length) {
-        // Only a read that goes on where the window ended fetches a window: one elsewhere (a jump
-        // up to a tree's parent page) costs no more than SQLite's own read.
-        if (at != a->start + a->length) {
-            a->start = at + n;  // the read after this one goes on from it
-            a->length = 0;
-            return AIo(f)->xRead(AIn(f), out, n, at);
-        }
-        sqlite3_int64 size = 0;
-        if (AIo(f)->xFileSize(AIn(f), &size) != SQLITE_OK || at + n > size) {
-            a->length = 0;
-            return AIo(f)->xRead(AIn(f), out, n, at);
-        }
-        const sqlite3_int64 length = std::min(kAheadWindow, size - at);
-        if (AIo(f)->xRead(AIn(f), a->window->data(), static_cast<int>(length), at) != SQLITE_OK) {
-            a->length = 0;
-            return AIo(f)->xRead(AIn(f), out, n, at);
-        }
-        a->start = at;
-        a->length = length;
-    }
-    std::memcpy(out, a->window->data() + (at - a->start), static_cast<size_t>(n));
-    return SQLITE_OK;
-}
-// A new lock is a new transaction, whose view of the file may be newer than the window.
-int ALock(sqlite3_file* f, int level)
-{
-    Ahead(f)->length = 0;
-    return AIo(f)->xLock(AIn(f), level);
-}
-int AUnlock(sqlite3_file* f, int level)
-{
-    Ahead(f)->length = 0;
-    return AIo(f)->xUnlock(AIn(f), level);
-}
-
-int AOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
-{
-    AheadFile* a = Ahead(file);
-    *a = AheadFile{{nullptr}, nullptr, 0, 0};
-    const int rc = aheadInner->xOpen(aheadInner, name, AIn(file), flags, outFlags);
-    static const sqlite3_io_methods own = [] {
-        sqlite3_io_methods m{};
-        m.xClose = AClose;
-        m.xRead = ARead;
-        m.xLock = ALock;
-        m.xUnlock = AUnlock;
-        return m;
-    }();
-    // SQLite closes a file whose methods are set, also after a failed open.
-    if (AIn(file)->pMethods) a->base.pMethods = LayerMethods<AheadFile>(AIn(file)->pMethods->iVersion, own);
-    if (rc == SQLITE_OK && (flags & SQLITE_OPEN_MAIN_DB) != 0 && (flags & SQLITE_OPEN_READONLY) != 0)
-        a->window = new std::vector<char>(static_cast<size_t>(kAheadWindow));
-    return rc;
-}
-
-}  // namespace
-
-const char* ReadAheadVfs()
-{
-    static const char* const name = RegisterFileLayer<AheadFile>("qv-read-ahead", AOpen, &aheadInner);
-    return name;
 }
 
 bool IsDamage(int rc) { return (rc & 0xFF) == SQLITE_CORRUPT || (rc & 0xFF) == SQLITE_NOTADB; }
@@ -239,47 +146,6 @@ std::optional<int64_t> DamagedPage(sqlite3* db, const std::string& schema)
 {
     const QuickCheck check = RunQuickCheck(db, schema);
     return check.result == QuickCheck::Damaged ? std::optional<int64_t>(check.page) : std::nullopt;
-}
-
-bool ReadsEveryTree(sqlite3* db)
-{
-    LendMissingCollations(db);
-    // Each page read is checked: its cells must lie within it (what a damaged page breaks first).
-    ExecQuietly(db, "PRAGMA cell_size_check = ON");
-    std::vector<std::string> counts;
-    SqliteStmt trees = PrepareStmt(db, "SELECT type, name, tbl_name FROM main.sqlite_master "
-                                       "WHERE type IN ('table', 'index') AND rootpage > 0");
-    if (!trees) return !IsDamage(sqlite3_extended_errcode(db));
-    int rc;
-    std::vector<std::pair<std::string, std::string>> indexes;  // index, its table
-    while ((rc = sqlite3_step(trees.get())) == SQLITE_ROW) {
-        std::string type = ColumnBytes(trees.get(), 0), name = ColumnBytes(trees.get(), 1);
-        if (type == "table")
-            counts.push_back("SELECT count(*) FROM main." + SqliteName(name) + " NOT INDEXED");
-        else
-            indexes.emplace_back(name, ColumnBytes(trees.get(), 2));
-    }
-    if (rc != SQLITE_DONE) return !IsDamage(rc);
-    // count(*) takes the smallest tree whatever INDEXED BY says; counting the index's first
-    // column makes SQLite walk that index.
-    for (const auto& [index, table] : indexes) {
-        SqliteStmt first = PrepareStmt(db, "SELECT name FROM pragma_index_info(?1) WHERE seqno = 0");
-        if (!first) return !IsDamage(sqlite3_extended_errcode(db));
-        BindText(first.get(), 1, index);
-        if (sqlite3_step(first.get()) != SQLITE_ROW || sqlite3_column_type(first.get(), 0) == SQLITE_NULL) continue;
-        counts.push_back("SELECT count(" + SqliteName(ColumnBytes(first.get(), 0)) + ") FROM main." + SqliteName(table) +
-                         " INDEXED BY " + SqliteName(index));
-    }
-    for (const std::string& sql : counts) {
-        // A tree SQLite will not count this way (a partial index) is no sign of damage.
-        SqliteStmt count = PrepareStmt(db, sql);
-        if (!count) {
-            if (IsDamage(sqlite3_extended_errcode(db))) return false;
-            continue;
-        }
-        if (IsDamage(sqlite3_step(count.get()))) return false;
-    }
-    return true;
 }
 
 }  // namespace engine

@@ -56,6 +56,10 @@ SqliteStmt PrepareOrThrow(sqlite3* db, const std::string& sql, const std::string
 
 // A name (schema, table) as SQLite's SQL writes it: in double quotes, each one inside doubled.
 std::string SqliteName(const std::string& name);
+// The checks of a file's pages never order keys by their collation, but SQLite wants every
+// collation the schema names: a plain connection, which lacks the engine's own, gets a bytewise
+// stand-in for each.
+void LendMissingCollations(sqlite3* db);
 // SQLite's quick check of a schema, or of one table of it with its indexes: Sound, Damaged (with
 // the first damaged page it names, 0 when it names none) or Failed (it did not run to its end for
 // another reason: interrupted, out of memory, no such table). A table's check leaves out what only
@@ -69,17 +73,6 @@ QuickCheck RunQuickCheck(sqlite3* db, const std::string& schema, const std::stri
 // Whether SQLite can read every page of a schema's tables and indexes (its quick check): nothing
 // when it can (or the check fails for another reason), else the first damaged page it names.
 std::optional<int64_t> DamagedPage(sqlite3* db, const std::string& schema);
-// Whether SQLite reads every page of every table and index of the main schema: each b-tree is
-// counted, which reads its pages but neither their rows nor the overflow pages of long values.
-// A fraction of the quick check's time, for checks that run on every backup.
-bool ReadsEveryTree(sqlite3* db);
-// The name of a file layer over SQLite's own for a file read through once (a backup's walk of
-// every tree, the backup file under a set's image as its check reads it): a read that goes on
-// where the last one ended fetches a window of the pages after it in one call, so a walk of pages
-// that lie in order costs a call per window instead of one per page. Only main database files
-// opened read-only read ahead; every other file, and every other call, goes to SQLite's own layer
-// as it is.
-const char* ReadAheadVfs();
 // Whether an error code is SQLite's for a damaged database file.
 bool IsDamage(int rc);
 

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "ServerPaths.h"
-#include "Sqlite.h"
 
 namespace engine {
 
@@ -87,11 +86,6 @@ std::string EncodeBackupHeader(const BackupSetInfo& info);
 // image cannot be read, the set written, or mayEnd said no.
 bool WriteBackupSet(std::FILE* f, const std::string& header, std::FILE* image, uint64_t length,
                     const std::function<void(uint64_t)>& progress, const std::function<bool()>& mayEnd = {});
-
-// A set's image opened read-only where it lies in the backup file, so SQLite reads its pages
-// without a copy of it; its header reads as a rollback journal's, so no log files are looked
-// for. Null when the file cannot be opened.
-SqliteDb OpenBackupImage(const std::string& device, const BackupSetInfo& set);
 
 // The size of the pieces backup files are read and written in: small enough to stay in the
 // processor's cache between reading, checksumming and writing (4 MB pieces were slower).
