@@ -165,6 +165,12 @@ TEST(Kills, ChangeKilledAtEachStepLeavesAFolderThatAgreesAndWorks)
         for (const auto& r : engine::Collect(*s->Execute("RESTORE HEADERONLY FROM DISK = '" + bak + "'")))
             if (r.item == engine::Batch::Item::ResultSet) sets = r.rows.size();
         EXPECT_EQ(sets, held.size() + 1);
+        // A replaced file is freed after its statement, beside the sessions: the server's end
+        // waits for that, so the folder is looked at by the next server.
+        s.reset();
+        t.server.reset();
+        t.server = engine::Server::Open(folder);
+        s = t.Connect("master");
         EXPECT_EQ(FolderFaults(*s, folder), "");
     }
 }
