@@ -1,5 +1,6 @@
 #include "ServerLauncher.h"
 
+#include <cerrno>
 #include <thread>
 
 #include "FolderClaim.h"
@@ -17,8 +18,9 @@ namespace server {
 namespace {
 
 #ifdef _WIN32
-// A process of its own, without a console or inherited handles, that outlives its starter.
-bool Spawn(const std::string& program, const std::string& folder, int idleSeconds)
+// A process of its own, without a console or inherited handles, that outlives its starter; the
+// system's error when it could not be started, 0 when it was.
+int Spawn(const std::string& program, const std::string& folder, int idleSeconds)
 {
     // A backslash before a closing quote would escape it: the folder's trailing ones are doubled.
     std::wstring quotedFolder = Wide(folder);
@@ -29,17 +31,20 @@ bool Spawn(const std::string& program, const std::string& folder, int idleSecond
     PROCESS_INFORMATION pi{};
     if (!CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS | CREATE_NEW_PROCESS_GROUP, nullptr,
                         nullptr, &si, &pi))
-        return false;
+        return static_cast<int>(GetLastError());
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
-    return true;
+    return 0;
 }
+
+bool IsMissingProgram(int error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
 #else
-bool Spawn(const std::string& program, const std::string& folder, int idleSeconds)
+int Spawn(const std::string& program, const std::string& folder, int idleSeconds)
 {
+    if (access(program.c_str(), X_OK) != 0) return errno;
     // Started twice removed, so it is nobody's child to wait for.
     const pid_t first = fork();
-    if (first < 0) return false;
+    if (first < 0) return errno;
     if (first == 0) {
         setsid();
         if (fork() == 0) {
@@ -56,8 +61,10 @@ bool Spawn(const std::string& program, const std::string& folder, int idleSecond
     }
     int status = 0;
     waitpid(first, &status, 0);
-    return true;
+    return 0;
 }
+
+bool IsMissingProgram(int error) { return error == ENOENT || error == ENOTDIR || error == EACCES; }
 #endif
 
 }  // namespace
@@ -91,21 +98,27 @@ bool ReachServer(const std::string& folder, const LaunchOptions& options,
 {
     const auto deadline = std::chrono::steady_clock::now() + options.patience;
     auto lastStart = std::chrono::steady_clock::time_point{};
+    int spawnError = 0;  // of the last start that failed
     for (;;) {
         if (const auto port = RunningServerPort(folder)) {
             if (connect(*port)) return true;
         } else if (std::chrono::steady_clock::now() - lastStart > std::chrono::seconds(5)) {
             // None runs (or it has just ended): start one; a server started meanwhile by another
             // program wins the folder and this one ends at once.
+            // A program that is not there fails at once; another failure (the system short of
+            // something a moment) is tried again within the patience.
             const std::string program = options.program.empty() ? ServerProgramBesideThisModule() : options.program;
-            if (!Spawn(program, folder, static_cast<int>(options.idle.count()))) {
-                why = "The server program '" + program + "' could not be started.";
-                return false;
+            spawnError = Spawn(program, folder, static_cast<int>(options.idle.count()));
+            if (spawnError != 0) {
+                why = "The server program '" + program + "' could not be started (system error " +
+                      std::to_string(spawnError) + ").";
+                if (IsMissingProgram(spawnError)) return false;
+            } else {
+                lastStart = std::chrono::steady_clock::now();
             }
-            lastStart = std::chrono::steady_clock::now();
         }
         if (std::chrono::steady_clock::now() >= deadline) {
-            why = "The server of the folder '" + folder + "' did not answer.";
+            if (spawnError == 0) why = "The server of the folder '" + folder + "' did not answer.";
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
