@@ -576,14 +576,15 @@ std::string Translator::ExprSql(const Expr& e)
         }
         case ExprKind::Between: {
             SqlType t = tree_.Type(*e.args[0]);
-            std::string value = CollatedSql(*e.args[0]);
+            const std::string own = CollatedSql(*e.args[0]);
+            std::string value = own;
             auto side = [&](const Expr& x) {
                 std::string s = ExprSql(x);
                 SqlType xt = tree_.Type(x);
                 if (t.IsDateTime() && !xt.IsDateTime()) s = CastSql(s, xt, t, -1, false);
-                std::string v = value;
+                std::string v = own;
                 CompareSides(*e.args[0], v, x, s);
-                if (v != value) value = v;  // the value as a double: a bound is a float
+                if (v != own) value = v;  // the value as a double: a bound is a float
                 return s;
             };
             std::string low = side(*e.args[1]), high = side(*e.args[2]);
@@ -591,15 +592,16 @@ std::string Translator::ExprSql(const Expr& e)
         }
         case ExprKind::InList: {
             SqlType t = tree_.Type(*e.args[0]);
-            std::string value = CollatedSql(*e.args[0]), items;
+            const std::string own = CollatedSql(*e.args[0]);
+            std::string value = own, items;
             for (size_t k = 1; k < e.args.size(); ++k) {
                 std::string item = ExprSql(*e.args[k]);
                 SqlType it = tree_.Type(*e.args[k]);
                 if (t.IsDateTime() && !it.IsDateTime()) item = CastSql(item, it, t, -1, false);
                 if (t.IsNumeric() && it.IsString()) item = CastSql(item, it, NumberOfText(t), -1, false);
-                std::string v = value;
+                std::string v = own;
                 CompareSides(*e.args[0], v, *e.args[k], item);
-                if (v != value) value = v;
+                if (v != own) value = v;  // the value as a double: an item is a float
                 items += (k > 1 ? ", " : "") + item;
             }
             return "(" + value + (e.negated ? " NOT IN (" : " IN (") + items + "))";
