@@ -31,33 +31,13 @@ TBcd TBcd::FromString(const String& text)
 
 bool IsCurrencyExact(const String& text)
 {
-    size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == L'-' || text[i] == L'+')) negative = text[i++] == L'-';
-    constexpr std::uint64_t kLimit = std::uint64_t{1} << 63;  // the smallest amount's magnitude
-    std::uint64_t scaled = 0;
-    size_t digits = 0, decimals = 0;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const wchar_t c = text[i];
-        if (c == L'.' && !point) {
-            point = true;
-            continue;
-        }
-        if (c < L'0' || c > L'9') return false;
-        ++digits;
-        if (point && ++decimals > 4) {
-            if (c != L'0') return false;
-            continue;
-        }
-        if (scaled > kLimit / 10) return false;
-        scaled = scaled * 10 + static_cast<std::uint64_t>(c - L'0');
-    }
-    for (; decimals < 4; ++decimals) {
-        if (scaled > kLimit / 10) return false;
-        scaled *= 10;
-    }
-    return digits > 0 && scaled <= (negative ? kLimit : kLimit - 1);
+    // Past four decimals only zeros (the currency's reading would round them), and within the
+    // currency's range.
+    const size_t point = text.find(L'.');
+    if (point != String::npos && point + 5 < text.size() && text.find_first_not_of(L'0', point + 5) != String::npos)
+        return false;
+    Currency ignored;
+    return TryStrToCurr(text, ignored, TFormatSettings{});
 }
 
 TBcd VarToBcd(const Variant& value)
