@@ -1,14 +1,11 @@
 #include "CommitRecord.h"
 
-#include <sqlite3.h>
-
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 
 #include "BackupFile.h"
 #include "ChangeJournal.h"
-#include "Sqlite.h"
 
 namespace engine {
 
