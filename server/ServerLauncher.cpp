@@ -1,9 +1,12 @@
 #include "ServerLauncher.h"
 
 #include <cerrno>
+#include <cstdlib>
+#include <memory>
 #include <thread>
 
 #include "FolderClaim.h"
+#include "PeerProcess.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -140,6 +143,16 @@ std::unique_ptr<tds::RemoteSession> ConnectToFolder(const std::string& folder, c
         }
     }, why);
     if (!reached) throw engine::SqlError(17, 16, "SQL Server does not exist or access denied. " + why);
+#ifdef _WIN32
+    // The server's process is watched while the session waits for it (PeerProcess.h).
+    std::string pid;
+    for (const auto& r : engine::Collect(*session->Execute("SELECT SERVERPROPERTY('ProcessID')")))
+        if (r.item == engine::Batch::Item::ResultSet && !r.rows.empty()) pid = r.rows[0][0].AsText();
+    char* end = nullptr;
+    const unsigned long id = std::strtoul(pid.c_str(), &end, 10);
+    auto server = std::make_shared<PeerProcess>(static_cast<uint32_t>(end && *end == '\0' ? id : 0), "qvserver");
+    if (server->Watched()) session->WatchServer([server] { return server->Ended(); });
+#endif
     return session;
 }
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "ClientProcess.h"
+#include "PeerProcess.h"
 #include "Login.h"
 #include "Request.h"
 #include "RpcBatch.h"
@@ -82,7 +82,7 @@ private:
         auto login = channel_.Read();
         if (!login || login->type != tds::PacketType::Login7) return false;
         const tds::Login7 l = tds::DecodeLogin7(login->body);
-        client_ = std::make_unique<ClientProcess>(l.clientPid, l.appName);
+        client_ = std::make_unique<PeerProcess>(l.clientPid, l.appName);
         version_ = l.tdsVersion >= tds::kTds74 ? tds::kTds74 : l.tdsVersion >= tds::kTds73 ? tds::kTds73
                    : l.tdsVersion >= tds::kTds72 ? tds::kTds72 : tds::kTds71;
         try {
@@ -353,7 +353,7 @@ private:
     engine::Server& engine_;
     tds::Channel channel_;
     const std::atomic<bool>& stop_;
-    std::unique_ptr<ClientProcess> client_;
+    std::unique_ptr<PeerProcess> client_;
     uint32_t version_ = tds::kTds74;
     std::unique_ptr<engine::Session> session_;
     std::string database_;

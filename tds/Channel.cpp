@@ -2,13 +2,21 @@
 
 namespace tds {
 
+bool Channel::AwaitPacket()
+{
+    if (!peerEnded_) return true;
+    while (!socket_.Readable(1000))
+        if (peerEnded_()) return false;
+    return true;
+}
+
 std::optional<Message> Channel::Read()
 {
     Message m;
     bool first = true;
     for (;;) {
         char header[kHeaderSize];
-        if (!socket_.ReceiveAll(header, kHeaderSize)) return std::nullopt;
+        if (!AwaitPacket() || !socket_.ReceiveAll(header, kHeaderSize)) return std::nullopt;
         const uint8_t status = static_cast<uint8_t>(header[1]);
         const size_t length = (static_cast<uint8_t>(header[2]) << 8) | static_cast<uint8_t>(header[3]);
         if (length < kHeaderSize) throw ProtocolError("A packet is shorter than its header.");
@@ -30,7 +38,7 @@ std::optional<Message> Channel::Read()
 bool Channel::ReadPacket(std::string& to, bool& last)
 {
     char header[kHeaderSize];
-    if (!socket_.ReceiveAll(header, kHeaderSize)) return false;
+    if (!AwaitPacket() || !socket_.ReceiveAll(header, kHeaderSize)) return false;
     const size_t length = (static_cast<uint8_t>(header[2]) << 8) | static_cast<uint8_t>(header[3]);
     if (length < kHeaderSize) throw ProtocolError("A packet is shorter than its header.");
     last = (static_cast<uint8_t>(header[1]) & kEndOfMessage) != 0;

@@ -2,6 +2,7 @@
 // Messages over a connection: a message is one or more packets of the negotiated size, the last
 // one marked end-of-message. Replies stream: what is written goes out packet by packet as it
 // fills, so a long result set is never held whole.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -43,10 +44,17 @@ public:
     void SetSpid(uint16_t spid) { spid_ = spid; }
     uint32_t PacketSize() const { return packetSize_; }
     Socket& Connection() { return socket_; }
+    // While it waits for the peer's next packet, asks `ended` about once a second whether the
+    // peer's process has ended: true ends the wait as a lost connection. Under Wine the socket of
+    // a killed process can stay open, and a wait for its reply would last for ever.
+    void WatchPeer(std::function<bool()> ended) { peerEnded_ = std::move(ended); }
 
 private:
     bool SendPacket(PacketType type, uint8_t status, std::string_view payload);
+    // Whether the peer's next packet can be read: false when the watched peer has ended first.
+    bool AwaitPacket();
     Socket socket_;
+    std::function<bool()> peerEnded_;
     uint32_t packetSize_ = kDefaultPacketSize;
     Writer out_;
     uint8_t packetId_ = 1;

@@ -2,6 +2,7 @@
 // A session of a server process, used as the engine's own session is: Execute starts a batch
 // whose results stream in as they are read (engine::Batch), so a program reaches the server
 // process as it would reach the engine in-process.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ public:
     // here or from the batch's calls.
     std::unique_ptr<engine::Batch> Execute(const std::string& text, const std::vector<engine::Param>& params = {});
     int Spid() const { return client_->Spid(); }
+    // Ends a wait for the server's reply as a lost connection once `ended` says the server's
+    // process has ended (asked about once a second while waiting: Channel::WatchPeer).
+    void WatchServer(std::function<bool()> ended) { client_->Connection().WatchPeer(std::move(ended)); }
 
 private:
     friend class RemoteBatch;

@@ -1,4 +1,4 @@
-#include "ClientProcess.h"
+#include "PeerProcess.h"
 
 #include "FolderClaim.h"
 
@@ -34,7 +34,7 @@ std::wstring ProgramOf(HANDLE process)
 
 }  // namespace
 
-ClientProcess::ClientProcess(uint32_t pid, const std::string& program)
+PeerProcess::PeerProcess(uint32_t pid, const std::string& program)
 {
     if (pid == 0 || program.empty()) return;
     HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
@@ -48,20 +48,20 @@ ClientProcess::ClientProcess(uint32_t pid, const std::string& program)
     process_ = process;
 }
 
-ClientProcess::~ClientProcess()
+PeerProcess::~PeerProcess()
 {
     if (process_) CloseHandle(static_cast<HANDLE>(process_));
 }
 
-bool ClientProcess::Ended() const
+bool PeerProcess::Ended() const
 {
     return process_ && WaitForSingleObject(static_cast<HANDLE>(process_), 0) == WAIT_OBJECT_0;
 }
 #else
 // Elsewhere the system closes the sockets of a process that ends, which ends its connection.
-ClientProcess::ClientProcess(uint32_t, const std::string&) {}
-ClientProcess::~ClientProcess() = default;
-bool ClientProcess::Ended() const { return false; }
+PeerProcess::PeerProcess(uint32_t, const std::string&) {}
+PeerProcess::~PeerProcess() = default;
+bool PeerProcess::Ended() const { return false; }
 #endif
 
 }  // namespace server
