@@ -20,6 +20,9 @@ namespace server {
 
 namespace {
 
+// The server program's name, without the system's extension.
+constexpr char kServerProgram[] = "qvserver";
+
 #ifdef _WIN32
 // A process of its own, without a console or inherited handles, that outlives its starter; the
 // system's error when it could not be started, 0 when it was.
@@ -82,7 +85,7 @@ std::string ServerProgramBesideThisModule()
     GetModuleFileNameW(self, path, MAX_PATH);
     std::wstring program = path;
     program.erase(program.find_last_of(L"\\/") + 1);
-    program += L"qvserver.exe";
+    program += Wide(kServerProgram) + L".exe";
     const int n = WideCharToMultiByte(CP_UTF8, 0, program.data(), static_cast<int>(program.size()), nullptr, 0, nullptr, nullptr);
     std::string utf8(static_cast<size_t>(n), '\0');
     WideCharToMultiByte(CP_UTF8, 0, program.data(), static_cast<int>(program.size()), utf8.data(), n, nullptr, nullptr);
@@ -92,7 +95,7 @@ std::string ServerProgramBesideThisModule()
     const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
     std::string program(path, n > 0 ? static_cast<size_t>(n) : 0);
     program.erase(program.find_last_of('/') + 1);
-    return program + "qvserver";
+    return program + kServerProgram;
 #endif
 }
 
@@ -150,7 +153,7 @@ std::unique_ptr<tds::RemoteSession> ConnectToFolder(const std::string& folder, c
         if (r.item == engine::Batch::Item::ResultSet && !r.rows.empty()) pid = r.rows[0][0].AsText();
     char* end = nullptr;
     const unsigned long id = std::strtoul(pid.c_str(), &end, 10);
-    auto server = std::make_shared<PeerProcess>(static_cast<uint32_t>(end && *end == '\0' ? id : 0), "qvserver");
+    auto server = std::make_shared<PeerProcess>(static_cast<uint32_t>(end && *end == '\0' ? id : 0), kServerProgram);
     if (server->Watched()) session->WatchServer([server] { return server->Ended(); });
 #endif
     return session;

@@ -287,7 +287,9 @@ TEST(EngineApi, DeepNestingRunsUpToOneLimitThenGives191)
             ASSERT_FALSE(refused && number == 0) << depth;
             refused = number == 191;
 #ifdef _WIN32
-            if (depth <= f.mustRun) EXPECT_EQ(number, 0) << depth;
+            if (depth <= f.mustRun) {
+                EXPECT_EQ(number, 0) << depth;
+            }
 #endif
         }
         EXPECT_TRUE(refused);
