@@ -40,14 +40,19 @@ std::string StopFileName(const std::string& folder) { return folder + "/.qvserve
 
 bool StopServer(const std::string& folder, std::chrono::milliseconds patience)
 {
-    if (!RunningServerPort(folder)) return true;
-    std::ofstream(std::filesystem::u8path(StopFileName(folder))) << "stop\n";
+    // A server that holds the folder but has not yet published its port is stopped too, and so is
+    // one a client starts meanwhile: the request stays (a starting server removes a former one)
+    // until no server holds the folder.
+    const std::filesystem::path request = std::filesystem::u8path(StopFileName(folder));
     const auto until = std::chrono::steady_clock::now() + patience;
     bool stopped = false;
-    while (!(stopped = !RunningServerPort(folder)) && std::chrono::steady_clock::now() < until)
+    while (!(stopped = !engine::Server::FolderNote(folder)) && std::chrono::steady_clock::now() < until) {
+        std::error_code ignored;
+        if (!std::filesystem::exists(request, ignored)) std::ofstream(request) << "stop\n";
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     std::error_code ignored;
-    std::filesystem::remove(std::filesystem::u8path(StopFileName(folder)), ignored);
+    std::filesystem::remove(request, ignored);
     return stopped;
 }
 

@@ -20,7 +20,8 @@ std::string PortNote(uint16_t port);
 // Asks the folder's server to stop now (its sessions end, as on a server's shutdown) and waits
 // until it has let go of the folder, up to `patience`; true when no server holds it then. For
 // whoever removes or replaces the folder's files (a test's clean-up): the request is the file
-// <folder>/.qvserver-stop, which the server looks for ten times a second and removes.
+// <folder>/.qvserver-stop, which servers look for ten times a second; it stays until no server
+// holds the folder, so one started meanwhile stops as well.
 bool StopServer(const std::string& folder, std::chrono::milliseconds patience = std::chrono::seconds(20));
 std::string StopFileName(const std::string& folder);
 // Whether a stop was asked for.

@@ -1,8 +1,10 @@
 #include "FolderClaim.h"
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 
 #ifdef _WIN32
 #include <io.h>
@@ -19,6 +21,10 @@ namespace {
 
 // The Windows code of a file another process has open: a folder another server holds.
 constexpr int kSharingViolation = 32;
+// How long a taker keeps trying a claim it finds held. Whoever looks at the claim
+// (FolderHolderNote) holds it for the moment of its look; a server holds it for as long as it
+// runs. Well beyond a look, even on a loaded machine, and short for a second server refused.
+constexpr auto kLookPatience = std::chrono::seconds(1);
 
 #ifdef _WIN32
 
@@ -70,15 +76,19 @@ std::string FolderClaimFile(const std::string& folder) { return JoinPath(folder,
 std::unique_ptr<FolderClaim> FolderClaim::TryTake(const std::string& folder, OsError* error)
 {
     const std::string path = FolderClaimFile(folder);
-    const int fd = OpenHeld(path);
-    if (fd < 0) {
+    const auto until = std::chrono::steady_clock::now() + kLookPatience;
+    int fd = -1;
+    while ((fd = OpenHeld(path)) < 0) {
 #ifdef _WIN32
         const bool held = errno == EACCES && _doserrno == kSharingViolation;
 #else
         const bool held = errno == EWOULDBLOCK;
 #endif
-        *error = held ? WindowsOsError(kSharingViolation) : LastOsError(path);
-        return nullptr;
+        if (!held || std::chrono::steady_clock::now() >= until) {
+            *error = held ? WindowsOsError(kSharingViolation) : LastOsError(path);
+            return nullptr;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     // A former server's line goes before anyone can read it as this one's.
     if (!Truncate(fd, 0)) {

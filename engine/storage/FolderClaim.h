@@ -18,7 +18,8 @@ namespace engine {
 class FolderClaim {
 public:
     // The folder's claim; nothing when another process holds it (`*error` is 32, the file in
-    // use) or the file cannot be made (`*error` why).
+    // use) or the file cannot be made (`*error` why). A claim held only for someone's look
+    // (FolderHolderNote) is waited for.
     static std::unique_ptr<FolderClaim> TryTake(const std::string& folder, OsError* error);
     ~FolderClaim();
     FolderClaim(const FolderClaim&) = delete;
@@ -32,7 +33,8 @@ private:
 };
 
 // What the process that holds the folder has published (its line without the newline; empty
-// before it has published anything), or nothing when no process holds it.
+// before it has published anything), or nothing when no process holds it. To look, it takes the
+// claim for a moment when nobody holds it.
 std::optional<std::string> FolderHolderNote(const std::string& folder);
 
 std::string FolderClaimFile(const std::string& folder);

@@ -1,6 +1,9 @@
 // The public interface: sessions, parameters, streaming, session values, locks.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "ProbeProcess.h"
 #include "Server.h"
 #include "SessionCore.h"
@@ -155,6 +158,32 @@ TEST(EngineApi, AFolderHasOneServerAtATime)
     t.server = engine::Server::Open(t.Folder());
     auto s = t.Connect();
     EXPECT_EQ(Scalar(*s, "SELECT DB_NAME()").AsText(), "test");
+}
+
+// Clients look at the claim while they wait for a starting server to publish its port: a look
+// never refuses the server.
+TEST(EngineApi, LookingAtTheFolderNeverRefusesItsServer)
+{
+    TestServer t;
+    const std::string folder = t.Folder();
+    t.server.reset();
+    std::atomic<bool> done{false};
+    std::thread looker([&] {
+        while (!done) engine::Server::FolderNote(folder);
+    });
+    int refused = 0;
+    std::string why;
+    for (int i = 0; i < 100; ++i) {
+        try {
+            engine::Server::Open(folder).reset();
+        } catch (const engine::SqlError& e) {
+            ++refused;
+            why = e.what();
+        }
+    }
+    done = true;
+    looker.join();
+    EXPECT_EQ(refused, 0) << why;
 }
 
 TEST(EngineApi, WriterWaitsForLockTimeOutThenFailsWithTransactionOpen)
