@@ -593,7 +593,9 @@ std::string Translator::ExprSql(const Expr& e)
         case ExprKind::InList: {
             SqlType t = tree_.Type(*e.args[0]);
             const std::string own = CollatedSql(*e.args[0]);
-            std::string value = own, items;
+            // Each item is compared as `value = item` would be: an exact value meets a float item
+            // as a double and the other items exactly, so the list is split by the value's form.
+            std::string asItIs, asDouble, doubled;
             for (size_t k = 1; k < e.args.size(); ++k) {
                 std::string item = ExprSql(*e.args[k]);
                 SqlType it = tree_.Type(*e.args[k]);
@@ -601,10 +603,14 @@ std::string Translator::ExprSql(const Expr& e)
                 if (t.IsNumeric() && it.IsString()) item = CastSql(item, it, NumberOfText(t), -1, false);
                 std::string v = own;
                 CompareSides(*e.args[0], v, *e.args[k], item);
-                if (v != own) value = v;  // the value as a double: an item is a float
-                items += (k > 1 ? ", " : "") + item;
+                std::string& list = v == own ? asItIs : asDouble;
+                if (v != own) doubled = v;
+                list += (list.empty() ? "" : ", ") + item;
             }
-            return "(" + value + (e.negated ? " NOT IN (" : " IN (") + items + "))";
+            std::string in;
+            if (!asItIs.empty()) in = own + " IN (" + asItIs + ")";
+            if (!asDouble.empty()) in += (in.empty() ? "" : " OR ") + doubled + " IN (" + asDouble + ")";
+            return std::string(e.negated ? "(NOT (" : "((") + in + "))";
         }
         case ExprKind::InSelect: {
             std::string semi;

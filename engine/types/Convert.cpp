@@ -683,6 +683,56 @@ std::optional<Value> ConvertExact(const Decimal& d, const SqlType& to, const Sql
     if (to.id == TypeId::Real) return Value::Float(static_cast<double>(static_cast<float>(d.ToDouble())));
     return std::nullopt;
 }
+
+bool IsMoney(const SqlType& t) { return t.id == TypeId::Money || t.id == TypeId::SmallMoney; }
+
+// The bytes of an exact value as SQL Server converts it to binary: money and smallmoney their
+// count of ten-thousandths, big-endian in 8 or 4 bytes; decimal and numeric their precision,
+// scale, a zero, the sign (1 for not negative) and the units little-endian, in as many 32-bit
+// words as they take (one at least).
+std::string ExactBytes(const Decimal& d, const SqlType& from)
+{
+    std::string b;
+    if (IsMoney(from)) {
+        const __int128 units = d.Rescaled(4).value_or(Decimal{}).units;
+        for (int k = from.id == TypeId::Money ? 7 : 3; k >= 0; --k)
+            b += static_cast<char>(static_cast<uint64_t>(units >> (8 * k)) & 0xFF);
+        return b;
+    }
+    const int precision = from.precision > 0 ? from.precision : 38;
+    const int scale = from.precision > 0 ? from.scale : d.scale;
+    unsigned __int128 magnitude = 0;
+    if (std::optional<Decimal> r = d.Rescaled(scale)) magnitude = r->units < 0 ? -r->units : r->units;
+    b += static_cast<char>(precision);
+    b += static_cast<char>(scale);
+    b += '\0';
+    b += static_cast<char>(d.Sign() < 0 ? 0 : 1);
+    int bytes = 4;
+    while (bytes < 16 && (magnitude >> (8 * bytes)) != 0) bytes += 4;
+    for (int k = 0; k < bytes; ++k) b += static_cast<char>(static_cast<uint64_t>(magnitude >> (8 * k)) & 0xFF);
+    return b;
+}
+
+// The exact value of such bytes, read as the type `to` keeps them (8114 for bytes that are
+// none): decimal's bytes carry their own scale, and units past the bytes given are zero.
+Decimal ExactOfBytes(const std::string& b, const SqlType& to)
+{
+    if (IsMoney(to)) {
+        int64_t units = 0;
+        for (unsigned char c : b) units = static_cast<int64_t>(static_cast<uint64_t>(units) << 8 | c);
+        if (to.id == TypeId::SmallMoney && b.size() <= 4) units = static_cast<int32_t>(units);
+        return Decimal{units, 4};
+    }
+    const int scale = b.size() >= 2 ? static_cast<unsigned char>(b[1]) : 0;
+    if (b.size() < 5 || b.size() > 20 || scale > 38)
+        throw ConversionError(Msg(MsgId::ConversionNotPossible, "varbinary", TypeWord(to)));
+    unsigned __int128 magnitude = 0;
+    for (size_t k = b.size(); k-- > 4;) magnitude = magnitude << 8 | static_cast<unsigned char>(b[k]);
+    if (magnitude >= static_cast<unsigned __int128>(PowerOfTen(38)))
+        throw ConversionError(Msg(MsgId::ConversionNotPossible, "varbinary", TypeWord(to)));
+    const __int128 units = static_cast<__int128>(magnitude);
+    return Decimal{b[3] == 0 ? -units : units, scale};
+}
 }  // namespace
 
 Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& from, bool store)
@@ -708,6 +758,12 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
         switch (v.kind) {
             case Value::Kind::Integer: d = static_cast<double>(v.integer); break;
             case Value::Kind::Real: d = v.real; break;
+            case Value::Kind::Blob: {
+                if (!to.IsExact() || !from.IsBinary()) return v;
+                std::optional<Decimal> exact = ToExact(ExactOfBytes(v.bytes, to), to);
+                if (!exact) ExactConversionOverflow(v, from, to);
+                return ExactKeyValue(*exact);
+            }
             case Value::Kind::Text: {
                 std::string s = Trim(v.bytes);
                 if (from.IsDateTime()) {
@@ -810,7 +866,17 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
     if (to.id == TypeId::UniqueIdentifier) return ToUniqueIdentifier(v);
     if (to.IsBinary()) {
         std::string b;
-        if (v.kind == Value::Kind::Integer) {
+        std::optional<Decimal> exact = from.IsExact() && v.kind == Value::Kind::Blob ? Decimal::OfKey(v.bytes) : std::nullopt;
+        if (exact && IsMoney(from)) {
+            // Cut or padded on the left, as an integer's bytes.
+            b = ExactBytes(*exact, from);
+            if (to.size > 0 && b.size() > static_cast<size_t>(to.size)) b.erase(0, b.size() - to.size);
+            if (to.id == TypeId::Binary && to.size > 0) b.insert(0, to.size - b.size(), '\0');
+            return Value::Blob(std::move(b));
+        }
+        if (exact) {
+            b = ExactBytes(*exact, from);  // cut or padded on the right, below
+        } else if (v.kind == Value::Kind::Integer) {
             // A number's own bytes, padded or cut on the left: CAST(65 AS binary(2)) is 0x0041.
             int bytes = StoredSize(from) > 0 && from.IsInteger() ? StoredSize(from) : 4;
             for (int k = bytes - 1; k >= 0; --k) b += static_cast<char>((v.integer >> (8 * k)) & 0xFF);
@@ -821,7 +887,7 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
             b = v.bytes.empty() && v.kind != Value::Kind::Blob && v.kind != Value::Kind::Text ? v.AsText() : v.bytes;
         }
         if (to.size > 0 && b.size() > static_cast<size_t>(to.size)) {
-            if (store) throw ExecutionError(Msg(MsgId::Truncated), 0);
+            if (store && !exact) throw ExecutionError(Msg(MsgId::Truncated), 0);
             b.resize(to.size);
         }
         if (to.id == TypeId::Binary && to.size > 0) b.resize(to.size, '\0');  // binary(n) is padded with zeros
