@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cctype>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -296,6 +298,116 @@ void FileExactImpl(sqlite3_context* ctx, int, sqlite3_value** argv)
     ResultValue(ctx, d ? ExactKeyValue(*d) : v);
 }
 
+// Where the column `column` begins and ends in a CREATE TABLE statement: one of the items of its
+// outer parentheses, found by its name (bare, in brackets, quotes or back quotes; any case).
+std::optional<std::pair<size_t, size_t>> ColumnItem(const std::string& sql, const std::string& column)
+{
+    auto nameAt = [&](size_t at) {
+        while (at < sql.size() && std::isspace(static_cast<unsigned char>(sql[at]))) ++at;
+        if (at >= sql.size()) return std::string();
+        const char open = sql[at];
+        const char close = open == '[' ? ']' : open;
+        if (open == '[' || open == '"' || open == '`') {
+            std::string name;
+            for (size_t k = at + 1; k < sql.size(); ++k) {
+                if (sql[k] != close) {
+                    name += sql[k];
+                } else if (close != ']' && k + 1 < sql.size() && sql[k + 1] == close) {
+                    name += close;
+                    ++k;
+                } else {
+                    break;
+                }
+            }
+            return name;
+        }
+        size_t end = at;
+        while (end < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[end])) || sql[end] == '_')) ++end;
+        return sql.substr(at, end - at);
+    };
+    int depth = 0;
+    size_t itemStart = 0;
+    for (size_t k = 0; k < sql.size(); ++k) {
+        const char c = sql[k];
+        if (c == '\'' || c == '"' || c == '`' || c == '[') {  // a quoted text or name goes whole
+            const char close = c == '[' ? ']' : c;
+            for (++k; k < sql.size(); ++k) {
+                if (sql[k] != close) continue;
+                if (close == ']' || k + 1 >= sql.size() || sql[k + 1] != close) break;
+                ++k;  // a doubled quote
+            }
+            continue;
+        }
+        if (c == '(' && ++depth == 1) itemStart = k + 1;
+        const bool itemEnds = (c == ',' && depth == 1) || (c == ')' && depth == 1);
+        if (itemEnds) {
+            if (EqualsNoCase(nameAt(itemStart), column)) return std::make_pair(itemStart, k);
+            itemStart = k + 1;
+        }
+        if (c == ')') --depth;
+    }
+    return std::nullopt;
+}
+
+// An earlier build wrote a DEFAULT of a decimal or money column as a number, which SQLite then
+// inserts as a number: the default becomes the value's key, in the table's statement (a change
+// of a default is one SQLite's schema can take in place). False when the schema could not be
+// written.
+bool ExactDefaultsAsKeys(sqlite3* db, const std::string& table,
+                         const std::vector<std::array<std::string, 3>>& defaults /* column, type, default */)
+{
+    std::string sql;
+    {
+        SqliteStmt st = PrepareStmt(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?1");
+        if (!st) return false;
+        sqlite3_bind_text(st.get(), 1, table.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(st.get()) != SQLITE_ROW) return false;
+        sql = ColumnBytes(st.get(), 0);
+    }
+    const std::string original = sql;
+    for (const auto& [column, type, text] : defaults) {
+        const std::string exact = "qv_file_exact(" + text + ", " + QuoteWith(type, '\'') + ")";
+        SqliteStmt st = PrepareStmt(db, "SELECT typeof(" + text + "), typeof(" + exact + "), hex(" + exact + ")");
+        if (!st || sqlite3_step(st.get()) != SQLITE_ROW) continue;  // not a constant: left as it is
+        // A number, or a text of one; a key already, or another text, stays.
+        const std::string kind = ColumnBytes(st.get(), 0), key = ColumnBytes(st.get(), 2);
+        if ((kind != "integer" && kind != "real" && kind != "text") || ColumnBytes(st.get(), 1) != "blob") continue;
+        // A statement of a shape not foreseen keeps its default (its values still read exactly).
+        const std::optional<std::pair<size_t, size_t>> item = ColumnItem(sql, column);
+        if (!item) continue;
+        // The default's own text, after the word DEFAULT (and the parentheses round it).
+        const std::string body = sql.substr(item->first, item->second - item->first);
+        size_t at = std::string::npos;
+        for (size_t k = body.find(text); k != std::string::npos && at == std::string::npos; k = body.find(text, k + 1)) {
+            size_t word = k;
+            while (word > 0 && (std::isspace(static_cast<unsigned char>(body[word - 1])) || body[word - 1] == '(')) --word;
+            if (word >= 7 && EqualsNoCase(body.substr(word - 7, 7), "DEFAULT")) at = k;
+        }
+        if (at == std::string::npos) continue;
+        sql.replace(item->first + at, text.size(), "(X'" + key + "')");
+    }
+    if (sql == original) return true;
+    int version = 0;
+    {
+        SqliteStmt st = PrepareStmt(db, "PRAGMA schema_version");
+        if (!st || sqlite3_step(st.get()) != SQLITE_ROW) return false;
+        version = sqlite3_column_int(st.get(), 0);
+    }
+    bool changed = ExecQuietly(db, "PRAGMA writable_schema = ON");
+    if (changed) {
+        SqliteStmt st = PrepareStmt(db, "UPDATE sqlite_master SET sql = ?1 WHERE type = 'table' AND name = ?2");
+        changed = st != nullptr;
+        if (changed) {
+            sqlite3_bind_text(st.get(), 1, sql.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st.get(), 2, table.c_str(), -1, SQLITE_TRANSIENT);
+            changed = sqlite3_step(st.get()) == SQLITE_DONE;
+        }
+        // Other connections read the schema again.
+        changed = changed && ExecQuietly(db, "PRAGMA schema_version = " + std::to_string(version + 1));
+    }
+    return ExecQuietly(db, "PRAGMA writable_schema = OFF") && changed;
+}
+
 bool ExactValuesAsKeys(sqlite3* db)
 {
     sqlite3_create_function(db, "qv_file_exact", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, FileExactImpl,
@@ -308,14 +420,17 @@ bool ExactValuesAsKeys(sqlite3* db)
     }
     for (const std::string& table : tables) {
         std::string sets, where;
+        std::vector<std::array<std::string, 3>> defaults;
         {
-            SqliteStmt st = PrepareStmt(db, "SELECT name, type FROM pragma_table_info(?1)");
+            SqliteStmt st = PrepareStmt(db, "SELECT name, type, dflt_value FROM pragma_table_info(?1)");
             if (!st) return false;
             sqlite3_bind_text(st.get(), 1, table.c_str(), -1, SQLITE_TRANSIENT);
             while (sqlite3_step(st.get()) == SQLITE_ROW) {
                 const char* type = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1));
                 if (!type || !ParseTypeName(type).IsExact()) continue;
-                std::string column = QuoteName(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+                const std::string name = ColumnBytes(st.get(), 0);
+                if (sqlite3_column_type(st.get(), 2) != SQLITE_NULL) defaults.push_back({name, type, ColumnBytes(st.get(), 2)});
+                std::string column = QuoteName(name);
                 sets += (sets.empty() ? "" : ", ") + column + " = qv_file_exact(" + column + ", " +
                         QuoteWith(type, '\'') + ")";
                 where += (where.empty() ? "" : " OR ") + ("typeof(" + column + ") IN ('integer', 'real', 'text')");
@@ -323,6 +438,7 @@ bool ExactValuesAsKeys(sqlite3* db)
         }
         if (!sets.empty() && !ExecQuietly(db, "UPDATE " + QuoteName(table) + " SET " + sets + " WHERE " + where))
             return false;
+        if (!defaults.empty() && !ExactDefaultsAsKeys(db, table, defaults)) return false;
     }
     return true;
 }

@@ -383,7 +383,11 @@ TEST(ExactNumbers, ValuesAnEarlierBuildStoredAsNumbersReadExactly)
     {
         sqlite3* raw = nullptr;
         sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        // Its defaults were numbers as well (a text default with a comma and an odd column name
+        // beside them).
         ASSERT_EQ(sqlite3_exec(raw,
+                               "CREATE TABLE \"L\" (\"id\" int, \"t\" varchar(10) DEFAULT ('a, b'), \"a\" decimal(10,1) "
+                               "DEFAULT (0.5), \"x, \"\"y\"\"\" decimal(10,2) DEFAULT (2.25), \"m\" money DEFAULT (-3));"
                                "INSERT INTO T VALUES (1, 12.5, 0.1), (2, -3, 7), (3, 0.0001, -1234567890.25), (4, NULL, NULL);"
                                "PRAGMA user_version = 1; PRAGMA wal_checkpoint(TRUNCATE)",
                                nullptr, nullptr, nullptr),
@@ -414,14 +418,28 @@ TEST(ExactNumbers, ValuesAnEarlierBuildStoredAsNumbersReadExactly)
     }
     EXPECT_EQ(read("copy"), expected);
     EXPECT_EQ(read("test"), expected);
+    {
+        auto s = server.Connect();
+        EXPECT_EQ(Errors(*s, "INSERT INTO L (id) VALUES (1)"), "");
+        std::string out;
+        for (const auto& r : engine::Collect(*s->Execute(
+                 "SELECT t, a, [x, \"y\"], m FROM L WHERE a = 0.5 AND [x, \"y\"] = 2.25 AND m = -3 AND m < 0")))
+            for (const auto& row : r.rows)
+                for (size_t k = 0; k < row.size(); ++k) out += (k ? "|" : "") + row[k].DisplayText();
+        EXPECT_EQ(out, "a, b|0.5|2.25|-3.0000");
+    }
     server.server.reset();
     sqlite3* raw = nullptr;
     sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT COUNT(*) FROM T WHERE typeof(m) IN ('integer', 'real') OR typeof(d) IN ('integer', 'real')",
+    sqlite3_prepare_v2(raw,
+                       "SELECT (SELECT COUNT(*) FROM T WHERE typeof(m) IN ('integer', 'real') OR typeof(d) IN ('integer', 'real')) + "
+                       "(SELECT COUNT(*) FROM L WHERE typeof(a) <> 'blob' OR typeof(\"x, \"\"y\"\"\") <> 'blob' OR "
+                       "typeof(m) <> 'blob'), (SELECT COUNT(*) FROM pragma_integrity_check WHERE integrity_check <> 'ok')",
                        -1, &st, nullptr);
     ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
-    EXPECT_EQ(sqlite3_column_int(st, 0), 0);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 0) << "numbers left in exact columns";
+    EXPECT_EQ(sqlite3_column_int(st, 1), 0) << "the file's check finds faults";
     sqlite3_finalize(st);
     sqlite3_prepare_v2(raw, "PRAGMA user_version", -1, &st, nullptr);
     ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
