@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "CommitRecord.h"
@@ -185,11 +187,32 @@ void ServerCore::SettleLater(PendingChange change)
 
 std::string DatabaseNameKey(std::string_view name) { return SortKey(ComposeLatinLetters(name)); }
 
+namespace {
+// Whether the file's header already says the current form. The header is read from the file
+// itself: a version that only ever grows may be newer in the log than there, never older, so a
+// current one there is current. (A connection of its own to read it would cost an open and a
+// close of the file and its log for every database a session first attaches.)
+bool HeaderSaysCurrentForm(const std::string& file)
+{
+    std::ifstream in(FsPath(file), std::ios::binary);
+    unsigned char header[100] = {};
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+    if (std::memcmp(header, "SQLite format 3", 16) != 0) return false;
+    const uint32_t userVersion = uint32_t{header[60]} << 24 | uint32_t{header[61]} << 16 | uint32_t{header[62]} << 8 | header[63];
+    return userVersion >= static_cast<uint32_t>(kFileVersion);
+}
+}  // namespace
+
 void ServerCore::UpgradeFileOnce(const std::string& file)
 {
     {
         std::lock_guard<std::mutex> lock(checkedMutex_);
         if (upgradedFiles_.count(file)) return;
+    }
+    if (HeaderSaysCurrentForm(file)) {
+        std::lock_guard<std::mutex> lock(checkedMutex_);
+        upgradedFiles_.insert(file);
+        return;
     }
     SqliteDb db = OpenDb(file, SQLITE_OPEN_READWRITE);
     if (!db) return;  // attaching it tells why
