@@ -866,25 +866,22 @@ Value ConvertValue(const Value& v, const SqlType& to, int style, const SqlType& 
     if (to.id == TypeId::UniqueIdentifier) return ToUniqueIdentifier(v);
     if (to.IsBinary()) {
         std::string b;
+        bool number = false;  // a number's bytes are cut or padded on the left: CAST(65 AS binary(2)) is 0x0041
         std::optional<Decimal> exact = from.IsExact() && v.kind == Value::Kind::Blob ? Decimal::OfKey(v.bytes) : std::nullopt;
-        if (exact && IsMoney(from)) {
-            // Cut or padded on the left, as an integer's bytes.
-            b = ExactBytes(*exact, from);
-            if (to.size > 0 && b.size() > static_cast<size_t>(to.size)) b.erase(0, b.size() - to.size);
-            if (to.id == TypeId::Binary && to.size > 0) b.insert(0, to.size - b.size(), '\0');
-            return Value::Blob(std::move(b));
-        }
         if (exact) {
-            b = ExactBytes(*exact, from);  // cut or padded on the right, below
+            b = ExactBytes(*exact, from);
+            number = IsMoney(from);  // decimal's bytes begin with its precision and scale, cut on the right
         } else if (v.kind == Value::Kind::Integer) {
-            // A number's own bytes, padded or cut on the left: CAST(65 AS binary(2)) is 0x0041.
             int bytes = StoredSize(from) > 0 && from.IsInteger() ? StoredSize(from) : 4;
             for (int k = bytes - 1; k >= 0; --k) b += static_cast<char>((v.integer >> (8 * k)) & 0xFF);
+            number = true;
+        } else {
+            b = v.bytes.empty() && v.kind != Value::Kind::Blob && v.kind != Value::Kind::Text ? v.AsText() : v.bytes;
+        }
+        if (number) {
             if (to.size > 0 && b.size() > static_cast<size_t>(to.size)) b.erase(0, b.size() - to.size);
             if (to.id == TypeId::Binary && to.size > 0) b.insert(0, to.size - b.size(), '\0');
             return Value::Blob(std::move(b));
-        } else {
-            b = v.bytes.empty() && v.kind != Value::Kind::Blob && v.kind != Value::Kind::Text ? v.AsText() : v.bytes;
         }
         if (to.size > 0 && b.size() > static_cast<size_t>(to.size)) {
             if (store && !exact) throw ExecutionError(Msg(MsgId::Truncated), 0);
