@@ -36,7 +36,8 @@ int main(int argc, char** argv)
     double pool = 0, map = 0, defaultState = 0;
     {
         const std::filesystem::path folder = std::filesystem::temp_directory_path() / "qv-component-pool-bench";
-        const bench::FreshServer server(folder, "Hotel");
+        // Made here, then served by the folder's server process, which the pool's connection reaches.
+        { const bench::FreshServer made(folder, "Hotel"); }
         StateCollection()->Init(ptCustom, L"",
                                 L"HostName=embedded:" + folder.wstring() + L";Database=Hotel;User_Name=bench;Password=bench");
         TXState* state = TXState::GetDefaultState();
