@@ -7,7 +7,10 @@
 // Prints the times, the ratios and each step's time, and for scripts/bench its result lines.
 //   bench_demo_run [scale ...]
 #include <windows.h>
+#include <psapi.h>
+#include <tlhelp32.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -67,6 +70,33 @@ double TimeCopies(const fs::path& data, const fs::path& programFolder, const fs:
     return Now() - start;
 }
 
+// The most memory a process has held, in MB (0 when it cannot be asked).
+double PeakMegabytes(HANDLE process)
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    return GetProcessMemoryInfo(process, &counters, sizeof counters) ? counters.PeakWorkingSetSize / 1048576.0 : 0.0;
+}
+
+// The same of the server process the installer started (the one qvserver.exe running).
+double ServerPeakMegabytes()
+{
+    double peak = 0;
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return 0;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+        if (_wcsicmp(entry.szExeFile, L"qvserver.exe") != 0) continue;
+        if (HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, entry.th32ProcessID)) {
+            peak = std::max(peak, PeakMegabytes(process));
+            CloseHandle(process);
+        }
+    }
+    CloseHandle(snapshot);
+    return peak;
+}
+
 // The demo folder the installer's window proposes, under drive C.
 const wchar_t* const DemoFolder = L"Hotel\\Demo\\ExeFiles";
 
@@ -75,7 +105,9 @@ struct Step {
     double at;
 };
 
-bool RunOnce(int scale)
+// A whole run at a scale: false when it did not finish. `peak` (when given) hears the most
+// memory the installer and its server process held, in MB; `report` prints the run's figures.
+bool RunOnce(int scale, double* peak, bool report = true)
 {
     sample::SampleOptions options;
     options.scale = scale;
@@ -121,6 +153,8 @@ bool RunOnce(int scale)
     const drive::RunResult run = drive::RunThroughWindow(3600 * 1000, {}, [&](double at, const std::wstring& line) {
         steps.push_back({line, at});
     });
+    // The peaks while both processes still run (the server ends with the installer).
+    const double installerPeak = PeakMegabytes(running.Get()), serverPeak = ServerPeakMegabytes();
     if (HWND form = FindWindowW(nullptr, drive::InstallerCaption)) PostMessageW(form, WM_CLOSE, 0, 0);
     if (WaitForSingleObject(running.Get(), 20000) != WAIT_OBJECT_0) TerminateProcess(running.Get(), 1);
     // The server process the installer started ends with the run.
@@ -129,6 +163,8 @@ bool RunOnce(int scale)
         std::printf("the run did not finish: %ls\n", run.problem.c_str());
         return false;
     }
+    if (peak) *peak = installerPeak + serverPeak;
+    if (!report) return true;
     const double baseline = copy + sqlite;
     std::printf("scale %d: whole run %.2f s; copies %.3f s (durable %.3f s), plain SQLite %.3f s; "
                 "ratio %.2f x (durable %.2f x), %.1f ms per MB\n",
@@ -163,6 +199,8 @@ bool RunOnce(int scale)
     std::printf("result: demo-run-%d-copies-s %.3f -\n", scale, copy);
     std::printf("result: demo-run-%d-durable-copies-s %.3f -\n", scale, durable);
     std::printf("result: demo-run-%d-plain-sqlite-s %.3f -\n", scale, sqlite);
+    std::printf("scale %d: the most memory held: %.1f MB by the installer, %.1f MB by its server\n", scale,
+                installerPeak, serverPeak);
     return true;
 }
 
@@ -174,8 +212,20 @@ int wmain(int argc, wchar_t** argv)
     for (int i = 1; i < argc; ++i) scales.push_back(int(std::wcstol(argv[i], nullptr, 10)));
     if (scales.empty()) scales = {25, 100, 1300};
     try {
-        for (int scale : scales)
-            if (scale < 1 || !RunOnce(scale)) return 1;
+        // The memory of the run at the hotel's size is held against the smallest run's: that one
+        // runs first, unreported, when it is not asked for itself.
+        double smallestPeak = 0;
+        if (std::find(scales.begin(), scales.end(), 1300) != scales.end() &&
+            std::find(scales.begin(), scales.end(), 25) == scales.end() && !RunOnce(25, &smallestPeak, false))
+            return 1;
+        for (int scale : scales) {
+            double peak = 0;
+            if (scale < 1 || !RunOnce(scale, &peak)) return 1;
+            if (scale == 25) smallestPeak = peak;
+            std::printf("result: demo-run-%d-peak-MB %.1f -\n", scale, peak);
+            if (scale == 1300 && smallestPeak > 0)
+                std::printf("result: demo-run-1300-peak-vs-25 %.3f <=1.2\n", peak / smallestPeak);
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_demo_run: %s\n", e.what());
         return 1;

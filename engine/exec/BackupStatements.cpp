@@ -178,7 +178,7 @@ private:
             info.identities = server_.Identities().ReachedInFile(db.file);
         } catch (const std::exception&) {
         }
-        FileHandle image(OpenFile(snap.path, "rb"));
+        FileHandle image(OpenStreamFile(snap.path, "rb"));
         if (!image.f) Fail(Msg(MsgId::CannotOpenDatabaseFile, db.file));
         uint64_t size = FileSize(image.f);
         if (!SeekFile(image.f, 0)) Fail(Msg(MsgId::CannotReadDatabase, db.name));
@@ -307,7 +307,7 @@ private:
         // as a set of its own: nothing is renamed over it, and it holds no sets to append to.
         const fs::file_status status = fs::status(FsPath(device), ec);
         if (fs::exists(status) && !fs::is_regular_file(status)) {
-            FileHandle f(OpenFile(device, "wb"));
+            FileHandle f(OpenStreamFile(device, "wb"));
             if (!f.f) cannotOpen(device);
             bool ok = WriteBackupSet(f.f, header, image, length, progress, mayEnd);
             ok = f.Close() && ok;
@@ -324,7 +324,7 @@ private:
         if (append) {
             const uint64_t oldSize = sets.back().End();
             if (fs::file_size(FsPath(device), ec) != oldSize) fs::resize_file(FsPath(device), oldSize, ec);
-            FileHandle f(OpenFile(device, "r+b"));
+            FileHandle f(OpenStreamFile(device, "r+b"));
             if (!f.f) cannotOpen(device);
             bool ok = SeekFile(f.f, oldSize) && WriteBackupSet(f.f, header, image, length, progress, mayEnd);
             ok = f.Close() && ok;
@@ -343,7 +343,7 @@ private:
         std::string temp = device + ".qvtmp", old = device + ".qvold";
         PendingChange scratch;
         BeginScratch(device, temp, &scratch, old);
-        FileHandle f(OpenFile(temp, "wb"));
+        FileHandle f(OpenStreamFile(temp, "wb"));
         if (!f.f) cannotOpen(temp);
         bool ok = WriteBackupSet(f.f, header, image, length, progress, mayEnd);
         ok = f.Close() && ok;

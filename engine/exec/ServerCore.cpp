@@ -408,9 +408,17 @@ bool ServerCore::IsServerFile(const std::string& path)
     const fs::path file = ResolvedPath(path);
     if (file.empty()) return false;
     const std::vector<DatabaseEntry> databases = Databases();
-    // In the server's folder: a name of the server's own files, or of a database's file.
+    const fs::path folder = FsPath(folder_);
+    auto spelt = [](const fs::path& p) {
+        std::string text = Utf8Path(p.lexically_normal());
+        while (text.size() > 1 && (text.back() == '/' || text.back() == '\\')) text.pop_back();
+        return text;
+    };
+    const std::string folderText = spelt(folder);
+    // In the server's folder (spelt as the server spells it, or another way to it): a name of the
+    // server's own files, or of a database's file.
     const std::string name = std::string(WithoutTrailingDotsAndBlanks(Utf8Path(file.filename())));
-    if (SameFile(file.parent_path(), FsPath(folder_))) {
+    if (EqualsNoCase(spelt(file.parent_path()), folderText) || SameFile(file.parent_path(), folder)) {
         if (IsServerFileName(name)) return true;
         for (const auto& d : databases)
             if (EqualsNoCase(BaseName(d.file), name)) return true;
@@ -427,13 +435,6 @@ bool ServerCore::IsServerFile(const std::string& path)
     auto same = [&](const fs::path& other, uintmax_t otherSize) {
         return (!sized || otherSize == size) && SameFile(file, other);
     };
-    const fs::path folder = FsPath(folder_);
-    auto spelt = [](const fs::path& p) {
-        std::string text = Utf8Path(p.lexically_normal());
-        while (text.size() > 1 && (text.back() == '/' || text.back() == '\\')) text.pop_back();
-        return text;
-    };
-    const std::string folderText = spelt(folder);
     for (const auto& d : databases) {
         // A database's file in the folder is found in its listing below; one spelt otherwise is
         // looked at on its own.

@@ -200,6 +200,23 @@ bool SeekFile(std::FILE* f, uint64_t offset)
 #endif
 }
 
+uint64_t TellFile(std::FILE* f)
+{
+#ifdef _WIN32
+    long long n = _ftelli64(f);
+#else
+    off_t n = ftello(f);
+#endif
+    return n < 0 ? 0 : static_cast<uint64_t>(n);
+}
+
+std::FILE* OpenStreamFile(const std::string& path, const char* mode)
+{
+    std::FILE* f = OpenFile(path, mode);
+    if (f) std::setvbuf(f, nullptr, _IONBF, 0);
+    return f;
+}
+
 uint64_t FileSize(std::FILE* f)
 {
 #ifdef _WIN32
@@ -300,17 +317,28 @@ bool WriteBackupSet(std::FILE* f, const std::string& header, std::FILE* image, u
     Put32(head, static_cast<uint32_t>(header.size()));
     head += header;
     Put64(head, length);
-    if (std::fwrite(head.data(), 1, head.size(), f) != head.size()) return false;
     BackupChecksum sum;
     sum.Add(header.data(), header.size());
-    std::vector<char> buffer(static_cast<size_t>(std::min<uint64_t>(length, kBackupChunk)));
-    for (uint64_t done = 0; done < length;) {
-        size_t n = static_cast<size_t>(std::min<uint64_t>(length - done, buffer.size()));
-        if (!Read(image, buffer.data(), n) || std::fwrite(buffer.data(), 1, n, f) != n) return false;
-        sum.Add(buffer.data(), n);
+    // Each write but the last ends where a piece of the file does: the set's head goes out with
+    // the first bytes of the image, so that the system's cache takes whole pages (writes that
+    // begin inside a page cost about a tenth more under Wine).
+    const uint64_t start = TellFile(f);
+    std::vector<char> buffer(head.size() + static_cast<size_t>(std::min<uint64_t>(length, kBackupChunk)));
+    std::memcpy(buffer.data(), head.data(), head.size());
+    size_t filled = head.size();
+    uint64_t at = start + head.size(), done = 0;
+    do {
+        const uint64_t room = kBackupChunk - at % kBackupChunk;
+        const size_t n = static_cast<size_t>(std::min<uint64_t>(length - done, room));
+        if (!Read(image, buffer.data() + filled, n)) return false;
+        sum.Add(buffer.data() + filled, n);
+        filled += n;
+        if (std::fwrite(buffer.data(), 1, filled, f) != filled) return false;
+        at += n;
         done += n;
-        if (progress) progress(done);
-    }
+        filled = 0;
+        if (progress && n > 0) progress(done);
+    } while (done < length);
     if (mayEnd && !mayEnd()) return false;
     std::string tail;
     Put64(tail, sum.Value());

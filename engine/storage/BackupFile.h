@@ -65,7 +65,11 @@ struct FileHandle {
     bool Close();  // false when the last writes failed
 };
 bool SeekFile(std::FILE* f, uint64_t offset);
+uint64_t TellFile(std::FILE* f);
 uint64_t FileSize(std::FILE* f);
+// A file read or written in large pieces: opened without the C library's buffer, so each piece
+// goes to the system as it stands, copied once.
+std::FILE* OpenStreamFile(const std::string& path, const char* mode);
 
 enum class BackupReadResult { Ok, CannotOpen, Malformed };
 
@@ -80,7 +84,8 @@ BackupReadResult ReadBackupSets(const std::string& path, std::vector<BackupSetIn
 std::string EncodeBackupHeader(const BackupSetInfo& info);
 
 // Writes one set at the file's current position, its image the first `length` bytes read
-// from `image` (in large pieces, so memory does not grow with the image); `progress` hears
+// from `image` (in large pieces, so memory does not grow with the image; both files opened
+// with OpenStreamFile); `progress` hears
 // the bytes done after each piece. Once the image is written, `mayEnd` (when given) says
 // whether the set may be made whole: its end is not written when it says no. False when the
 // image cannot be read, the set written, or mayEnd said no.

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include <sqlite3.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "BackupFile.h"
 #include "Sqlite.h"
@@ -279,6 +282,12 @@ private:
         }
         work(this);
         for (std::thread& t : threads) t.join();
+#if defined(__GLIBC__)
+        // glibc keeps what the walkers' threads freed in arenas of their own, where nothing the
+        // statement's thread allocates next would find it: given back now, what a restore holds
+        // after its walk adds to what the walk held instead of to what it freed.
+        malloc_trim(0);
+#endif
         if (!sound) return false;
         for (const auto& w : others)
             for (uint64_t page = 1; page <= pages_; ++page)
