@@ -85,10 +85,10 @@ std::string EncodeBackupHeader(const BackupSetInfo& info);
 
 // Writes one set at the file's current position, its image the first `length` bytes read
 // from `image` (in large pieces, so memory does not grow with the image; both files opened
-// with OpenStreamFile); `progress` hears
-// the bytes done after each piece. Once the image is written, `mayEnd` (when given) says
-// whether the set may be made whole: its end is not written when it says no. False when the
-// image cannot be read, the set written, or mayEnd said no.
+// with OpenStreamFile); `progress` hears the bytes done after each piece. Once the image is
+// written, `mayEnd` (when given) says whether the set may be made whole: its end is not
+// written when it says no. False when the image cannot be read, the set written, or mayEnd
+// said no.
 bool WriteBackupSet(std::FILE* f, const std::string& header, std::FILE* image, uint64_t length,
                     const std::function<void(uint64_t)>& progress, const std::function<bool()>& mayEnd = {});
 
