@@ -80,9 +80,8 @@ struct ImageAt {
 // fetches a window ahead (a tree's pages mostly lie in order); one elsewhere reads its page alone.
 class PageReader {
 public:
-    explicit PageReader(const ImageAt& at) : f_(OpenFile(at.file, "rb")), offset_(at.offset), length_(at.length)
+    explicit PageReader(const ImageAt& at) : f_(OpenStreamFile(at.file, "rb")), offset_(at.offset), length_(at.length)
     {
-        if (f_.f) std::setvbuf(f_.f, nullptr, _IONBF, 0);
     }
     bool Read(uint64_t at, unsigned char* out, size_t n)
     {
